@@ -1,0 +1,65 @@
+// Routing fingers to the colliders under them, camera by camera from the topmost down.
+#include "engine/input/pointer_router.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/physics3d/physics3d.h"
+#include "engine/render/camera.h"
+#include "engine/scene/engine.h"
+
+namespace eng {
+namespace {
+
+void collectCameras(const std::vector<std::unique_ptr<Object>>& list, std::vector<Camera*>& out) {
+  for (const auto& o : list) {
+    if (!o->activeInHierarchy()) continue;
+    if (auto* c = o->get<Camera>(); c && c->enabled()) out.push_back(c);
+    collectCameras(o->children(), out);
+  }
+}
+
+// The object under each finger that went down, until it comes up.
+std::map<int, Ref<Object>>& pressed() {
+  static std::map<int, Ref<Object>> held;
+  return held;
+}
+
+}  // namespace
+
+void PointerRouter::route(Engine& engine) {
+  std::vector<Camera*> cameras;
+  collectCameras(engine.roots(), cameras);
+  std::ranges::stable_sort(cameras, std::greater<>{}, [](Camera* c) { return c->depth; });
+  for (const Pointer& p : engine.input().touches()) {
+    if (p.phase == TouchPhase::Began) {
+      for (Camera* cam : cameras) {
+        const Ray ray = cam->screenPointToRay(p.position);
+        const RayHit3D hit =
+            engine.physics3d().raycast(ray.origin, ray.direction, cam->farPlane, cam->cullingMask, true);
+        if (!hit) continue;
+        Ref<Object> target = hit.object;
+        pressed()[p.id] = target;
+        std::vector<Ref<Component>> comps;
+        for (const auto& c : target->components()) comps.emplace_back(c.get());
+        for (auto& ref : comps)
+          if (Component* c = ref.get()) engine.guarded([&] { c->onPress(p); });
+        break;
+      }
+    } else if (p.phase == TouchPhase::Ended || p.phase == TouchPhase::Canceled) {
+      auto it = pressed().find(p.id);
+      if (it == pressed().end()) continue;
+      if (Object* target = it->second.get()) {
+        std::vector<Ref<Component>> comps;
+        for (const auto& c : target->components()) comps.emplace_back(c.get());
+        for (auto& ref : comps)
+          if (Component* c = ref.get()) engine.guarded([&] { c->onRelease(p); });
+      }
+      pressed().erase(it);
+    }
+  }
+}
+
+}  // namespace eng

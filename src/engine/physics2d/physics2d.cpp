@@ -1,0 +1,747 @@
+// The 2D world on Box2D: bodies that follow the tree, one-sided ground chains, contacts delivered
+// after the step, and ray casts that hit a solid they start in.
+#include "engine/physics2d/physics2d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include <box2d/box2d.h>
+
+#include "engine/scene/engine.h"
+#include "engine/scene/object.h"
+
+namespace eng {
+namespace {
+
+b2Vec2 toB2(vec2 v) { return {v.x, v.y}; }
+vec2 fromB2(const b2Vec2& v) { return {v.x, v.y}; }
+
+/// The angle about z of a rotation, in radians: where it sends the x axis.
+float angleAboutZ(quat q) {
+  const vec3 x = q * vec3(1, 0, 0);
+  return std::atan2(x.y, x.x);
+}
+
+/// A world pose seen in the plane: position and angle about z.
+struct Planar {
+  vec2 position;
+  float angle;  // radians
+};
+Planar planar(const Pose& p) { return {{p.position.x, p.position.y}, angleAboutZ(p.rotation)}; }
+
+int depthOf(const Object& o) {
+  int d = 0;
+  for (const Object* p = o.parent(); p; p = p->parent()) ++d;
+  return d;
+}
+
+Collider2D* colliderOf(b2Fixture* f) {
+  return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
+
+}  // namespace
+
+struct Collider2D::Shape {
+  enum Kind { Circle, Polygon, Chain } kind;
+  vec2 centre{0};
+  float radius = 0;
+  std::vector<vec2> points;
+  bool loop = false;
+};
+
+struct Physics2D::World : b2ContactListener, b2ContactFilter {
+  explicit World(Physics2D& owner) : owner(owner), world(b2Vec2(0, -9.81f)) {
+    world.SetContactListener(this);
+    world.SetContactFilter(this);
+  }
+
+  struct Pair {
+    Ref<Collider2D> a, b;
+    bool trigger = false;
+    bool fresh = true;
+    bool ended = false;
+    vec2 point{0}, normal{0};  // normal from a toward b
+  };
+  using Key = std::pair<const Collider2D*, const Collider2D*>;
+
+  void BeginContact(b2Contact* c) override {
+    Collider2D* a = colliderOf(c->GetFixtureA());
+    Collider2D* b = colliderOf(c->GetFixtureB());
+    Key key{std::min(a, b), std::max(a, b)};
+    Pair& pair = pairs[key];
+    if (!pair.a) {
+      b2WorldManifold m;
+      c->GetWorldManifold(&m);
+      pair = Pair{Ref<Collider2D>(key.first == a ? a : b), Ref<Collider2D>(key.first == a ? b : a),
+                  c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()};
+      const float flip = key.first == a ? 1.0f : -1.0f;
+      pair.point = c->GetManifold()->pointCount ? fromB2(m.points[0]) : vec2(0);
+      pair.normal = fromB2(m.normal) * flip;
+    }
+    ++touching[key];
+    pair.ended = false;
+  }
+  void EndContact(b2Contact* c) override {
+    Collider2D* a = colliderOf(c->GetFixtureA());
+    Collider2D* b = colliderOf(c->GetFixtureB());
+    Key key{std::min(a, b), std::max(a, b)};
+    auto it = touching.find(key);
+    if (it == touching.end()) return;
+    if (--it->second > 0) return;  // several fixtures of one collider may touch
+    touching.erase(it);
+    auto p = pairs.find(key);
+    if (p != pairs.end()) p->second.ended = true;
+  }
+  bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
+    const Collider2D* a = colliderOf(fa);
+    const Collider2D* b = colliderOf(fb);
+    return owner.layersCollide(a->object().layer & 31, b->object().layer & 31);
+  }
+
+  Physics2D& owner;
+  b2World world;
+  std::vector<Ref<Rigidbody2D>> bodies;
+  std::vector<Ref<Collider2D>> colliders;
+  std::vector<Ref<Joint2D>> joints;
+  std::vector<Ref<Rigidbody2D>> pendingBodies;
+  std::vector<Ref<Collider2D>> pendingColliders;
+  std::vector<Ref<Joint2D>> pendingJoints;
+  std::map<Key, Pair> pairs;
+  std::map<Key, int> touching;
+  float lastStep = Time::kStep;
+};
+
+// ----- Rigidbody2D
+
+Rigidbody2D::Rigidbody2D(Def def) : def_(def) {}
+
+Rigidbody2D::~Rigidbody2D() {
+  if (!body_) return;
+  // Colliders and joints on this body lose it; they rebuild on whatever body they find next.
+  b2World* w = body_->GetWorld();
+  for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
+    Collider2D* c = colliderOf(f);
+    c->fixtures_.clear();
+    c->body_.reset();
+  }
+  for (b2JointEdge* j = body_->GetJointList(); j; j = j->next) {
+    auto* joint = reinterpret_cast<Joint2D*>(j->joint->GetUserData().pointer);
+    if (joint) joint->joint_ = nullptr;
+  }
+  w->DestroyBody(body_);
+  body_ = nullptr;
+}
+
+void Rigidbody2D::onEnable() {
+  object().engine().physics2d().enlist(*this);
+  if (body_) body_->SetEnabled(true);
+}
+
+void Rigidbody2D::onDisable() {
+  if (body_) body_->SetEnabled(false);
+}
+
+vec2 Rigidbody2D::position() const {
+  if (!body_) return vec2(object().position());
+  return fromB2(body_->GetPosition());
+}
+float Rigidbody2D::rotation() const {
+  return (body_ ? body_->GetAngle() : angleAboutZ(object().rotation())) * kRadToDeg;
+}
+vec2 Rigidbody2D::velocity() const { return body_ ? fromB2(body_->GetLinearVelocity()) : vec2(0); }
+void Rigidbody2D::setVelocity(vec2 v) {
+  object().engine().physics2d().flush();
+  if (body_ && !frozenPosition_) body_->SetLinearVelocity(toB2(v));
+}
+float Rigidbody2D::angularVelocity() const {
+  return body_ ? body_->GetAngularVelocity() * kRadToDeg : 0;
+}
+void Rigidbody2D::setAngularVelocity(float dps) {
+  object().engine().physics2d().flush();
+  if (body_) body_->SetAngularVelocity(dps * kDegToRad);
+}
+void Rigidbody2D::addForce(vec2 f) {
+  object().engine().physics2d().flush();
+  if (body_ && def_.type == BodyType::Dynamic) body_->ApplyForceToCenter(toB2(f), true);
+}
+void Rigidbody2D::addForceAt(vec2 f, vec2 p) {
+  object().engine().physics2d().flush();
+  if (body_ && def_.type == BodyType::Dynamic) body_->ApplyForce(toB2(f), toB2(p), true);
+}
+void Rigidbody2D::addTorque(float t) {
+  object().engine().physics2d().flush();
+  if (body_ && def_.type == BodyType::Dynamic) body_->ApplyTorque(t, true);
+}
+void Rigidbody2D::addImpulse(vec2 i) {
+  object().engine().physics2d().flush();
+  if (body_ && def_.type == BodyType::Dynamic) body_->ApplyLinearImpulseToCenter(toB2(i), true);
+}
+float Rigidbody2D::mass() const { return body_ ? body_->GetMass() : def_.mass; }
+
+void Rigidbody2D::setType(BodyType type) {
+  def_.type = type;
+  if (!body_) return;
+  static constexpr b2BodyType kTypes[] = {b2_staticBody, b2_kinematicBody, b2_dynamicBody};
+  body_->SetType(kTypes[static_cast<int>(type)]);
+  if (type == BodyType::Dynamic) {
+    Physics2D::World* w = object().engine().physics2d().world_.get();
+    (void)w;
+    // A body that turns dynamic takes back its own mass, not Box2D's default of one.
+    if (def_.mass > 0 || centreOfMass_) {
+      b2MassData m;
+      body_->GetMassData(&m);
+      const b2Vec2 c = centreOfMass_ ? toB2(*centreOfMass_) : m.center;
+      const float mass = def_.mass > 0 ? def_.mass : m.mass;
+      const float inertiaAtCentre =
+          def_.inertia > 0 ? def_.inertia : m.I - m.mass * b2Dot(m.center, m.center);
+      m.center = c;
+      m.mass = mass;
+      m.I = inertiaAtCentre + mass * b2Dot(c, c);
+      body_->SetMassData(&m);
+    }
+  }
+}
+
+void Rigidbody2D::setCentreOfMass(vec2 local) {
+  centreOfMass_ = local;
+  object().engine().physics2d().flush();
+  if (!body_) return;
+  b2MassData m;
+  body_->GetMassData(&m);
+  const float inertiaAtCentre = m.I - m.mass * b2Dot(m.center, m.center);
+  m.center = toB2(local);
+  m.I = inertiaAtCentre + m.mass * b2Dot(m.center, m.center);
+  body_->SetMassData(&m);
+}
+
+vec2 Rigidbody2D::worldCentreOfMass() const {
+  return body_ ? fromB2(body_->GetWorldCenter()) : vec2(object().position());
+}
+
+void Rigidbody2D::freezePosition(bool frozen) {
+  frozenPosition_ = frozen;
+  if (frozen && body_) body_->SetLinearVelocity(b2Vec2(0, 0));
+}
+
+void Rigidbody2D::freezeRotation(bool frozen) {
+  if (body_) body_->SetFixedRotation(frozen);
+}
+
+// ----- Colliders
+
+Collider2D::~Collider2D() { teardown(); }
+
+void Collider2D::onEnable() { object().engine().physics2d().enlist(*this); }
+void Collider2D::onDisable() { teardown(); }
+
+void Collider2D::setTrigger(bool trigger) {
+  isTrigger = trigger;
+  for (b2Fixture* f : fixtures_) f->SetSensor(trigger);
+}
+
+void Collider2D::teardown() {
+  if (Rigidbody2D* rb = body_.get(); rb && rb->body_) {
+    for (b2Fixture* f : fixtures_) rb->body_->DestroyFixture(f);
+  }
+  fixtures_.clear();
+  body_.reset();
+  if (staticBody_) {
+    staticBody_->GetWorld()->DestroyBody(staticBody_);
+    staticBody_ = nullptr;
+  }
+}
+
+void Collider2D::build() {
+  teardown();
+  if (!isActiveAndEnabled()) return;
+  Physics2D& physics = object().engine().physics2d();
+  Rigidbody2D* rb = nullptr;
+  for (Object* o = &object(); o && !rb; o = o->parent()) {
+    if (auto* candidate = o->get<Rigidbody2D>(); candidate && candidate->enabled()) rb = candidate;
+  }
+  b2Body* body = nullptr;
+  Pose toBody;
+  const Pose& mine = object().world();
+  if (rb) {
+    if (!rb->body_) physics.flush();
+    body = rb->body_;
+    Pose bodyPose = rb->object().world();
+    bodyPose.scale = vec3(1);
+    toBody = bodyPose.inverse() * mine;
+    body_ = Ref<Rigidbody2D>(rb);
+  } else {
+    b2BodyDef def;
+    const Planar p = planar(mine);
+    def.type = b2_staticBody;
+    def.position = toB2(p.position);
+    def.angle = p.angle;
+    staticBody_ = physics.world_->world.CreateBody(&def);
+    body = staticBody_;
+    toBody = Pose{vec3(0), quat(1, 0, 0, 0), mine.scale};
+  }
+  if (!body) return;
+  std::vector<Shape> list;
+  shapes(toBody, list);
+  for (const Shape& s : list) {
+    b2FixtureDef fd;
+    fd.friction = material.friction;
+    fd.restitution = material.bounciness;
+    fd.density = material.density;
+    fd.isSensor = isTrigger;
+    fd.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    b2CircleShape circle;
+    b2PolygonShape polygon;
+    b2ChainShape chain;
+    if (s.kind == Shape::Circle) {
+      circle.m_p = toB2(s.centre);
+      circle.m_radius = s.radius;
+      fd.shape = &circle;
+    } else if (s.kind == Shape::Polygon) {
+      std::vector<b2Vec2> pts;
+      for (vec2 p : s.points) pts.push_back(toB2(p));
+      if (pts.size() < 3) continue;
+      polygon.Set(pts.data(), static_cast<int>(pts.size()));
+      fd.shape = &polygon;
+    } else {
+      std::vector<b2Vec2> pts;
+      for (vec2 p : s.points) pts.push_back(toB2(p));
+      if (pts.size() < 2) continue;
+      if (s.loop && pts.size() >= 3) {
+        chain.CreateLoop(pts.data(), static_cast<int>(pts.size()));
+      } else {
+        chain.CreateChain(pts.data(), static_cast<int>(pts.size()), pts.front(), pts.back());
+      }
+      fd.shape = &chain;
+    }
+    fixtures_.push_back(body->CreateFixture(&fd));
+  }
+  if (rb) rb->setType(rb->def_.type);  // mass data again, now with these fixtures
+  if (rb && rb->centreOfMass_) rb->setCentreOfMass(*rb->centreOfMass_);
+}
+
+bool Collider2D::overlapsPoint(vec2 point) const {
+  for (b2Fixture* f : fixtures_)
+    if (f->GetType() != b2Shape::e_chain && f->TestPoint(toB2(point))) return true;
+  if (const auto* chain = dynamic_cast<const ChainCollider2D*>(this); chain && chain->loop) {
+    // Even-odd rule over the outline in world space.
+    const Pose& w = object().world();
+    bool inside = false;
+    const auto& pts = chain->points;
+    for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+      const vec3 a = w.apply(vec3(pts[i] + offset, 0));
+      const vec3 b = w.apply(vec3(pts[j] + offset, 0));
+      if ((a.y > point.y) != (b.y > point.y) &&
+          point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
+        inside = !inside;
+    }
+    return inside;
+  }
+  return false;
+}
+
+namespace {
+vec2 into(const Pose& toBody, vec2 p) { return vec2(toBody.apply(vec3(p, 0))); }
+}  // namespace
+
+void CircleCollider2D::shapes(const Pose& toBody, std::vector<Shape>& out) const {
+  const float scale = std::max(std::abs(toBody.scale.x), std::abs(toBody.scale.y));
+  out.push_back({Shape::Circle, into(toBody, offset), radius * scale, {}, false});
+}
+
+void BoxCollider2D::shapes(const Pose& toBody, std::vector<Shape>& out) const {
+  const vec2 h = size * 0.5f;
+  out.push_back({Shape::Polygon, {}, 0,
+                 {into(toBody, offset + vec2(-h.x, -h.y)), into(toBody, offset + vec2(h.x, -h.y)),
+                  into(toBody, offset + vec2(h.x, h.y)), into(toBody, offset + vec2(-h.x, h.y))},
+                 false});
+}
+
+void PolygonCollider2D::shapes(const Pose& toBody, std::vector<Shape>& out) const {
+  if (points.size() < 3) return;
+  // Fans of at most eight points, Box2D's polygon limit.
+  for (size_t start = 1; start + 1 < points.size(); start += b2_maxPolygonVertices - 2) {
+    Shape s{Shape::Polygon, {}, 0, {into(toBody, points[0] + offset)}, false};
+    for (size_t i = start; i < points.size() && s.points.size() < b2_maxPolygonVertices; ++i)
+      s.points.push_back(into(toBody, points[i] + offset));
+    out.push_back(std::move(s));
+  }
+}
+
+void ChainCollider2D::shapes(const Pose& toBody, std::vector<Shape>& out) const {
+  Shape s{Shape::Chain, {}, 0, {}, loop};
+  for (vec2 p : points) s.points.push_back(into(toBody, p + offset));
+  out.push_back(std::move(s));
+}
+
+// ----- Joints
+
+Joint2D::~Joint2D() { teardown(); }
+void Joint2D::onEnable() { object().engine().physics2d().enlist(*this); }
+void Joint2D::onDisable() { teardown(); }
+
+void Joint2D::teardown() {
+  if (!joint_) return;
+  joint_->GetBodyA()->GetWorld()->DestroyJoint(joint_);
+  joint_ = nullptr;
+}
+
+void Joint2D::build() {
+  teardown();
+  if (!isActiveAndEnabled()) return;
+  auto* own = object().get<Rigidbody2D>();
+  Rigidbody2D* other = connectedBody.get();
+  if (!own || !own->body_ || (other && !other->body_)) return;
+  b2Body* b = other ? other->body_ : nullptr;
+  if (!b) return;
+  joint_ = make(own->body_, b);
+  if (joint_) joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
+}
+
+void WheelJoint2D::setSuspension(const Suspension& s) {
+  suspension_ = s;
+  if (joint_) build();  // Box2D fixes a wheel joint's axis when it is made
+}
+
+float WheelJoint2D::translation() const {
+  return joint_ ? static_cast<b2WheelJoint*>(joint_)->GetJointTranslation() : 0;
+}
+
+b2Joint* WheelJoint2D::make(b2Body* a, b2Body* b) {
+  b2WheelJointDef d;
+  d.bodyA = a;
+  d.bodyB = b;
+  d.localAnchorA = toB2(anchor);
+  d.localAnchorB = toB2(connectedAnchor);
+  const float angle = suspension_.angle * kDegToRad;
+  d.localAxisA = b2Vec2(std::cos(angle), std::sin(angle));
+  d.stiffness = suspension_.stiffness;
+  d.damping = suspension_.damping;
+  d.enableLimit = true;
+  d.lowerTranslation = suspension_.lower;
+  d.upperTranslation = suspension_.upper;
+  d.collideConnected = false;
+  return a->GetWorld()->CreateJoint(&d);
+}
+
+b2Joint* HingeJoint2D::make(b2Body* a, b2Body* b) {
+  b2RevoluteJointDef d;
+  d.bodyA = a;
+  d.bodyB = b;
+  d.localAnchorA = toB2(anchor);
+  d.localAnchorB = toB2(connectedAnchor);
+  d.referenceAngle = b->GetAngle() - a->GetAngle();
+  d.enableLimit = useLimits;
+  d.lowerAngle = lowerAngle * kDegToRad;
+  d.upperAngle = upperAngle * kDegToRad;
+  return a->GetWorld()->CreateJoint(&d);
+}
+
+// ----- The world
+
+Physics2D::Physics2D() : world_(std::make_unique<World>(*this)) { rules_.fill(~0u); }
+
+Physics2D::~Physics2D() = default;
+
+void Physics2D::setGravity(vec2 g) { world_->world.SetGravity(toB2(g)); }
+vec2 Physics2D::gravity() const { return fromB2(world_->world.GetGravity()); }
+
+void Physics2D::setLayerCollision(int a, int b, bool collide) {
+  auto set = [&](int x, int y) {
+    rules_[x] = collide ? rules_[x] | (1u << y) : rules_[x] & ~(1u << y);
+  };
+  set(a, b);
+  set(b, a);
+  for (b2Body* body = world_->world.GetBodyList(); body; body = body->GetNext())
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+}
+
+void Physics2D::enlist(Rigidbody2D& b) { world_->pendingBodies.emplace_back(&b); }
+void Physics2D::enlist(Collider2D& c) { world_->pendingColliders.emplace_back(&c); }
+void Physics2D::enlist(Joint2D& j) { world_->pendingJoints.emplace_back(&j); }
+
+void Physics2D::flush() const {
+  World& w = *world_;
+  while (!w.pendingBodies.empty() || !w.pendingColliders.empty() || !w.pendingJoints.empty()) {
+    auto bodies = std::move(w.pendingBodies);
+    w.pendingBodies.clear();
+    for (auto& ref : bodies) {
+      Rigidbody2D* rb = ref.get();
+      if (!rb || rb->body_) continue;
+      b2BodyDef def;
+      static constexpr b2BodyType kTypes[] = {b2_staticBody, b2_kinematicBody, b2_dynamicBody};
+      def.type = kTypes[static_cast<int>(rb->def_.type)];
+      const Planar p = planar(rb->object().world());
+      def.position = toB2(p.position);
+      def.angle = p.angle;
+      def.linearDamping = rb->def_.linearDrag;
+      def.angularDamping = rb->def_.angularDrag;
+      def.gravityScale = rb->def_.gravityScale;
+      def.bullet = rb->def_.continuous;
+      def.enabled = rb->isActiveAndEnabled();
+      def.userData.pointer = reinterpret_cast<uintptr_t>(rb);
+      rb->body_ = w.world.CreateBody(&def);
+      rb->current_ = rb->previous_ = rb->object().world();
+      w.bodies.emplace_back(rb);
+      rb->object().movedSinceSync = false;
+      // Colliders below that were built on another body move to this one.
+      std::vector<Collider2D*> below;
+      std::function<void(Object&)> gather = [&](Object& o) {
+        for (const auto& c : o.components())
+          if (auto* col = dynamic_cast<Collider2D*>(c.get())) below.push_back(col);
+        for (const auto& child : o.children())
+          if (!child->get<Rigidbody2D>()) gather(*child);
+      };
+      gather(rb->object());
+      for (Collider2D* c : below)
+        if (c->isActiveAndEnabled()) w.pendingColliders.emplace_back(c);
+    }
+    auto colliders = std::move(w.pendingColliders);
+    w.pendingColliders.clear();
+    for (auto& ref : colliders) {
+      if (Collider2D* c = ref.get()) {
+        c->build();
+        if (std::ranges::find(w.colliders, ref) == w.colliders.end()) w.colliders.push_back(ref);
+      }
+    }
+    auto joints = std::move(w.pendingJoints);
+    w.pendingJoints.clear();
+    for (auto& ref : joints) {
+      if (Joint2D* j = ref.get()) {
+        j->build();
+        if (std::ranges::find(w.joints, ref) == w.joints.end()) w.joints.push_back(ref);
+      }
+    }
+  }
+}
+
+void Physics2D::syncFromScene() {
+  flush();
+  World& w = *world_;
+  std::erase_if(w.bodies, [](const Ref<Rigidbody2D>& r) { return !r; });
+  std::erase_if(w.colliders, [](const Ref<Collider2D>& r) { return !r; });
+  std::erase_if(w.joints, [](const Ref<Joint2D>& r) { return !r; });
+  const float dt = Time::kStep;
+  for (auto& ref : w.bodies) {
+    Rigidbody2D& rb = *ref.get();
+    Object& o = rb.object();
+    if (!rb.body_ || !o.movedSinceSync) continue;
+    const Planar target = planar(o.world());
+    if (rb.def_.type == BodyType::Dynamic || o.jumpedSinceSync) {
+      rb.body_->SetTransform(toB2(target.position), target.angle);
+      rb.current_ = rb.previous_ = o.world();
+      if (rb.def_.type != BodyType::Dynamic) {
+        rb.body_->SetLinearVelocity(b2Vec2(0, 0));
+        rb.body_->SetAngularVelocity(0);
+      }
+    } else {
+      // A kinematic body travels to where its object went, with the velocity that takes it there.
+      const vec2 from = fromB2(rb.body_->GetPosition());
+      float turn = target.angle - rb.body_->GetAngle();
+      turn = std::remainder(turn, 2.0f * b2_pi);
+      rb.body_->SetLinearVelocity(toB2((target.position - from) / dt));
+      rb.body_->SetAngularVelocity(turn / dt);
+    }
+    o.movedSinceSync = o.jumpedSinceSync = false;
+  }
+  for (auto& ref : w.colliders) {
+    Collider2D& c = *ref.get();
+    Object& o = c.object();
+    if (!c.staticBody_ || !o.movedSinceSync) continue;
+    const Planar target = planar(o.world());
+    if (o.jumpedSinceSync) {
+      c.staticBody_->SetTransform(toB2(target.position), target.angle);
+      c.staticBody_->SetLinearVelocity(b2Vec2(0, 0));
+    } else {
+      if (c.staticBody_->GetType() == b2_staticBody) c.staticBody_->SetType(b2_kinematicBody);
+      const vec2 from = fromB2(c.staticBody_->GetPosition());
+      const float turn = std::remainder(target.angle - c.staticBody_->GetAngle(), 2.0f * b2_pi);
+      c.staticBody_->SetLinearVelocity(toB2((target.position - from) / dt));
+      c.staticBody_->SetAngularVelocity(turn / dt);
+      c.staticTravels_ = true;
+    }
+    o.movedSinceSync = o.jumpedSinceSync = false;
+  }
+}
+
+void Physics2D::step(float dt) {
+  flush();
+  World& w = *world_;
+  for (auto& ref : w.bodies) {
+    Rigidbody2D& rb = *ref.get();
+    if (rb.frozenPosition_ && rb.body_) rb.body_->SetLinearVelocity(b2Vec2(0, 0));
+  }
+  w.lastStep = dt;
+  w.world.Step(dt, kVelocityIterations, kPositionIterations);
+
+  // Objects follow their bodies, parents first, so that a child body keeps its own world pose.
+  std::vector<Rigidbody2D*> moving;
+  for (auto& ref : w.bodies) {
+    Rigidbody2D* rb = ref.get();
+    if (rb->body_ && rb->body_->IsEnabled()) moving.push_back(rb);
+  }
+  std::ranges::stable_sort(moving, {}, [](Rigidbody2D* rb) { return depthOf(rb->object()); });
+  for (Rigidbody2D* rb : moving) {
+    Object& o = rb->object();
+    if (rb->def_.type == BodyType::Dynamic) {
+      Pose p = o.world();
+      p.position = vec3(fromB2(rb->body_->GetPosition()), p.position.z);
+      // Keep any turn about x and y; replace the turn about z.
+      const float old = angleAboutZ(p.rotation);
+      p.rotation = glm::angleAxis(rb->body_->GetAngle() - old, vec3(0, 0, 1)) * p.rotation;
+      o.setWorld(p);
+    } else {
+      rb->body_->SetLinearVelocity(b2Vec2(0, 0));
+      rb->body_->SetAngularVelocity(0);
+    }
+    rb->previous_ = rb->current_;
+    rb->current_ = o.world();
+  }
+  for (Rigidbody2D* rb : moving)
+    if (rb->def_.type == BodyType::Dynamic) rb->object().movedSinceSync = false;
+  for (auto& ref : w.colliders) {
+    Collider2D& c = *ref.get();
+    if (c.staticBody_ && c.staticTravels_) {
+      c.staticBody_->SetLinearVelocity(b2Vec2(0, 0));
+      c.staticBody_->SetAngularVelocity(0);
+      c.staticTravels_ = false;
+    }
+  }
+}
+
+void Physics2D::deliverContacts() {
+  World& w = *world_;
+  struct Event {
+    Ref<Collider2D> own, other;
+    bool trigger;
+    int kind;  // 0 enter, 1 stay, 2 exit
+    vec2 point, normal;
+  };
+  std::vector<Event> events;
+  for (auto it = w.pairs.begin(); it != w.pairs.end();) {
+    World::Pair& p = it->second;
+    const int kind = p.ended ? 2 : p.fresh ? 0 : 1;
+    events.push_back({p.a, p.b, p.trigger, kind, p.point, p.normal});
+    events.push_back({p.b, p.a, p.trigger, kind, p.point, -p.normal});
+    p.fresh = false;
+    it = p.ended ? w.pairs.erase(it) : std::next(it);
+  }
+  // Components may destroy things as they hear of them: every handle is checked before use.
+  for (const Event& e : events) {
+    Collider2D* own = e.own.get();
+    Collider2D* other = e.other.get();
+    if (!own || !other) continue;
+    Contact2D contact;
+    contact.ownCollider = e.own;
+    contact.otherCollider = e.other;
+    contact.point = e.point;
+    contact.normal = e.normal;
+    Object* otherBodyObject = other->attachedBody() ? &other->attachedBody()->object() : &other->object();
+    contact.other = Ref<Object>(e.trigger ? &other->object() : otherBodyObject);
+    std::vector<Ref<Object>> targets{Ref<Object>(&own->object())};
+    if (Rigidbody2D* rb = own->attachedBody(); rb && &rb->object() != &own->object())
+      targets.emplace_back(&rb->object());
+    for (auto& target : targets) {
+      Object* t = target.get();
+      if (!t) continue;
+      std::vector<Ref<Component>> comps;
+      for (const auto& c : t->components()) comps.emplace_back(c.get());
+      for (auto& cref : comps) {
+        Component* c = cref.get();
+        if (!c) continue;
+        t->engine().guarded([&] {
+          if (e.trigger) {
+            if (e.kind == 0) c->onTriggerEnter2D(contact);
+            if (e.kind == 1) c->onTriggerStay2D(contact);
+            if (e.kind == 2) c->onTriggerExit2D(contact);
+          } else {
+            if (e.kind == 0) c->onContactEnter2D(contact);
+            if (e.kind == 1) c->onContactStay2D(contact);
+            if (e.kind == 2) c->onContactExit2D(contact);
+          }
+        });
+      }
+    }
+  }
+}
+
+void Physics2D::syncToScene(float alpha) {
+  for (auto& ref : world_->bodies) {
+    Rigidbody2D* rb = ref.get();
+    if (!rb || !rb->body_) continue;
+    Object& o = rb->object();
+    if (rb->def_.type == BodyType::Dynamic && rb->def_.interpolate && rb->body_->IsEnabled()) {
+      o.setDisplayOverride(Pose::between(rb->previous_, rb->current_, alpha));
+    } else {
+      o.setDisplayOverride(std::nullopt);
+    }
+  }
+}
+
+RayHit2D Physics2D::raycast(vec2 origin, vec2 direction, float distance, std::uint32_t mask) const {
+  flush();
+  RayHit2D best;
+  const float len = glm::length(direction);
+  if (len < 1e-9f) return best;
+  const vec2 dir = direction / len;
+  auto wanted = [&](const Collider2D* c) {
+    return !c->isTrigger && ((mask >> (c->object().layer & 31)) & 1u);
+  };
+
+  // A ray that starts inside a solid hits it where it starts.
+  struct Inside : b2QueryCallback {
+    vec2 origin;
+    std::function<bool(const Collider2D*)> wanted;
+    Collider2D* found = nullptr;
+    bool ReportFixture(b2Fixture* f) override {
+      Collider2D* c = colliderOf(f);
+      if (!wanted(c) || !c->overlapsPoint(origin)) return true;
+      found = c;
+      return false;
+    }
+  } inside;
+  inside.origin = origin;
+  inside.wanted = wanted;
+  b2AABB box;
+  box.lowerBound = toB2(origin - vec2(1e-3f));
+  box.upperBound = toB2(origin + vec2(1e-3f));
+  world_->world.QueryAABB(&inside, box);
+  if (inside.found) {
+    best.collider = Ref<Collider2D>(inside.found);
+    best.object = Ref<Object>(&inside.found->object());
+    best.point = origin;
+    best.normal = -dir;
+    best.distance = 0;
+    return best;
+  }
+
+  struct Closest : b2RayCastCallback {
+    std::function<bool(const Collider2D*)> wanted;
+    Collider2D* found = nullptr;
+    b2Vec2 point, normal;
+    float fraction = 1;
+    float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fr) override {
+      Collider2D* c = colliderOf(f);
+      if (!wanted(c)) return -1;
+      found = c;
+      point = p;
+      normal = n;
+      fraction = fr;
+      return fr;
+    }
+  } closest;
+  closest.wanted = wanted;
+  const vec2 end = origin + dir * distance;
+  if (distance <= 0) return best;
+  world_->world.RayCast(&closest, toB2(origin), toB2(end));
+  if (closest.found) {
+    best.collider = Ref<Collider2D>(closest.found);
+    best.object = Ref<Object>(&closest.found->object());
+    best.point = fromB2(closest.point);
+    best.normal = fromB2(closest.normal);
+    best.distance = closest.fraction * distance;
+  }
+  return best;
+}
+
+}  // namespace eng
