@@ -1,0 +1,142 @@
+// The scene model: composition order, activation, weak handles, messages and destruction.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/behaviour.h"
+#include "engine/scene/engine.h"
+
+namespace {
+
+using eng::Engine;
+using eng::Object;
+
+std::vector<std::string> gLog;
+
+class Recorder : public eng::Behaviour {
+ public:
+  explicit Recorder(std::string tag, bool hideOnCreate = false)
+      : tag_(std::move(tag)), hide_(hideOnCreate) {}
+  void Ping() { gLog.push_back(tag_ + ".Ping"); }
+  void Flag(bool on) { gLog.push_back(tag_ + (on ? ".Flag(true)" : ".Flag(false)")); }
+  static inline const eng::Messages<Recorder> messages{{"Ping", &Recorder::Ping},
+                                                       {"Flag", &Recorder::Flag}};
+
+ protected:
+  void onCreate() override {
+    gLog.push_back(tag_ + ".create");
+    if (hide_) object().setActive(false);
+  }
+  void onEnable() override { gLog.push_back(tag_ + ".enable"); }
+  void onDisable() override { gLog.push_back(tag_ + ".disable"); }
+  void onStart() override { gLog.push_back(tag_ + ".start"); }
+  void onFrame() override { gLog.push_back(tag_ + ".frame"); }
+
+ private:
+  std::string tag_;
+  bool hide_;
+};
+
+struct SceneTest : ::testing::Test {
+  SceneTest() { gLog.clear(); }
+  Engine engine{{.faultsAreFatal = true}};
+};
+
+TEST_F(SceneTest, CompositionIsWholeBeforeAnyoneIsCreated) {
+  engine.registerTemplate("Pair", [](Object& root) {
+    root.add<Recorder>("a");
+    Object& child = root.addChild("Child");
+    child.add<Recorder>("b");
+    gLog.push_back("composed");
+  });
+  engine.instantiate("Pair");
+  EXPECT_EQ(gLog, (std::vector<std::string>{"composed", "a.create", "a.enable", "b.create", "b.enable"}));
+}
+
+TEST_F(SceneTest, StartComesBeforeTheFirstFrameInCompositionOrder) {
+  engine.registerTemplate("Pair", [](Object& root) {
+    root.add<Recorder>("a");
+    root.addChild("Child").add<Recorder>("b");
+  });
+  engine.instantiate("Pair");
+  gLog.clear();
+  engine.frame();
+  EXPECT_EQ(gLog, (std::vector<std::string>{"a.start", "b.start", "a.frame", "b.frame"}));
+}
+
+TEST_F(SceneTest, AnObjectThatHidesItselfInCreateGetsNoEnable) {
+  engine.registerTemplate("Shy", [](Object& root) { root.add<Recorder>("s", true); });
+  Object& shy = engine.instantiate("Shy");
+  EXPECT_EQ(gLog, (std::vector<std::string>{"s.create"}));
+  shy.setActive(true);
+  EXPECT_EQ(gLog.back(), "s.enable");
+}
+
+TEST_F(SceneTest, InactiveObjectsAreCreatedWhenFirstActivated) {
+  engine.registerTemplate("Sleeper", [](Object& root) {
+    Object& child = root.addChild("Child");
+    child.add<Recorder>("c");
+    child.setActive(false);
+  });
+  Object& root = engine.instantiate("Sleeper");
+  EXPECT_TRUE(gLog.empty());
+  root.find("Child")->setActive(true);
+  EXPECT_EQ(gLog, (std::vector<std::string>{"c.create", "c.enable"}));
+}
+
+TEST_F(SceneTest, TemplateCopiesAreNamedClone) {
+  engine.registerTemplate("UICamera(Controls)", [](Object&) {});
+  EXPECT_EQ(engine.instantiate("UICamera(Controls)").name(), "UICamera(Controls)(Clone)");
+}
+
+TEST_F(SceneTest, HandlesEmptyOnceTheirTargetIsDestroyed) {
+  Object& o = engine.create("Doomed");
+  auto& r = o.add<Recorder>("d");
+  eng::Ref<Object> obj(o);
+  eng::Ref<Recorder> comp(r);
+  engine.destroy(o);
+  EXPECT_TRUE(obj);  // destruction waits for the end of the frame
+  engine.frame();
+  EXPECT_FALSE(obj);
+  EXPECT_FALSE(comp);
+  EXPECT_THROW(comp->Ping(), eng::Fault);
+}
+
+TEST_F(SceneTest, MessagesGoByNameAndUpwardsToEveryAncestor) {
+  Object& top = engine.create("Top");
+  top.add<Recorder>("top");
+  Object& mid = top.addChild("Mid");
+  mid.add<Recorder>("mid");
+  Object& leaf = mid.addChild("Leaf");
+  gLog.clear();
+  EXPECT_TRUE(leaf.sendMessageUpwards("Ping"));
+  EXPECT_FALSE(leaf.sendMessage("Ping"));  // no receiver on the leaf itself
+  mid.sendMessage("Flag", {false});
+  EXPECT_EQ(gLog, (std::vector<std::string>{"mid.Ping", "top.Ping", "mid.Flag(false)"}));
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
+  Object& a = engine.create("A");
+  a.setLocalPosition({10, 0, 0});
+  a.setLocalRotation(eng::euler(0, 0, 90));
+  Object& b = engine.create("B");
+  b.setPosition({3, 4, 5});
+  b.setParent(&a);
+  EXPECT_NEAR(b.position().x, 3, 1e-4);
+  EXPECT_NEAR(b.position().y, 4, 1e-4);
+  EXPECT_NEAR(b.position().z, 5, 1e-4);
+  EXPECT_EQ(b.parent(), &a);
+}
+
+TEST_F(SceneTest, EulerAnglesComeBackAsTheyWent) {
+  const eng::vec3 cases[] = {{0, 0, 30}, {10, 20, 30}, {350, 45, 100}, {0, 270, 0}};
+  for (eng::vec3 c : cases) {
+    const eng::vec3 back = eng::eulerAngles(eng::euler(c));
+    EXPECT_NEAR(back.x, c.x, 1e-3) << c.x << " " << c.y << " " << c.z;
+    EXPECT_NEAR(back.y, c.y, 1e-3);
+    EXPECT_NEAR(back.z, c.z, 1e-3);
+  }
+}
+
+}  // namespace
