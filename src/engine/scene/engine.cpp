@@ -2,6 +2,7 @@
 #include "engine/scene/engine.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <spdlog/spdlog.h>
 
@@ -35,6 +36,7 @@ Engine::Engine(EngineSetup setup)
       audio_(Audio::silent()) {
   gCurrent = this;
   input_->screenHeight = setup.logicalSize.y;
+  input_->locate = [this](Object& o, vec2& at) { return PointerRouter::screenPointOf(*this, o, at); };
 }
 
 Engine::~Engine() {
@@ -307,6 +309,8 @@ void Engine::physicsStep() {
 }
 
 void Engine::frame() {
+  using Clock = std::chrono::steady_clock;
+  const auto began = Clock::now();
   phase_ = Phase::Input;
   input_->beginFrame(*this);
 
@@ -334,14 +338,32 @@ void Engine::frame() {
   audio_->update(*this);
 
   phase_ = Phase::Draw;
+  const auto drawBegan = Clock::now();
   if (renderer_ && drawEnabled) {
     forEachLive([](Component& c) { c.onDrawImmediate(); });
     guarded([&] { renderer_->draw(*this); });
   }
+  const auto drawEnded = Clock::now();
 
   phase_ = Phase::Cleanup;
   cleanup();
   phase_ = Phase::Idle;
+  using Ms = std::chrono::duration<double, std::milli>;
+  timing_.drawMs = Ms(drawEnded - drawBegan).count();
+  timing_.totalMs = Ms(Clock::now() - began).count();
+}
+
+std::size_t Engine::objectCount() const {
+  std::size_t n = 0;
+  std::function<void(const std::vector<std::unique_ptr<Object>>&)> count =
+      [&](const std::vector<std::unique_ptr<Object>>& list) {
+        for (const auto& o : list) {
+          ++n;
+          count(o->children());
+        }
+      };
+  count(roots_);
+  return n;
 }
 
 void Engine::destroyNow(Object& o) {
