@@ -115,9 +115,10 @@ def setup_render():
     shading.light = "FLAT"
     shading.color_type = "VERTEX"
     shading.show_backface_culling = True
-    shading.background_type = "VIEWPORT"
-    shading.background_color = BACKGROUND
     scene.display.render_aa = "8"
+    # Workbench renders show the world colour behind the models.
+    scene.world = bpy.data.worlds.new("Backdrop")
+    scene.world.color = BACKGROUND
 
 
 def aim_camera(name, target, yaw, pitch, distance, lens=50.0):
@@ -142,8 +143,8 @@ def render(camera, path):
 
 
 def bike_views(out):
-    centre = (0.0, 0.0, 0.45)
-    views = {"side": (0, 4, 5.2), "three_quarter": (35, 12, 5.4), "front_quarter": (-40, 10, 5.4)}
+    centre = (0.0, 0.0, 0.62)
+    views = {"side": (0, 4, 6.4), "three_quarter": (35, 12, 6.6), "front_quarter": (-22, 8, 6.6)}
     for name, (yaw, pitch, distance) in views.items():
         render(aim_camera(name, centre, yaw, pitch, distance), out / f"{name}.png")
 

@@ -1,7 +1,9 @@
-"""Reads and writes binary glTF containers, for small fix-ups after Blender's export."""
+"""Reads binary glTF containers and works out their nodes' world matrices."""
 
 import json
 import struct
+
+import numpy as np
 
 GLB_MAGIC = 0x46546C67
 JSON_CHUNK = 0x4E4F534A
@@ -25,16 +27,35 @@ def read_glb(path):
     return document, bytearray(binary)
 
 
-def _padded(data, pad_byte):
-    return data + pad_byte * ((4 - len(data) % 4) % 4)
+def _quaternion_matrix(q):
+    x, y, z, w = q
+    return np.array(
+        [
+            [1 - 2 * (y * y + z * z), 2 * (x * y - z * w), 2 * (x * z + y * w)],
+            [2 * (x * y + z * w), 1 - 2 * (x * x + z * z), 2 * (y * z - x * w)],
+            [2 * (x * z - y * w), 2 * (y * z + x * w), 1 - 2 * (x * x + y * y)],
+        ]
+    )
 
 
-def write_glb(path, document, binary):
-    text = _padded(json.dumps(document, separators=(",", ":")).encode("utf-8"), b" ")
-    blob = _padded(bytes(binary), b"\0")
-    length = 12 + 8 + len(text) + (8 + len(blob) if blob else 0)
-    with open(path, "wb") as f:
-        f.write(struct.pack("<III", GLB_MAGIC, 2, length))
-        f.write(struct.pack("<II", len(text), JSON_CHUNK) + text)
-        if blob:
-            f.write(struct.pack("<II", len(blob), BIN_CHUNK) + blob)
+def node_matrix(node):
+    m = np.eye(4)
+    if "matrix" in node:
+        return np.array(node["matrix"]).reshape(4, 4).T
+    m[:3, :3] = _quaternion_matrix(node.get("rotation", [0, 0, 0, 1]))
+    m[:3, :3] *= np.array(node.get("scale", [1, 1, 1]))
+    m[:3, 3] = node.get("translation", [0, 0, 0])
+    return m
+
+
+def global_matrices(document):
+    parents = {c: i for i, n in enumerate(document["nodes"]) for c in n.get("children", [])}
+    cache = {}
+
+    def world(i):
+        if i not in cache:
+            local = node_matrix(document["nodes"][i])
+            cache[i] = world(parents[i]) @ local if i in parents else local
+        return cache[i]
+
+    return [world(i) for i in range(len(document["nodes"]))], parents

@@ -77,16 +77,18 @@ def beam(builder, a, b, width, height, colour, segments=1, up=(0, 1, 0)):
 
 _CUBE = np.array([[x, y, z] for x in (-0.5, 0.5) for y in (-0.5, 0.5) for z in (-0.5, 0.5)])
 _CUBE_FACES = [(0, 1, 3, 2), (4, 6, 7, 5), (0, 4, 5, 1), (2, 3, 7, 6), (0, 2, 6, 4), (1, 5, 7, 3)]
+_CUBE_BOTTOM = (0, 2, 6, 4)
 
 
-def box(builder, centre, size, colour, rotation=None):
+def box(builder, centre, size, colour, rotation=None, open_below=False):
+    """A box; open_below leaves out the local -Z face, for blocks sunk into another shape."""
     corners = _CUBE * np.asarray(size, float)
     if rotation is not None:
         corners = corners @ np.asarray(rotation).T
     corners = corners + np.asarray(centre, float)
-    faces = _CUBE_FACES[:]
+    faces = [f for f in _CUBE_FACES if not (open_below and f == _CUBE_BOTTOM)]
     tris = [(corners[q[0]], corners[q[i]], corners[q[i + 1]]) for q in faces for i in (1, 2)]
-    builder.add(tris, colour, solid=True)
+    builder.add(tris, colour, solid=not open_below)
 
 
 def prism(builder, outline, y0, y1, colour, bevel=0.015):

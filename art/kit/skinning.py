@@ -17,7 +17,7 @@ def segment_distance(points, head, tail):
 def corner_weights(triangles, face_bones, segments, influences=2):
     """One {bone: weight} dict per corner; faces bound to one bone get it whole."""
     corners = np.asarray(triangles, float).reshape(-1, 3)
-    bones_per_corner = np.repeat(np.array(face_bones, dtype=object), 3)
+    bones_per_corner = [bones for bones in face_bones for _ in range(3)]
     result = []
     for point, bones in zip(corners, bones_per_corner):
         if len(bones) == 1:

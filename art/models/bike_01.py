@@ -23,6 +23,8 @@ ALUMINIUM = "c9d0dc"
 STEEL = "7d8595"
 GOLD = "f2ae1e"
 SPRING = "ffd012"
+KNOB = "3a3b45"
+TYRE = "2b2c34"
 
 # The body is laid out on a drawing grid with the ground at z = 0 and a 1.5 wheelbase; one
 # uniform scale about the point between the axles turns it into metres.
@@ -73,20 +75,20 @@ def wheel(builder, half_width, with_disc, with_sprocket):
     w = half_width
     profile = [(tyre - 0.085, -w * 0.6), (tyre - 0.04, -w), (tyre, -w * 0.5), (tyre, w * 0.5),
                (tyre - 0.04, w), (tyre - 0.085, w * 0.6)]
-    torus(builder, (0, 0, 0), profile, 18, "2b2c34")
-    rim = tyre - 0.083
-    rim_profile = [(rim, -w * 0.62), (rim - 0.03, -w * 0.45), (rim - 0.03, w * 0.45),
-                   (rim, w * 0.62)]
+    torus(builder, (0, 0, 0), profile, 18, TYRE)
+    rim = tyre - 0.08
+    rim_profile = [(rim, -w * 0.66), (rim - 0.045, -w * 0.45), (rim - 0.045, w * 0.45),
+                   (rim, w * 0.66)]
     torus(builder, (0, 0, 0), rim_profile, 18, GOLD)
     knobs(builder, tyre, w)
-    spokes(builder, rim - 0.03)
-    hub = [(0, y, 0) for y in (-0.08, -0.045, 0, 0.045, 0.08)]
-    tube(builder, hub, [0.045, 0.05, 0.03, 0.05, 0.045], STEEL, 6)
+    spokes(builder, rim - 0.045)
+    hub = [(0, y, 0) for y in (-0.08, 0, 0.08)]
+    tube(builder, hub, [0.048, 0.03, 0.048], STEEL, 6)
     if with_disc:
         torus(builder, (0, -0.07, 0), [(0.095, 0), (0.138, 0), (0.138, 0.007), (0.095, 0.007)],
-              12, ALUMINIUM)
-        for i in range(5):
-            a = i * 2 * np.pi / 5
+              10, ALUMINIUM)
+        for i in range(4):
+            a = i * 2 * np.pi / 4 + np.pi / 4
             beam(builder, (0, -0.068, 0), (0.1 * np.cos(a), -0.068, 0.1 * np.sin(a)), 0.006,
                  0.022, DARK, up=(0, 1, 0))
     if with_sprocket:
@@ -102,12 +104,17 @@ def knobs(builder, tyre, w):
         spin = rot_y(angle - 90.0)
         if i % 2 == 0:
             centre = (tyre + 0.012) * np.array([np.cos(a), 0, np.sin(a)])
-            box(builder, centre, (0.05, w * 1.05, 0.03), "3a3b45", spin)
+            knob(builder, centre, (0.05, w * 1.05, 0.03), spin)
         else:
             for side in SIDES:
                 centre = (tyre - 0.006) * np.array([np.cos(a), 0, np.sin(a)])
                 centre = centre + (0, side * w * 0.78, 0)
-                box(builder, centre, (0.045, w * 0.55, 0.034), "3a3b45", spin)
+                knob(builder, centre, (0.045, w * 0.55, 0.034), spin)
+
+
+def knob(builder, centre, size, rotation):
+    """A tread block: a box without the face that sits inside the tyre."""
+    box(builder, centre, size, KNOB, rotation, open_below=True)
 
 
 def spokes(builder, rim_inner):
@@ -336,8 +343,10 @@ def build_nodes(rng):
     for name, (part, origin) in parts.items():
         tris = part.triangles()
         # Wheels spin, so only their own shape may shade them.
-        occluders = tris if name.endswith("Wheel") else body
-        light = corner_occlusion(tris, occluders, reach=0.22, rays=20, strength=0.75)
+        if name.endswith("Wheel"):
+            light = corner_occlusion(tris, tris, reach=0.12, rays=20, strength=0.55)
+        else:
+            light = corner_occlusion(tris, body, reach=0.22, rays=20, strength=0.75)
         colours = scene.baked_colours(part.face_colours(), light, rng)
         objects[name] = scene.mesh_object(name, tris, colours, location=origin)
         print(f"{name}: {len(tris)} triangles")
