@@ -156,7 +156,7 @@ def root_objects():
 def props_views(out):
     """Each root prop rendered on its own, scaled to fill the frame."""
     roots = root_objects()
-    for obj in roots:
+    for obj in bpy.context.scene.objects:
         obj.hide_render = True
     for obj in roots:
         family = [obj] + list(obj.children_recursive)
@@ -167,8 +167,10 @@ def props_views(out):
         ]
         low = np.min([tuple(c) for c in corners], 0)
         high = np.max([tuple(c) for c in corners], 0)
-        size = float(np.max(high - low))
-        camera = aim_camera(obj.name, (low + high) / 2, 20, 8, size * 2.4)
+        width, depth, height = high - low
+        # Fit the height in the 16:9 frame's narrow angle and the width in its wide one.
+        distance = max(3.1 * height, 1.75 * max(width, depth))
+        camera = aim_camera(obj.name, (low + high) / 2, 20, 8, float(distance))
         render(camera, out / f"{obj.name}.png")
         for member in family:
             member.hide_render = True

@@ -104,6 +104,11 @@ class MeshBuilder:
         self._colours.extend(other._colours)
         self._bones.extend(other._bones)
 
+    def recolour(self, pick):
+        """Repaints every face with pick(triangle, colour), e.g. strata by height."""
+        tris = self.triangles()
+        self._colours = [pick(t, c) for t, c in zip(tris, self._colours)]
+
     def triangles(self):
         if not self._triangles:
             return np.zeros((0, 3, 3))

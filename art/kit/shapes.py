@@ -29,10 +29,11 @@ def loft(builder, rings, colour, closed=True, caps=True, flip=False, facing=None
             tris += quad
             colours += [pick(i, k)] * 2
     if caps and closed:
-        for ring, source in ((0, 0), (m - 1, m - 2)):
-            for k in range(1, n - 1):
-                tris.append((rings[ring, 0], rings[ring, k], rings[ring, k + 1]))
-                colours.append(pick(source, 0))
+        # The first cap is wound against the last so the whole shell turns one way.
+        for k in range(1, n - 1):
+            tris.append((rings[0, 0], rings[0, k + 1], rings[0, k]))
+            tris.append((rings[m - 1, 0], rings[m - 1, k], rings[m - 1, k + 1]))
+            colours += [pick(0, 0), pick(m - 2, 0)]
     tris = np.asarray(tris)
     if flip:
         tris = tris[:, [0, 2, 1]]
