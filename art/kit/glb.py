@@ -59,3 +59,24 @@ def global_matrices(document):
         return cache[i]
 
     return [world(i) for i in range(len(document["nodes"]))], parents
+
+
+COMPONENTS = {5120: "<i1", 5121: "<u1", 5122: "<i2", 5123: "<u2", 5125: "<u4", 5126: "<f4"}
+WIDTHS = {"SCALAR": 1, "VEC2": 2, "VEC3": 3, "VEC4": 4, "MAT4": 16}
+
+
+def accessor_array(document, binary, index):
+    """An accessor's data as floats (normalised integers scaled to 0..1), one row per element."""
+    accessor = document["accessors"][index]
+    view = document["bufferViews"][accessor["bufferView"]]
+    dtype = np.dtype(COMPONENTS[accessor["componentType"]])
+    width = WIDTHS[accessor["type"]]
+    start = view.get("byteOffset", 0) + accessor.get("byteOffset", 0)
+    stride = view.get("byteStride", dtype.itemsize * width)
+    rows = [
+        np.frombuffer(binary, dtype, width, start + i * stride) for i in range(accessor["count"])
+    ]
+    data = np.array(rows, float).reshape(accessor["count"], width)
+    if accessor.get("normalized"):
+        data /= np.iinfo(dtype).max
+    return data

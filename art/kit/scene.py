@@ -47,8 +47,9 @@ def load_image(path, name):
     return image
 
 
-def mesh_object(name, triangles, corner_rgba, uvs=None, location=(0, 0, 0), parent=None,
-                material=None):
+def mesh_object(
+    name, triangles, corner_rgba, uvs=None, location=(0, 0, 0), parent=None, material=None
+):
     """A flat-shaded triangle mesh object whose vertices are given relative to location."""
     tris = np.asarray(triangles, float) - np.asarray(location, float)
     count = len(tris)

@@ -44,8 +44,18 @@ def _radius_pair(radius):
     return radius if isinstance(radius, tuple) else (radius, radius)
 
 
-def tube(builder, points, radii, colour, sides=6, up=(0, 1, 0), jitter=0.0, rng=None, caps=True,
-         phase=0.5):
+def tube(
+    builder,
+    points,
+    radii,
+    colour,
+    sides=6,
+    up=(0, 1, 0),
+    jitter=0.0,
+    rng=None,
+    caps=True,
+    phase=0.5,
+):
     """A tube along points; radii may be one value, one per point, or (a, b) ellipses."""
     points = np.asarray(points, float)
     if not isinstance(radii, list):
@@ -63,8 +73,10 @@ def tube(builder, points, radii, colour, sides=6, up=(0, 1, 0), jitter=0.0, rng=
         other = np.cross(direction, side)
         a, b = _radius_pair(radii[i])
         wobble = 1 + (rng.uniform(-jitter, jitter, sides) if jitter else 0)
-        ring = p + np.outer(np.cos(angles) * wobble * a, side) + np.outer(
-            np.sin(angles) * wobble * b, other
+        ring = (
+            p
+            + np.outer(np.cos(angles) * wobble * a, side)
+            + np.outer(np.sin(angles) * wobble * b, other)
         )
         rings.append(ring)
     loft(builder, rings, colour, caps=caps)
@@ -130,8 +142,21 @@ def polygon(builder, points, colour, facing):
     builder.add(tris, colour, facing=facing)
 
 
-def ring_stack(builder, base, radius_x, radius_y, profile, colour, rng, sides=9, flare=0.2,
-               jitter=0.05, height_jitter=0.0, squareness=1.0, caps=True):
+def ring_stack(
+    builder,
+    base,
+    radius_x,
+    radius_y,
+    profile,
+    colour,
+    rng,
+    sides=9,
+    flare=0.2,
+    jitter=0.05,
+    height_jitter=0.0,
+    squareness=1.0,
+    caps=True,
+):
     """Stacked jittered rings: profile is (height, radius factor) from the bottom up."""
     base = np.asarray(base, float)
     angles = (np.arange(sides) + rng.uniform(-0.3, 0.3, sides)) * 2 * np.pi / sides

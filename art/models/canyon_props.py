@@ -66,12 +66,35 @@ def butte(rng, height, radius, depth_ratio, cap, sides=16):
     """A flat-topped tower on a flared talus; cap is the share of height in the top block."""
     b = MeshBuilder()
     body = 1.0 - cap
-    profile = [(-0.02, 1.7), (0.06, 1.45), (0.14, 1.2), (0.24, 1.04), (0.42, 1.0), (0.47, 0.94),
-               (body * 0.9, 0.9), (body * 0.93, 0.97), (body, 0.95), (body + cap * 0.3, 0.86),
-               (body + cap * 0.38, 0.9), (0.97, 0.9), (1.0, 0.84)]
-    ring_stack(b, (0, 0, 0), radius, radius * depth_ratio, finer(profile, height),
-               TALUS, rng, sides=sides, flare=0.18, jitter=0.035, height_jitter=height * 0.012,
-               squareness=0.8)
+    profile = [
+        (-0.02, 1.7),
+        (0.06, 1.45),
+        (0.14, 1.2),
+        (0.24, 1.04),
+        (0.42, 1.0),
+        (0.47, 0.94),
+        (body * 0.9, 0.9),
+        (body * 0.93, 0.97),
+        (body, 0.95),
+        (body + cap * 0.3, 0.86),
+        (body + cap * 0.38, 0.9),
+        (0.97, 0.9),
+        (1.0, 0.84),
+    ]
+    ring_stack(
+        b,
+        (0, 0, 0),
+        radius,
+        radius * depth_ratio,
+        finer(profile, height),
+        TALUS,
+        rng,
+        sides=sides,
+        flare=0.18,
+        jitter=0.035,
+        height_jitter=height * 0.012,
+        squareness=0.8,
+    )
     b.recolour(strata(height, height / 9, rng))
     talus = shade(TALUS, 0.95)
     b.recolour(lambda t, c: talus if t.mean(0)[2] < height * 0.1 else c)
@@ -81,11 +104,32 @@ def butte(rng, height, radius, depth_ratio, cap, sides=16):
 def mesa(rng):
     b = MeshBuilder()
     height = 28.0
-    profile = [(-0.5, 1.25), (2.5, 1.12), (6.0, 1.02), (15.0, 1.0), (17.0, 0.96), (24.0, 0.95),
-               (25.5, 0.97), (27.0, 0.95), (height, 0.92)]
+    profile = [
+        (-0.5, 1.25),
+        (2.5, 1.12),
+        (6.0, 1.02),
+        (15.0, 1.0),
+        (17.0, 0.96),
+        (24.0, 0.95),
+        (25.5, 0.97),
+        (27.0, 0.95),
+        (height, 0.92),
+    ]
     profile = finer([(z / height, r) for z, r in profile], height)
-    ring_stack(b, (0, 0, 0), 70.0, 26.0, profile, TALUS, rng, sides=24, flare=0.06, jitter=0.02,
-               height_jitter=0.4, squareness=0.55)
+    ring_stack(
+        b,
+        (0, 0, 0),
+        70.0,
+        26.0,
+        profile,
+        TALUS,
+        rng,
+        sides=24,
+        flare=0.06,
+        jitter=0.02,
+        height_jitter=0.4,
+        squareness=0.55,
+    )
     b.recolour(strata(height, 3.2, rng, wobble=0.25))
     return b
 
@@ -101,8 +145,18 @@ def arch(rng):
     tube(b, path, radii, TALUS, 10, up=(0, 1, 0), jitter=0.12, rng=rng)
     for side in (-1, 1):
         foot = [(-1.0, 1.6), (1.5, 1.25), (4.0, 1.0), (6.0, 0.92), (7.0, 0.6)]
-        ring_stack(b, (side * span, 0, 0), 6.5, 5.0, foot, TALUS, rng, sides=9, jitter=0.08,
-                   height_jitter=0.3)
+        ring_stack(
+            b,
+            (side * span, 0, 0),
+            6.5,
+            5.0,
+            foot,
+            TALUS,
+            rng,
+            sides=9,
+            jitter=0.08,
+            height_jitter=0.3,
+        )
     b.recolour(strata(rise, 2.6, rng))
     return b
 
@@ -118,8 +172,13 @@ def cactus(rng, height, arms):
     with b.placed((0, 0, 0), rot_y(0), height):
         tube(b, trunk, [0.06, 0.07, 0.07, 0.065, 0.045, 0.015], ribs, 8)
         for side, joint, tip in arms:
-            arm = [(0, 0, joint), (side * 0.15, 0, joint + 0.01), (side * 0.22, 0, joint + 0.08),
-                   (side * 0.225, 0, tip - 0.04), (side * 0.225, 0, tip)]
+            arm = [
+                (0, 0, joint),
+                (side * 0.15, 0, joint + 0.01),
+                (side * 0.22, 0, joint + 0.08),
+                (side * 0.225, 0, tip - 0.04),
+                (side * 0.225, 0, tip),
+            ]
             tube(b, arm, [0.04, 0.045, 0.048, 0.045, 0.018], ribs, 8)
     return b
 
@@ -127,9 +186,20 @@ def cactus(rng, height, arms):
 def rock(rng, size):
     b = MeshBuilder()
     h = 0.8 * size
-    profile = [(-0.3 * h, 0.7), (0.1 * h, 1.0), (0.6 * h, 0.8), (h, 0.35)]
-    ring_stack(b, (0, 0, 0), size * rng.uniform(0.9, 1.2), size * rng.uniform(0.75, 1.0), profile,
-               "8c4c4c", rng, sides=7, flare=0.2, jitter=0.14, height_jitter=size * 0.12)
+    profile = [(-0.12 * h, 0.75), (0.1 * h, 1.0), (0.6 * h, 0.8), (h, 0.35)]
+    ring_stack(
+        b,
+        (0, 0, 0),
+        size * rng.uniform(0.9, 1.2),
+        size * rng.uniform(0.75, 1.0),
+        profile,
+        "8c4c4c",
+        rng,
+        sides=7,
+        flare=0.2,
+        jitter=0.14,
+        height_jitter=size * 0.06,
+    )
     b.recolour(lambda t, c: mix(c, ROCK_TOP, 0.45) if face_normals(t[None])[0][2] > 0.7 else c)
     return b
 
@@ -199,8 +269,14 @@ def flag(rng):
         top = height - 0.02 - length * 0.05 * t
         bottom = height - 0.02 - length * 0.6 * (1 - t * 0.95)
         x = -length * t
-        rows.append([(x, wave - 0.006, top), (x, wave - 0.006, bottom), (x, wave + 0.006, bottom),
-                     (x, wave + 0.006, top)])
+        rows.append(
+            [
+                (x, wave - 0.006, top),
+                (x, wave - 0.006, bottom),
+                (x, wave + 0.006, bottom),
+                (x, wave + 0.006, top),
+            ]
+        )
     loft(b, rows, ACCENT)
     return b
 
@@ -214,8 +290,12 @@ def chevron_sign(rng):
     box(b, board, (0.72, 0.03, 0.36), SIGN)
     for x in (-0.24, -0.04, 0.16):
         for side in (-1, 1):
-            arm = [(x - 0.05, 0, side * 0.13), (x + 0.04, 0, side * 0.13), (x + 0.15, 0, 0),
-                   (x + 0.06, 0, 0)]
+            arm = [
+                (x - 0.05, 0, side * 0.13),
+                (x + 0.04, 0, side * 0.13),
+                (x + 0.15, 0, 0),
+                (x + 0.06, 0, 0),
+            ]
             polygon(b, [board + p + (0, -0.017, 0) for p in arm], SIGN_INK, facing=(0, -1, 0))
     return b
 

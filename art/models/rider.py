@@ -14,7 +14,7 @@ from kit.mesh import MeshBuilder, normalised, rot_y  # noqa: E402
 from kit.occlusion import corner_occlusion  # noqa: E402
 from kit.outfit import face_uvs, region  # noqa: E402
 from kit.run import output_path, repository_root, seeded  # noqa: E402
-from kit.shapes import box, loft, prism, tube  # noqa: E402
+from kit.shapes import loft, prism, tube  # noqa: E402
 from kit.skinning import corner_weights  # noqa: E402
 
 # The rider is laid out on the same drawing grid as the bike it sits on.
@@ -103,16 +103,27 @@ def pelvis_and_legs(b, bones):
     """Pants: seat block, thighs with a side stripe, knee guards, shins down into the boots."""
     d = torso_axis()
     with b.bound_to("Hips"):
-        rings = [(-0.12, 0.1, 0.075), (-0.06, 0.165, 0.12), (0.02, 0.172, 0.128),
-                 (0.07, 0.175, 0.13)]
+        rings = [
+            (-0.12, 0.1, 0.075),
+            (-0.06, 0.165, 0.12),
+            (0.02, 0.172, 0.128),
+            (0.07, 0.175, 0.13),
+        ]
         tube(b, [HIP + d * t for t, _, _ in rings], [(w, h) for _, w, h in rings], MAIN, 10)
     for side, suffix in SIDES:
         hip, knee = bones[f"UpperLeg.{suffix}"]
         ankle = bones[f"LowerLeg.{suffix}"][1]
         stripe_side = 3 if side < 0 else 7
-        points = [hip - normalised(knee - hip) * 0.05, lerp(hip, knee, 0.15), lerp(hip, knee, 0.5),
-                  lerp(hip, knee, 0.62), lerp(hip, knee, 0.85), knee, lerp(knee, ankle, 0.18),
-                  lerp(knee, ankle, 0.36)]
+        points = [
+            hip - normalised(knee - hip) * 0.05,
+            lerp(hip, knee, 0.15),
+            lerp(hip, knee, 0.5),
+            lerp(hip, knee, 0.62),
+            lerp(hip, knee, 0.85),
+            knee,
+            lerp(knee, ankle, 0.18),
+            lerp(knee, ankle, 0.36),
+        ]
         radii = [0.08, (0.098, 0.118), (0.088, 0.104), (0.084, 0.097), 0.078, 0.083, 0.072, 0.062]
 
         def leg_colour(i, k, stripe_side=stripe_side):
@@ -124,8 +135,11 @@ def pelvis_and_legs(b, bones):
             tube(b, points, radii, leg_colour, 8)
         shin = normalised(ankle - knee)
         forward = normalised(np.cross(shin, (0, side, 0))) * -side
-        guard = [knee + forward * 0.03 + (0, 0, 0.08), knee + forward * 0.06,
-                 lerp(knee, ankle, 0.25) + forward * 0.055]
+        guard = [
+            knee + forward * 0.03 + (0, 0, 0.08),
+            knee + forward * 0.06,
+            lerp(knee, ankle, 0.25) + forward * 0.055,
+        ]
         with b.bound_to(f"UpperLeg.{suffix}", f"LowerLeg.{suffix}"):
             tube(b, guard, [0.035, 0.066, 0.04], TRIM, 6)
 
@@ -134,13 +148,26 @@ def torso(b):
     """Jersey: body rings from the belt to the collar, banded like the picture."""
     d = torso_axis()
     up = np.array([-d[2], 0, d[0]])
-    rings = [(0.05, 0.172, 0.128, 0.0), (0.11, 0.18, 0.135, 0.0), (0.22, 0.172, 0.125, 0.012),
-             (0.29, 0.185, 0.135, 0.02), (0.33, 0.195, 0.142, 0.022), (0.37, 0.205, 0.145, 0.022),
-             (0.47, 0.215, 0.135, 0.015), (0.55, 0.17, 0.095, 0.005), (0.59, 0.07, 0.06, 0.0)]
+    rings = [
+        (0.05, 0.172, 0.128, 0.0),
+        (0.11, 0.18, 0.135, 0.0),
+        (0.22, 0.172, 0.125, 0.012),
+        (0.29, 0.185, 0.135, 0.02),
+        (0.33, 0.195, 0.142, 0.022),
+        (0.37, 0.205, 0.145, 0.022),
+        (0.47, 0.215, 0.135, 0.015),
+        (0.55, 0.17, 0.095, 0.005),
+        (0.59, 0.07, 0.06, 0.0),
+    ]
     colours = [TRIM, MAIN, SECOND, STRIPE, MAIN, MAIN, MAIN, MAIN]
     with b.bound_to("Hips", "Spine"):
-        tube(b, [HIP + d * t + up * o for t, _, _, o in rings], [(w, h) for _, w, h, _ in rings],
-             colours, 10)
+        tube(
+            b,
+            [HIP + d * t + up * o for t, _, _, o in rings],
+            [(w, h) for _, w, h, _ in rings],
+            colours,
+            10,
+        )
     shoulders = HIP + d * 0.5
     with b.bound_to("Spine"):
         collar = [shoulders + d * 0.04 + (0, 0, 0.02), shoulders + d * 0.07 + (0, 0, 0.05)]
@@ -151,10 +178,17 @@ def arms(b, bones):
     for _, suffix in SIDES:
         shoulder, elbow = bones[f"UpperArm.{suffix}"]
         wrist = bones[f"LowerArm.{suffix}"][1]
-        points = [shoulder - normalised(elbow - shoulder) * 0.08, shoulder,
-                  lerp(shoulder, elbow, 0.4), lerp(shoulder, elbow, 0.55),
-                  lerp(shoulder, elbow, 0.85), elbow, lerp(elbow, wrist, 0.3),
-                  lerp(elbow, wrist, 0.85), wrist]
+        points = [
+            shoulder - normalised(elbow - shoulder) * 0.08,
+            shoulder,
+            lerp(shoulder, elbow, 0.4),
+            lerp(shoulder, elbow, 0.55),
+            lerp(shoulder, elbow, 0.85),
+            elbow,
+            lerp(elbow, wrist, 0.3),
+            lerp(elbow, wrist, 0.85),
+            wrist,
+        ]
         radii = [0.05, 0.092, 0.075, 0.07, 0.062, 0.066, 0.06, 0.046, 0.042]
         colours = [MAIN, MAIN, STRIPE, SECOND, SECOND, SECOND, SECOND, TRIM]
         with b.bound_to("Spine", f"UpperArm.{suffix}", f"LowerArm.{suffix}"):
@@ -167,8 +201,13 @@ def gloves_and_boots(b, bones):
         grip = GRIP * (1, side, 1)
         hand = [wrist, lerp(wrist, grip, 0.6), grip + (0.015, 0, -0.005), grip + (0.035, 0, -0.04)]
         with b.bound_to(f"LowerArm.{suffix}", f"Hand.{suffix}"):
-            tube(b, hand, [0.04, (0.055, 0.042), (0.058, 0.045), (0.048, 0.022)],
-                 [NECK, GLOVE, GLOVE], 6)
+            tube(
+                b,
+                hand,
+                [0.04, (0.055, 0.042), (0.058, 0.045), (0.048, 0.022)],
+                [NECK, GLOVE, GLOVE],
+                6,
+            )
         knee, ankle = bones[f"LowerLeg.{suffix}"]
         shaft = [lerp(knee, ankle, t) for t in (0.3, 0.36, 0.48, 0.54, 0.68, 0.74, 0.9, 1.1)]
         radii = [0.074, 0.078, 0.074, 0.075, 0.067, 0.067, 0.058, 0.06]
@@ -176,8 +215,14 @@ def gloves_and_boots(b, bones):
         with b.bound_to(f"LowerLeg.{suffix}", f"Foot.{suffix}"):
             tube(b, shaft, radii, colours, 8)
         with b.bound_to(f"Foot.{suffix}"), b.placed(PEG * (1, side, 1) + (-0.01, 0, 0), rot_y(-6)):
-            foot = [(-0.11, 0.02), (-0.105, 0.12), (0.02, 0.14), (0.08, 0.085), (0.17, 0.06),
-                    (0.19, 0.02)]
+            foot = [
+                (-0.11, 0.02),
+                (-0.105, 0.12),
+                (0.02, 0.14),
+                (0.08, 0.085),
+                (0.17, 0.06),
+                (0.19, 0.02),
+            ]
             prism(b, foot, -0.055, 0.055, BOOT, 0.018)
             sole = [(-0.115, -0.005), (-0.115, 0.025), (0.195, 0.025), (0.185, -0.005)]
             prism(b, sole, -0.06, 0.06, BOOT_BAND, 0.005)
@@ -197,9 +242,15 @@ def helmet_frame(bones):
     return base + np.array([0.05, 0, 0.13]), rot_y(-6)
 
 
-HELMET_ROWS = [(-0.125, 0.105, 0.092, -0.005), (-0.075, 0.142, 0.118, -0.005),
-               (-0.02, 0.158, 0.13, -0.008), (0.03, 0.16, 0.132, -0.01),
-               (0.08, 0.145, 0.12, -0.012), (0.125, 0.108, 0.09, -0.015), (0.152, 0.05, 0.042, -0.015)]
+HELMET_ROWS = [
+    (-0.125, 0.105, 0.092, -0.005),
+    (-0.075, 0.142, 0.118, -0.005),
+    (-0.02, 0.158, 0.13, -0.008),
+    (0.03, 0.16, 0.132, -0.01),
+    (0.08, 0.145, 0.12, -0.012),
+    (0.125, 0.108, 0.09, -0.015),
+    (0.152, 0.05, 0.042, -0.015),
+]
 HELMET_SIDES = 14
 
 
@@ -219,8 +270,9 @@ def helmet(b, bones):
     centre, tilt = helmet_frame(bones)
     angles = np.arange(HELMET_SIDES) * 2 * np.pi / HELMET_SIDES + np.pi / HELMET_SIDES
     with b.bound_to("Head"), b.placed(centre, tilt):
-        shell = [[(x + a * np.cos(t), b_ * np.sin(t), z) for t in angles]
-                 for z, a, b_, x in HELMET_ROWS]
+        shell = [
+            [(x + a * np.cos(t), b_ * np.sin(t), z) for t in angles] for z, a, b_, x in HELMET_ROWS
+        ]
         loft(b, shell, helmet_shell_colour)
         chin_guard(b)
         peak(b)
@@ -228,15 +280,28 @@ def helmet(b, bones):
 
 def chin_guard(b):
     """The jaw piece: six sections from the left ear round the mouth to the right ear."""
+
     def section(side, which):
         if which == 0:
-            return [(0, side * 0.128, -0.03), (0.01, side * 0.128, -0.085),
-                    (0, side * 0.1, -0.135), (0, side * 0.08, -0.07)]
+            return [
+                (0, side * 0.128, -0.03),
+                (0.01, side * 0.128, -0.085),
+                (0, side * 0.1, -0.135),
+                (0, side * 0.08, -0.07),
+            ]
         if which == 1:
-            return [(0.12, side * 0.098, -0.052), (0.135, side * 0.104, -0.105),
-                    (0.11, side * 0.08, -0.165), (0.09, side * 0.06, -0.1)]
-        return [(0.2, side * 0.028, -0.045), (0.225, side * 0.032, -0.11),
-                (0.195, side * 0.028, -0.168), (0.16, side * 0.02, -0.11)]
+            return [
+                (0.12, side * 0.098, -0.052),
+                (0.135, side * 0.104, -0.105),
+                (0.11, side * 0.08, -0.165),
+                (0.09, side * 0.06, -0.1),
+            ]
+        return [
+            (0.2, side * 0.028, -0.045),
+            (0.225, side * 0.032, -0.11),
+            (0.195, side * 0.028, -0.168),
+            (0.16, side * 0.02, -0.11),
+        ]
 
     rings = [section(s, w) for s, w in ((-1, 0), (-1, 1), (-1, 2), (1, 2), (1, 1), (1, 0))]
     loft(b, rings, lambda i, k: TRIM if i == 2 and k == 0 else SECOND if k == 1 else MAIN)
@@ -244,8 +309,12 @@ def chin_guard(b):
 
 def peak(b):
     """The visor peak: a swept wedge with a white stripe along its crown."""
-    rows = [(0.06, 0.132, 0.155, 0.095, 0.06), (0.16, 0.118, 0.125, 0.05, 0.03),
-            (0.23, 0.095, 0.118, 0.028, 0.02), (0.285, 0.07, 0.115, 0.016, 0.03)]
+    rows = [
+        (0.06, 0.132, 0.155, 0.095, 0.06),
+        (0.16, 0.118, 0.125, 0.05, 0.03),
+        (0.23, 0.095, 0.118, 0.028, 0.02),
+        (0.285, 0.07, 0.115, 0.016, 0.03),
+    ]
     rings = []
     for x, w, z, droop, sweep in rows:
         top = [(x - abs(s) * sweep, s * w, z - s * s * droop) for s in (-1, -0.45, 0.45, 1)]
@@ -260,16 +329,29 @@ def goggles(b, bones):
     spans = np.linspace(-1.25, 1.25, 7)
     heights = [0.6, 0.95, 1.0, 0.8, 1.0, 0.95, 0.6]
     with b.bound_to("Head"), b.placed(centre, tilt):
-        frame = [[(r * np.cos(t), r * 0.84 * np.sin(t), 0.012 + z * h)
-                  for r, z in ((0.145, 0.05), (0.172, 0.046), (0.172, -0.046), (0.145, -0.05))]
-                 for t, h in zip(spans, heights)]
+        frame = [
+            [
+                (r * np.cos(t), r * 0.84 * np.sin(t), 0.012 + z * h)
+                for r, z in ((0.145, 0.05), (0.172, 0.046), (0.172, -0.046), (0.145, -0.05))
+            ]
+            for t, h in zip(spans, heights)
+        ]
         loft(b, frame, GOGGLE_FRAME)
-        lens = [[(r * np.cos(t * 0.9), r * 0.845 * np.sin(t * 0.9), 0.012 + z * h)
-                 for r, z in ((0.178, 0.033), (0.183, 0.004), (0.178, -0.033))]
-                for t, h in zip(spans, heights)]
+        lens = [
+            [
+                (r * np.cos(t * 0.9), r * 0.845 * np.sin(t * 0.9), 0.012 + z * h)
+                for r, z in ((0.178, 0.033), (0.183, 0.004), (0.178, -0.033))
+            ]
+            for t, h in zip(spans, heights)
+        ]
         lit = "8cecff"
-        loft(b, lens, lambda i, k: lit if k == 0 and i in (1, 2) else LENS, closed=False,
-             facing=(1, 0, 0))
+        loft(
+            b,
+            lens,
+            lambda i, k: lit if k == 0 and i in (1, 2) else LENS,
+            closed=False,
+            facing=(1, 0, 0),
+        )
 
 
 def to_metres(p):
