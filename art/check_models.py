@@ -186,6 +186,8 @@ def check_rider_mesh(report, rider, node, name, picture):
         weights = rider.attribute(p, "WEIGHTS_0")
         report.check(np.allclose(weights.sum(1), 1, atol=0.01), f"{name} weights sum to one")
         report.check(((weights > 0.001).sum(1) <= 2).all(), f"{name} has at most two bones")
+        joints = rider.attribute(p, "JOINTS_0").astype(int)
+        check_neighbours(report, rider, name, joints, weights)
         material = rider.doc["materials"][p["material"]]
         texture = material.get("pbrMetallicRoughness", {}).get("baseColorTexture")
         if picture is None:
@@ -197,6 +199,22 @@ def check_rider_mesh(report, rider, node, name, picture):
         report.check(image == picture, f"{name} textured by {picture}, found {image}")
         occlusion = rider.attribute(p, "COLOR_0")[:, :3]
         report.check(np.ptp(occlusion, axis=1).max() < 0.02, f"{name} colours are grey occlusion")
+
+
+def check_neighbours(report, rider, name, joints, weights):
+    """A vertex shared by two bones must sit where they meet: one is the other's parent."""
+    skin = rider.doc["skins"][0]["joints"]
+    pairs = set()
+    for row, w in zip(joints, weights):
+        used = sorted(skin[j] for j, x in zip(row, w) if x > 0.001)
+        if len(used) == 2:
+            pairs.add(tuple(used))
+    strangers = [
+        (rider.names[a], rider.names[b])
+        for a, b in sorted(pairs)
+        if rider.parents.get(a) != b and rider.parents.get(b) != a
+    ]
+    report.check(not strangers, f"{name} blends only neighbouring joints, not {strangers}")
 
 
 def check_props(report, props):

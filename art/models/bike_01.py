@@ -6,7 +6,10 @@ from pathlib import Path
 import numpy as np
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+sys.path.insert(0, str(Path(__file__).resolve().parent))
 
+from bike_01_mounts import GRIP, LAYOUT_ORIGIN, LAYOUT_SCALE, PEG, SEAT, mirrored  # noqa: E402
+from bike_01_mounts import to_metres  # noqa: E402
 from kit import scene  # noqa: E402
 from kit.export import export_glb  # noqa: E402
 from kit.mesh import MeshBuilder, rot_y, rot_z  # noqa: E402
@@ -26,10 +29,6 @@ SPRING = "ffd012"
 KNOB = "3a3b45"
 TYRE = "2b2c34"
 
-# The body is laid out on a drawing grid with the ground at z = 0 and a 1.5 wheelbase; one
-# uniform scale about the point between the axles turns it into metres.
-LAYOUT_SCALE = 1.70 / 1.50
-LAYOUT_ORIGIN = np.array([0.02, 0.0, 0.365])
 LAYOUT_FRONT_AXLE = np.array([0.77, 0.0, 0.365])
 LAYOUT_REAR_AXLE = np.array([-0.73, 0.0, 0.365])
 
@@ -41,10 +40,6 @@ WHEEL_RADIUS = 0.40  # m, to the knob tips
 FORK_ANGLE = 125.0  # degrees from +x, the slider axis of the front suspension
 FORK_LENGTH = 0.805  # layout units from the axle to the top clamp's top
 SIDES = (-1, 1)
-
-
-def to_metres(p):
-    return (np.asarray(p, float) - LAYOUT_ORIGIN) * LAYOUT_SCALE
 
 
 def fork_point(t, side=0.0):
@@ -71,7 +66,7 @@ def seven(builder, centre, rotation, size, facing):
 
 def wheel(builder, half_width, with_disc, with_sprocket):
     """Tyre with knobs, gold rim, spokes and hub about a Y axle through the origin."""
-    tyre = WHEEL_RADIUS - 0.027
+    tyre = WHEEL_RADIUS - 0.032
     w = half_width
     profile = [
         (tyre - 0.085, -w * 0.6),
@@ -84,14 +79,14 @@ def wheel(builder, half_width, with_disc, with_sprocket):
     torus(builder, (0, 0, 0), profile, 18, TYRE)
     rim = tyre - 0.08
     rim_profile = [
-        (rim, -w * 0.66),
-        (rim - 0.045, -w * 0.45),
-        (rim - 0.045, w * 0.45),
-        (rim, w * 0.66),
+        (rim, -w * 0.7),
+        (rim - 0.062, -w * 0.58),
+        (rim - 0.062, w * 0.58),
+        (rim, w * 0.7),
     ]
     torus(builder, (0, 0, 0), rim_profile, 18, GOLD)
     knobs(builder, tyre, w)
-    spokes(builder, rim - 0.045)
+    spokes(builder, rim - 0.062)
     hub = [(0, y, 0) for y in (-0.08, 0, 0.08)]
     tube(builder, hub, [0.048, 0.03, 0.048], STEEL, 6)
     if with_disc:
@@ -125,13 +120,13 @@ def knobs(builder, tyre, w):
         a = np.radians(angle)
         spin = rot_y(angle - 90.0)
         if i % 2 == 0:
-            centre = (tyre + 0.012) * np.array([np.cos(a), 0, np.sin(a)])
-            knob(builder, centre, (0.05, w * 1.05, 0.03), spin)
+            centre = (tyre + 0.014) * np.array([np.cos(a), 0, np.sin(a)])
+            knob(builder, centre, (0.052, w * 1.05, 0.036), spin)
         else:
             for side in SIDES:
-                centre = (tyre - 0.006) * np.array([np.cos(a), 0, np.sin(a)])
+                centre = (tyre - 0.003) * np.array([np.cos(a), 0, np.sin(a)])
                 centre = centre + (0, side * w * 0.78, 0)
-                knob(builder, centre, (0.045, w * 0.55, 0.034), spin)
+                knob(builder, centre, (0.048, w * 0.55, 0.04), spin)
 
 
 def knob(builder, centre, size, rotation):
@@ -161,7 +156,8 @@ def upper_forks(b):
 
 def handlebar(b):
     top = fork_point(1.0)
-    centre = top + (0.03, 0, 0.1)
+    # The bar clamp sits where the grips put it: the bend lifts and sweeps each grip back.
+    centre = GRIP * (1, 0, 1) + (0.041, 0, -0.058)
     beam(b, top, centre - (0, 0, 0.02), 0.08, 0.04, STEEL)
     tube(b, [centre + (0, -0.09, 0.03), centre + (0, 0.09, 0.03)], 0.03, RED, 6)
     for side in SIDES:
@@ -188,11 +184,6 @@ def handlebar(b):
             4,
             up=(0, 0, 1),
         )
-
-
-def grip_point(side):
-    centre = fork_point(1.0) + (0.03, 0, 0.1)
-    return centre + (-0.041, side * 0.35, 0.058)
 
 
 def front_plate(b):
@@ -493,7 +484,7 @@ def build_nodes(rng):
         tris = part.triangles()
         # Wheels spin, so only their own shape may shade them.
         if name.endswith("Wheel"):
-            light = corner_occlusion(tris, tris, reach=0.12, rays=20, strength=0.55)
+            light = corner_occlusion(tris, tris, reach=0.1, rays=20, strength=0.4)
         else:
             light = corner_occlusion(tris, body, reach=0.22, rays=20, strength=0.75)
         colours = scene.baked_colours(part.face_colours(), light, rng)
@@ -504,15 +495,10 @@ def build_nodes(rng):
 
 def rider_mounts(frame):
     """Empties where the rider's hands, feet and hips meet the bike."""
-    peg = to_metres((-0.14, 0.23, 0.4))
     for side, suffix in ((1, "L"), (-1, "R")):
-        scene.empty(f"Grip.{suffix}", to_metres(grip_point(side)), frame)
-        scene.empty(f"Peg.{suffix}", peg * (1, side, 1), frame)
-    scene.empty("Seat", to_metres(SEAT_LAYOUT), frame)
-
-
-# The rider's hip joint, a thigh's thickness above the saddle's top.
-SEAT_LAYOUT = (-0.36, 0.0, 1.075)
+        scene.empty(f"Grip.{suffix}", to_metres(mirrored(GRIP, side)), frame)
+        scene.empty(f"Peg.{suffix}", to_metres(mirrored(PEG, side)), frame)
+    scene.empty("Seat", to_metres(SEAT), frame)
 
 
 def main():

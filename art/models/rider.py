@@ -7,7 +7,9 @@ import bpy
 import numpy as np
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+sys.path.insert(0, str(Path(__file__).resolve().parent))
 
+from bike_01_mounts import GRIP, LAYOUT_ORIGIN, LAYOUT_SCALE, PEG, SEAT, to_metres  # noqa: E402
 from kit import scene  # noqa: E402
 from kit.export import export_glb  # noqa: E402
 from kit.mesh import MeshBuilder, normalised, rot_y  # noqa: E402
@@ -17,9 +19,6 @@ from kit.run import output_path, repository_root, seeded  # noqa: E402
 from kit.shapes import loft, prism, tube  # noqa: E402
 from kit.skinning import corner_weights  # noqa: E402
 
-# The rider is laid out on the same drawing grid as the bike it sits on.
-LAYOUT_SCALE = 1.70 / 1.50
-LAYOUT_ORIGIN = np.array([0.02, 0.0, 0.365])
 
 GLOVE = "ff2418"
 BOOT = "f6f4ee"
@@ -31,10 +30,8 @@ GOGGLE_FRAME = "f6f4ee"
 MAIN, SECOND, STRIPE, TRIM = (region(n) for n in ("main", "second", "stripe", "trim"))
 
 # Pose, in layout units on the bike's grid; +y is the rider's left, away from the viewer.
-HIP = np.array([-0.36, 0.0, 1.075])  # on the saddle, where the bike's "Seat" marks
+HIP = SEAT
 TORSO_LEAN = 35.0  # degrees forward from upright
-GRIP = np.array([0.297, 0.35, 1.182])  # centre of a handlebar grip
-PEG = np.array([-0.14, 0.205, 0.40])  # top of a footpeg under the ball of the foot
 THIGH, SHIN = 0.46, 0.41
 UPPER_ARM, FOREARM = 0.30, 0.28
 SIDES = ((1, "L"), (-1, "R"))
@@ -352,10 +349,6 @@ def goggles(b, bones):
             closed=False,
             facing=(1, 0, 0),
         )
-
-
-def to_metres(p):
-    return (np.asarray(p, float) - LAYOUT_ORIGIN) * LAYOUT_SCALE
 
 
 def build_parts(bones):
