@@ -122,6 +122,10 @@ def check_common(report, model, budget):
     report.check(model.triangles() < budget, f"{name} has {model.triangles()} < {budget} tris")
     for mesh, p in model.primitives():
         report.check(p.get("mode", 4) == 4 and "indices" in p, f"{name}/{mesh} is triangles")
+        factor = model.doc["materials"][p["material"]]["pbrMetallicRoughness"].get(
+            "baseColorFactor", [1, 1, 1, 1]
+        )
+        report.check(np.allclose(factor, 1), f"{name}/{mesh} material leaves colours alone")
         report.check({"COLOR_0", "NORMAL"} <= set(p["attributes"]), f"{name}/{mesh} colours")
         colours = model.attribute(p, "COLOR_0")[:, :3]
         report.check(colours.min() >= 0 and colours.max() <= 1, f"{name}/{mesh} colour range")

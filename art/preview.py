@@ -1,8 +1,9 @@
 """Renders baked models in Blender's Workbench to check them by eye against the look.
 
 Run: blender -b --factory-startup -P art/preview.py -- OUT_DIR VIEW MODEL.glb [MODEL.glb ...]
-where VIEW is "bike" (side and three-quarter views of a bike-sized subject) or "props" (every
-root node of the file laid out in a row). Colours are shown as the game lights them: the baked
+where VIEW is "bike" (side and three-quarter views of a bike-sized subject), "posed" (the same
+with every skeleton's elbows, knees and spine bent, to judge the skinning) or "props" (every
+root node of the file on its own). Colours are shown as the game lights them: the baked
 vertex colour, times the outfit picture where a mesh has one, times a sun and ambient term.
 """
 
@@ -149,6 +150,33 @@ def bike_views(out):
         render(aim_camera(name, centre, yaw, pitch, distance), out / f"{name}.png")
 
 
+# Bends for the posed view, in degrees about each bone's own X axis.
+TEST_BENDS = {
+    "Spine": 15,
+    "Head": -20,
+    "LowerArm": 45,
+    "UpperArm": -20,
+    "LowerLeg": -40,
+    "UpperLeg": 25,
+    "Foot": 20,
+}
+
+
+def bend_skeletons():
+    for rig in (o for o in bpy.context.scene.objects if o.type == "ARMATURE"):
+        for bone in rig.pose.bones:
+            angle = TEST_BENDS.get(bone.name.split(".")[0])
+            if angle is not None:
+                bone.rotation_mode = "XYZ"
+                bone.rotation_euler = (np.radians(angle), 0, 0)
+    bpy.context.view_layer.update()
+
+
+def posed_views(out):
+    bend_skeletons()
+    bike_views(out)
+
+
 def root_objects():
     return sorted((o for o in bpy.context.scene.objects if o.parent is None), key=lambda o: o.name)
 
@@ -183,7 +211,7 @@ def main():
     import_models(models)
     prepare_meshes()
     setup_render()
-    {"bike": bike_views, "props": props_views}[view](out)
+    {"bike": bike_views, "posed": posed_views, "props": props_views}[view](out)
 
 
 if __name__ == "__main__":

@@ -31,6 +31,8 @@ def plain_material(name, image=None):
     material = bpy.data.materials.new(name)
     material.use_nodes = True
     shader = material.node_tree.nodes["Principled BSDF"]
+    # White, so that the vertex colours (or the picture) are the whole albedo.
+    shader.inputs["Base Color"].default_value = (1.0, 1.0, 1.0, 1.0)
     shader.inputs["Roughness"].default_value = 0.9
     shader.inputs["Specular"].default_value = 0.0
     if image is not None:

@@ -8,8 +8,7 @@ import numpy as np
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from bike_01_mounts import GRIP, LAYOUT_ORIGIN, LAYOUT_SCALE, PEG, SEAT, mirrored  # noqa: E402
-from bike_01_mounts import to_metres  # noqa: E402
+from bike_01_mounts import GRIP, PEG, SEAT, mirrored, on_layout, to_metres  # noqa: E402
 from kit import scene  # noqa: E402
 from kit.export import export_glb  # noqa: E402
 from kit.mesh import MeshBuilder, rot_y, rot_z  # noqa: E402
@@ -29,16 +28,19 @@ SPRING = "ffd012"
 KNOB = "3a3b45"
 TYRE = "2b2c34"
 
+# Blender axes: x forward, z up, the viewer's side is -y (glTF +Z after export). Shapes are
+# drawn in layout units (see bike_01_mounts); node origins are in metres.
 LAYOUT_FRONT_AXLE = np.array([0.77, 0.0, 0.365])
 LAYOUT_REAR_AXLE = np.array([-0.73, 0.0, 0.365])
-
-# Blender axes: x forward, z up, the viewer's side is -y (glTF +Z after export).
-REAR_AXLE = np.array([-0.85, 0.0, 0.0])
-FRONT_AXLE = np.array([0.85, 0.0, 0.0])
-SWING_PIVOT = np.array([-0.15, 0.0, 0.05])
+FRONT_AXLE = to_metres(LAYOUT_FRONT_AXLE)  # (0.85, 0, 0)
+REAR_AXLE = to_metres(LAYOUT_REAR_AXLE)  # (-0.85, 0, 0)
+SWING_PIVOT = np.array([-0.15, 0.0, 0.05])  # m, just behind the engine
 WHEEL_RADIUS = 0.40  # m, to the knob tips
 FORK_ANGLE = 125.0  # degrees from +x, the slider axis of the front suspension
 FORK_LENGTH = 0.805  # layout units from the axle to the top clamp's top
+FORK_HALF_SPREAD = 0.095  # layout units from the centre line to each leg
+FRONT_DISC = 0.138  # m, brake disc radius
+REAR_DISC = 0.11  # m
 SIDES = (-1, 1)
 
 
@@ -46,7 +48,7 @@ def fork_point(t, side=0.0):
     """A point on a fork leg, t = 0 at the axle and 1 at the top of the upper clamp."""
     a = np.radians(FORK_ANGLE)
     direction = np.array([np.cos(a), 0.0, np.sin(a)])
-    return LAYOUT_FRONT_AXLE + direction * FORK_LENGTH * t + (0, side * 0.095, 0)
+    return LAYOUT_FRONT_AXLE + direction * FORK_LENGTH * t + (0, side * FORK_HALF_SPREAD, 0)
 
 
 def side_points(points, side):
@@ -64,7 +66,17 @@ def seven(builder, centre, rotation, size, facing):
             polygon(builder, [(x, 0, z) for x, z in quad], RUBBER, facing=facing)
 
 
-def wheel(builder, half_width, with_disc, with_sprocket):
+def brake_disc(builder, radius, y=-0.07, arms=4):
+    """A vented disc on the viewer's side of the hub, held by a few dark carrier arms."""
+    ring = [(radius * 0.69, 0), (radius, 0), (radius, 0.007), (radius * 0.69, 0.007)]
+    torus(builder, (0, y, 0), ring, 10, ALUMINIUM)
+    for i in range(arms):
+        a = (i + 0.5) * 2 * np.pi / arms
+        tip = (radius * 0.72 * np.cos(a), y + 0.002, radius * 0.72 * np.sin(a))
+        beam(builder, (0, y + 0.002, 0), tip, 0.006, 0.022, DARK, up=(0, 1, 0))
+
+
+def wheel(builder, half_width, disc_radius, with_sprocket):
     """Tyre with knobs, gold rim, spokes and hub about a Y axle through the origin."""
     tyre = WHEEL_RADIUS - 0.032
     w = half_width
@@ -89,25 +101,7 @@ def wheel(builder, half_width, with_disc, with_sprocket):
     spokes(builder, rim - 0.062)
     hub = [(0, y, 0) for y in (-0.08, 0, 0.08)]
     tube(builder, hub, [0.048, 0.03, 0.048], STEEL, 6)
-    if with_disc:
-        torus(
-            builder,
-            (0, -0.07, 0),
-            [(0.095, 0), (0.138, 0), (0.138, 0.007), (0.095, 0.007)],
-            10,
-            ALUMINIUM,
-        )
-        for i in range(4):
-            a = i * 2 * np.pi / 4 + np.pi / 4
-            beam(
-                builder,
-                (0, -0.068, 0),
-                (0.1 * np.cos(a), -0.068, 0.1 * np.sin(a)),
-                0.006,
-                0.022,
-                DARK,
-                up=(0, 1, 0),
-            )
+    brake_disc(builder, disc_radius)
     if with_sprocket:
         disc(builder, (0, 0.085, 0), 0.145, 0.012, STEEL, 14)
 
@@ -403,7 +397,7 @@ def rear_shock(b):
 
 def frame_part():
     b = MeshBuilder()
-    with b.placed(-LAYOUT_ORIGIN * LAYOUT_SCALE, scale=LAYOUT_SCALE):
+    with on_layout(b):
         upper_forks(b)
         handlebar(b)
         front_plate(b)
@@ -420,7 +414,7 @@ def frame_part():
 
 def front_fork_part():
     b = MeshBuilder()
-    with b.placed(-LAYOUT_ORIGIN * LAYOUT_SCALE, scale=LAYOUT_SCALE):
+    with on_layout(b):
         for side in SIDES:
             tube(b, [fork_point(-0.03, side), fork_point(0.5, side)], 0.021, ALUMINIUM, 6)
             guard = [
@@ -444,7 +438,7 @@ def front_fork_part():
 
 def swing_arm_part():
     b = MeshBuilder()
-    with b.placed(-LAYOUT_ORIGIN * LAYOUT_SCALE, scale=LAYOUT_SCALE):
+    with on_layout(b):
         arm = [
             (-0.78, 0.335),
             (-0.78, 0.385),
@@ -463,10 +457,10 @@ def swing_arm_part():
     return b
 
 
-def wheel_part(centre, half_width, with_disc, with_sprocket):
+def wheel_part(centre, half_width, disc_radius, with_sprocket):
     b = MeshBuilder()
     with b.placed(centre):
-        wheel(b, half_width, with_disc, with_sprocket)
+        wheel(b, half_width, disc_radius, with_sprocket)
     return b
 
 
@@ -475,8 +469,8 @@ def build_nodes(rng):
         "Frame": (frame_part(), np.zeros(3)),
         "FrontFork": (front_fork_part(), FRONT_AXLE),
         "SwingArm": (swing_arm_part(), SWING_PIVOT),
-        "FrontWheel": (wheel_part(FRONT_AXLE, 0.061, True, False), FRONT_AXLE),
-        "BackWheel": (wheel_part(REAR_AXLE, 0.077, False, True), REAR_AXLE),
+        "FrontWheel": (wheel_part(FRONT_AXLE, 0.061, FRONT_DISC, False), FRONT_AXLE),
+        "BackWheel": (wheel_part(REAR_AXLE, 0.077, REAR_DISC, True), REAR_AXLE),
     }
     body = np.concatenate([p.triangles() for p, _ in parts.values()])
     objects = {}

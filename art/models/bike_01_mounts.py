@@ -20,3 +20,8 @@ def to_metres(p):
 def mirrored(p, side):
     """The point on the given side: +1 left, -1 right."""
     return np.asarray(p, float) * (1, side, 1)
+
+
+def on_layout(builder):
+    """Places shapes given in layout units into the bike's metres."""
+    return builder.placed(-LAYOUT_ORIGIN * LAYOUT_SCALE, scale=LAYOUT_SCALE)

@@ -9,7 +9,7 @@ import numpy as np
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from bike_01_mounts import GRIP, LAYOUT_ORIGIN, LAYOUT_SCALE, PEG, SEAT, to_metres  # noqa: E402
+from bike_01_mounts import GRIP, PEG, SEAT, on_layout, to_metres  # noqa: E402
 from kit import scene  # noqa: E402
 from kit.export import export_glb  # noqa: E402
 from kit.mesh import MeshBuilder, normalised, rot_y  # noqa: E402
@@ -141,7 +141,7 @@ def pelvis_and_legs(b, bones):
             tube(b, guard, [0.035, 0.066, 0.04], TRIM, 6)
 
 
-def torso(b):
+def torso(b, bones):
     """Jersey: body rings from the belt to the collar, banded like the picture."""
     d = torso_axis()
     up = np.array([-d[2], 0, d[0]])
@@ -351,21 +351,21 @@ def goggles(b, bones):
         )
 
 
+PART_SHAPES = {
+    "Helmet": (helmet,),
+    "Jacket": (torso, arms),
+    "Pant": (pelvis_and_legs,),
+    "Skin": (gloves_and_boots, neck, goggles),
+}
+
+
 def build_parts(bones):
-    parts = {name: MeshBuilder() for name in ("Helmet", "Jacket", "Pant", "Skin")}
-    for b in parts.values():
-        b.layout = b.placed(-LAYOUT_ORIGIN * LAYOUT_SCALE, scale=LAYOUT_SCALE)
-    with parts["Pant"].layout:
-        pelvis_and_legs(parts["Pant"], bones)
-    with parts["Jacket"].layout:
-        torso(parts["Jacket"])
-        arms(parts["Jacket"], bones)
-    with parts["Helmet"].layout:
-        helmet(parts["Helmet"], bones)
-    with parts["Skin"].layout:
-        gloves_and_boots(parts["Skin"], bones)
-        neck(parts["Skin"], bones)
-        goggles(parts["Skin"], bones)
+    parts = {}
+    for name, shapes in PART_SHAPES.items():
+        parts[name] = MeshBuilder()
+        with on_layout(parts[name]):
+            for shape in shapes:
+                shape(parts[name], bones)
     return parts
 
 
