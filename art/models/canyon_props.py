@@ -2,6 +2,7 @@
 and a chevron sign, each a root node with its origin at its base centre."""
 
 import sys
+import zlib
 from pathlib import Path
 
 import numpy as np
@@ -161,7 +162,7 @@ def arch(rng):
     return b
 
 
-def cactus(rng, height, arms):
+def cactus(height, arms):
     """A saguaro: a ribbed trunk and upturned arms, ribs shown by alternating faces."""
     b = MeshBuilder()
 
@@ -169,7 +170,7 @@ def cactus(rng, height, arms):
         return shade(CACTUS, 1.14) if k % 2 else CACTUS
 
     trunk = [(0, 0, z) for z in (-0.1, 0.3, 0.6, 0.92, 0.98, 1.0)]
-    with b.placed((0, 0, 0), rot_y(0), height):
+    with b.placed((0, 0, 0), scale=height):
         tube(b, trunk, [0.06, 0.07, 0.07, 0.065, 0.045, 0.015], ribs, 8)
         for side, joint, tip in arms:
             arm = [
@@ -221,7 +222,7 @@ def tuft(rng, size=0.4, blades=11):
     return b
 
 
-def wind_pump_tower(rng):
+def wind_pump_tower():
     b = MeshBuilder()
     top = np.array([0, 0, 4.3])
     foot = 0.6
@@ -258,7 +259,7 @@ def wind_pump_wheel():
     return b
 
 
-def flag(rng):
+def flag():
     """A teal pennant on a pole; the cloth is a thin closed sheet so both sides show."""
     b = MeshBuilder()
     height, length = 1.2, 0.45
@@ -281,7 +282,7 @@ def flag(rng):
     return b
 
 
-def chevron_sign(rng):
+def chevron_sign():
     """A yellow board of three chevrons on a post, readable from the track side (-y)."""
     b = MeshBuilder()
     height = 0.85
@@ -322,28 +323,36 @@ def bake(name, part, rng, occluders=None, location=(0, 0, 0), parent=None):
     return scene.mesh_object(name, tris, colours, location=location, parent=parent)
 
 
+PROPS = {
+    "Butte.A": lambda rng: butte(rng, 58.0, 16.0, 0.8, 0.45),
+    "Butte.B": lambda rng: butte(rng, 36.0, 12.0, 0.75, 0.5, sides=14),
+    "Butte.C": lambda rng: butte(rng, 17.0, 3.4, 0.9, 0.35, sides=10),
+    "Mesa.Wide": mesa,
+    "Arch": arch,
+    "Cactus.A": lambda rng: cactus(2.1, [(-1, 0.36, 0.72), (1, 0.5, 0.84)]),
+    "Cactus.B": lambda rng: cactus(1.55, [(1, 0.42, 0.78)]),
+    "Rock.A": lambda rng: rock(rng, 0.16),
+    "Rock.B": lambda rng: rock(rng, 0.45),
+    "Rock.C": lambda rng: rock(rng, 1.0),
+    "Tuft": tuft,
+    "Flag": lambda rng: flag(),
+    "Sign.Chevron": lambda rng: chevron_sign(),
+}
+
+
+def prop_random(name):
+    """Each prop draws from its own seed, so reshaping one leaves the others as they were."""
+    return seeded(zlib.crc32(name.encode("utf-8")))
+
+
 def main():
     out = output_path()
     scene.clear_scene()
-    rng = seeded(303)
-    props = {
-        "Butte.A": butte(rng, 58.0, 16.0, 0.8, 0.45),
-        "Butte.B": butte(rng, 36.0, 12.0, 0.75, 0.5, sides=14),
-        "Butte.C": butte(rng, 17.0, 3.4, 0.9, 0.35, sides=10),
-        "Mesa.Wide": mesa(rng),
-        "Arch": arch(rng),
-        "Cactus.A": cactus(rng, 2.1, [(-1, 0.36, 0.72), (1, 0.5, 0.84)]),
-        "Cactus.B": cactus(rng, 1.55, [(1, 0.42, 0.78)]),
-        "Rock.A": rock(rng, 0.3),
-        "Rock.B": rock(rng, 0.8),
-        "Rock.C": rock(rng, 1.6),
-        "Tuft": tuft(rng),
-        "Flag": flag(rng),
-        "Sign.Chevron": chevron_sign(rng),
-    }
-    for name, part in props.items():
-        bake(name, part, rng)
-    tower, wheel = wind_pump_tower(rng), wind_pump_wheel()
+    for name, make in PROPS.items():
+        rng = prop_random(name)
+        bake(name, make(rng), rng)
+    rng = prop_random("WindPump")
+    tower, wheel = wind_pump_tower(), wind_pump_wheel()
     pump = bake("WindPump", tower, rng, np.concatenate([tower.triangles(), wheel.triangles()]))
     # The wheel turns, so only its own blades shade it.
     bake("WindPump.Wheel", wheel, rng, location=WIND_PUMP_HUB, parent=pump)
