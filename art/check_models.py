@@ -171,6 +171,11 @@ def check_rider(report, rider, bike):
             axis = rider.worlds[j][:3, :3] @ (0, 1, 0)
             cos = along @ axis / np.linalg.norm(along)
             report.check(cos > 0.999, f"{name} +Y toward {rider.names[child]} (cos {cos:.4f})")
+        # Local +Z turns as far toward the viewer (+Z) as a bone's direction allows.
+        axes = rider.worlds[j][:3, :3]
+        best = np.sqrt(max(0.0, 1 - (axes @ (0, 1, 0))[2] ** 2))
+        facing = (axes @ (0, 0, 1))[2]
+        report.check(abs(facing - best) < 1e-3, f"{name} local +Z toward the viewer ({facing:.3f})")
     meshes = {rider.names[i]: n for i, n in enumerate(rider.doc["nodes"]) if "mesh" in n}
     report.check(set(meshes) == set(RIDER_MESHES), f"rider meshes {sorted(meshes)}")
     for name, picture in RIDER_MESHES.items():

@@ -369,6 +369,9 @@ def build_parts(bones):
     return parts
 
 
+TOWARD_VIEWER = (0.0, -1.0, 0.0)  # Blender axes; glTF +Z after export
+
+
 def skeleton(bones):
     """The armature object, bones in metres, +Y of each bone toward its child."""
     data = bpy.data.armatures.new("Rider")
@@ -381,7 +384,8 @@ def skeleton(bones):
         head, tail = bones[name]
         bone = data.edit_bones.new(name)
         bone.head, bone.tail = to_metres(head), to_metres(tail)
-        bone.roll = 0.0
+        # Local Z toward the viewer, so knees and elbows bend about Z in the side view.
+        bone.align_roll(TOWARD_VIEWER)
         if parent:
             bone.parent = edit[parent]
         edit[name] = bone
