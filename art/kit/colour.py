@@ -1,4 +1,4 @@
-"""Colour helpers: sRGB parsing, mixing, and the conversion to linear that glTF vertex colours use."""
+"""Colour work: sRGB parsing, mixing, and the conversion to linear that glTF vertex colours use."""
 
 import numpy as np
 

@@ -27,8 +27,8 @@ def occluder_tree(triangles):
 
 
 def _tangent_frame(normal):
-    helper = np.array([1.0, 0, 0]) if abs(normal[0]) < 0.9 else np.array([0, 1.0, 0])
-    tangent = normalised(np.cross(helper, normal))
+    start = np.array([1.0, 0, 0]) if abs(normal[0]) < 0.9 else np.array([0, 1.0, 0])
+    tangent = normalised(np.cross(start, normal))
     return np.stack([tangent, np.cross(normal, tangent), normal])
 
 
