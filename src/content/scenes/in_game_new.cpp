@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "game/level/game_controller.h"
+#include "game/level/game_effects.h"
 #include "game/level/levels_manager.h"
 #include "game/menus/select_world.h"
 #include "game/ride/follow_camera.h"
@@ -35,6 +36,8 @@ void compose(eng::Engine& e) {
   follow.height = kCameraHeight;
 
   e.create("GameController").add<GameController>();
+  auto& effects = e.create("GameEffects").add<GameEffectsControler>();
+  effects.particleSystems = {"LevelCompleteEffect"};
 
   eng::Object& scenery = e.create("World");
   composeWorldScenery(scenery, world);
@@ -55,8 +58,13 @@ void compose(eng::Engine& e) {
   camera.lookAt(bike.position());
 }
 
+void composeCelebration(eng::Object&) {}
+
 }  // namespace
 
-void registerInGameNew(eng::Engine& engine) { engine.registerScene("InGameNew", compose); }
+void registerInGameNew(eng::Engine& engine) {
+  engine.registerScene("InGameNew", compose);
+  engine.registerTemplate("LevelCompleteEffect", composeCelebration);
+}
 
 }  // namespace content

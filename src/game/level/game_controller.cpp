@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/scene/engine.h"
+#include "game/level/game_effects.h"
 
 void GameController::NotifyLevelFail() {
   spdlog::info("Notifying level fail..");
@@ -37,7 +38,17 @@ void GameController::levelFailed() { restart(); }
 void GameController::levelCompleted() {
   if (isLevelCompleted) return;
   isLevelCompleted = true;
+  run(showLevelCompAnim());
   after(kCompletePageDelay, &GameController::restart);
+}
+
+eng::Routine GameController::showLevelCompAnim() {
+  GameEffectsControler* effects = GameEffectsControler::instance.get();
+  if (effects && !effects->particleSystems.empty()) {
+    eng::engine().instantiate(effects->particleSystems[0], lcEffectsPos - eng::vec3(zpos[0], -3, 0),
+                              eng::quat(1, 0, 0, 0));
+  }
+  for (int i = 0; i < 3; ++i) co_await eng::wait(0.5f);
 }
 
 void GameController::restart() {

@@ -39,4 +39,8 @@ class GameController : public eng::Behaviour {
   void levelFailed();
   void levelCompleted();
   void restart();
+  eng::Routine showLevelCompAnim();
+
+  /// Offsets of the celebration along x; only the first is used.
+  float zpos[6] = {3, 1.5f, 0, 3, 1.5f, 0};
 };
