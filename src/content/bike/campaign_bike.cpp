@@ -1,13 +1,16 @@
 // Composing the campaign bike set: bodies, joints, colliders, the two riders and the 3D copy.
 #include "content/bike/campaign_bike.h"
 
-#include <map>
+#include <algorithm>
 
 #include "content/bike/rider_rig.h"
 #include "engine/anim/animator.h"
 #include "engine/input/input.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/resources/model.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/engine.h"
 #include "game/ride/campaign_bike.h"
 #include "game/ride/ragdoll_rider.h"
@@ -23,37 +26,8 @@ using eng::vec2;
 using eng::vec3;
 
 constexpr float kHalfWheelbase = 0.85f;
-
-/// The rotation that points a bone's +y from `from` toward `to`, keeping +z across the bike.
-eng::quat boneRotation(vec3 from, vec3 to) {
-  const vec3 y = glm::normalize(to - from);
-  vec3 z(0, 0, 1);
-  vec3 x = glm::normalize(glm::cross(y, z));
-  z = glm::cross(x, y);
-  return glm::quat_cast(glm::mat3(x, y, z));
-}
-
-struct Skeleton {
-  std::vector<Object*> joints;  // in rig order
-};
-
-/// The joints of the rider as objects under `root`, posed at rest, +y along each bone.
-Skeleton buildSkeleton(Object& root) {
-  const auto& rig = riderRig();
-  Skeleton s;
-  std::vector<vec3> tipOf(rig.size());
-  for (size_t i = 0; i < rig.size(); ++i) tipOf[i] = rig[i].at + vec3(0, 0.15f, 0);
-  for (size_t i = 0; i < rig.size(); ++i)
-    if (rig[i].parent >= 0 && tipOf[rig[i].parent] == rig[rig[i].parent].at + vec3(0, 0.15f, 0))
-      tipOf[rig[i].parent] = rig[i].at;  // a joint points at its first child
-  for (size_t i = 0; i < rig.size(); ++i) {
-    Object& parent = rig[i].parent >= 0 ? *s.joints[rig[i].parent] : root;
-    Object& j = parent.addChild(rig[i].name);
-    j.setWorld({rig[i].at + root.position(), boneRotation(rig[i].at, tipOf[i]), vec3(1)});
-    s.joints.push_back(&j);
-  }
-  return s;
-}
+constexpr const char* kBikeModel = "models/bike_01.glb";
+constexpr const char* kRiderModel = "models/rider.glb";
 
 struct Bodies {
   Object* bike;
@@ -123,121 +97,154 @@ Bodies composeRide(Object& set, const BikeBuild& b) {
   return {&bike, &body, &front, &rear};
 }
 
-/// The animated rider: an unseen skeleton that poses, with his hands and feet held by IK.
-Skeleton composeAnimatedRider(Object& bike, RBike& rb) {
+/// The rider model's joint objects under one instance, by the rig's order.
+std::vector<Object*> jointsOf(const eng::ModelInstance& rider) {
+  std::vector<Object*> joints;
+  for (const RiderJoint& j : riderRig()) {
+    Object* o = rider.find(j.name);
+    if (!o) eng::Engine::current().raise("the rider model has no joint " + j.name);
+    joints.push_back(o);
+  }
+  return joints;
+}
+
+/// The animated rider: an unseen copy of the rider that poses, with hands and feet held by IK.
+std::vector<Object*> composeAnimatedRider(Object& bike, RBike& rb, const eng::ModelInstance& bikeModel) {
   Object& rider = bike.addChild("AnimatedRider");
   Object& sway = rider.addChild("HipsSway");
-  Skeleton s = buildSkeleton(sway);
+  const eng::ModelInstance model = eng::resources().model(kRiderModel)->instantiate(sway);
+  for (const auto& node : model.nodes)
+    if (auto* r = node->get<eng::MeshRenderer>()) r->setEnabled(false);
+  const std::vector<Object*> joints = jointsOf(model);
+  rb.anim_helmet = model.find("Helmet");
+  rb.anim_jacket = model.find("Jacket");
+  rb.anim_pant = model.find("Pant");
+
   auto& anim = rider.add<eng::Animator>();
   anim.blendTime = 0.2f;
-  auto joint = [&](const char* name) { return s.joints[rigIndex(name)]; };
-  const vec3 hipsRest = riderRig()[0].at;
-  auto hipsAt = [&](vec3 offset, float lean) {
-    const eng::quat rest = joint("Hips")->local().rotation;
-    return std::vector<eng::PoseClip::Bone>{
-        {"Hips", glm::angleAxis(lean * eng::kDegToRad, vec3(0, 0, -1)) * rest, hipsRest + offset}};
+  const eng::Pose hips = joints[0]->local();
+  auto pose = [&](vec3 offset, float lean) {
+    return eng::PoseClip{{{"Hips", glm::angleAxis(lean * eng::kDegToRad, vec3(0, 0, -1)) * hips.rotation,
+                           hips.position + offset}}};
   };
   // The poses by "CharPoseNo": how the hips move and the back leans; the limbs follow by IK.
   anim.states = {
-      {"CharPoseNo", CharController::Normal, {hipsAt({0, 0, 0}, 0)}},
-      {"CharPoseNo", CharController::Forward, {hipsAt({0.16f, 0.14f, 0}, 14)}},
-      {"CharPoseNo", CharController::Back, {hipsAt({-0.2f, 0.02f, 0}, -16)}},
-      {"CharPoseNo", CharController::Ride, {hipsAt({0.04f, 0.05f, 0}, 5)}},
+      {"CharPoseNo", CharController::Normal, pose({0, 0, 0}, 0)},
+      {"CharPoseNo", CharController::Forward, pose({0.14f, 0.16f, 0}, 16)},
+      {"CharPoseNo", CharController::Back, pose({-0.18f, 0.03f, 0}, -14)},
+      {"CharPoseNo", CharController::Ride, pose({0.03f, 0.06f, 0}, 4)},
   };
-  auto& pose = rider.add<CharController>();
-  pose.anim = &anim;
+  rider.add<CharController>().anim = &anim;
 
   auto& ik = rider.add<eng::TwoBoneIK>();
-  auto target = [&](const char* name, vec3 at) {
-    Object& t = bike.addChild(name);
-    t.setLocalPosition(at);
-    return eng::Ref<Object>(t);
-  };
   for (const char* side : {"L", "R"}) {
     const std::string s1 = side;
-    const int hand = rigIndex("Hand." + s1), foot = rigIndex("Foot." + s1);
-    ik.chains.push_back({joint(("UpperArm." + s1).c_str()), joint(("LowerArm." + s1).c_str()),
-                         s.joints[hand], target(("Grip." + s1).c_str(), riderRig()[hand].at),
-                         {-0.6f, -0.5f, s1 == "L" ? 0.6f : -0.6f}});
-    ik.chains.push_back({joint(("UpperLeg." + s1).c_str()), joint(("LowerLeg." + s1).c_str()),
-                         s.joints[foot], target(("Peg." + s1).c_str(), riderRig()[foot].at),
-                         {1, 0.3f, s1 == "L" ? 0.2f : -0.2f}});
+    const float out = s1 == "L" ? 1.0f : -1.0f;  // the model's left side is away from the viewer
+    ik.chains.push_back({model.find("UpperArm." + s1), model.find("LowerArm." + s1), model.find("Hand." + s1),
+                         bikeModel.find("Grip." + s1), {-1, -0.7f, 0.6f * out}});
+    ik.chains.push_back({model.find("UpperLeg." + s1), model.find("LowerLeg." + s1), model.find("Foot." + s1),
+                         bikeModel.find("Peg." + s1), {1, 0.5f, 0.35f * out}});
   }
   rb.AnChar = &rider;
-  return s;
+  return joints;
 }
 
-/// The physics rider: one capsule per bone, jointed, following the animated rider until released.
-void composePhysicsRider(Object& set, Object& copy, RBike& rb, const Skeleton& animated,
+/// The physics rider: the rider you see. A capsule on each bone, jointed, following the animated
+/// rider while he is held and tumbling on his own once he is not.
+void composePhysicsRider(Object& set, Object& copy, RBike& rb, const std::vector<Object*>& animated,
                          const BikeBuild& b) {
   const auto& rig = riderRig();
   Object& rider = set.addChild("PhysicsRider");
   auto& ragdoll = rider.add<RagdollRider>();
-  ragdoll.animatedHips = animated.joints[0]->parent();
-  std::vector<Object*> bodies(rig.size(), nullptr);
-  std::vector<float> lengths(rig.size(), 0.2f);
-  for (size_t i = 0; i < rig.size(); ++i)
-    if (rig[i].parent >= 0 && rig[rig[i].parent].ragdoll.size() && lengths[rig[i].parent] == 0.2f)
-      lengths[rig[i].parent] = glm::length(rig[i].at - rig[rig[i].parent].at);
-  int count = 0;
-  for (const auto& j : rig) count += !j.ragdoll.empty();
+  ragdoll.animatedHips = animated[0]->parent();
+  const eng::ModelInstance model = eng::resources().model(kRiderModel)->instantiate(rider);
+  const std::vector<Object*> joints = jointsOf(model);
+  rb.ragdoll_helmet = model.find("Helmet");
+  rb.ragdoll_jacket = model.find("Jacket");
+  rb.ragdoll_pant = model.find("Pant");
+
+  int bodies = 0;
+  for (const auto& j : rig) bodies += j.kind != RiderJoint::End;
   const float hipsMass = b.riderMass / 4;
-  const float limbMass = (b.riderMass - hipsMass) / static_cast<float>(count - 1);
+  const float limbMass = (b.riderMass - hipsMass) / static_cast<float>(bodies - 1);
   for (size_t i = 0; i < rig.size(); ++i) {
-    if (rig[i].ragdoll.empty()) continue;
-    Object* parent = rig[i].parent >= 0 ? bodies[rig[i].parent] : nullptr;
-    Object& o = (parent ? *parent : rider).addChild(rig[i].ragdoll);
+    const RiderJoint& j = rig[i];
+    if (j.kind == RiderJoint::End) continue;
+    Object& o = *joints[i];
+    o.setName(j.ragdoll);
     o.layer = layers::kRagdoll;
-    o.setWorld(animated.joints[i]->world());
-    const bool hips = i == 0;
+    // The bone's length is the distance to its first child joint; the head has none.
+    float length = 0.3f;
+    for (const auto& child : o.children()) {
+      length = glm::length(child->local().position);
+      break;
+    }
     eng::Freeze freeze;
-    if (hips) freeze.pz = true;  // on a track three units wide he must not fall off sideways
-    auto& rbd = o.add<eng::Rigidbody3D>(eng::Rigidbody3D::Def{
-        .mass = hips ? hipsMass : limbMass, .inertiaScale = vec3(3), .angularDrag = 0.3f,
-        .kinematic = true, .continuous = true, .freeze = freeze});
-    (void)rbd;
+    freeze.pz = j.kind == RiderJoint::Root;  // on a track three units wide he must not fall off sideways
+    o.add<eng::Rigidbody3D>(eng::Rigidbody3D::Def{.mass = j.kind == RiderJoint::Root ? hipsMass : limbMass,
+                                                  .inertiaScale = vec3(3),
+                                                  .angularDrag = 0.3f,
+                                                  .kinematic = true,
+                                                  .continuous = true,
+                                                  .freeze = freeze});
     auto& capsule = o.add<eng::CapsuleCollider3D>();
-    const bool head = rig[i].name == "Head";
-    capsule.radius = head ? 0.16f : hips ? 0.14f : 0.07f;
-    capsule.height = head ? 0.36f : std::max(lengths[i], 2 * capsule.radius);
-    capsule.centre = {0, head ? 0.12f : lengths[i] / 2, 0};
+    capsule.radius = j.radius;
+    capsule.height = std::max(length, 2 * j.radius + 0.01f);
+    capsule.centre = {0, length / 2, 0};
     capsule.friction = 0.8f;
-    if (parent) {
-      const bool hinge = rig[i].name.starts_with("LowerArm") || rig[i].name.starts_with("LowerLeg");
-      if (hinge) {
+    Object* parent = o.parent();
+    while (parent && !parent->get<eng::Rigidbody3D>()) parent = parent->parent();
+    if (parent && parent != &rider) {
+      if (j.kind == RiderJoint::Hinge) {
         auto& h = o.add<eng::HingeJoint3D>();
         h.connectedBody = parent->get<eng::Rigidbody3D>();
         h.axis = {0, 0, 1};
         h.useLimits = true;
-        const bool arm = rig[i].name.starts_with("LowerArm");
-        h.lowerAngle = arm ? -140 : -5;
-        h.upperAngle = arm ? 5 : 140;
+        h.lowerAngle = -140;
+        h.upperAngle = 5;
       } else {
         auto& c = o.add<eng::ConeTwistJoint3D>();
         c.connectedBody = parent->get<eng::Rigidbody3D>();
         c.axis = {0, 1, 0};
-        c.swing1 = head ? 35 : 70;
-        c.swing2 = head ? 35 : 50;
+        c.swing1 = j.name == "Head" ? 35 : 70;
+        c.swing2 = j.name == "Head" ? 35 : 50;
         c.twist = 20;
       }
     }
-    bodies[i] = &o;
-    ragdoll.limbs.push_back({&o, animated.joints[i]});
+    ragdoll.limbs.push_back({&o, animated[i]});
   }
-  // The hands and feet held to the bike; a crash switches these off.
   // Each hold is a child of its limb, so that switching it off frees the limb and keeps it.
-  auto limbJoint = [&](const char* name, const char* bone) {
-    Object& holder = bodies[rigIndex(bone)]->addChild(name);
-    auto& h = holder.add<eng::HingeJoint3D>();
-    h.connectedBody = copy.get<eng::Rigidbody3D>();
+  auto hold = [&](const char* name, const char* bone) {
+    Object& holder = joints[static_cast<size_t>(std::find_if(rig.begin(), rig.end(), [&](const RiderJoint& r) {
+                                                   return r.name == bone;
+                                                 }) - rig.begin())]
+                         ->addChild(name);
+    holder.add<eng::HingeJoint3D>().connectedBody = copy.get<eng::Rigidbody3D>();
     return eng::Ref<Object>(holder);
   };
-  rb.rightLeg = limbJoint("RightLegHold", "LowerLeg.R");
-  rb.leftleg = limbJoint("LeftLegHold", "LowerLeg.L");
-  rb.righthand = limbJoint("RightHandHold", "LowerArm.R");
-  rb.lefthand = limbJoint("LeftHandHold", "LowerArm.L");
+  rb.rightLeg = hold("RightFootHold", "LowerLeg.R");
+  rb.leftleg = hold("LeftFootHold", "LowerLeg.L");
+  rb.righthand = hold("RightHandHold", "LowerArm.R");
+  rb.lefthand = hold("LeftHandHold", "LowerArm.L");
   rb.PhChar = &rider;
-  rb.Hipp = bodies[0];
+  rb.Hipp = joints[0];
+}
+
+/// The bike you see: its frame on the body, each wheel on its own body so that it spins, the fork
+/// that the step slides along the front wheel, and the swing arm that it turns toward the back one.
+eng::ModelInstance composeBikeModel(Object& bike, RBike& rb) {
+  const eng::ModelInstance model = eng::resources().model(kBikeModel)->instantiate(bike);
+  model.find("FrontWheel")->setParent(&rb.frontwheel->object());
+  model.find("BackWheel")->setParent(&rb.backwheel->object());
+  rb.FSuspension = model.find("FrontFork");
+  Object* arm = model.find("SwingArm");
+  Object& pivot = bike.addChild("SwingArmPivot");
+  pivot.setLocalPosition(arm->local().position);
+  arm->setParent(&pivot);
+  // The arm is modelled reaching along -x; the step turns the pivot's +z toward the wheel.
+  arm->setLocalRotation(eng::euler(0, 90, 0));
+  rb.BWheelRod = &pivot;
+  return model;
 }
 
 /// The 3D copy that takes the bike's fall at a crash; kinematic and carried until then.
@@ -267,7 +274,8 @@ void composeCampaignBike(Object& set, const BikeBuild& build) {
   RBike& rb = *ride.bike->get<RBike>();
   Object& copy = composeCrashCopy(*ride.bike, build);
   rb.bike3d_col = &copy;
-  const Skeleton animated = composeAnimatedRider(*ride.bike, rb);
+  const eng::ModelInstance bikeModel = composeBikeModel(*ride.bike, rb);
+  const std::vector<Object*> animated = composeAnimatedRider(*ride.bike, rb, bikeModel);
   composePhysicsRider(set, copy, rb, animated, build);
   rb.BikeParent = set.parent();
 }

@@ -1,23 +1,21 @@
-// The rider's skeleton at rest on the bike, in the bike's frame (origin midway between the axles,
-// at axle height, facing +x): where each joint stands and which joint it hangs from.
+// The rider's skeleton as the game uses it: each joint of the rider model, the physics rider's
+// body that stands on it, and how that body is jointed to its parent.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "engine/maths/pose.h"
-
 namespace content {
 
 struct RiderJoint {
+  enum Kind { Root, Cone, Hinge, End };
   std::string name;     // as the rider model names it
-  std::string ragdoll;  // the physics rider's body that follows it; empty for ends (hands, feet)
-  int parent;           // index into the rig, -1 for the hips
-  eng::vec3 at;         // rest position in the bike's frame
+  std::string ragdoll;  // the physics rider's body on this joint; empty for the ends
+  Kind kind;
+  float radius;         // m: the body's capsule
 };
 
-/// The joints in parent-before-child order.
+/// The joints in parent-before-child order, as the model's skeleton has them.
 const std::vector<RiderJoint>& riderRig();
-int rigIndex(const std::string& name);
 
 }  // namespace content

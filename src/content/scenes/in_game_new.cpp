@@ -40,7 +40,7 @@ void compose(eng::Engine& e) {
   effects.particleSystems = {"LevelCompleteEffect"};
 
   eng::Object& scenery = e.create("World");
-  composeWorldScenery(scenery, world);
+  composeWorldScenery(scenery, levelLayout(world, level), world);
 
   auto& levels = e.create("LevelsManager").add<LevelsManager>();
   for (size_t w = 0; w < campaignTracks().size(); ++w) {

@@ -92,8 +92,7 @@ void TwoBoneIK::solve(const Chain& c) {
   // Law of cosines: how far along dir the knee or elbow stands, and how far out.
   const float along = (l1 * l1 - l2 * l2 + d * d) / (2 * d);
   const float out = std::sqrt(std::max(0.0f, l1 * l1 - along * along));
-  const quat parentRot = upper->parent() ? upper->parent()->rotation() : quat(1, 0, 0, 0);
-  vec3 pole = parentRot * c.pole;
+  vec3 pole = object().rotation() * c.pole;
   pole = pole - dir * glm::dot(pole, dir);
   if (glm::length(pole) < 1e-5f) return;
   pole = glm::normalize(pole);

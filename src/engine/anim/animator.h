@@ -59,7 +59,7 @@ class TwoBoneIK : public Component {
   struct Chain {
     Ref<Object> upper, lower, end;
     Ref<Object> target;
-    /// Which way the middle joint bends, in the upper bone's parent's frame.
+    /// Which way the middle joint bends, in the frame of this component's object.
     vec3 pole{0, 0, 1};
   };
   std::vector<Chain> chains;

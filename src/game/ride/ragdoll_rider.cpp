@@ -43,6 +43,13 @@ void RagdollRider::onFrame() {
   animatedHips->setLocal(p);
 }
 
+// While held, the rider is drawn where the drawn bike carries him, not a step ahead of it.
+void RagdollRider::onAfterFrame() {
+  if (released_) return;
+  for (const Limb& limb : limbs)
+    if (limb.body && limb.bone) limb.body->setDisplayOverride(limb.bone->displayWorld());
+}
+
 void RagdollRider::follow() {
   for (const Limb& limb : limbs) {
     if (!limb.body || !limb.bone) continue;
@@ -58,6 +65,7 @@ void RagdollRider::release(eng::vec3 velocity) {
   auto& random = eng::engine().random();
   for (const Limb& limb : limbs) {
     if (!limb.body) continue;
+    limb.body->setDisplayOverride(std::nullopt);
     if (auto* rb = limb.body->get<eng::Rigidbody3D>()) {
       rb->setKinematic(false);
       rb->setVelocity(velocity);

@@ -35,6 +35,7 @@ class RagdollRider : public eng::Behaviour {
   void onStart() override;
   void onPhysicsStep() override;
   void onFrame() override;
+  void onAfterFrame() override;
 
  private:
   void follow();
