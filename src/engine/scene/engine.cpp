@@ -56,7 +56,10 @@ Engine& Engine::current() {
 
 bool Engine::exists() { return gCurrent != nullptr; }
 
-void Engine::setAudio(std::unique_ptr<Audio> audio) { audio_ = std::move(audio); }
+void Engine::setAudio(std::unique_ptr<Audio> audio) {
+  audio->adoptSources(*audio_);
+  audio_ = std::move(audio);
+}
 void Engine::setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
 
 void Engine::raise(const std::string& what) { throw Fault(what); }
