@@ -340,6 +340,40 @@ TEST(AudioDeviceTest, NoDeviceGivesTheSilentMixerAndTheGamePlaysOn) {
   EXPECT_TRUE(engine.faults().empty());
 }
 
+TEST(AudioClipTest, TheRideSoundsAreBakedToLoadAndStayBelowTheirPeak) {
+  struct Case {
+    const char* path;
+    float shortest, longest;  // s
+  };
+  for (const Case& c :
+       {Case{"sounds/engine_loop.ogg", 0.9f, 1.1f}, Case{"sounds/crash.ogg", 1.0f, 2.5f},
+        Case{"sounds/landing.ogg", 0.3f, 1.0f}, Case{"sounds/skid.ogg", 0.6f, 2.0f}}) {
+    SCOPED_TRACE(c.path);
+    const auto clip = AudioClip::load(c.path);
+    EXPECT_EQ(AudioClip::load(c.path), clip);
+    EXPECT_FALSE(clip->streamed());
+    EXPECT_GE(clip->length(), c.shortest);
+    EXPECT_LE(clip->length(), c.longest);
+    float peak = 0;
+    for (float s : clip->samples()) peak = std::max(peak, std::abs(s));
+    EXPECT_LT(peak, kPeakLimit);
+    EXPECT_GT(rms(clip->samples()), 0.02f);
+  }
+}
+
+TEST(AudioClipTest, TheEngineLoopJoinsWithoutAClick) {
+  const auto clip = AudioClip::load("sounds/engine_loop.ogg");
+  const auto samples = clip->samples();
+  const size_t channels = clip->channels();
+  double steps = 0;  // the mean step between neighbouring samples inside the clip
+  for (size_t i = channels; i < samples.size(); ++i)
+    steps += std::abs(samples[i] - samples[i - channels]);
+  const double ordinary = steps / (samples.size() - channels);
+  // Where the loop wraps, the last sample leads to the first like any other step.
+  const float join = std::abs(samples.front() - samples[samples.size() - channels]);
+  EXPECT_LT(join, 4 * ordinary);
+}
+
 TEST(AudioClipTest, AMissingClipIsAFaultThatNamesIt) {
   Engine engine{{.faultsAreFatal = true}};
   try {
