@@ -41,6 +41,7 @@ std::span<const float> Audio::lastMix() const {
 }
 
 int Audio::sampleRate() const { return mixer_ ? mixer_->sampleRate() : 0; }
+int Audio::voiceCount() const { return static_cast<int>(voices_.size()); }
 
 void Audio::enlist(AudioSource& source) {
   source.enlisted_ = true;
@@ -57,7 +58,7 @@ void Audio::adoptSources(Audio& previous) {
 void Audio::update(Engine& engine) {
   const double now = engine.time().time();
   const float realSeconds = engine.time().unscaledDeltaTime();
-  std::vector<Voice> voices;
+  voices_.clear();
   std::erase_if(sources_, [&](const Ref<AudioSource>& ref) {
     AudioSource* source = ref.get();
     if (!source) return true;
@@ -65,11 +66,10 @@ void Audio::update(Engine& engine) {
       source->enlisted_ = false;
       return true;
     }
-    source->collect(volume_, voices);
+    source->collect(volume_, voices_);
     return false;
   });
-  voiceCount_ = static_cast<int>(voices.size());
-  if (mixer_) mixer_->sync(voices);
+  if (mixer_) mixer_->sync(voices_);
 }
 
 }  // namespace eng

@@ -13,6 +13,7 @@ namespace eng {
 class Engine;
 class AudioSource;
 class Mixer;
+struct Voice;
 
 struct DeviceOptions {
   /// The output device to open; empty opens the system's default.
@@ -44,7 +45,7 @@ class Audio {
   /// The rate of lastMix(); 0 on the silent mixer.
   int sampleRate() const;
   /// The clips and one-shots that sounded in the last update, on any mixer.
-  int voiceCount() const { return voiceCount_; }
+  int voiceCount() const;
 
   /// Once a frame: delayed starts, finished sounds and one-shots released, streams refilled.
   void update(Engine& engine);
@@ -59,7 +60,7 @@ class Audio {
   std::unique_ptr<Mixer> mixer_;
   std::vector<Ref<AudioSource>> sources_;
   float volume_ = 1;
-  int voiceCount_ = 0;
+  std::vector<Voice> voices_;  // what sounds this frame; kept to spare an allocation a frame
 };
 
 }  // namespace eng

@@ -49,6 +49,7 @@ struct AlVoice {
   std::unique_ptr<Stream> stream;
   float gain = -1, pitch = -1;
   bool loop = false;
+  std::uint64_t generation = 0;  // the last sync that listed it
 };
 
 class OpenAlMixer final : public Mixer {
@@ -68,17 +69,18 @@ class OpenAlMixer final : public Mixer {
 
   void sync(std::span<const Voice> voices) override {
     makeCurrent();
-    std::unordered_map<std::uint64_t, AlVoice> kept;
-    kept.reserve(voices.size());
+    ++generation_;
     for (const Voice& v : voices) {
-      auto it = voices_.find(v.id);
-      AlVoice voice = it != voices_.end() ? std::move(it->second) : start(v);
-      if (it != voices_.end()) voices_.erase(it);
-      follow(voice, v);
-      kept.emplace(v.id, std::move(voice));
+      auto [it, added] = voices_.try_emplace(v.id);
+      if (added) it->second = start(v);
+      follow(it->second, v);
+      it->second.generation = generation_;
     }
-    for (auto& [id, voice] : voices_) release(voice);
-    voices_ = std::move(kept);
+    std::erase_if(voices_, [&](const auto& entry) {
+      if (entry.second.generation == generation_) return false;
+      release(entry.second);
+      return true;
+    });
     dropUnusedBuffers();
     if (render_) {
       const int frames = static_cast<int>(std::lround(rate_ * Time::kFrame));
@@ -197,7 +199,7 @@ class OpenAlMixer final : public Mixer {
     }
   }
 
-  void release(AlVoice& voice) {
+  void release(const AlVoice& voice) {
     alSourceStop(voice.source);
     alSourcei(voice.source, AL_BUFFER, 0);
     alDeleteSources(1, &voice.source);
@@ -209,6 +211,7 @@ class OpenAlMixer final : public Mixer {
   LPALCRENDERSAMPLESSOFT render_ = nullptr;  // set on a loopback device
   int rate_ = 0;
   std::unordered_map<std::uint64_t, AlVoice> voices_;
+  std::uint64_t generation_ = 0;
   struct Buffer {
     std::weak_ptr<const AudioClip> clip;
     ALuint buffer = 0;
