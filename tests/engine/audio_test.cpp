@@ -206,6 +206,11 @@ TEST_F(AudioTest, AOneShotPlaysOverTheCurrentClipAndIsReleased) {
   EXPECT_LT(toneLevel(heard(), kHigh), 0.01f);
   EXPECT_EQ(engine.audio().voiceCount(), 1);
 
+  // A pile of them keeps only the newest.
+  for (int i = 0; i < 20; ++i) speaker.playOneShot(toneClip(kHigh, 0.25f), 0.05f);
+  engine.frame();
+  EXPECT_EQ(engine.audio().voiceCount(), 1 + static_cast<int>(AudioSource::kMaxOneShots));
+
   // On its own, a one-shot is what plays, and then nothing.
   speaker.stop();
   speaker.playOneShot(toneClip(kHigh, 0.25f), 0.5f);

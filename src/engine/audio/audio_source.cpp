@@ -50,6 +50,7 @@ void AudioSource::playDelayed(float seconds) {
 
 void AudioSource::playOneShot(std::shared_ptr<const AudioClip> sound, float volumeScale) {
   if (!isActiveAndEnabled() || !sound) return;
+  if (oneShots_.size() >= kMaxOneShots) oneShots_.erase(oneShots_.begin());
   Sound& shot = oneShots_.emplace_back(begin(std::move(sound), 0));
   shot.volumeScale = std::max(0.0f, volumeScale);
   enlist();

@@ -1,6 +1,7 @@
 // An audio source: a component that plays clips in 2D, with loop, volume, pitch, mute and delays.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -36,6 +37,8 @@ struct AudioSettings {
 class AudioSource : public Component, public AudioSettings {
  public:
   static constexpr float kMaxPitch = 3;
+  /// One-shots that play at once on a source; another one ends the oldest.
+  static constexpr size_t kMaxOneShots = 16;
 
   explicit AudioSource(AudioSettings settings = {}) : AudioSettings(std::move(settings)) {}
   ~AudioSource() override;

@@ -2,6 +2,7 @@
 // ones; a loopback device renders the mix into memory instead of a sound card.
 #include <array>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -71,8 +72,13 @@ class OpenAlMixer final : public Mixer {
     makeCurrent();
     ++generation_;
     for (const Voice& v : voices) {
-      auto [it, added] = voices_.try_emplace(v.id);
-      if (added) it->second = start(v);
+      auto it = voices_.find(v.id);
+      if (it == voices_.end()) {
+        auto voice = start(v);
+        // Out of sources: the sound goes on unheard and asks again next frame.
+        if (!voice) continue;
+        it = voices_.emplace(v.id, std::move(*voice)).first;
+      }
       follow(it->second, v);
       it->second.generation = generation_;
     }
@@ -119,10 +125,12 @@ class OpenAlMixer final : public Mixer {
     });
   }
 
-  AlVoice start(const Voice& v) {
+  std::optional<AlVoice> start(const Voice& v) {
     AlVoice voice;
     voice.clip = v.clip;
+    alGetError();
     alGenSources(1, &voice.source);
+    if (alGetError() != AL_NO_ERROR) return std::nullopt;
     // Sound is 2D: every source sits on the listener, unattenuated.
     alSourcei(voice.source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSource3f(voice.source, AL_POSITION, 0, 0, 0);
