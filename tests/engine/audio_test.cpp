@@ -1,6 +1,6 @@
 // Audio sources heard through the loopback mixer: playing, silencing, delays, one-shots, pitch,
 // streaming, the silent mixer and the ride's baked sounds.
-#include <gtest/gtest.h>
+#include "engine/audio/audio.h"
 
 #include <cmath>
 #include <cstdint>
@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio.h"
+#include <gtest/gtest.h>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/engine.h"
@@ -121,14 +122,13 @@ TEST_F(AudioTest, SilencedSourcesPlayOnOrStopAsTheirSwitchSays) {
   const std::vector<Case> cases{
       {"mute", [](AudioSource& s, Engine&) { s.mute = true; },
        [](AudioSource& s, Engine&) { s.mute = false; }, true, true},
-      {"volume", [](AudioSource& s, Engine&) { s.volume = 0; },
-       [](AudioSource& s, Engine&) { s.volume = 1; }, true, true},
+      {"volume", [](AudioSource& s, Engine&) { s.volume = 0; }, [](AudioSource& s, Engine&) { s.volume = 1; },
+       true, true},
       {"listener", [](AudioSource&, Engine& e) { e.audio().setVolume(0); },
        [](AudioSource&, Engine& e) { e.audio().setVolume(1); }, true, true},
-      {"pause", [](AudioSource& s, Engine&) { s.pause(); },
-       [](AudioSource& s, Engine&) { s.unpause(); }, false, true},
-      {"stop", [](AudioSource& s, Engine&) { s.stop(); }, [](AudioSource&, Engine&) {}, false,
-       false},
+      {"pause", [](AudioSource& s, Engine&) { s.pause(); }, [](AudioSource& s, Engine&) { s.unpause(); },
+       false, true},
+      {"stop", [](AudioSource& s, Engine&) { s.stop(); }, [](AudioSource&, Engine&) {}, false, false},
       // Switching a source back on starts nothing by itself.
       {"disable", [](AudioSource& s, Engine&) { s.setEnabled(false); },
        [](AudioSource& s, Engine&) { s.setEnabled(true); }, false, false},
@@ -350,9 +350,8 @@ TEST(AudioClipTest, TheRideSoundsAreBakedToLoadAndStayBelowTheirPeak) {
     const char* path;
     float shortest, longest;  // s
   };
-  for (const Case& c :
-       {Case{"sounds/engine_loop.ogg", 0.9f, 1.1f}, Case{"sounds/crash.ogg", 1.0f, 2.5f},
-        Case{"sounds/landing.ogg", 0.3f, 1.0f}, Case{"sounds/skid.ogg", 0.6f, 2.0f}}) {
+  for (const Case& c : {Case{"sounds/engine_loop.ogg", 0.9f, 1.1f}, Case{"sounds/crash.ogg", 1.0f, 2.5f},
+                        Case{"sounds/landing.ogg", 0.3f, 1.0f}, Case{"sounds/skid.ogg", 0.6f, 2.0f}}) {
     SCOPED_TRACE(c.path);
     const auto clip = AudioClip::load(c.path);
     EXPECT_EQ(AudioClip::load(c.path), clip);
@@ -371,8 +370,7 @@ TEST(AudioClipTest, TheEngineLoopJoinsWithoutAClick) {
   const auto samples = clip->samples();
   const size_t channels = clip->channels();
   double steps = 0;  // the mean step between neighbouring samples inside the clip
-  for (size_t i = channels; i < samples.size(); ++i)
-    steps += std::abs(samples[i] - samples[i - channels]);
+  for (size_t i = channels; i < samples.size(); ++i) steps += std::abs(samples[i] - samples[i - channels]);
   const double ordinary = steps / (samples.size() - channels);
   // Where the loop wraps, the last sample leads to the first like any other step.
   const float join = std::abs(samples.front() - samples[samples.size() - channels]);

@@ -29,8 +29,7 @@ std::unique_ptr<Audio> Audio::openDevice(const DeviceOptions& options) {
 std::unique_ptr<Audio> Audio::loopback(const LoopbackOptions& options) {
   auto mixer = openLoopbackMixer(options.sampleRate);
   if (!mixer)
-    throw Fault("the sound library cannot mix into memory at " +
-                std::to_string(options.sampleRate) + " Hz");
+    throw Fault("the sound library cannot mix into memory at " + std::to_string(options.sampleRate) + " Hz");
   return std::unique_ptr<Audio>(new Audio(std::move(mixer)));
 }
 

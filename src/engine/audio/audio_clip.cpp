@@ -42,8 +42,7 @@ SoundFile openFile(const std::string& path, const std::string& name, SF_INFO& in
   SoundFile file(sf_open(path.c_str(), SFM_READ, &info));
   if (!file) clipFault(fmt::format("cannot read the sound {}: {}", name, sf_strerror(nullptr)));
   if (info.channels < 1 || info.channels > 2)
-    clipFault(
-        fmt::format("the sound {} has {} channels; a clip has one or two", name, info.channels));
+    clipFault(fmt::format("the sound {} has {} channels; a clip has one or two", name, info.channels));
   return file;
 }
 
@@ -98,8 +97,7 @@ std::shared_ptr<const AudioClip> AudioClip::load(std::string_view path) {
     std::int64_t done = 0;
     while (done < info.frames) {
       const sf_count_t want = std::min<std::int64_t>(kDecodeChunk, info.frames - done);
-      const sf_count_t got =
-          sf_readf_float(file.get(), clip->samples_.data() + done * info.channels, want);
+      const sf_count_t got = sf_readf_float(file.get(), clip->samples_.data() + done * info.channels, want);
       if (got <= 0) break;
       done += got;
     }
@@ -112,8 +110,8 @@ std::shared_ptr<const AudioClip> AudioClip::load(std::string_view path) {
 std::shared_ptr<const AudioClip> AudioClip::fromSamples(std::vector<float> samples, int channels,
                                                         int sampleRate, std::string name) {
   if (channels < 1 || channels > 2 || sampleRate <= 0 || samples.size() % channels != 0)
-    clipFault(fmt::format("the sound {} has {} channels at {} Hz; a clip has one or two", name,
-                          channels, sampleRate));
+    clipFault(fmt::format("the sound {} has {} channels at {} Hz; a clip has one or two", name, channels,
+                          sampleRate));
   auto clip = std::shared_ptr<AudioClip>(new AudioClip());
   clip->name_ = std::move(name);
   clip->channels_ = channels;

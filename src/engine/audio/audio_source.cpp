@@ -31,8 +31,7 @@ AudioSource::~AudioSource() = default;
 
 AudioSource::Sound AudioSource::begin(std::shared_ptr<const AudioClip> sound, double delay) {
   const double now = object().engine().time().time();
-  return Sound{
-      .clip = std::move(sound), .voice = nextVoice(), .startsAt = now + std::max(0.0, delay)};
+  return Sound{.clip = std::move(sound), .voice = nextVoice(), .startsAt = now + std::max(0.0, delay)};
 }
 
 void AudioSource::enlist() {

@@ -163,12 +163,12 @@ class OpenAlMixer final : public Mixer {
     alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
     if (v.held) {
       if (state == AL_PLAYING) alSourcePause(voice.source);
-    } else if (state == AL_INITIAL || state == AL_PAUSED) {
-      alSourcePlay(voice.source);
-    } else if (state == AL_STOPPED && voice.stream && !voice.stream->ended) {
-      // The queue ran dry (a long stall) before the file did: go on with what is queued now.
-      alSourcePlay(voice.source);
+      return;
     }
+    // A clip that has played to its end stays stopped; a stream whose queue ran dry (a long
+    // stall) before its file did goes on with what is queued now.
+    const bool starved = state == AL_STOPPED && voice.stream && !voice.stream->ended;
+    if (state == AL_INITIAL || state == AL_PAUSED || starved) alSourcePlay(voice.source);
   }
 
   /// Reads the next chunk into `buffer`; false when nothing is left to read.
@@ -228,8 +228,7 @@ class OpenAlMixer final : public Mixer {
   std::vector<float> mix_;
 };
 
-std::unique_ptr<Mixer> mixerOn(Device device, const ALCint* attributes,
-                               LPALCRENDERSAMPLESSOFT render) {
+std::unique_ptr<Mixer> mixerOn(Device device, const ALCint* attributes, LPALCRENDERSAMPLESSOFT render) {
   Context context(alcCreateContext(device.get(), attributes));
   if (!context) return nullptr;
   alcMakeContextCurrent(context.get());
@@ -248,10 +247,9 @@ std::unique_ptr<Mixer> openDeviceMixer(const std::string& name) {
 
 std::unique_ptr<Mixer> openLoopbackMixer(int sampleRate) {
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
-  auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
-      alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-  auto render =
-      reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+  auto open =
+      reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+  auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
   if (!open || !render) return nullptr;
   Device device(open(nullptr));
   if (!device) return nullptr;
