@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -55,8 +56,8 @@ class AudioSource : public Component, public AudioSettings {
   /// Holds everything where it is; unpause() goes on from there, play() starts over.
   void pause();
   void unpause();
-  /// Something plays or waits to: the clip (not while paused) or a one-shot. A clip changed while
-  /// it plays stops it.
+  /// The clip plays or waits for its delay, or a one-shot plays; nothing counts while paused. A
+  /// clip changed while it plays stops it.
   bool isPlaying() const;
   bool isPaused() const { return paused_; }
 
