@@ -90,6 +90,14 @@ Driver::Driver(const app::Launch& launch, std::ostream& out) : out_(out) {
   app::Launch l = launch;
   l.faultsAreFatal = true;
   engine_ = app::startGame(l);
+  // Drawing is off until a script asks for it; a context that cannot be had only stops `shot`.
+  auto context = eng::openHeadless({launch.width, launch.height});
+  if (context) {
+    engine_->setRenderer(std::make_unique<eng::Renderer>(std::shared_ptr<eng::GraphicsContext>(std::move(context.value))));
+  } else {
+    noDrawing_ = context.error;
+  }
+  engine_->drawEnabled = false;
 }
 
 Driver::~Driver() {
@@ -111,6 +119,13 @@ void Driver::frames(int n) {
 void Driver::startUp() {
   for (int i = 0; i < kStartUpFrames && engine_->sceneName().empty(); ++i) frame();
   if (engine_->sceneName().empty()) throw Failure("the game did not start");
+}
+
+// A scene opens at the end of the frame that asks for it; its objects start in the frame after.
+void Driver::open(const std::string& scene) {
+  engine_->loadScene(scene);
+  frame();
+  frame();
 }
 
 void Driver::run(std::istream& script) {
@@ -159,13 +174,11 @@ void Driver::command(const std::string& line) {
     startUp();
     SelectWorld_TW::selectedWorld = static_cast<int>(number(w[1]));
     LevelsManager::levelToLoad = static_cast<int>(number(w[2])) - 1;
-    engine_->loadScene("InGameNew");
-    frame();
+    open("InGameNew");
   } else if (c == "scene") {
     need(1);
     startUp();
-    engine_->loadScene(w[1]);
-    frame();
+    open(w[1]);
   } else if (c == "tap") {
     need(1);
     const eng::vec2 at = target(w[1]);
@@ -221,16 +234,16 @@ void Driver::command(const std::string& line) {
   } else if (c == "shot") {
     need(1);
     eng::Renderer* r = engine_->renderer();
-    if (!r) throw Failure("nothing draws here: no graphics context could be made");
-    const bool was = engine_->drawEnabled;
-    engine_->drawEnabled = true;
+    if (!r) throw Failure("nothing draws here: " + noDrawing_);
     r->draw(*engine_);
-    engine_->drawEnabled = was;
     if (!r->screenshot(w[1])) throw Failure(fmt::format("{} could not be written", w[1]));
   } else if (c == "draw") {
     need(1);
     if (w[1] != "on" && w[1] != "plain" && w[1] != "off") throw Failure("draw takes on, plain or off");
-    draw_ = w[1] != "off";
+    eng::Renderer* r = engine_->renderer();
+    if (!r && w[1] != "off") throw Failure("nothing draws here: " + noDrawing_);
+    engine_->drawEnabled = w[1] != "off";
+    if (r) r->setSmoothing(w[1] == "on" ? eng::Smoothing::On : eng::Smoothing::Off);
   } else if (c == "stats") {
     stats();
   } else {

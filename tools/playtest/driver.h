@@ -39,6 +39,7 @@ class Driver {
   void monkey(int n);
   void waitUntil(const std::vector<std::string>& w);
   void startUp();
+  void open(const std::string& scene);
 
   std::unique_ptr<eng::Engine> engine_;
   std::ostream& out_;
@@ -49,7 +50,7 @@ class Driver {
     double simMs, drawMs, totalMs;
   };
   std::vector<Sample> samples_;
-  bool draw_ = false;
+  std::string noDrawing_;  // why there is no renderer, when there is none
 };
 
 }  // namespace playtest

@@ -1,4 +1,6 @@
 // build/playtest: the game without a window, driven by a script (or standard input).
+#include <malloc.h>
+
 #include <fstream>
 #include <iostream>
 
@@ -8,6 +10,8 @@
 #include "tools/playtest/driver.h"
 
 int main(int argc, char** argv) {
+  // Keep freed memory: the software rasteriser otherwise faults in thousands of pages a frame.
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
   CLI::App cli{"Plays Scree Rider from a script, one command a line, with no window."};
   app::Launch launch;
   std::string size = "1280x720", script;

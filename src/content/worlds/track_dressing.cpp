@@ -275,7 +275,10 @@ void dressTrack(Object& root, const TrackLayout& layout, int world) {
   int deck = 0;
   for (const auto& run : layout.runs)
     for (const auto& span : run.spans)
-      if (span.kind == TrackLayout::Span::Planks) dressDeck(root, layout, span, look, seed + 7u * static_cast<std::uint32_t>(deck), ++deck);
+      if (span.kind == TrackLayout::Span::Planks) {
+        ++deck;
+        dressDeck(root, layout, span, look, seed + 7u * static_cast<std::uint32_t>(deck), deck);
+      }
   dressWater(root, layout, look);
   dressProps(root, layout, look, seed + 55u);
 }
