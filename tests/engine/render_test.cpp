@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
@@ -504,6 +505,149 @@ TEST_F(RenderTest, AParticleSystemIsDrawnInOneBatch) {
   engine.frame();
   EXPECT_EQ(renderer().stats().drawCalls, 1);
   EXPECT_EQ(renderer().stats().triangles, 400);
+}
+
+TEST(Primitives, EveryFaceOfTheBuiltShapesLooksOutward) {
+  primitives::Loft loft{.sides = 9, .rings = {{0, 2}, {1, 1.8f}, {2.5f, 1}}, .jitter = 0.1f};
+  const std::pair<const char*, std::shared_ptr<Mesh>> shapes[] = {
+      {"box", primitives::box(vec3(1, 2, 3))},
+      {"prism", primitives::prism(7, 1, 2)},
+      {"cone", primitives::prism(7, 1, 2, vec4(1), 0)},
+      {"loft", primitives::loft(loft)}};
+  for (const auto& [name, mesh] : shapes) {
+    const vec3 inside = mesh->bounds.centre();
+    for (size_t t = 0; t < mesh->indices.size(); t += 3) {
+      const vec3 a = mesh->positions[mesh->indices[t]], b = mesh->positions[mesh->indices[t + 1]],
+                 c = mesh->positions[mesh->indices[t + 2]];
+      const vec3 normal = glm::cross(b - a, c - a);
+      EXPECT_GT(glm::dot(normal, (a + b + c) / 3.0f - inside), 0) << name << " triangle " << t / 3;
+      EXPECT_GT(glm::dot(normal, mesh->normals[mesh->indices[t]]), 0) << name;
+    }
+  }
+}
+
+vec4 hex(unsigned rgb) {
+  return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, 1};
+}
+
+/// A track piece: a pale top with a bright lip and a dark recessed face below it.
+std::shared_ptr<Mesh> ledge(float from, float to, float depth) {
+  auto mesh = std::make_shared<Mesh>();
+  const float lip = 0.25f, face = 14;
+  for (float x = from; x < to; x += 1) {
+    const float x1 = std::min(to, x + 1);
+    mesh->addQuad({x, 0, -depth}, {x, 0, depth}, {x1, 0, depth}, {x1, 0, -depth}, hex(0xFFE4B0));
+    mesh->addQuad({x, -lip, -depth}, {x, 0, -depth}, {x1, 0, -depth}, {x1, -lip, -depth},
+                  hex(0xFFE6B0));
+    for (float y = -lip; y > -face; y -= 2) {
+      const float y1 = std::max(-face, y - 2);
+      mesh->addQuad({x, y1, -depth + 0.3f}, {x, y, -depth + 0.3f}, {x1, y, -depth + 0.3f},
+                    {x1, y1, -depth + 0.3f}, hex(0x8A3C44));
+    }
+  }
+  return mesh;
+}
+
+/// The canyon at sunset, as a few low-poly shapes: track, buttes at four depths, cacti, a glow.
+Camera& canyon(Engine& engine) {
+  Object& eye = engine.create("Camera");
+  eye.setPosition({0, 4, -22});
+  eye.lookAt({0, 2.5f, 0});
+  Camera& cam = eye.add<Camera>();
+  cam.fieldOfView = 40;
+  cam.farPlane = 900;
+
+  auto& env = engine.create("Environment").add<Environment>();
+  env.skyTop = vec3(hex(0x3C3078));
+  env.skyMiddle = vec3(hex(0xE8787A));
+  env.skyMiddleHeight = 0.45f;
+  env.skyHorizon = vec3(hex(0xFFC690));
+  env.skyTopElevation = 17;
+  env.sunDiscSize = 4.5f;
+  env.sunGlowSize = 30;
+  env.sunDirection = glm::normalize(vec3(0.8f, 0.5f, -0.22f));
+  env.sunDiscDirection = glm::normalize(vec3(0.5f, 0.12f, 1));
+  env.sunColour = vec3(hex(0xF0A858)) * 0.5f;
+  env.ambientSky = vec3(hex(0xC8B8E0));
+  env.ambientGround = vec3(hex(0xA88090));
+  env.fogColour = vec3(hex(0xFFBF94));
+  env.fogStart = 14;
+  env.fogEnd = 420;
+  env.heightFogColour = vec3(hex(0x946090));
+  env.heightFogTop = -4;
+  env.heightFogDensity = 0.1f;
+
+  std::uint64_t seed = 10;
+  const auto place = [&](const char* name, std::shared_ptr<Mesh> mesh, vec3 at) -> Object& {
+    Object& o = engine.create(name);
+    o.setPosition(at);
+    o.add<MeshRenderer>(std::move(mesh));
+    return o;
+  };
+  place("TrackLeft", ledge(-26, -3, 1.5f), {0, 0, 0});
+  place("TrackRight", ledge(4, 30, 1.5f), {0, 0.6f, 0});
+  // Each ring's height and radius as shares of the butte's: a flared foot, a step, a cap rock.
+  const std::vector<vec2> mesa = {{-0.6f, 1.1f}, {0, 1},        {0.55f, 0.95f}, {0.6f, 0.82f},
+                                  {0.85f, 0.8f}, {0.9f, 0.62f}, {1, 0.6f}};
+  struct Butte {
+    vec3 at;
+    float height, radius;
+    std::vector<unsigned> strata;
+  };
+  const std::vector<unsigned> near = {0x8E3A44, 0x9A4650, 0x80343E};
+  const std::vector<unsigned> mid = {0xB0566A, 0x9C4C6C, 0xC8707A};
+  const std::vector<unsigned> far = {0xC07898, 0xCA82A0, 0xC07898};
+  for (const Butte& b :
+       {Butte{{-19, -4, 14}, 13, 4, near}, Butte{{24, -4, 18}, 9, 5, near},
+        Butte{{-48, -8, 50}, 26, 8, mid}, Butte{{42, -8, 62}, 20, 6, mid},
+        Butte{{-8, -8, 75}, 14, 4, mid}, Butte{{-120, -10, 150}, 45, 16, far},
+        Butte{{10, -10, 170}, 30, 10, far}, Butte{{140, -10, 160}, 36, 14, far},
+        Butte{{-40, -10, 380}, 60, 60, far}, Butte{{260, -10, 420}, 50, 45, far}}) {
+    primitives::Loft loft{.sides = 12, .depthScale = 0.75f, .seed = ++seed};
+    for (vec2 ring : mesa) loft.rings.push_back(ring * vec2(b.height, b.radius));
+    loft.strata.clear();
+    for (unsigned colour : b.strata) loft.strata.push_back(hex(colour));
+    place("Butte", primitives::loft(loft), b.at);
+  }
+  auto floor = std::make_shared<Mesh>();
+  for (float x = -200; x < 200; x += 20)
+    for (float z = -10; z < 400; z += 20)
+      floor->addQuad({x, 0, z}, {x, 0, z + 20}, {x + 20, 0, z + 20}, {x + 20, 0, z}, hex(0xB0607A));
+  place("Floor", floor, {0, -16, 0});
+  for (float x : {-10.0f, 9.0f}) {
+    Object& cactus = place("Cactus", primitives::prism(8, 0.2f, 2.4f, hex(0x3F6A58), 0.6f),
+                           {x, x < 0 ? 0.0f : 0.6f, 0.6f});
+    Object& arm = cactus.addChild("Arm");
+    arm.setLocalPosition({0.32f, 1.0f, 0});
+    arm.add<MeshRenderer>(primitives::prism(8, 0.12f, 0.9f, hex(0x3F6A58), 0.6f));
+  }
+  Object& glow = engine.create("Glow");
+  glow.setPosition(eye.position() + env.sunDiscDirection.value() * 300.0f);
+  auto& sprite = glow.add<SpriteRenderer>();
+  sprite.texture = Texture::softSpot();
+  sprite.size = vec2(320, 200);
+  sprite.colour = hex(0xFFB060) * vec4(1, 1, 1, 0.3f);
+  sprite.blend = Blend::Additive;
+  sprite.fog = false;
+  return cam;
+}
+
+TEST_F(RenderTest, TheCanyonShowsItsLayersThroughFogUnderAGradientSky) {
+  Camera& cam = canyon(engine);
+  renderer().setSmoothing(Smoothing::On);
+  const Image image = drawn();
+  const std::string path = ::testing::TempDir() + "scree_render_canyon.png";
+  ASSERT_TRUE(renderer().screenshot(path));
+  std::cout << "the canyon: " << path << "\n";
+
+  const vec3 fog = vec3(hex(0xFFBF94));
+  const vec3 nearRock = colourAt(image, cam, {-19, 2, 11});
+  const vec3 farRock = colourAt(image, cam, {-120, 10, 138});
+  EXPECT_LT(difference(farRock, fog), difference(nearRock, fog));
+  const vec3 sun =
+      colourAt(image, cam, cam.object().position() + glm::normalize(vec3(0.5f, 0.12f, 1)) * 100.0f);
+  EXPECT_GT(sun.r + sun.g + sun.b, 2.8f);
+  EXPECT_LT(difference(pixel(image, {640, 715}), vec3(hex(0x3C3078))), 0.12f);
 }
 
 /// A model read from the fixture, with its expected shape in the game's space.

@@ -3,22 +3,30 @@
 // change of either are subdivided.
 #pragma once
 
-#include "engine/scene/component.h"
+#include <optional>
+
 #include "engine/maths/pose.h"
+#include "engine/scene/component.h"
 
 namespace eng {
 
 /// One a scene; the renderer uses the first one that is active (a neutral one when there is none).
 class Environment : public Component {
  public:
-  // The sky: a gradient from the horizon up to the top colour, reached at `skyTopElevation`.
+  // The sky: a gradient from the horizon up to the top colour, reached at `skyTopElevation`,
+  // through a middle colour at `skyMiddleHeight` of the way (by default three quarters of the way
+  // from the horizon colour to the top one, so that the sky darkens quickly above the horizon).
   vec3 skyTop{0.30f, 0.22f, 0.49f};
   vec3 skyHorizon{1.0f, 0.75f, 0.58f};
+  std::optional<vec3> skyMiddle;
+  float skyMiddleHeight = 0.5f;
   float skyTopElevation = 35;  // degrees above the horizon
 
-  // The sun. Its light falls on faces by N.L; its disc and glow sit in the sky.
+  // The sun. Its light falls on faces by N.L; its disc and glow sit in the sky, where the sun is
+  // unless `sunDiscDirection` puts them elsewhere (a scene lit from the front with the sun behind).
   vec3 sunDirection{0.3f, 0.35f, 0.89f};  // toward the sun; normalised when drawn
-  vec3 sunColour{0.55f, 0.45f, 0.35f};    // light added to a face turned full on
+  std::optional<vec3> sunDiscDirection;
+  vec3 sunColour{0.55f, 0.45f, 0.35f};  // light added to a face turned full on
   vec3 sunDiscColour{1.0f, 0.95f, 0.82f};
   float sunDiscSize = 7;  // degrees across; 0 hides the disc
   vec3 sunGlowColour{1.0f, 0.62f, 0.42f};

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "engine/time/random.h"
+
 namespace eng::primitives {
 
 std::shared_ptr<Mesh> box(vec3 size, vec4 colour) {
@@ -52,6 +54,43 @@ std::shared_ptr<Mesh> prism(int sides, float radius, float height, vec4 colour, 
     }
     mesh->addTriangle(bottom, b0, b1, colour);
   }
+  return mesh;
+}
+
+std::shared_ptr<Mesh> loft(const Loft& l) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->name = "Loft";
+  if (l.sides < 3 || l.rings.size() < 2 || l.strata.empty()) return mesh;
+  Random random(l.seed);
+  const float step = 2 * glm::pi<float>() / static_cast<float>(l.sides);
+  std::vector<std::vector<vec3>> rings;
+  for (vec2 ring : l.rings) {
+    std::vector<vec3> corners;
+    for (int i = 0; i < l.sides; ++i) {
+      const float a = step * (static_cast<float>(i) + random.range(-l.jitter, l.jitter) * 4);
+      const float r = ring.y * (1 + random.range(-l.jitter, l.jitter));
+      const float y = ring.x + random.range(-l.jitter, l.jitter) * ring.y * 0.2f;
+      corners.emplace_back(std::cos(a) * r, y, std::sin(a) * r * l.depthScale);
+    }
+    rings.push_back(std::move(corners));
+  }
+  const auto shade = [&](size_t band) {
+    const float k = 1 + random.range(-l.faceJitter, l.faceJitter);
+    return l.strata[band % l.strata.size()] * vec4(k, k, k, 1);
+  };
+  for (size_t band = 0; band + 1 < rings.size(); ++band) {
+    const auto& below = rings[band];
+    const auto& above = rings[band + 1];
+    for (int i = 0; i < l.sides; ++i) {
+      const int j = (i + 1) % l.sides;
+      // Seen from outside, a side runs below[i], above[i], above[j], below[j] clockwise.
+      mesh->addQuad(below[i], above[i], above[j], below[j], shade(band));
+    }
+  }
+  const vec3 top(0, l.rings.back().x, 0);
+  const auto& last = rings.back();
+  for (int i = 0; i < l.sides; ++i)
+    mesh->addTriangle(top, last[(i + 1) % l.sides], last[i], shade(rings.size() - 1));
   return mesh;
 }
 

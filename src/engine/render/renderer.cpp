@@ -504,6 +504,9 @@ void Renderer::Impl::drawSky(const Camera& camera) {
   glUniform3fv(p.camera, 1, glm::value_ptr(cameraPosition));
   glUniform3fv(p.top, 1, glm::value_ptr(env.skyTop));
   glUniform3fv(p.horizon, 1, glm::value_ptr(env.skyHorizon));
+  const vec3 middle = env.skyMiddle.value_or(glm::mix(env.skyHorizon, env.skyTop, 0.75f));
+  glUniform3fv(p.middle, 1, glm::value_ptr(middle));
+  glUniform1f(p.middleHeight, std::clamp(env.skyMiddleHeight, 0.01f, 0.99f));
   glUniform1f(p.topElevation, std::max(env.skyTopElevation, 1.0f) * kDegToRad);
   glUniform1f(p.orthographic, camera.orthographic ? 1.0f : 0.0f);
   glBindVertexArray(device->skyVao);
@@ -525,7 +528,7 @@ mat4 Renderer::Impl::billboard(vec3 position, vec2 size, vec2 pivot) const {
 void Renderer::Impl::drawSun(const Camera& camera) {
   static const Environment neutral;
   const Environment& env = environment ? *environment : neutral;
-  const vec3 toSun = glm::normalize(env.sunDirection);
+  const vec3 toSun = glm::normalize(env.sunDiscDirection.value_or(env.sunDirection));
   if (glm::dot(toSun, cameraForward) <= 0) return;
   // Halfway into the view's depth, where it is never clipped; depth is not tested in the sky.
   const float distance = (camera.nearPlane + camera.farPlane) * 0.5f;

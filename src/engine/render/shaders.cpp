@@ -102,7 +102,9 @@ layout(location = 0) in vec2 aPosition;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCamera;
 uniform vec3 uTop;
+uniform vec3 uMiddle;
 uniform vec3 uHorizon;
+uniform float uMiddleHeight;  // 0..1 of the way from the horizon to the top
 uniform float uTopElevation;  // radians
 uniform float uOrthographic;
 out vec3 vColour;
@@ -113,7 +115,8 @@ void main() {
   float height = uOrthographic > 0.5 ? aPosition.y * 0.5 + 0.5
                                      : asin(clamp(ray.y, -1.0, 1.0)) / uTopElevation;
   float t = clamp(height, 0.0, 1.0);
-  vColour = mix(uHorizon, uTop, t * (2.0 - t));
+  vColour = t < uMiddleHeight ? mix(uHorizon, uMiddle, t / uMiddleHeight)
+                              : mix(uMiddle, uTop, (t - uMiddleHeight) / (1.0 - uMiddleHeight));
   gl_Position = vec4(aPosition, 0.0, 1.0);
 }
 )";
@@ -265,7 +268,9 @@ const SkyProgram& Programs::sky() {
   p->inverseViewProjection = at("uInverseViewProjection");
   p->camera = at("uCamera");
   p->top = at("uTop");
+  p->middle = at("uMiddle");
   p->horizon = at("uHorizon");
+  p->middleHeight = at("uMiddleHeight");
   p->topElevation = at("uTopElevation");
   p->orthographic = at("uOrthographic");
   sky_ = std::move(p);

@@ -27,7 +27,8 @@ struct SurfaceProgram {
 
 struct SkyProgram {
   unsigned id = 0;
-  int inverseViewProjection = -1, camera = -1, top = -1, horizon = -1, topElevation = -1;
+  int inverseViewProjection = -1, camera = -1, top = -1, middle = -1, horizon = -1;
+  int middleHeight = -1, topElevation = -1;
   int orthographic = -1;
 };
 
