@@ -735,6 +735,7 @@ void Renderer::Impl::drawSmoothing() {
   gl.depth(false, false);
   gl.cull(false, false);
   gl.texture(device->sceneTarget.colour);
+  glUniform2i(p.origin, box.origin.x, box.origin.y);
   glUniform2f(p.texel, 1.0f / static_cast<float>(box.size.x),
               1.0f / static_cast<float>(box.size.y));
   glBindVertexArray(device->emptyVao);

@@ -24,8 +24,9 @@ enum class Smoothing { Off, On, Auto };
 
 struct RendererSettings {
   Smoothing smoothing = Smoothing::Auto;
-  /// The time a frame's drawing may take before Auto gives up smoothing.
-  float drawBudgetMs = 12;
+  /// The time a frame's drawing may take before Auto gives up smoothing: a 60 Hz frame less what
+  /// the game's own work needs.
+  float drawBudgetMs = 14;
 };
 
 /// Draws every active camera in ascending depth onto the logical screen, scaled and letterboxed to

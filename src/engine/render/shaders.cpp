@@ -1,5 +1,6 @@
 // The renderer's GLSL ES 3.00 programs. Light and fog are worked out per vertex, so that the pixel
-// shaders stay short on a software rasteriser.
+// shaders stay short on a software rasteriser. Pixel shaders ask for highp: the rasteriser runs
+// mediump through conversions that made the smoothing pass three times slower.
 #include "engine/render/shaders.h"
 
 #include <GLES3/gl3.h>
@@ -72,7 +73,7 @@ void main() {
 )";
 
 constexpr const char* kSurfaceFragment = R"(
-precision mediump float;
+precision highp float;
 in vec4 vColour;
 in vec2 vUv;
 in vec3 vFogAdd;
@@ -122,7 +123,7 @@ void main() {
 )";
 
 constexpr const char* kSkyFragment = R"(
-precision mediump float;
+precision highp float;
 in vec3 vColour;
 out vec4 oColour;
 void main() { oColour = vec4(vColour, 1.0); }
@@ -140,9 +141,10 @@ void main() {
 // Edge smoothing: where the luma around a pixel changes, blend along the edge (across the
 // gradient), and fall back to the shorter blend when the longer one strays past the neighbours.
 constexpr const char* kFxaaFragment = R"(
-precision mediump float;
+precision highp float;
 uniform sampler2D uTexture;
 uniform vec2 uTexel;
+uniform ivec2 uOrigin;  // where the smoothed picture starts on the target, in pixels
 in vec2 vUv;
 out vec4 oColour;
 const vec3 kLuma = vec3(0.299, 0.587, 0.114);
@@ -153,12 +155,15 @@ const float kReduceMin = 1.0 / 128.0;
 const float kSpanMax = 8.0;
 
 void main() {
-  vec3 m = texture(uTexture, vUv).rgb;
+  // The five luma taps land on texel centres, so they are fetched without filtering.
+  ivec2 at = ivec2(gl_FragCoord.xy) - uOrigin;
+  ivec2 last = textureSize(uTexture, 0) - 1;
+  vec3 m = texelFetch(uTexture, at, 0).rgb;
   float lm = dot(m, kLuma);
-  float lnw = dot(texture(uTexture, vUv + vec2(-1.0, -1.0) * uTexel).rgb, kLuma);
-  float lne = dot(texture(uTexture, vUv + vec2(1.0, -1.0) * uTexel).rgb, kLuma);
-  float lsw = dot(texture(uTexture, vUv + vec2(-1.0, 1.0) * uTexel).rgb, kLuma);
-  float lse = dot(texture(uTexture, vUv + vec2(1.0, 1.0) * uTexel).rgb, kLuma);
+  float lnw = dot(texelFetch(uTexture, clamp(at + ivec2(-1, -1), ivec2(0), last), 0).rgb, kLuma);
+  float lne = dot(texelFetch(uTexture, clamp(at + ivec2(1, -1), ivec2(0), last), 0).rgb, kLuma);
+  float lsw = dot(texelFetch(uTexture, clamp(at + ivec2(-1, 1), ivec2(0), last), 0).rgb, kLuma);
+  float lse = dot(texelFetch(uTexture, clamp(at + ivec2(1, 1), ivec2(0), last), 0).rgb, kLuma);
   float lmin = min(lm, min(min(lnw, lne), min(lsw, lse)));
   float lmax = max(lm, max(max(lnw, lne), max(lsw, lse)));
   if (lmax - lmin < max(kEdgeMin, lmax * kEdgeShare)) {
@@ -282,6 +287,7 @@ const FxaaProgram& Programs::fxaa() {
   auto p = std::make_unique<FxaaProgram>();
   p->id = link("", kFxaaVertex, kFxaaFragment, "smoothing");
   p->texture = glGetUniformLocation(p->id, "uTexture");
+  p->origin = glGetUniformLocation(p->id, "uOrigin");
   p->texel = glGetUniformLocation(p->id, "uTexel");
   glUseProgram(p->id);
   glUniform1i(p->texture, 0);

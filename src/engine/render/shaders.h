@@ -34,7 +34,7 @@ struct SkyProgram {
 
 struct FxaaProgram {
   unsigned id = 0;
-  int texture = -1, texel = -1;
+  int texture = -1, origin = -1, texel = -1;
 };
 
 class Programs {
