@@ -215,9 +215,43 @@ bool childLayersMeet(const btCollisionShape* a, const btCollisionShape* b) {
   return physics->layersCollide(a->getUserIndex(), b->getUserIndex());
 }
 
+/// A collision object's leaf shape for a contact, and where that shape stands.
+struct Leaf {
+  const btCollisionShape* shape = nullptr;
+  btTransform world;
+};
+
+Leaf leafOf(const btCollisionObject* o, int index) {
+  const btCollisionShape* s = o->getCollisionShape();
+  if (!s->isCompound()) return {s, o->getWorldTransform()};
+  const auto* compound = static_cast<const btCompoundShape*>(s);
+  if (index < 0 || index >= compound->getNumChildShapes()) return {};
+  return {compound->getChildShape(index), o->getWorldTransform() * compound->getChildTransform(index)};
+}
+
+/// The point of a sphere or capsule that faces `toward`, near `near`; false for other shapes.
+bool roundSurfacePoint(const Leaf& leaf, const btVector3& toward, const btVector3& near,
+                       btVector3& out) {
+  if (!leaf.shape) return false;
+  const btVector3& centre = leaf.world.getOrigin();
+  if (leaf.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    out = centre + toward * static_cast<const btSphereShape*>(leaf.shape)->getRadius();
+    return true;
+  }
+  if (leaf.shape->getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return false;
+  const auto* capsule = static_cast<const btCapsuleShape*>(leaf.shape);
+  const btVector3 axis = leaf.world.getBasis().getColumn(capsule->getUpAxis());
+  const btScalar along = btClamped((near - centre).dot(axis), -capsule->getHalfHeight(),
+                                   capsule->getHalfHeight());
+  out = centre + axis * along + toward * capsule->getRadius();
+  return true;
+}
+
 /// Friction and bounce of each pair of colliders (Box2D's mix, as in 2D), and the cure for
-/// meshes' inner edges: a contact with a triangle takes its normal, point and depth from the
-/// triangle's face, so a wheel rolling over the seam between two faces is not kicked by the edge.
+/// meshes' inner edges: a ball's contact with a triangle takes its normal, point and depth from
+/// the triangle's face, so a wheel rolling over the seam between two faces is not kicked by the
+/// edge. Other shapes keep Bullet's contacts: a capsule lying across faces of a curved mesh, each
+/// pushing along its own normal, creeps and never sleeps.
 bool onContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                     const btCollisionObjectWrapper* w1, int, int index1) {
   const Collider3D* c0 = colliderOf(ownerOf(w0->getCollisionObject()), index0);
@@ -232,6 +266,7 @@ bool onContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int
   if (triangle0 == triangle1) return true;
   const btCollisionObjectWrapper* tri = triangle1 ? w1 : w0;
   const btCollisionObjectWrapper* other = triangle1 ? w0 : w1;
+  if (other->getCollisionShape()->getShapeType() != SPHERE_SHAPE_PROXYTYPE) return true;
   const auto* shape = static_cast<const btTriangleShape*>(tri->getCollisionShape());
   const btTransform& tt = tri->getWorldTransform();
   const btVector3 v0 = tt(shape->m_vertices1[0]);
@@ -244,13 +279,9 @@ bool onContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int
   if (n.dot(towardOther) < kFaceCureCosine) return true;  // a real edge, such as a ledge's rim
 
   btVector3 deepest = triangle1 ? cp.m_positionWorldOnA : cp.m_positionWorldOnB;
-  const int otherType = other->getCollisionShape()->getShapeType();
-  if (otherType == SPHERE_SHAPE_PROXYTYPE || otherType == CAPSULE_SHAPE_PROXYTYPE) {
-    // Round things touch the face at their lowest point along its normal.
-    const auto* convex = static_cast<const btConvexShape*>(other->getCollisionShape());
-    const btTransform& ot = other->getWorldTransform();
-    deepest = ot(convex->localGetSupportingVertex(ot.getBasis().transpose() * -n));
-  }
+  // A ball touches the face at its lowest point along the face's normal.
+  roundSurfacePoint(Leaf{other->getCollisionShape(), other->getWorldTransform()}, -n, deepest,
+                    deepest);
   // Never deeper than Bullet found: the face's plane runs on past the triangle.
   const btScalar depth = std::max(n.dot(deepest - v0), cp.getDistance());
   const btVector3 onFace = deepest - n * depth;
@@ -269,6 +300,30 @@ bool onContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int
   cp.m_localPointB = t1.invXform(cp.m_positionWorldOnB);
   cp.m_distance1 = depth;
   return true;
+}
+
+/// Contact points stay on a body as it turns, so on a rolling sphere or capsule they climb its
+/// side and the ground's push there spins it further: a lying capsule would roll ever faster.
+/// Round shapes take their points back to the side that faces the other shape.
+void keepRoundContactsBelow(btPersistentManifold& m) {
+  const btCollisionObject* a = m.getBody0();
+  const btCollisionObject* b = m.getBody1();
+  for (int k = 0; k < m.getNumContacts(); ++k) {
+    btManifoldPoint& p = m.getContactPoint(k);
+    btVector3 at;
+    bool moved = false;
+    if (roundSurfacePoint(leafOf(a, p.m_index0), -p.m_normalWorldOnB, p.m_positionWorldOnA, at)) {
+      p.m_positionWorldOnA = at;
+      p.m_localPointA = a->getWorldTransform().invXform(at);
+      moved = true;
+    }
+    if (roundSurfacePoint(leafOf(b, p.m_index1), p.m_normalWorldOnB, p.m_positionWorldOnB, at)) {
+      p.m_positionWorldOnB = at;
+      p.m_localPointB = b->getWorldTransform().invXform(at);
+      moved = true;
+    }
+    if (moved) p.m_distance1 = (p.m_positionWorldOnA - p.m_positionWorldOnB).dot(p.m_normalWorldOnB);
+  }
 }
 
 /// The swept sphere of a fast body: the nearest solid in its way that it moves into.
@@ -835,10 +890,12 @@ struct Physics3D::World : btOverlapFilterCallback {
     body.activate(true);
   }
 
-  void gatherContacts() {
+  /// After collision detection, before the solver: contacts are mended and noted.
+  void settleContacts() {
     const int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
-      const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+      btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+      keepRoundContactsBelow(*m);
       const Owner* o0 = ownerOf(m->getBody0());
       const Owner* o1 = ownerOf(m->getBody1());
       if (!o0 || !o1) continue;
@@ -1322,7 +1379,7 @@ void Physics3D::step(float dt) {
     }
     for (Collider3D* c : riders) World::placeOwn(*c);
     w.world.substep(
-        h, [&] { w.gatherContacts(); },
+        h, [&] { w.settleContacts(); },
         [&] {
           for (Rigidbody3D* rb : moving) {
             if (rb->def_.kinematic) continue;

@@ -156,8 +156,9 @@ class CapsuleCollider3D : public Collider3D {
   int axis = 1;      // 0 x, 1 y, 2 z
 };
 
-/// Triangles in the object's frame. A mesh collider takes each contact's point and depth from
-/// the face it touches, so inner edges do not kick what rolls over them.
+/// Triangles in the object's frame. A ball's contact with a mesh takes its point and depth from
+/// the face it touches, so inner edges do not kick a wheel that rolls over them. On a dynamic
+/// body a mesh that is not convex stands in as its convex hull.
 class MeshCollider3D : public Collider3D {
  public:
   std::vector<vec3> vertices;
