@@ -442,6 +442,47 @@ TEST_F(Physics3DTest, AWheelRollsOverTheSeamsOfAMeshWithoutAKick) {
   EXPECT_NEAR(wheel.position().y, 0.4f, 0.002f);
 }
 
+TEST_F(Physics3DTest, ARollingCapsuleSlowsDownInsteadOfWindingUp) {
+  physics.setGravity({0, -14, 0});
+  physics.setSubsteps(4);
+  ground();
+  Object& log = body<eng::CapsuleCollider3D>("Log", {0, 0.6f, 0});
+  auto& capsule = *log.get<eng::CapsuleCollider3D>();
+  capsule.axis = 2;
+  capsule.radius = 0.1f;
+  capsule.height = 0.6f;
+  run(10);
+  auto& rb = *log.get<Rigidbody3D>();
+  rb.setAngularVelocity({0, 0, -3});  // rolling along +x
+  rb.setVelocity({0.3f, 0, 0});
+  run(30);
+  const float early = glm::length(rb.angularVelocity());
+  run(240);
+  EXPECT_GT(log.position().x, 1.0f);
+  EXPECT_LT(glm::length(rb.angularVelocity()), early);
+  EXPECT_NEAR(log.position().y, 0.6f, 0.005f);
+}
+
+TEST_F(Physics3DTest, ThingsDroppedOnAMeshComeToRestAndSleep) {
+  physics.setGravity({0, -14, 0});
+  physics.setSubsteps(4);
+  Object& field = engine.create("Field");
+  auto& mesh = flatField(field, 16, 0.5f);
+  for (vec3& v : mesh.vertices) v.y = 0.2f * std::sin(0.8f * v.x);
+  std::vector<Rigidbody3D*> bodies;
+  for (int i = 0; i < 3; ++i) {
+    Object& o = engine.create("Thing");
+    o.setPosition({4.5f + 0.5f * i, 1, 1.5f + 2.5f * i}, eng::Move::Jump);  // each to a valley
+    o.setRotation(eng::euler(10, 20.0f * i, 0), eng::Move::Jump);
+    bodies.push_back(&o.add<Rigidbody3D>(Rigidbody3D::Def{.linearDrag = 1, .angularDrag = 2}));
+    if (i == 0) o.add<eng::BoxCollider3D>().size = {0.4f, 0.2f, 0.5f};
+    if (i == 1) o.add<eng::CapsuleCollider3D>().radius = 0.1f;
+    if (i == 2) o.add<eng::SphereCollider3D>().radius = 0.2f;
+  }
+  run(600);
+  for (size_t i = 0; i < bodies.size(); ++i) EXPECT_TRUE(bodies[i]->isSleeping()) << i;
+}
+
 /// The bytes of every pose after a busy scene has run: capsules, boxes and balls on a mesh.
 std::uint64_t hashOfARun() {
   Engine engine{{.faultsAreFatal = true}};
