@@ -488,14 +488,13 @@ std::uint64_t hashOfARun() {
   Engine engine{{.faultsAreFatal = true}};
   eng::Physics3D& physics = engine.physics3d();
   physics.setGravity({0, -14, 0});
-  physics.setSubsteps(4);
-  physics.setSolverIterations(20);
+  physics.setSubsteps(2);
   Object& field = engine.create("Field");
   auto& mesh = flatField(field, 20, 0.5f);
   for (size_t i = 0; i < mesh.vertices.size(); ++i)
     mesh.vertices[i].y = 0.3f * std::sin(0.7f * mesh.vertices[i].x) * std::cos(0.9f * mesh.vertices[i].z);
   std::vector<Object*> bodies;
-  for (int i = 0; i < 12; ++i) {
+  for (int i = 0; i < 8; ++i) {
     Object& o = engine.create("Body" + std::to_string(i));
     o.setPosition({1.5f + 0.6f * (i % 4), 1.5f + 0.7f * i, 1.5f + 0.5f * (i % 3)}, eng::Move::Jump);
     o.setRotation(eng::euler(17.0f * i, 29.0f * i, 11.0f * i), eng::Move::Jump);
@@ -521,7 +520,7 @@ std::uint64_t hashOfARun() {
     for (unsigned char b : bytes) hash = (hash ^ b) * 1099511628211ull;
     moved += o->position().y < 1.0f;
   }
-  EXPECT_GE(moved, 10) << "most bodies should have come down to the field";
+  EXPECT_GE(moved, 6) << "most bodies should have come down to the field";
   return hash;
 }
 

@@ -76,6 +76,7 @@ struct Owner {
   bool direct = false;                    // a body whose one solid is its whole shape
   std::uint32_t layers = 0;               // the layers of its colliders, as bits
   bool moving = false;
+  bool dynamic = false;
   bool trigger = false;
 };
 
@@ -425,6 +426,8 @@ struct Physics3D::World : btOverlapFilterCallback {
     const Owner* b = ownerOf(static_cast<btCollisionObject*>(p1->m_clientObject));
     if (!a || !b) return false;
     if (!a->moving && !b->moving) return false;
+    // Solids meet only where one of them is dynamic; triggers sense whatever moves.
+    if (!a->trigger && !b->trigger && !a->dynamic && !b->dynamic) return false;
     if (a->body && a->body == b->body) return false;  // a body's own triggers
     for (int layer = 0; layer < kLayers; ++layer)
       if (((a->layers >> layer) & 1u) && (owner.rules_[layer] & b->layers)) return true;
@@ -663,6 +666,7 @@ struct Physics3D::World : btOverlapFilterCallback {
     b.owner = Owner{};
     b.owner.body = &rb;
     b.owner.moving = true;
+    b.owner.dynamic = !def.kinematic;
     b.compound.reset();
     b.parts = std::move(parts);
     if (b.parts.size() == 1 && nearlyIdentity(shift * b.parts[0].local)) {

@@ -55,11 +55,11 @@ struct Freeze {
 class Rigidbody3D : public Component {
  public:
   struct Def {
-    float mass = 1;
+    float mass = 1;        // kg
     vec3 inertiaScale{1};  // multiplies the inertia that the colliders give
-    float linearDrag = 0;
+    float linearDrag = 0;  // 1/s: each substep keeps 1 / (1 + drag dt) of the velocity
     float angularDrag = 0.05f;
-    bool kinematic = false;
+    bool kinematic = false;  // moves only where code puts its object, with the matching velocity
     bool useGravity = true;
     bool continuous = false;  // swept-sphere collision for fast, thin things
     float maxAngularVelocity = 7;  // rad/s
@@ -70,8 +70,8 @@ class Rigidbody3D : public Component {
   Rigidbody3D() : Rigidbody3D(Def{}) {}
   ~Rigidbody3D() override;
 
-  vec3 velocity() const;
-  void setVelocity(vec3 v);
+  vec3 velocity() const;  // m/s
+  void setVelocity(vec3 v);  // ignored on a kinematic body, as forces are
   vec3 angularVelocity() const;
   void setAngularVelocity(vec3 radiansPerSecond);
   /// A Force lasts through every substep of this step; the other modes act at once. Impulse is in
