@@ -461,6 +461,20 @@ TEST_F(TweenTest, RotateToTakesTheShorterWayRound) {
   EXPECT_LT(angleBetween(eng::eulerAngles(arrow.rotation()).z, 10), 0.01f);
 }
 
+TEST_F(TweenTest, ATurnToWhereTheObjectAlreadyFacesLeavesItBe) {
+  // A tile turned over to x 180 reads back as (0, 180, 180); asking for x 180 again must not
+  // send it round.
+  Object& tile = engine.create("Tile");
+  tile.setLocalRotation(eng::euler(180, 0, 0));
+  const eng::quat turned = tile.local().rotation;
+  tween::rotateTo(tile, {.x = 180, .time = 1, .local = true});
+  run(0.5f);
+  EXPECT_GT(std::abs(glm::dot(tile.local().rotation, turned)), 1 - 1e-5f);
+  tween::rotateTo(tile, {.x = 90, .time = 1, .ease = Ease::Linear, .local = true});
+  run(0.5f);
+  EXPECT_GT(std::abs(glm::dot(tile.local().rotation, eng::euler(135, 0, 0))), 1 - 1e-5f);
+}
+
 TEST_F(TweenTest, TimeScaleZeroHoldsATweenUnlessItIgnoresTheTimeScale) {
   Object& platform = engine.create("Platform");
   Object& pauseItem = engine.create("PauseItem");

@@ -104,31 +104,31 @@ class Tweens {
 
 namespace tween {
 
+/// A volume tween on the number behind `get` and `set`; volumeTo and volumeFrom bind a source.
 void volume(Object& object, std::function<float()> get, std::function<void(float)> set,
             const VolumeArgs& args, bool from);
 
 template <class Source>
-void volumeTo(Source& source, const VolumeArgs& args) {
+void volumeOf(Source& source, const VolumeArgs& args, bool from) {
   Ref<Source> ref(source);
-  volume(
-      source.object(), [ref] { return ref ? ref->volume : 0.0f; },
-      [ref](float v) {
-        if (ref) ref->volume = v;
-      },
-      args, false);
+  const auto get = [ref] { return ref ? ref->volume : 0.0f; };
+  const auto set = [ref](float v) {
+    if (ref) ref->volume = v;
+  };
+  volume(source.object(), get, set, args, from);
+}
+
+template <class Source>
+void volumeTo(Source& source, const VolumeArgs& args) {
+  volumeOf(source, args, false);
 }
 
 template <class Source>
 void volumeFrom(Source& source, const VolumeArgs& args) {
-  Ref<Source> ref(source);
-  volume(
-      source.object(), [ref] { return ref ? ref->volume : 0.0f; },
-      [ref](float v) {
-        if (ref) ref->volume = v;
-      },
-      args, true);
+  volumeOf(source, args, true);
 }
 
+/// 0, 1 or 2 for an axis named "x", "y" or "z" in any case.
 std::optional<int> axisNamed(std::string_view axis);
 
 template <class Args>

@@ -34,11 +34,13 @@ enum class Kind {
 
 /// Times are seconds of game time (real time with ignoreTimeScale); a tween without a time lasts
 /// 1 s, one without a delay starts at once, one without an ease eases out exponentially. A tween
-/// of time 0 ends at once. `local` works in the parent's space, otherwise in the world's.
+/// of time 0 ends at once. `local` works in the parent's space, otherwise in the world's; moveBy
+/// and moveAdd move along the axes of that space.
 struct MoveArgs {
   std::optional<vec3> position;
   std::optional<float> x, y, z;  // single axes; an axis not given keeps its value
-  /// A path registered by a TweenPath, by name in any case: the object follows its points.
+  /// moveTo only: a path registered by a TweenPath, by name in any case, whose points the object
+  /// follows; a name that no path bears gives no motion.
   std::string path;
   float time = 1;
   float delay = 0;

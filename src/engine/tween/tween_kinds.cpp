@@ -21,6 +21,40 @@ constexpr float kPunchDecay = 2;      // amplitude factor per tenth of the punch
 
 enum class Channel { Position, Rotation, Scale };
 
+/// Given components of a target: the whole vector, then single axes over it.
+template <int N>
+struct Target {
+  glm::vec<N, float> value{0};
+  glm::vec<N, bool> given{false};
+
+  glm::vec<N, float> over(glm::vec<N, float> base) const {
+    for (int i = 0; i < N; ++i)
+      if (given[i]) base[i] = value[i];
+    return base;
+  }
+  /// The given components, with `missing` for the others.
+  glm::vec<N, float> orElse(float missing) const { return over(glm::vec<N, float>(missing)); }
+};
+
+/// The object's Euler angles in the one of their two equal forms that a request means. A turn
+/// about some axes keeps the others, which read as small angles in the form meant: a tile turned
+/// over to x 180 is (180, 0, 0), not (0, 180, 180), so that asking for x 180 again leaves it be.
+/// With every axis given, the form nearer to the goal makes the shorter turn.
+vec3 anglesNear(quat rotation, const Target<3>& goal) {
+  const vec3 a = eulerAngles(rotation);
+  const vec3 b(180 - a.x, a.y + 180, a.z + 180);
+  const bool everyAxis = glm::all(goal.given);
+  const auto distance = [&](vec3 angles) {
+    float sum = 0;
+    for (int i = 0; i < 3; ++i) {
+      if (goal.given[i] == everyAxis)
+        sum += std::abs(std::remainder((everyAxis ? goal.value[i] : 0) - angles[i], kDegreesPerTurn));
+    }
+    return sum;
+  };
+  return distance(b) < distance(a) ? b : a;
+}
+
 vec3 read(const Object& object, Channel channel, bool local) {
   switch (channel) {
     case Channel::Position: return local ? object.local().position : object.position();
@@ -41,21 +75,6 @@ void write(Object& object, Channel channel, bool local, vec3 value, Move move) {
     case Channel::Scale: object.setLocalScale(value); break;
   }
 }
-
-/// Given components of a target: the whole vector, then single axes over it.
-template <int N>
-struct Target {
-  glm::vec<N, float> value{0};
-  glm::vec<N, bool> given{false};
-
-  glm::vec<N, float> over(glm::vec<N, float> base) const {
-    for (int i = 0; i < N; ++i)
-      if (given[i]) base[i] = value[i];
-    return base;
-  }
-  /// The given components, with `missing` for the others.
-  glm::vec<N, float> orElse(float missing) const { return over(glm::vec<N, float>(missing)); }
-};
 
 template <class Args>
 Target<3> targetOf(const std::optional<vec3>& whole, const Args& args) {
@@ -104,7 +123,7 @@ class VectorTween : public Tween {
 
   void requested(Object& o) override {
     if (method != Method::From) return;
-    rest_ = read(o, channel_, local_);
+    rest_ = current(o);
     start_ = target_.over(rest_);
     write(o, channel_, local_, start_, Move::Jump);
   }
@@ -114,7 +133,7 @@ class VectorTween : public Tween {
       end_ = channel_ == Channel::Rotation ? shorterWay(start_, rest_) : rest_;
       return;
     }
-    start_ = read(o, channel_, local_);
+    start_ = current(o);
     end_ = endFrom(start_);
   }
 
@@ -129,6 +148,12 @@ class VectorTween : public Tween {
   Args args;
 
  private:
+  vec3 current(const Object& o) const {
+    if (channel_ != Channel::Rotation || method == Method::By || method == Method::Add)
+      return read(o, channel_, local_);
+    return anglesNear(local_ ? o.local().rotation : o.rotation(), target_);
+  }
+
   vec3 endFrom(vec3 start) const {
     switch (method) {
       case Method::By:
