@@ -121,7 +121,8 @@ TEST(EaseTest, InAndOutCurvesMirrorEachOther) {
 
 TEST(EaseTest, TheGamesOwnElasticDecaysByOnePointThree) {
   for (float t : {0.05f, 0.2f, 0.5f, 0.8f, 0.95f}) {
-    const float expected = 1 + std::pow(1.3f, -10 * t) * std::sin((t - 0.075f) * 2 * 3.14159265f / 0.3f);
+    const float swing = std::sin((t - 0.075f) * 2 * 3.14159265f / 0.3f);
+    const float expected = 1 + std::pow(1.3f, -10 * t) * swing;
     EXPECT_NEAR(eng::ease(Ease::OutElasticFeroth, t), expected, kTolerance) << t;
   }
   // From 0 to 1 at the middle: it overshoots far more than the plain elastic.
@@ -223,7 +224,8 @@ TEST_F(TweenTest, ADelayedTweenReadsItsStartWhenItsDelayEnds) {
 TEST_F(TweenTest, ADelayedTweenReplacesTheRunningOneOnlyWhenItsDelayEnds) {
   // A block hops up and then travels on: two moves queued on one object, the later one first.
   Object& block = engine.create("Block");
-  tween::moveTo(block, {.position = vec3{20, 0, 0}, .time = 1, .delay = 0.15f, .ease = Ease::Linear});
+  tween::moveTo(block,
+                {.position = vec3{20, 0, 0}, .time = 1, .delay = 0.15f, .ease = Ease::Linear});
   tween::moveTo(block, {.y = 2, .time = 0.3f, .ease = Ease::Linear});
   run(0.1f);
   EXPECT_NEAR(block.position().y, 2 * 0.1f / 0.3f, 1e-3f);  // the hop runs while the travel waits
@@ -285,8 +287,10 @@ TEST_F(TweenTest, ValueTweensNeverReplaceOrDropOneAnother) {
   Object& hub = engine.create("Hub");
   int first = 0, second = 0;
   const auto counter = [](int& n) { return eng::Callback<float>{[&n](float) { ++n; }}; };
-  tween::value(hub, {.from = 0, .to = 100, .time = 2, .ease = Ease::Linear, .onUpdate = counter(first)});
-  tween::value(hub, {.from = 0, .to = 100, .time = 2, .ease = Ease::Linear, .onUpdate = counter(second)});
+  for (int* n : {&first, &second}) {
+    tween::value(hub,
+                 {.from = 0, .to = 100, .time = 2, .ease = Ease::Linear, .onUpdate = counter(*n)});
+  }
   auto& listener = hub.add<Listener>();
   tween::value(hub, {.from = 0, .to = 1500, .time = 2, .delay = 0.5f, .ease = Ease::Linear,
                      .onUpdate = {&listener, &Listener::seen}});
@@ -541,8 +545,11 @@ TEST_F(TweenTest, ACallbackByNameReachesTheObjectsMessageTable) {
 TEST_F(TweenTest, ACallbackMayRequestTheNextTween) {
   // A jar that swings for ever, each swing asking for the next as it ends.
   struct Jar : eng::Behaviour {
-    void onComp1() { tween::rotateTo(object(), {.z = 80, .time = 1, .onComplete = {this, &Jar::onComp2}}); }
-    void onComp2() { tween::rotateTo(object(), {.z = -80, .time = 1, .onComplete = {this, &Jar::onComp1}}); }
+    void onComp1() { swing(80, &Jar::onComp2); }
+    void onComp2() { swing(-80, &Jar::onComp1); }
+    void swing(float angle, void (Jar::*next)()) {
+      tween::rotateTo(object(), {.z = angle, .time = 1, .onComplete = {this, next}});
+    }
     void onStart() override { onComp2(); }
   };
   Object& jar = engine.create("Jar");

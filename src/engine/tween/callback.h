@@ -1,4 +1,4 @@
-// The calls that a tween makes as it runs and when it ends, bound to an owner that they never outlive.
+// The calls that a tween makes as it runs and as it ends, bound to an owner they never outlive.
 #pragma once
 
 #include <array>
@@ -35,9 +35,10 @@ class Callback {
   template <class C>
     requires std::is_base_of_v<Tracked, C>
   Callback(C* owner, void (C::*method)(A...))
-      : owner_(lifeOf(owner)), bound_(true), type_(&typeid(C)), call_([owner, method](Object&, A... args) {
-          (owner->*method)(args...);
-        }) {
+      : owner_(lifeOf(owner)),
+        bound_(true),
+        type_(&typeid(C)),
+        call_([owner, method](Object&, A... args) { (owner->*method)(args...); }) {
     static_assert(sizeof(method) <= sizeof(key_));
     std::memcpy(key_.data(), &method, sizeof(method));
   }
@@ -45,13 +46,16 @@ class Callback {
   template <class F>
     requires std::is_invocable_v<F&, A...>
   Callback(const Tracked* owner, F fn)
-      : owner_(lifeOf(owner)), bound_(true), type_(&typeid(F)),
+      : owner_(lifeOf(owner)),
+        bound_(true),
+        type_(&typeid(F)),
         call_([fn = std::move(fn)](Object&, A... args) mutable { fn(args...); }) {}
 
   template <class F>
     requires std::is_invocable_v<F&, A...> && (!std::is_same_v<std::decay_t<F>, Callback>)
   Callback(F fn)
-      : type_(&typeid(F)), call_([fn = std::move(fn)](Object&, A... args) mutable { fn(args...); }) {}
+      : type_(&typeid(F)),
+        call_([fn = std::move(fn)](Object&, A... args) mutable { fn(args...); }) {}
 
   static Callback message(std::string name)
     requires(sizeof...(A) <= 1)

@@ -11,11 +11,11 @@ namespace eng {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-constexpr float kBackOvershoot = 1.70158f;        // the classic 10 % overshoot of Back
+constexpr float kBackOvershoot = 1.70158f;  // the classic 10 % overshoot of Back
 constexpr float kBackInOutOvershoot = kBackOvershoot * 1.525f;
-constexpr float kElasticPeriod = 0.3f;            // of the whole tween
+constexpr float kElasticPeriod = 0.3f;  // of the whole tween
 constexpr float kElasticInOutPeriod = kElasticPeriod * 1.5f;
-constexpr float kElasticDecay = 2.0f;             // amplitude factor per tenth of the tween
+constexpr float kElasticDecay = 2.0f;  // amplitude factor per tenth of the tween
 constexpr float kFerothDecay = 1.3f;
 
 using Curve = float (*)(float);
@@ -68,8 +68,10 @@ float punch(float t) {
   return 1 - std::pow(kElasticDecay, -10 * t) * std::cos(t * 2 * kPi / kElasticPeriod);
 }
 
-float inOut(float t, Curve in, Curve out) {
-  return t < 0.5f ? in(2 * t) / 2 : out(2 * t - 1) / 2 + 0.5f;
+float inBounce(float t) { return 1 - outBounce(1 - t); }
+
+float inOutBounce(float t) {
+  return t < 0.5f ? inBounce(2 * t) / 2 : outBounce(2 * t - 1) / 2 + 0.5f;
 }
 
 struct Row {
@@ -133,12 +135,9 @@ constexpr std::array kCurves = {
     Row{Ease::InElastic, "easeInElastic", inElastic},
     Row{Ease::OutElastic, "easeOutElastic", [](float t) { return outElastic(t, kElasticDecay); }},
     Row{Ease::InOutElastic, "easeInOutElastic", inOutElastic},
-    Row{Ease::InBounce, "easeInBounce", [](float t) { return 1 - outBounce(1 - t); }},
+    Row{Ease::InBounce, "easeInBounce", inBounce},
     Row{Ease::OutBounce, "easeOutBounce", outBounce},
-    Row{Ease::InOutBounce, "easeInOutBounce",
-        [](float t) {
-          return inOut(t, [](float u) { return 1 - outBounce(1 - u); }, outBounce);
-        }},
+    Row{Ease::InOutBounce, "easeInOutBounce", inOutBounce},
     Row{Ease::OutElasticFeroth, "easeOutElasticFeroth",
         [](float t) { return outElastic(t, kFerothDecay); }},
 };

@@ -22,7 +22,10 @@ struct Timing {
 class Tween {
  public:
   Tween(Object& target, Kind kind, Method method, Timing timing, Callback<> onComplete)
-      : object(target), kind(kind), method(method), timing(timing),
+      : object(target),
+        kind(kind),
+        method(method),
+        timing(timing),
         onComplete(std::move(onComplete)) {}
   virtual ~Tween() = default;
 

@@ -48,7 +48,8 @@ vec3 anglesNear(quat rotation, const Target<3>& goal) {
     float sum = 0;
     for (int i = 0; i < 3; ++i) {
       if (goal.given[i] == everyAxis)
-        sum += std::abs(std::remainder((everyAxis ? goal.value[i] : 0) - angles[i], kDegreesPerTurn));
+        sum +=
+            std::abs(std::remainder((everyAxis ? goal.value[i] : 0) - angles[i], kDegreesPerTurn));
     }
     return sum;
   };
@@ -57,9 +58,12 @@ vec3 anglesNear(quat rotation, const Target<3>& goal) {
 
 vec3 read(const Object& object, Channel channel, bool local) {
   switch (channel) {
-    case Channel::Position: return local ? object.local().position : object.position();
-    case Channel::Rotation: return eulerAngles(local ? object.local().rotation : object.rotation());
-    case Channel::Scale: return object.local().scale;
+    case Channel::Position:
+      return local ? object.local().position : object.position();
+    case Channel::Rotation:
+      return eulerAngles(local ? object.local().rotation : object.rotation());
+    case Channel::Scale:
+      return object.local().scale;
   }
   return vec3(0);
 }
@@ -72,7 +76,9 @@ void write(Object& object, Channel channel, bool local, vec3 value, Move move) {
     case Channel::Rotation:
       local ? object.setLocalRotation(euler(value), move) : object.setRotation(euler(value), move);
       break;
-    case Channel::Scale: object.setLocalScale(value); break;
+    case Channel::Scale:
+      object.setLocalScale(value);
+      break;
   }
 }
 
@@ -95,7 +101,8 @@ Target<3> targetOf(const std::optional<vec3>& whole, const Args& args) {
 
 /// The end angles that are reached from `start` the shorter way round.
 vec3 shorterWay(vec3 start, vec3 end) {
-  for (int i = 0; i < 3; ++i) end[i] = start[i] + std::remainder(end[i] - start[i], kDegreesPerTurn);
+  for (int i = 0; i < 3; ++i)
+    end[i] = start[i] + std::remainder(end[i] - start[i], kDegreesPerTurn);
   return end;
 }
 
@@ -118,8 +125,11 @@ class VectorTween : public Tween {
  public:
   VectorTween(Object& o, Kind kind, Method method, const Args& a, Target<3> target, Channel channel,
               bool local)
-      : Tween(o, kind, method, timingOf(a), a.onComplete), args(a), target_(target),
-        channel_(channel), local_(local) {}
+      : Tween(o, kind, method, timingOf(a), a.onComplete),
+        args(a),
+        target_(target),
+        channel_(channel),
+        local_(local) {}
 
   void requested(Object& o) override {
     if (method != Method::From) return;
@@ -143,7 +153,9 @@ class VectorTween : public Tween {
 
   void settle(Object& o) override { write(o, channel_, local_, rest_, Move::Jump); }
 
-  bool sameRequest(const Tween& other) const override { return sameArgs<std::remove_cvref_t<decltype(*this)>>(other, args); }
+  bool sameRequest(const Tween& other) const override {
+    return sameArgs<VectorTween>(other, args);
+  }
 
   Args args;
 
@@ -160,7 +172,8 @@ class VectorTween : public Tween {
         if (channel_ == Channel::Scale) return start * target_.orElse(1);
         if (channel_ == Channel::Rotation) return start + target_.orElse(0) * kDegreesPerTurn;
         return start + target_.orElse(0);
-      case Method::Add: return start + target_.orElse(0);
+      case Method::Add:
+        return start + target_.orElse(0);
       default: {
         const vec3 end = target_.over(start);
         return channel_ == Channel::Rotation ? shorterWay(start, end) : end;
@@ -178,8 +191,11 @@ class VectorTween : public Tween {
 class JoltTween : public Tween {
  public:
   JoltTween(Object& o, Kind kind, const JoltArgs& a, Channel channel, bool shake)
-      : Tween(o, kind, Method::Other, timingOf(a), a.onComplete), args(a),
-        amount_(targetOf(a.amount, a).orElse(0)), channel_(channel), shake_(shake) {}
+      : Tween(o, kind, Method::Other, timingOf(a), a.onComplete),
+        args(a),
+        amount_(targetOf(a.amount, a).orElse(0)),
+        channel_(channel),
+        shake_(shake) {}
 
   void begin(Object& o) override { start_ = read(o, channel_, args.local); }
 
@@ -194,7 +210,9 @@ class JoltTween : public Tween {
     write(o, channel_, args.local, start_ + offset, move);
   }
 
-  bool sameRequest(const Tween& other) const override { return sameArgs<std::remove_cvref_t<decltype(*this)>>(other, args); }
+  bool sameRequest(const Tween& other) const override {
+    return sameArgs<JoltTween>(other, args);
+  }
 
   JoltArgs args;
 
@@ -247,7 +265,9 @@ class TintTween : public Tween {
       if (Tinted* tint = tinted(p)) tint->setTint(p.rest);
   }
 
-  bool sameRequest(const Tween& other) const override { return sameArgs<std::remove_cvref_t<decltype(*this)>>(other, args); }
+  bool sameRequest(const Tween& other) const override {
+    return sameArgs<TintTween>(other, args);
+  }
 
   Args args;
 
@@ -291,8 +311,11 @@ class PropertyTween : public Tween {
   PropertyTween(Object& o, Kind kind, Method method, Timing timing, Callback<> onComplete,
                 std::function<float()> get, std::function<void(float)> set, float to,
                 std::optional<VolumeArgs> volume)
-      : Tween(o, kind, method, timing, std::move(onComplete)), get_(std::move(get)),
-        set_(std::move(set)), to_(to), volume_(volume) {}
+      : Tween(o, kind, method, timing, std::move(onComplete)),
+        get_(std::move(get)),
+        set_(std::move(set)),
+        to_(to),
+        volume_(volume) {}
 
   void requested(Object&) override {
     if (method != Method::From) return;
@@ -330,12 +353,14 @@ class PropertyTween : public Tween {
 class PathTween : public Tween {
  public:
   PathTween(Object& o, const MoveArgs& a, std::vector<vec3> worldPoints)
-      : Tween(o, Kind::Move, Method::To, timingOf(a), a.onComplete), args(a),
+      : Tween(o, Kind::Move, Method::To, timingOf(a), a.onComplete),
+        args(a),
         worldPoints_(std::move(worldPoints)) {}
 
   void begin(Object& o) override {
     std::vector<vec3> points;
-    if (args.moveToPath && !worldPoints_.empty()) points.push_back(read(o, Channel::Position, args.local));
+    if (args.moveToPath && !worldPoints_.empty())
+      points.push_back(read(o, Channel::Position, args.local));
     // In the parent's space the path rides along with a parent that moves.
     const Object* parent = o.parent();
     const Pose toSpace = args.local && parent ? parent->world().inverse() : Pose{};
@@ -361,7 +386,9 @@ class PathTween : public Tween {
     if (glm::length(along) > 1e-6f) o.setRotation(lookRotation(along), move);
   }
 
-  bool sameRequest(const Tween& other) const override { return sameArgs<std::remove_cvref_t<decltype(*this)>>(other, args); }
+  bool sameRequest(const Tween& other) const override {
+    return sameArgs<PathTween>(other, args);
+  }
 
   MoveArgs args;
 
@@ -518,8 +545,8 @@ void colourFrom(Object& o, const ColourArgs& a) {
 void value(Object& o, const ValueArgs& a) { request<ValueTween>(o, a); }
 
 void property(Object& o, const PropertyArgs& a) {
-  const Timing timing{.time = a.time, .delay = a.delay, .ease = a.ease,
-                      .ignoreTimeScale = a.ignoreTimeScale};
+  const Timing timing{
+      .time = a.time, .delay = a.delay, .ease = a.ease, .ignoreTimeScale = a.ignoreTimeScale};
   request<PropertyTween>(o, Kind::Property, Method::To, timing, a.onComplete, a.get, a.set, a.to,
                          std::nullopt);
 }
