@@ -517,11 +517,13 @@ TEST_F(TweenTest, ACallbackWhoseOwnerIsGoneDoesNotRun) {
     Object& keeper = engine.create("Keeper");
     auto& owner = keeper.add<Listener>();
     int lambdaCalls = 0;
+    const eng::Ref<Listener> ref(owner);
     tween::rotateTo(jar, {.z = 80, .time = 0.5f, .onComplete = {&owner, &Listener::done}});
     tween::moveTo(jar, {.x = 1, .time = 0.5f, .onComplete = {&owner, [&] { ++lambdaCalls; }}});
+    tween::scaleTo(jar, {.x = 2, .time = 0.5f, .onComplete = {ref, [&] { ++lambdaCalls; }}});
     if (!ownerLives) engine.destroy(keeper);
     run(0.5f);
-    EXPECT_EQ(lambdaCalls, ownerLives ? 1 : 0);
+    EXPECT_EQ(lambdaCalls, ownerLives ? 2 : 0);
     if (ownerLives) {
       EXPECT_EQ(owner.calls, 1);
     }

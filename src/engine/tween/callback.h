@@ -21,7 +21,7 @@ void sendTweenMessage(Object& target, const std::string& name, const MessageArg&
 
 /// A call from a tween, in one of four forms:
 ///   {this, &Pingpong::youBlink1}   a method of a component; skipped once the component is gone
-///   {this, [this] { ... }}         any call, skipped once `this` is gone
+///   {this, [this] { ... }}         any call, skipped once `this` is gone (or a Ref's target)
 ///   [] { ... }                     owned by the tweened object itself, which it cannot outlive
 ///   Callback<>::message("ResetVal") a message by name to the tweened object, for names that
 ///                                  arrive as text
@@ -50,6 +50,10 @@ class Callback {
         bound_(true),
         type_(&typeid(F)),
         call_([fn = std::move(fn)](Object&, A... args) mutable { fn(args...); }) {}
+
+  template <class C, class F>
+    requires std::is_invocable_v<F&, A...>
+  Callback(const Ref<C>& owner, F fn) : Callback(static_cast<const Tracked*>(owner.get()), fn) {}
 
   template <class F>
     requires std::is_invocable_v<F&, A...> && (!std::is_same_v<std::decay_t<F>, Callback>)

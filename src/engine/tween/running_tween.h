@@ -23,6 +23,7 @@ class Tween {
  public:
   Tween(Object& target, Kind kind, Method method, Timing timing, Callback<> onComplete)
       : object(target),
+        key(&target),
         kind(kind),
         method(method),
         timing(timing),
@@ -41,7 +42,12 @@ class Tween {
   virtual bool sameRequest(const Tween& other) const = 0;
 
   Ref<Object> object;
+  /// For finding an object's tweens by address alone; only a live `object` makes it a match.
+  const Object* key;
   Kind kind;
+
+  bool on(const Object& o) const { return key == &o && object; }
+
   Method method;
   Timing timing;
   Callback<> onComplete;

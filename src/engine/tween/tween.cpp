@@ -51,7 +51,7 @@ void Tweens::request(std::unique_ptr<Tween> tween) {
 bool Tweens::dropped(const Tween& tween) const {
   if (standsAlone(tween.kind)) return false;
   return std::ranges::any_of(tweens_, [&](const std::unique_ptr<Tween>& other) {
-    return !other->dead && other->object == tween.object && other->kind == tween.kind &&
+    return !other->dead && other->kind == tween.kind && other->on(*tween.key) &&
            other->method == tween.method && other->sameRequest(tween);
   });
 }
@@ -59,7 +59,7 @@ bool Tweens::dropped(const Tween& tween) const {
 void Tweens::replaceRunning(const Tween& by) {
   for (const auto& other : tweens_) {
     if (other.get() == &by || other->dead || !other->begun) continue;
-    if (other->object == by.object && other->kind == by.kind) end(*other);
+    if (other->kind == by.kind && other->on(*by.key)) end(*other);
   }
 }
 
@@ -138,12 +138,12 @@ void Tweens::stopOn(Object& object) { stop(object, std::nullopt); }
 
 void Tweens::stop(Object& object, std::optional<Kind> kind) {
   for (const auto& t : tweens_)
-    if (!t->dead && t->object == &object && (!kind || t->kind == *kind)) end(*t);
+    if (!t->dead && (!kind || t->kind == *kind) && t->on(object)) end(*t);
 }
 
 int Tweens::count(const Object& object, std::optional<Kind> kind) const {
   return static_cast<int>(std::ranges::count_if(tweens_, [&](const std::unique_ptr<Tween>& t) {
-    return !t->dead && t->object.get() == &object && (!kind || t->kind == *kind);
+    return !t->dead && (!kind || t->kind == *kind) && t->on(object);
   }));
 }
 
