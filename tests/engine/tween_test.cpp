@@ -160,7 +160,7 @@ TEST_F(TweenTest, ARequestHasTheDocumentedDefaults) {
   Object& parent = engine.create("Parent");
   parent.setPosition({100, 0, 0});
   Object& box = parent.addChild("Box");
-  tween::moveTo(box, {.position = vec3{10, 2, 0}});
+  tween::moveTo(box, {.position = {10, 2, 0}});
   run(0.5f);
   EXPECT_NEAR(box.position().x, 100 + (10 - 100) * (1 - std::pow(2.0f, -5.0f)), 1e-3f);
   run(0.5f);
@@ -190,7 +190,7 @@ TEST_F(TweenTest, ByAndAddTweensGoOnFromWhereTheObjectIs) {
   const auto angles = [](const Object& o) { return eng::eulerAngles(o.rotation()); };
   const Case cases[] = {
       {"moveBy", [](Object& o) { tween::moveBy(o, {.x = 3}); }, position, {4, 3, 3}},
-      {"moveAdd", [](Object& o) { tween::moveAdd(o, {.position = vec3{1, -1, 0}}); }, position,
+      {"moveAdd", [](Object& o) { tween::moveAdd(o, {.position = {1, -1, 0}}); }, position,
        {2, 2, 3}},
       {"scaleBy", [](Object& o) { tween::scaleBy(o, {.x = 2, .z = 0.5f}); }, scale, {6, 3, 1.5f}},
       {"scaleAdd", [](Object& o) { tween::scaleAdd(o, {.x = 2}); }, scale, {5, 3, 3}},
@@ -612,7 +612,7 @@ TEST_F(TweenTest, PunchesAndShakesEndWhereTheyBegan) {
   EXPECT_EQ(star.local().scale, vec3(1));
 
   star.setPosition({2, 3, 0});
-  tween::shakePosition(star, {.amount = vec3{1, 1, 0}, .time = 0.5f});
+  tween::shakePosition(star, {.amount = {1, 1, 0}, .time = 0.5f});
   run(0.1f);
   EXPECT_NE(star.position(), vec3(2, 3, 0));
   EXPECT_LE(glm::length(star.position() - vec3(2, 3, 0)), std::sqrt(2.0f));

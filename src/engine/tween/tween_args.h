@@ -20,6 +20,21 @@ std::optional<Loop> loopNamed(std::string_view name);
 
 namespace tween {
 
+/// A vector that a request may leave out, written as `.position = {1, 2, 0}` or from a vector.
+template <class V>
+struct Maybe : std::optional<V> {
+  using std::optional<V>::optional;
+  template <class... C>
+    requires(sizeof...(C) == V::length() && sizeof...(C) > 1)
+  Maybe(C... components) : std::optional<V>(V(static_cast<float>(components)...)) {}
+
+  bool operator==(const Maybe& other) const {
+    const std::optional<V>& mine = *this;
+    const std::optional<V>& theirs = other;
+    return mine == theirs;
+  }
+};
+
 /// The families of tweens. A request replaces the running tween of its family on the same object
 /// when their arguments differ, and is dropped when they are the same as those of one that waits
 /// or runs, so a page may repeat a request every frame. A delayed tween replaces, and reads its
@@ -37,7 +52,7 @@ enum class Kind {
 /// of time 0 ends at once. `local` works in the parent's space, otherwise in the world's; moveBy
 /// and moveAdd move along the axes of that space.
 struct MoveArgs {
-  std::optional<vec3> position;
+  Maybe<vec3> position;
   std::optional<float> x, y, z;  // single axes; an axis not given keeps its value
   /// moveTo only: a path registered by a TweenPath, by name in any case, whose points the object
   /// follows; a name that no path bears gives no motion.
@@ -56,7 +71,7 @@ struct MoveArgs {
 
 /// Scales are local. scaleBy multiplies, scaleAdd adds.
 struct ScaleArgs {
-  std::optional<vec3> scale;
+  Maybe<vec3> scale;
   std::optional<float> x, y, z;
   float time = 1;
   float delay = 0;
@@ -70,7 +85,7 @@ struct ScaleArgs {
 /// Euler angles in degrees (z, then x, then y); rotateTo and rotateFrom take the shorter way round
 /// on each axis. rotateBy counts whole turns (1 = 360 degrees), rotateAdd degrees.
 struct RotateArgs {
-  std::optional<vec3> rotation;
+  Maybe<vec3> rotation;
   std::optional<float> x, y, z;
   float time = 1;
   float delay = 0;
@@ -85,7 +100,7 @@ struct RotateArgs {
 /// A punch kicks by `amount` and rings back to rest; a shake jitters by up to `amount`, dying away.
 /// Both end where they began. Rotation amounts are degrees.
 struct JoltArgs {
-  std::optional<vec3> amount;
+  Maybe<vec3> amount;
   std::optional<float> x, y, z;
   float time = 1;
   float delay = 0;
@@ -111,7 +126,7 @@ struct FadeArgs {
 
 /// Colours are RGBA 0..1; a channel not given keeps its value.
 struct ColourArgs {
-  std::optional<vec4> colour;
+  Maybe<vec4> colour;
   std::optional<float> r, g, b, a;
   float time = 1;
   float delay = 0;
