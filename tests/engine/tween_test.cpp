@@ -1,16 +1,18 @@
 // Tweens: eases, defaults, delays, the replace and drop rules, from-tweens, loops, time scale,
 // lifetimes, callbacks, paths, fades, volumes and sliding rectangles.
-#include <gtest/gtest.h>
+#include "engine/tween/tween.h"
 
 #include <cctype>
 #include <cmath>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_source.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/tinted.h"
-#include "engine/tween/tween.h"
 #include "engine/tween/tween_path.h"
 #include "engine/tween/tweened_rect.h"
 
@@ -54,12 +56,6 @@ class Listener : public eng::Behaviour {
   static inline const eng::Messages<Listener> messages{{"ResetVal", &Listener::done}};
   int calls = 0;
   float last = -1;
-};
-
-/// An audio source as volume tweens see it.
-class Source : public eng::Component {
- public:
-  float volume = 0.5f;
 };
 
 float angleBetween(float a, float b) { return std::abs(std::remainder(a - b, 360.0f)); }
@@ -190,7 +186,11 @@ TEST_F(TweenTest, ByAndAddTweensGoOnFromWhereTheObjectIs) {
   const auto angles = [](const Object& o) { return eng::eulerAngles(o.rotation()); };
   const Case cases[] = {
       {"moveBy", [](Object& o) { tween::moveBy(o, {.x = 3}); }, position, {4, 3, 3}},
-      {"moveAdd", [](Object& o) { tween::moveAdd(o, {.position = {1, -1, 0}}); }, position,
+      {"moveAdd",
+       [](Object& o) {
+         tween::moveAdd(o, {.position = {1, -1, 0}});
+       },
+       position,
        {2, 2, 3}},
       {"scaleBy", [](Object& o) { tween::scaleBy(o, {.x = 2, .z = 0.5f}); }, scale, {6, 3, 1.5f}},
       {"scaleAdd", [](Object& o) { tween::scaleAdd(o, {.x = 2}); }, scale, {5, 3, 3}},
@@ -224,8 +224,7 @@ TEST_F(TweenTest, ADelayedTweenReadsItsStartWhenItsDelayEnds) {
 TEST_F(TweenTest, ADelayedTweenReplacesTheRunningOneOnlyWhenItsDelayEnds) {
   // A block hops up and then travels on: two moves queued on one object, the later one first.
   Object& block = engine.create("Block");
-  tween::moveTo(block,
-                {.position = vec3{20, 0, 0}, .time = 1, .delay = 0.15f, .ease = Ease::Linear});
+  tween::moveTo(block, {.position = vec3{20, 0, 0}, .time = 1, .delay = 0.15f, .ease = Ease::Linear});
   tween::moveTo(block, {.y = 2, .time = 0.3f, .ease = Ease::Linear});
   run(0.1f);
   EXPECT_NEAR(block.position().y, 2 * 0.1f / 0.3f, 1e-3f);  // the hop runs while the travel waits
@@ -288,11 +287,14 @@ TEST_F(TweenTest, ValueTweensNeverReplaceOrDropOneAnother) {
   int first = 0, second = 0;
   const auto counter = [](int& n) { return eng::Callback<float>{[&n](float) { ++n; }}; };
   for (int* n : {&first, &second}) {
-    tween::value(hub,
-                 {.from = 0, .to = 100, .time = 2, .ease = Ease::Linear, .onUpdate = counter(*n)});
+    tween::value(hub, {.from = 0, .to = 100, .time = 2, .ease = Ease::Linear, .onUpdate = counter(*n)});
   }
   auto& listener = hub.add<Listener>();
-  tween::value(hub, {.from = 0, .to = 1500, .time = 2, .delay = 0.5f, .ease = Ease::Linear,
+  tween::value(hub, {.from = 0,
+                     .to = 1500,
+                     .time = 2,
+                     .delay = 0.5f,
+                     .ease = Ease::Linear,
                      .onUpdate = {&listener, &Listener::seen}});
   run(1.5f);
   EXPECT_EQ(first, framesIn(1.5f));
@@ -309,10 +311,10 @@ TEST_F(TweenTest, ToastTweensRunSideBySide) {
   const auto showToast = [&] {
     const auto get = [&y] { return y; };
     const auto set = [&y](float v) { y = v; };
-    tween::property(panel, {.get = get, .set = set, .to = 85, .time = 0.5f, .delay = 0.5f,
-                            .ease = Ease::OutBack});
-    tween::property(panel, {.get = get, .set = set, .to = -64, .time = 0.5f, .delay = 2,
-                            .ease = Ease::InBack});
+    tween::property(panel,
+                    {.get = get, .set = set, .to = 85, .time = 0.5f, .delay = 0.5f, .ease = Ease::OutBack});
+    tween::property(panel,
+                    {.get = get, .set = set, .to = -64, .time = 0.5f, .delay = 2, .ease = Ease::InBack});
   };
   showToast();
   run(0.5f);
@@ -341,10 +343,8 @@ TEST_F(TweenTest, AFromTweenJumpsAtOnceAndLeavesItsEndValueWhenCutShort) {
   const Case cases[] = {
       {"stopped", [](Object& o) { tween::stop(o); }, 0, vec3(2)},
       {"stopped by kind", [](Object& o) { tween::stop(o, tween::Kind::Scale); }, 0, vec3(2)},
-      {"replaced by a to-tween", [](Object& o) { tween::scaleTo(o, {.x = 3, .time = 0}); }, 0,
-       vec3(3, 2, 2)},
-      {"replaced by a from-tween", [](Object& o) { tween::scaleFrom(o, {.scale = vec3{1}}); }, 1,
-       vec3(2)},
+      {"replaced by a to-tween", [](Object& o) { tween::scaleTo(o, {.x = 3, .time = 0}); }, 0, vec3(3, 2, 2)},
+      {"replaced by a from-tween", [](Object& o) { tween::scaleFrom(o, {.scale = vec3{1}}); }, 1, vec3(2)},
       {"deactivated", [](Object& o) { o.setActive(false); }, 0, vec3(2)},
       {"parent deactivated", [](Object& o) { o.parent()->setActive(false); }, 0, vec3(2)},
   };
@@ -418,7 +418,10 @@ TEST_F(TweenTest, PingPongRunsBackAndRepeatStartsAgain) {
     SCOPED_TRACE(static_cast<int>(c.loop));
     Object& mover = engine.create("Mover");
     auto& listener = mover.add<Listener>();
-    tween::moveTo(mover, {.x = 10, .time = 1, .ease = Ease::Linear, .loop = c.loop,
+    tween::moveTo(mover, {.x = 10,
+                          .time = 1,
+                          .ease = Ease::Linear,
+                          .loop = c.loop,
                           .onComplete = {&listener, &Listener::done}});
     for (float expected : c.at) {
       run(0.5f);
@@ -635,8 +638,8 @@ TEST_F(TweenTest, AMoveFollowsANamedPath) {
 
   // Straight onto the path's start, facing along it.
   Object& car = engine.create("Car");
-  tween::moveTo(car, {.path = "LIFTPATH", .time = 1, .ease = Ease::Linear, .moveToPath = false,
-                      .orientToPath = true});
+  tween::moveTo(
+      car, {.path = "LIFTPATH", .time = 1, .ease = Ease::Linear, .moveToPath = false, .orientToPath = true});
   run(0.5f);
   EXPECT_NEAR(car.position().x, 10, 0.05f);
   EXPECT_NEAR(car.position().y, 5, 1e-3f);
@@ -667,7 +670,7 @@ TEST_F(TweenTest, TheAxisThatASettingNamesIsTheOneThatMoves) {
 TEST_F(TweenTest, VolumeTweensQueueOnOneSource) {
   // The idle sound of the menu's first visit: silent at once, full after 2 s, settling at 0.2.
   Object& idle = engine.create("Bikeidlesound");
-  auto& source = idle.add<Source>();
+  auto& source = idle.add<eng::AudioSource>();
   tween::volumeTo(source, {.volume = 0, .time = 0});
   tween::volumeTo(source, {.volume = 1, .time = 1, .delay = 2});
   tween::volumeTo(source, {.volume = 0.2f, .time = 1, .delay = 5});

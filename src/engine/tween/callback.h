@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -32,8 +33,7 @@ class Callback {
  public:
   Callback() = default;
 
-  template <class C>
-    requires std::is_base_of_v<Tracked, C>
+  template <std::derived_from<Tracked> C>
   Callback(C* owner, void (C::*method)(A...))
       : owner_(lifeOf(owner)),
         bound_(true),
@@ -43,27 +43,22 @@ class Callback {
     std::memcpy(key_.data(), &method, sizeof(method));
   }
 
-  template <class F>
-    requires std::is_invocable_v<F&, A...>
+  template <std::invocable<A...> F>
   Callback(const Tracked* owner, F fn)
       : owner_(lifeOf(owner)),
         bound_(true),
         type_(&typeid(F)),
         call_([fn = std::move(fn)](Object&, A... args) mutable { fn(args...); }) {}
 
-  template <class C, class F>
-    requires std::is_invocable_v<F&, A...>
+  template <class C, std::invocable<A...> F>
   Callback(const Ref<C>& owner, F fn) : Callback(static_cast<const Tracked*>(owner.get()), fn) {}
 
-  template <class F>
-    requires std::is_invocable_v<F&, A...> && (!std::is_same_v<std::decay_t<F>, Callback>)
+  template <std::invocable<A...> F>
   Callback(F fn)
-      : type_(&typeid(F)),
-        call_([fn = std::move(fn)](Object&, A... args) mutable { fn(args...); }) {}
+      : type_(&typeid(F)), call_([fn = std::move(fn)](Object&, A... args) mutable { fn(args...); }) {}
 
-  static Callback message(std::string name)
-    requires(sizeof...(A) <= 1)
-  {
+  static Callback message(std::string name) {
+    static_assert(sizeof...(A) <= 1, "a message carries one argument at most");
     Callback c;
     c.name_ = name;
     c.call_ = [name = std::move(name)](Object& target, A... args) {
@@ -81,8 +76,7 @@ class Callback {
   }
 
   bool operator==(const Callback& other) const {
-    const bool sameOwner =
-        !owner_.owner_before(other.owner_) && !other.owner_.owner_before(owner_);
+    const bool sameOwner = !owner_.owner_before(other.owner_) && !other.owner_.owner_before(owner_);
     const bool sameType = type_ == other.type_ || (type_ && other.type_ && *type_ == *other.type_);
     return static_cast<bool>(call_) == static_cast<bool>(other.call_) && bound_ == other.bound_ &&
            sameOwner && sameType && key_ == other.key_ && name_ == other.name_;

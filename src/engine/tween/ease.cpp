@@ -59,20 +59,15 @@ float inOutElastic(float t) {
 
 // A spring: rushes past the end, swings back and settles as the swing dies away.
 float spring(float t) {
-  return (std::sin(t * kPi * (0.2f + 2.5f * t * t * t)) * std::pow(1 - t, 2.2f) + t) *
-         (1 + 1.2f * (1 - t));
+  return (std::sin(t * kPi * (0.2f + 2.5f * t * t * t)) * std::pow(1 - t, 2.2f) + t) * (1 + 1.2f * (1 - t));
 }
 
 // A punch: a kick well past the end that rings down onto it.
-float punch(float t) {
-  return 1 - std::pow(kElasticDecay, -10 * t) * std::cos(t * 2 * kPi / kElasticPeriod);
-}
+float punch(float t) { return 1 - std::pow(kElasticDecay, -10 * t) * std::cos(t * 2 * kPi / kElasticPeriod); }
 
 float inBounce(float t) { return 1 - outBounce(1 - t); }
 
-float inOutBounce(float t) {
-  return t < 0.5f ? inBounce(2 * t) / 2 : outBounce(2 * t - 1) / 2 + 0.5f;
-}
+float inOutBounce(float t) { return t < 0.5f ? inBounce(2 * t) / 2 : outBounce(2 * t - 1) / 2 + 0.5f; }
 
 struct Row {
   Ease ease;
@@ -138,8 +133,7 @@ constexpr std::array kCurves = {
     Row{Ease::InBounce, "easeInBounce", inBounce},
     Row{Ease::OutBounce, "easeOutBounce", outBounce},
     Row{Ease::InOutBounce, "easeInOutBounce", inOutBounce},
-    Row{Ease::OutElasticFeroth, "easeOutElasticFeroth",
-        [](float t) { return outElastic(t, kFerothDecay); }},
+    Row{Ease::OutElasticFeroth, "easeOutElasticFeroth", [](float t) { return outElastic(t, kFerothDecay); }},
 };
 
 static_assert([] {

@@ -12,16 +12,36 @@ enum class Ease {
   Linear,
   Spring,
   Punch,
-  InQuad, OutQuad, InOutQuad,
-  InCubic, OutCubic, InOutCubic,
-  InQuart, OutQuart, InOutQuart,
-  InQuint, OutQuint, InOutQuint,
-  InSine, OutSine, InOutSine,
-  InExpo, OutExpo, InOutExpo,
-  InCirc, OutCirc, InOutCirc,
-  InBack, OutBack, InOutBack,
-  InElastic, OutElastic, InOutElastic,
-  InBounce, OutBounce, InOutBounce,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InQuart,
+  OutQuart,
+  InOutQuart,
+  InQuint,
+  OutQuint,
+  InOutQuint,
+  InSine,
+  OutSine,
+  InOutSine,
+  InExpo,
+  OutExpo,
+  InOutExpo,
+  InCirc,
+  OutCirc,
+  InOutCirc,
+  InBack,
+  OutBack,
+  InOutBack,
+  InElastic,
+  OutElastic,
+  InOutElastic,
+  InBounce,
+  OutBounce,
+  InOutBounce,
   /// The game's own elastic ease-out: it decays by 1.3 where OutElastic decays by 2, so it
   /// overshoots more and settles more slowly (the level-complete buttons, the menus' blinking).
   OutElasticFeroth,
@@ -35,9 +55,7 @@ T between(T start, T end, float share) {
   return share == 1 ? end : start + (end - start) * share;
 }
 /// start + (end - start) * ease(curve, t).
-inline float ease(Ease curve, float start, float end, float t) {
-  return between(start, end, ease(curve, t));
-}
+inline float ease(Ease curve, float start, float end, float t) { return between(start, end, ease(curve, t)); }
 
 /// A curve by the name that scenes and settings write ("linear", "easeOutBack",
 /// "easeOutElasticFeroth"), in any case; empty for a name that is no curve.

@@ -134,10 +134,17 @@ std::optional<int> axisNamed(std::string_view axis);
 template <class Args>
 Args onAxis(Args args, std::string_view axis, float value) {
   switch (axisNamed(axis).value_or(-1)) {
-    case 0: args.x = value; break;
-    case 1: args.y = value; break;
-    case 2: args.z = value; break;
-    default: break;
+    case 0:
+      args.x = value;
+      break;
+    case 1:
+      args.y = value;
+      break;
+    case 2:
+      args.z = value;
+      break;
+    default:
+      break;
   }
   return args;
 }

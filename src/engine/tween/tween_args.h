@@ -25,8 +25,8 @@ template <class V>
 struct Maybe : std::optional<V> {
   using std::optional<V>::optional;
   template <class... C>
-    requires(sizeof...(C) == V::length() && sizeof...(C) > 1)
-  Maybe(C... components) : std::optional<V>(V(static_cast<float>(components)...)) {}
+  requires(sizeof...(C) == V::length() && sizeof...(C) > 1) Maybe(C... components)
+      : std::optional<V>(V(static_cast<float>(components)...)) {}
 
   bool operator==(const Maybe& other) const {
     const std::optional<V>& mine = *this;
@@ -41,10 +41,19 @@ struct Maybe : std::optional<V> {
 /// start value, only when its delay ends; a from-tween puts its object at the from value at once
 /// (and so replaces at once). Value and property tweens never replace or drop one another.
 enum class Kind {
-  Move, Scale, Rotate,
-  PunchPosition, PunchRotation, PunchScale,
-  ShakePosition, ShakeRotation, ShakeScale,
-  Colour, Volume, Value, Property,
+  Move,
+  Scale,
+  Rotate,
+  PunchPosition,
+  PunchRotation,
+  PunchScale,
+  ShakePosition,
+  ShakeRotation,
+  ShakeScale,
+  Colour,
+  Volume,
+  Value,
+  Property,
 };
 
 /// Times are seconds of game time (real time with ignoreTimeScale); a tween without a time lasts

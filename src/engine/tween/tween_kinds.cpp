@@ -48,8 +48,7 @@ vec3 anglesNear(quat rotation, const Target<3>& goal) {
     float sum = 0;
     for (int i = 0; i < 3; ++i) {
       if (goal.given[i] == everyAxis)
-        sum +=
-            std::abs(std::remainder((everyAxis ? goal.value[i] : 0) - angles[i], kDegreesPerTurn));
+        sum += std::abs(std::remainder((everyAxis ? goal.value[i] : 0) - angles[i], kDegreesPerTurn));
     }
     return sum;
   };
@@ -101,8 +100,7 @@ Target<3> targetOf(const std::optional<vec3>& whole, const Args& args) {
 
 /// The end angles that are reached from `start` the shorter way round.
 vec3 shorterWay(vec3 start, vec3 end) {
-  for (int i = 0; i < 3; ++i)
-    end[i] = start[i] + std::remainder(end[i] - start[i], kDegreesPerTurn);
+  for (int i = 0; i < 3; ++i) end[i] = start[i] + std::remainder(end[i] - start[i], kDegreesPerTurn);
   return end;
 }
 
@@ -153,9 +151,7 @@ class VectorTween : public Tween {
 
   void settle(Object& o) override { write(o, channel_, local_, rest_, Move::Jump); }
 
-  bool sameRequest(const Tween& other) const override {
-    return sameArgs<VectorTween>(other, args);
-  }
+  bool sameRequest(const Tween& other) const override { return sameArgs<VectorTween>(other, args); }
 
   Args args;
 
@@ -210,9 +206,7 @@ class JoltTween : public Tween {
     write(o, channel_, args.local, start_ + offset, move);
   }
 
-  bool sameRequest(const Tween& other) const override {
-    return sameArgs<JoltTween>(other, args);
-  }
+  bool sameRequest(const Tween& other) const override { return sameArgs<JoltTween>(other, args); }
 
   JoltArgs args;
 
@@ -265,9 +259,7 @@ class TintTween : public Tween {
       if (Tinted* tint = tinted(p)) tint->setTint(p.rest);
   }
 
-  bool sameRequest(const Tween& other) const override {
-    return sameArgs<TintTween>(other, args);
-  }
+  bool sameRequest(const Tween& other) const override { return sameArgs<TintTween>(other, args); }
 
   Args args;
 
@@ -359,8 +351,7 @@ class PathTween : public Tween {
 
   void begin(Object& o) override {
     std::vector<vec3> points;
-    if (args.moveToPath && !worldPoints_.empty())
-      points.push_back(read(o, Channel::Position, args.local));
+    if (args.moveToPath && !worldPoints_.empty()) points.push_back(read(o, Channel::Position, args.local));
     // In the parent's space the path rides along with a parent that moves.
     const Object* parent = o.parent();
     const Pose toSpace = args.local && parent ? parent->world().inverse() : Pose{};
@@ -386,9 +377,7 @@ class PathTween : public Tween {
     if (glm::length(along) > 1e-6f) o.setRotation(lookRotation(along), move);
   }
 
-  bool sameRequest(const Tween& other) const override {
-    return sameArgs<PathTween>(other, args);
-  }
+  bool sameRequest(const Tween& other) const override { return sameArgs<PathTween>(other, args); }
 
   MoveArgs args;
 
@@ -451,16 +440,15 @@ void request(Object& object, P&&... params) {
 }
 
 void move(Object& o, Method method, const MoveArgs& a) {
-  request<VectorTween<MoveArgs>>(o, Kind::Move, method, a, targetOf(a.position, a),
-                                 Channel::Position, a.local);
+  request<VectorTween<MoveArgs>>(o, Kind::Move, method, a, targetOf(a.position, a), Channel::Position,
+                                 a.local);
 }
 void scale(Object& o, Method method, const ScaleArgs& a) {
-  request<VectorTween<ScaleArgs>>(o, Kind::Scale, method, a, targetOf(a.scale, a), Channel::Scale,
-                                  true);
+  request<VectorTween<ScaleArgs>>(o, Kind::Scale, method, a, targetOf(a.scale, a), Channel::Scale, true);
 }
 void rotate(Object& o, Method method, const RotateArgs& a) {
-  request<VectorTween<RotateArgs>>(o, Kind::Rotate, method, a, targetOf(a.rotation, a),
-                                   Channel::Rotation, a.local);
+  request<VectorTween<RotateArgs>>(o, Kind::Rotate, method, a, targetOf(a.rotation, a), Channel::Rotation,
+                                   a.local);
 }
 
 Target<4> alphaTarget(float alpha) {
@@ -545,16 +533,15 @@ void colourFrom(Object& o, const ColourArgs& a) {
 void value(Object& o, const ValueArgs& a) { request<ValueTween>(o, a); }
 
 void property(Object& o, const PropertyArgs& a) {
-  const Timing timing{
-      .time = a.time, .delay = a.delay, .ease = a.ease, .ignoreTimeScale = a.ignoreTimeScale};
+  const Timing timing{.time = a.time, .delay = a.delay, .ease = a.ease, .ignoreTimeScale = a.ignoreTimeScale};
   request<PropertyTween>(o, Kind::Property, Method::To, timing, a.onComplete, a.get, a.set, a.to,
                          std::nullopt);
 }
 
-void volume(Object& o, std::function<float()> get, std::function<void(float)> set,
-            const VolumeArgs& a, bool from) {
-  request<PropertyTween>(o, Kind::Volume, from ? Method::From : Method::To, timingOf(a),
-                         a.onComplete, std::move(get), std::move(set), a.volume, a);
+void volume(Object& o, std::function<float()> get, std::function<void(float)> set, const VolumeArgs& a,
+            bool from) {
+  request<PropertyTween>(o, Kind::Volume, from ? Method::From : Method::To, timingOf(a), a.onComplete,
+                         std::move(get), std::move(set), a.volume, a);
 }
 
 void stop(Object& o) { o.engine().tweens().stop(o, std::nullopt); }
