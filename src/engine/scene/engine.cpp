@@ -254,10 +254,10 @@ void Engine::objectActivated(Object& o) {
 
 void Engine::objectDeactivated(Object& o) {
   forSubtree(o, [&](Object& x) {
+    tweens_->stopOn(x);
     for (const auto& cp : x.components()) {
       Component* c = cp.get();
       scheduler_->stopRoutines(*c);
-      tweens_->stopOn(x);
       if (c->enabledCalled_) {
         c->enabledCalled_ = false;
         guarded([&] { c->onDisable(); });

@@ -1,0 +1,31 @@
+// Pictures in memory: RGBA pixels, read from and written to PNG files.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/maths/pose.h"
+
+namespace eng {
+
+/// RGBA, 8 bits a channel, rows from the top.
+struct Image {
+  glm::ivec2 size{0};
+  std::vector<std::uint8_t> pixels;
+
+  static Image solid(glm::ivec2 size, vec4 rgba);
+  bool empty() const { return pixels.empty(); }
+  /// A pixel as 0..1 values; (0, 0) is the top left.
+  vec4 at(int x, int y) const;
+  void set(int x, int y, vec4 rgba);
+};
+
+/// Decodes a PNG to RGBA; an empty image with `error` set when it is missing or broken.
+Image readPng(const std::string& path, std::string& error);
+Image decodePng(std::span<const std::uint8_t> bytes, std::string& error);
+/// False with `error` set when the file cannot be written.
+bool writePng(const std::string& path, const Image& image, std::string& error);
+
+}  // namespace eng

@@ -1,0 +1,59 @@
+// Mesh renderers: draw a mesh at their object's drawn pose, or skinned by a chain of bone objects.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/tinted.h"
+
+namespace eng {
+
+class Object;
+
+class MeshRenderer : public Component, public Tinted {
+ public:
+  MeshRenderer() = default;
+  explicit MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material = nullptr);
+
+  std::shared_ptr<Mesh> mesh;
+
+  /// The material that other renderers may share: changing it changes them all.
+  const std::shared_ptr<Material>& sharedMaterial() const { return shared_; }
+  /// Sets the shared material and drops this renderer's own copy, if it had one.
+  void setSharedMaterial(std::shared_ptr<Material> material);
+  /// This renderer's own material: a copy of the shared one, made on first use.
+  Material& material();
+  /// What is drawn: the own copy, else the shared material, else the standard one.
+  const Material& drawnMaterial() const;
+
+  /// The box that holds the mesh as it is drawn, in world space.
+  virtual Bounds worldBounds() const;
+
+  vec4 tint() const override { return drawnMaterial().colour; }
+  void setTint(vec4 rgba) override { material().colour = rgba; }
+
+ private:
+  std::shared_ptr<Material> shared_;
+  std::shared_ptr<Material> own_;
+};
+
+/// A mesh deformed on the GPU by up to kMaxBones bone objects: each vertex follows its bones'
+/// drawn poses, weighted, from the pose it was modelled in (undone by the inverse bind matrices).
+class SkinnedMeshRenderer : public MeshRenderer {
+ public:
+  static constexpr int kMaxBones = 64;
+
+  std::vector<Ref<Object>> bones;
+  std::vector<mat4> inverseBindMatrices;  // one a bone, from model space to the bone's space
+
+  /// The matrices that skin the mesh: each bone's drawn world pose times its inverse bind. A bone
+  /// that is gone holds its vertices to this renderer's object.
+  void boneMatrices(std::vector<mat4>& out) const;
+  Bounds worldBounds() const override;
+};
+
+}  // namespace eng

@@ -1,0 +1,822 @@
+// The frame: every camera in ascending depth, each with its clear, its culled and sorted meshes,
+// sprites and particles; then edge smoothing, and the immediate layer over it all.
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <deque>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <spdlog/spdlog.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/gpu_objects.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/shaders.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/object.h"
+
+namespace eng {
+namespace {
+
+constexpr int kSkyColumns = 8;
+constexpr int kSkyRows = 24;
+/// Auto smoothing looks at a running mean of this many frames' drawing time.
+constexpr float kTimingWindow = 30;
+/// After giving smoothing up, Auto waits this many frames before it weighs taking it back.
+constexpr int kAutoRetryFrames = 180;
+/// Smoothing comes back only while a frame would keep this share of the budget free.
+constexpr float kAutoHeadroom = 0.8f;
+/// What smoothing is taken to cost until a frame with and one without it have been timed.
+constexpr float kAssumedSmoothingMs = 3;
+
+std::uint8_t toByte(float v) {
+  return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+GpuVertex gpuVertex(vec3 p, vec2 uv, vec4 colour) {
+  GpuVertex v{};
+  v.position[0] = p.x;
+  v.position[1] = p.y;
+  v.position[2] = p.z;
+  v.normal[2] = -1;
+  for (int k = 0; k < 4; ++k) v.colour[k] = toByte(colour[k]);
+  v.uv[0] = uv.x;
+  v.uv[1] = uv.y;
+  return v;
+}
+
+/// The renderer's GL state, so that each change is made only when it differs.
+class GlState {
+ public:
+  void forget() { *this = GlState{}; }
+
+  void blend(Blend b) {
+    if (blend_ == static_cast<int>(b)) return;
+    blend_ = static_cast<int>(b);
+    if (b == Blend::Opaque) {
+      glDisable(GL_BLEND);
+      return;
+    }
+    glEnable(GL_BLEND);
+    // The target's alpha stays 1, so that captured frames are opaque.
+    switch (b) {
+      case Blend::Alpha:
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        break;
+      case Blend::Additive:
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        break;
+      case Blend::Multiply:
+        // With the colour premultiplied by its alpha: dst * (src * a + 1 - a).
+        glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        break;
+      case Blend::Opaque:
+        break;
+    }
+  }
+
+  void depth(bool test, bool write) {
+    if (depthTest_ != static_cast<int>(test)) {
+      depthTest_ = test;
+      test ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+    }
+    if (depthWrite_ != static_cast<int>(write)) {
+      depthWrite_ = write;
+      glDepthMask(write ? GL_TRUE : GL_FALSE);
+    }
+  }
+
+  /// Front faces are clockwise; a mirrored model (negative scale) turns them the other way.
+  void cull(bool on, bool mirrored) {
+    if (cull_ != static_cast<int>(on)) {
+      cull_ = on;
+      on ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+    }
+    if (on && mirrored_ != static_cast<int>(mirrored)) {
+      mirrored_ = mirrored;
+      glFrontFace(mirrored ? GL_CCW : GL_CW);
+    }
+  }
+
+  void program(unsigned id) {
+    if (program_ == id) return;
+    program_ = id;
+    glUseProgram(id);
+  }
+
+  void texture(unsigned id) {
+    if (texture_ == id) return;
+    texture_ = id;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, id);
+  }
+
+ private:
+  int blend_ = -1, depthTest_ = -1, depthWrite_ = -1, cull_ = -1, mirrored_ = -1;
+  unsigned program_ = ~0u, texture_ = ~0u;
+};
+
+/// The six planes of a view's frustum, to cull boxes that lie wholly outside one.
+struct Frustum {
+  vec4 planes[6];
+
+  explicit Frustum(const mat4& viewProjection) {
+    const mat4 t = glm::transpose(viewProjection);
+    planes[0] = t[3] + t[0];
+    planes[1] = t[3] - t[0];
+    planes[2] = t[3] + t[1];
+    planes[3] = t[3] - t[1];
+    planes[4] = t[3] + t[2];
+    planes[5] = t[3] - t[2];
+  }
+
+  bool sees(const Bounds& b) const {
+    if (b.empty()) return false;
+    const vec3 c = b.centre(), e = b.extents();
+    for (const vec4& p : planes) {
+      const vec3 n(p);
+      if (glm::dot(n, c) + p.w < -glm::dot(glm::abs(n), e)) return false;
+    }
+    return true;
+  }
+};
+
+/// What the tree holds to draw this frame.
+struct SceneContents {
+  std::vector<Camera*> cameras;
+  std::vector<MeshRenderer*> meshes;
+  std::vector<SpriteRenderer*> sprites;
+  std::vector<ParticleSystem*> particles;
+  const Environment* environment = nullptr;
+
+  void clear() { *this = SceneContents{}; }
+
+  void collect(const Object& o) {
+    if (!o.activeSelf() || o.destroyed()) return;
+    for (const auto& c : o.components()) {
+      if (!c->enabled()) continue;
+      Component* p = c.get();
+      if (auto* m = dynamic_cast<MeshRenderer*>(p)) {
+        meshes.push_back(m);
+      } else if (auto* s = dynamic_cast<SpriteRenderer*>(p)) {
+        sprites.push_back(s);
+      } else if (auto* ps = dynamic_cast<ParticleSystem*>(p)) {
+        particles.push_back(ps);
+      } else if (auto* cam = dynamic_cast<Camera*>(p)) {
+        cameras.push_back(cam);
+      } else if (auto* env = dynamic_cast<Environment*>(p); env && !environment) {
+        environment = env;
+      }
+    }
+    for (const auto& child : o.children()) collect(*child);
+  }
+};
+
+struct DrawItem {
+  enum class Kind { Mesh, Sprite, Particles };
+  Kind kind = Kind::Mesh;
+  const Material* material = nullptr;
+  const Mesh* mesh = nullptr;
+  const SkinnedMeshRenderer* skin = nullptr;
+  const ParticleSystem* particles = nullptr;
+  mat4 model{1};
+  float distance = 0;
+  int queue = 0;
+  int order = 0;
+  unsigned variant = 0;
+};
+
+unsigned variantOf(const Material& m, bool skinned) {
+  unsigned v = 0;
+  if (m.shading == Shading::Lit) v |= shaders::kLit;
+  if (skinned) v |= shaders::kSkinned;
+  if (m.texture) v |= shaders::kTextured;
+  if (m.blend == Blend::Multiply) v |= shaders::kPremultiplied;
+  return v;
+}
+
+/// A growing GL buffer refilled each draw: particles and screen quads.
+struct StreamBuffer {
+  GLuint vao = 0, buffer = 0;
+
+  void create() {
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &buffer);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    describeGpuVertex();
+  }
+  void destroy() {
+    glDeleteVertexArrays(1, &vao);
+    glDeleteBuffers(1, &buffer);
+  }
+  void fill(const std::vector<GpuVertex>& vertices) {
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
+  }
+};
+
+/// The picture that cameras draw into while smoothing is on; smoothing then reads it.
+struct SceneTarget {
+  GLuint framebuffer = 0, colour = 0, depth = 0;
+  glm::ivec2 size{0};
+
+  void ensure(glm::ivec2 wanted) {
+    if (framebuffer && size == wanted) return;
+    destroy();
+    size = wanted;
+    glGenTextures(1, &colour);
+    glBindTexture(GL_TEXTURE_2D, colour);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+  }
+  void destroy() {
+    if (!framebuffer) return;
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &colour);
+    glDeleteRenderbuffers(1, &depth);
+    framebuffer = colour = depth = 0;
+  }
+};
+
+/// Auto smoothing: on while the mean frame keeps within budget; off when it does not, and back
+/// on once a frame plus what smoothing cost would fit again with room to spare.
+class SmoothingGovernor {
+ public:
+  bool wanted(Smoothing mode) const {
+    if (mode != Smoothing::Auto) return mode == Smoothing::On;
+    return on_;
+  }
+
+  void record(float ms, bool smoothed, float budgetMs) {
+    mean_ = frames_ == 0 ? ms : mean_ + (ms - mean_) / kTimingWindow;
+    ++frames_;
+    if (smoothed) meanOn_ = mean_;
+    if (frames_ < kTimingWindow) return;
+    if (on_ && mean_ > budgetMs) {
+      on_ = false;
+      frames_ = 0;
+    } else if (!on_ && frames_ > kAutoRetryFrames) {
+      const float cost = meanOn_ > mean_ ? meanOn_ - mean_ : kAssumedSmoothingMs;
+      if (mean_ + cost < budgetMs * kAutoHeadroom) {
+        on_ = true;
+        frames_ = 0;
+      }
+    }
+  }
+
+ private:
+  bool on_ = true;
+  int frames_ = 0;
+  float mean_ = 0, meanOn_ = 0;
+};
+
+/// What lives as long as the context: programs, fixed buffers, the smoothing target.
+struct DeviceState {
+  shaders::Programs programs;
+  SceneTarget sceneTarget;
+  StreamBuffer stream;
+  GLuint skyVao = 0, skyBuffer = 0, emptyVao = 0;
+  int skyVertices = 0;
+  Mesh quad;  // the unit quad that sprites and the sun are drawn with
+
+  DeviceState() {
+    stream.create();
+    makeSky();
+    glGenVertexArrays(1, &emptyVao);
+    // A unit quad from (0, 0) to (1, 1) facing -z: clockwise seen from the camera.
+    quad.addQuad(vec3(0, 0, 0), vec3(0, 1, 0), vec3(1, 1, 0), vec3(1, 0, 0));
+    quad.uvs = {vec2(0, 1), vec2(0, 0), vec2(1, 0), vec2(0, 1), vec2(1, 0), vec2(1, 1)};
+  }
+
+  ~DeviceState() {
+    sceneTarget.destroy();
+    stream.destroy();
+    glDeleteVertexArrays(1, &skyVao);
+    glDeleteBuffers(1, &skyBuffer);
+    glDeleteVertexArrays(1, &emptyVao);
+  }
+
+  void makeSky() {
+    std::vector<vec2> grid;
+    for (int r = 0; r < kSkyRows; ++r) {
+      for (int c = 0; c < kSkyColumns; ++c) {
+        const auto at = [](int i, int n) { return static_cast<float>(i) / n * 2.0f - 1.0f; };
+        const vec2 a(at(c, kSkyColumns), at(r, kSkyRows));
+        const vec2 b(at(c + 1, kSkyColumns), at(r + 1, kSkyRows));
+        for (vec2 p : {a, vec2(b.x, a.y), b, a, b, vec2(a.x, b.y)}) grid.push_back(p);
+      }
+    }
+    skyVertices = static_cast<int>(grid.size());
+    glGenVertexArrays(1, &skyVao);
+    glGenBuffers(1, &skyBuffer);
+    glBindVertexArray(skyVao);
+    glBindBuffer(GL_ARRAY_BUFFER, skyBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(grid.size() * sizeof(vec2)), grid.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(vec2), nullptr);
+  }
+};
+
+}  // namespace
+
+struct Renderer::Impl {
+  std::shared_ptr<GraphicsContext> context;
+  std::shared_ptr<DeviceState> device;
+  RendererSettings settings;
+  ImmediateLayer immediate;
+  DrawStats stats;
+  GlState gl;
+  SmoothingGovernor governor;
+  bool smoothed = false;
+  bool drawn = false;
+  Letterbox box;
+  vec2 logical{1280, 720};
+  std::uint64_t pass = 0;
+
+  SceneContents contents;
+  std::vector<DrawItem> items;
+  std::deque<Material> frameMaterials;  // made for sprites and particles this frame
+  std::vector<GpuVertex> streamVertices;
+  std::vector<mat4> bones;
+
+  // The current camera pass.
+  mat4 view{1}, projection{1}, viewProjection{1};
+  vec3 cameraPosition{0}, cameraRight{1, 0, 0}, cameraUp{0, 1, 0}, cameraForward{0, 0, 1};
+  const Environment* environment = nullptr;
+
+  Impl(std::shared_ptr<GraphicsContext> c, RendererSettings s)
+      : context(std::move(c)), settings(s) {
+    if (!context->rendererState) context->rendererState = std::make_shared<DeviceState>();
+    device = std::static_pointer_cast<DeviceState>(context->rendererState);
+  }
+
+  /// Programs remember the pass they were last set up for, and may outlive a renderer, so passes
+  /// are counted across all renderers.
+  void beginPass() {
+    static std::uint64_t passes = 0;
+    pass = ++passes;
+  }
+
+  void draw(Engine& engine);
+  void drawCamera(const Camera& camera, glm::ivec2 origin, glm::ivec2 size);
+  void drawSky(const Camera& camera);
+  void drawSun(const Camera& camera);
+  void gatherItems(const Camera& camera);
+  void drawItem(const DrawItem& item);
+  void drawSmoothing();
+  void drawImmediate();
+  shaders::SurfaceProgram& useSurface(unsigned variant, const Material& material);
+  void drawQuadMesh(const Material& material, const mat4& model);
+  mat4 billboard(vec3 position, vec2 size, vec2 pivot) const;
+};
+
+void Renderer::Impl::draw(Engine& engine) {
+  const auto start = std::chrono::steady_clock::now();
+  stats.drawCalls = stats.triangles = 0;
+  gl.forget();
+  logical = engine.logicalSize();
+  const glm::ivec2 target = context->drawableSize();
+  box = Letterbox::fit(target, logical);
+  smoothed = governor.wanted(settings.smoothing) && box.size.x > 0;
+
+  contents.clear();
+  for (const auto& root : engine.roots()) contents.collect(*root);
+  std::stable_sort(contents.cameras.begin(), contents.cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  environment = contents.environment;
+
+  // The bars beside the logical screen, and any part no camera clears, start black.
+  const bool firstFills = !contents.cameras.empty() &&
+                          contents.cameras.front()->viewport == vec4(0, 0, 1, 1) &&
+                          (contents.cameras.front()->clear == Camera::Clear::Sky ||
+                           contents.cameras.front()->clear == Camera::Clear::Colour);
+  glBindFramebuffer(GL_FRAMEBUFFER, context->framebuffer());
+  glDisable(GL_SCISSOR_TEST);
+  if (box.size != target || !firstFills || smoothed) {
+    glViewport(0, 0, target.x, target.y);
+    glClearColor(0, 0, 0, 1);
+    gl.depth(true, true);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  glm::ivec2 origin = box.origin;
+  if (smoothed) {
+    device->sceneTarget.ensure(box.size);
+    glBindFramebuffer(GL_FRAMEBUFFER, device->sceneTarget.framebuffer);
+    origin = glm::ivec2(0);
+    if (!firstFills) {
+      glViewport(0, 0, box.size.x, box.size.y);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+  }
+  if (box.size.x > 0) {
+    for (const Camera* camera : contents.cameras) drawCamera(*camera, origin, box.size);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, context->framebuffer());
+  if (smoothed) drawSmoothing();
+  drawImmediate();
+  immediate.clear();
+  frameMaterials.clear();
+  glFinish();
+  drawn = true;
+
+  stats.drawMs =
+      std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+  governor.record(stats.drawMs, smoothed, settings.drawBudgetMs);
+}
+
+void Renderer::Impl::drawCamera(const Camera& camera, glm::ivec2 origin, glm::ivec2 size) {
+  const vec4 v = camera.viewport;
+  const glm::ivec2 at = origin + glm::ivec2(glm::round(vec2(v.x, v.y) * vec2(size)));
+  const glm::ivec2 extent = glm::ivec2(glm::round(vec2(v.z, v.w) * vec2(size)));
+  if (extent.x <= 0 || extent.y <= 0) return;
+  glViewport(at.x, at.y, extent.x, extent.y);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(at.x, at.y, extent.x, extent.y);
+
+  // The camera stands at its drawn pose, so that it follows an interpolated body smoothly.
+  Pose pose = camera.object().displayWorld();
+  pose.scale = vec3(1);
+  view = pose.inverse().matrix();
+  projection = camera.projection();
+  viewProjection = projection * view;
+  cameraPosition = pose.position;
+  cameraRight = pose.rotation * vec3(1, 0, 0);
+  cameraUp = pose.rotation * vec3(0, 1, 0);
+  cameraForward = pose.rotation * vec3(0, 0, 1);
+  beginPass();
+
+  gl.depth(true, true);
+  switch (camera.clear) {
+    case Camera::Clear::Sky:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      drawSky(camera);
+      break;
+    case Camera::Clear::Colour:
+      glClearColor(camera.clearColour.r, camera.clearColour.g, camera.clearColour.b, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    case Camera::Clear::DepthOnly:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case Camera::Clear::Nothing:
+      break;
+  }
+
+  gatherItems(camera);
+  for (const DrawItem& item : items) drawItem(item);
+}
+
+void Renderer::Impl::drawSky(const Camera& camera) {
+  static const Environment neutral;
+  const Environment& env = environment ? *environment : neutral;
+  const shaders::SkyProgram& p = device->programs.sky();
+  gl.program(p.id);
+  gl.blend(Blend::Opaque);
+  gl.depth(false, false);
+  gl.cull(false, false);
+  const mat4 inverse = glm::inverse(viewProjection);
+  glUniformMatrix4fv(p.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+  glUniform3fv(p.camera, 1, glm::value_ptr(cameraPosition));
+  glUniform3fv(p.top, 1, glm::value_ptr(env.skyTop));
+  glUniform3fv(p.horizon, 1, glm::value_ptr(env.skyHorizon));
+  const vec3 middle = env.skyMiddle.value_or(glm::mix(env.skyHorizon, env.skyTop, 0.75f));
+  glUniform3fv(p.middle, 1, glm::value_ptr(middle));
+  glUniform1f(p.middleHeight, std::clamp(env.skyMiddleHeight, 0.01f, 0.99f));
+  glUniform1f(p.topElevation, std::max(env.skyTopElevation, 1.0f) * kDegToRad);
+  glUniform1f(p.orthographic, camera.orthographic ? 1.0f : 0.0f);
+  glBindVertexArray(device->skyVao);
+  glDrawArrays(GL_TRIANGLES, 0, device->skyVertices);
+  ++stats.drawCalls;
+  stats.triangles += device->skyVertices / 3;
+  if (!camera.orthographic) drawSun(camera);
+}
+
+mat4 Renderer::Impl::billboard(vec3 position, vec2 size, vec2 pivot) const {
+  mat4 m(1);
+  m[0] = vec4(cameraRight * size.x, 0);
+  m[1] = vec4(cameraUp * size.y, 0);
+  m[2] = vec4(cameraForward, 0);
+  m[3] = vec4(position - cameraRight * (size.x * pivot.x) - cameraUp * (size.y * pivot.y), 1);
+  return m;
+}
+
+void Renderer::Impl::drawSun(const Camera& camera) {
+  static const Environment neutral;
+  const Environment& env = environment ? *environment : neutral;
+  const vec3 toSun = glm::normalize(env.sunDiscDirection.value_or(env.sunDirection));
+  if (glm::dot(toSun, cameraForward) <= 0) return;
+  // Halfway into the view's depth, where it is never clipped; depth is not tested in the sky.
+  const float distance = (camera.nearPlane + camera.farPlane) * 0.5f;
+  const vec3 at = cameraPosition + toSun * distance;
+  const auto across = [&](float degrees) {
+    return 2.0f * distance * std::tan(degrees * 0.5f * kDegToRad);
+  };
+  Material glow{.shading = Shading::Sprite,
+                .colour = vec4(env.sunGlowColour * env.sunGlowStrength, 1),
+                .texture = Texture::softSpot(),
+                .blend = Blend::Additive,
+                .depthWrite = false,
+                .depthTest = false,
+                .fog = false};
+  if (env.sunGlowSize > 0 && env.sunGlowStrength > 0)
+    drawQuadMesh(glow, billboard(at, vec2(across(env.sunGlowSize)), vec2(0.5f)));
+  Material disc = glow;
+  disc.colour = vec4(env.sunDiscColour, 1);
+  disc.texture = Texture::disc();
+  disc.blend = Blend::Alpha;
+  if (env.sunDiscSize > 0)
+    drawQuadMesh(disc, billboard(at, vec2(across(env.sunDiscSize)), vec2(0.5f)));
+}
+
+void Renderer::Impl::gatherItems(const Camera& camera) {
+  items.clear();
+  const Frustum frustum(viewProjection);
+  const auto distanceTo = [&](vec3 p) { return glm::distance(p, cameraPosition); };
+
+  for (const MeshRenderer* r : contents.meshes) {
+    const Object& o = r->object();
+    if (!r->mesh || r->mesh->indices.empty() || !camera.sees(o.layer)) continue;
+    const Bounds bounds = r->worldBounds();
+    if (!frustum.sees(bounds)) continue;
+    const Material& m = r->drawnMaterial();
+    const auto* skin = dynamic_cast<const SkinnedMeshRenderer*>(r);
+    if (skin && !r->mesh->skinned()) skin = nullptr;
+    DrawItem item{.kind = DrawItem::Kind::Mesh,
+                  .material = &m,
+                  .mesh = r->mesh.get(),
+                  .skin = skin,
+                  .model = o.displayWorld().matrix(),
+                  .distance = distanceTo(bounds.centre()),
+                  .queue = m.queue(),
+                  .variant = variantOf(m, skin != nullptr)};
+    items.push_back(item);
+  }
+
+  for (const SpriteRenderer* s : contents.sprites) {
+    const Object& o = s->object();
+    if (!camera.sees(o.layer)) continue;
+    const Pose pose = o.displayWorld();
+    const vec2 size = s->size * vec2(pose.scale);
+    const float radius = glm::length(size);
+    if (!frustum.sees({pose.position - radius, pose.position + radius})) continue;
+    frameMaterials.push_back({.shading = Shading::Sprite,
+                              .colour = s->colour,
+                              .texture = s->texture,
+                              .blend = s->blend,
+                              .doubleSided = true,
+                              .depthWrite = s->blend == Blend::Opaque,
+                              .depthTest = s->depthTest,
+                              .fog = s->fog});
+    const Material& m = frameMaterials.back();
+    const mat4 model = s->billboard ? billboard(pose.position, size, s->pivot)
+                                    : glm::translate(glm::scale(pose.matrix(), vec3(s->size, 1)),
+                                                     vec3(-s->pivot, 0));
+    items.push_back({.kind = DrawItem::Kind::Sprite,
+                     .material = &m,
+                     .model = model,
+                     .distance = distanceTo(pose.position),
+                     .queue = m.queue(),
+                     .order = s->sortOrder,
+                     .variant = variantOf(m, false)});
+  }
+
+  for (const ParticleSystem* ps : contents.particles) {
+    if (ps->particles().empty() || !camera.sees(ps->object().layer)) continue;
+    const ParticleSystem::Settings& s = ps->settings;
+    frameMaterials.push_back({.shading = Shading::Sprite,
+                              .texture = s.texture ? s.texture : Texture::softSpot(),
+                              .blend = s.blend,
+                              .doubleSided = true,
+                              .depthWrite = s.blend == Blend::Opaque,
+                              .fog = s.fog});
+    const Material& m = frameMaterials.back();
+    items.push_back({.kind = DrawItem::Kind::Particles,
+                     .material = &m,
+                     .particles = ps,
+                     .distance = distanceTo(ps->object().displayWorld().position),
+                     .queue = m.queue(),
+                     .order = ps->sortOrder,
+                     .variant = variantOf(m, false)});
+  }
+
+  // Opaque things front to back by program, so that near ones hide far ones before they are
+  // shaded; then transparent ones back to front, by their sort order first.
+  std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.queue < Material::kFirstTransparentQueue) {
+      if (a.variant != b.variant) return a.variant < b.variant;
+      return a.distance < b.distance;
+    }
+    if (a.order != b.order) return a.order < b.order;
+    return a.distance > b.distance;
+  });
+}
+
+shaders::SurfaceProgram& Renderer::Impl::useSurface(unsigned variant, const Material& m) {
+  static const Environment neutral;
+  const Environment& env = environment ? *environment : neutral;
+  shaders::SurfaceProgram& p = device->programs.surface(variant);
+  gl.program(p.id);
+  if (p.pass != pass) {
+    p.pass = pass;
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(p.camera, 1, glm::value_ptr(cameraPosition));
+    const vec3 sun = glm::normalize(env.sunDirection);
+    glUniform3fv(p.sunDirection, 1, glm::value_ptr(sun));
+    glUniform3fv(p.sunColour, 1, glm::value_ptr(env.sunColour));
+    glUniform3fv(p.ambientSky, 1, glm::value_ptr(env.ambientSky));
+    glUniform3fv(p.ambientGround, 1, glm::value_ptr(env.ambientGround));
+    const float range = std::max(env.fogEnd - env.fogStart, 1e-3f);
+    glUniform4f(p.fog, env.fogStart, 1.0f / range, env.heightFogTop, env.heightFogDensity);
+  }
+  // Fog fades added light to nothing and multiplied shade to white, and tints the rest.
+  vec3 fog = env.fogColour, heightFog = env.heightFogColour;
+  if (m.blend == Blend::Additive) fog = heightFog = vec3(0);
+  if (m.blend == Blend::Multiply) fog = heightFog = vec3(1);
+  glUniform3fv(p.fogColour, 1, glm::value_ptr(fog));
+  glUniform3fv(p.heightFogColour, 1, glm::value_ptr(heightFog));
+  glUniform1f(p.fogOn, m.fog ? 1.0f : 0.0f);
+  glUniform4fv(p.tint, 1, glm::value_ptr(m.colour));
+  if (m.texture) gl.texture(TextureUpload::name(*m.texture));
+  gl.blend(m.blend);
+  gl.depth(m.depthTest, m.depthWrite);
+  return p;
+}
+
+void Renderer::Impl::drawQuadMesh(const Material& material, const mat4& model) {
+  DrawItem item{.kind = DrawItem::Kind::Sprite,
+                .material = &material,
+                .model = model,
+                .variant = variantOf(material, false)};
+  drawItem(item);
+}
+
+void Renderer::Impl::drawItem(const DrawItem& item) {
+  const Material& m = *item.material;
+  shaders::SurfaceProgram& p = useSurface(item.variant, m);
+
+  if (item.kind == DrawItem::Kind::Particles) {
+    const ParticleSystem& ps = *item.particles;
+    const bool local = ps.settings.space == ParticleSystem::Space::Local;
+    const mat4 toWorld = local ? ps.object().displayWorld().matrix() : mat4(1);
+    const vec4 tint = ps.tint();
+    streamVertices.clear();
+    for (const ParticleSystem::Particle& particle : ps.particles()) {
+      const vec3 c = local ? vec3(toWorld * vec4(particle.position, 1)) : particle.position;
+      const float half = ps.sizeOf(particle) * 0.5f;
+      const vec3 r = cameraRight * half, u = cameraUp * half;
+      const vec4 colour = ps.colourOf(particle) * tint;
+      const GpuVertex a = gpuVertex(c - r - u, vec2(0, 1), colour);
+      const GpuVertex b = gpuVertex(c - r + u, vec2(0, 0), colour);
+      const GpuVertex d = gpuVertex(c + r + u, vec2(1, 0), colour);
+      const GpuVertex e = gpuVertex(c + r - u, vec2(1, 1), colour);
+      for (const GpuVertex& v : {a, b, d, a, d, e}) streamVertices.push_back(v);
+    }
+    const mat4 identity(1);
+    glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(identity));
+    glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(glm::mat3(1)));
+    gl.cull(false, false);
+    device->stream.fill(streamVertices);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(streamVertices.size()));
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int>(streamVertices.size() / 3);
+    return;
+  }
+
+  const Mesh& mesh = item.kind == DrawItem::Kind::Sprite ? device->quad : *item.mesh;
+  const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0;
+  gl.cull(!m.doubleSided && m.shading != Shading::Sprite, mirrored);
+  if (item.skin) {
+    item.skin->boneMatrices(bones);
+    const auto count =
+        static_cast<GLsizei>(std::min<size_t>(bones.size(), SkinnedMeshRenderer::kMaxBones));
+    glUniformMatrix4fv(p.bones, count, GL_FALSE, glm::value_ptr(bones.front()));
+  } else {
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  }
+  MeshUpload::bind(mesh);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
+  ++stats.drawCalls;
+  stats.triangles += mesh.triangleCount();
+}
+
+void Renderer::Impl::drawSmoothing() {
+  glViewport(box.origin.x, box.origin.y, box.size.x, box.size.y);
+  const shaders::FxaaProgram& p = device->programs.fxaa();
+  gl.program(p.id);
+  gl.blend(Blend::Opaque);
+  gl.depth(false, false);
+  gl.cull(false, false);
+  gl.texture(device->sceneTarget.colour);
+  glUniform2i(p.origin, box.origin.x, box.origin.y);
+  glUniform2f(p.texel, 1.0f / static_cast<float>(box.size.x),
+              1.0f / static_cast<float>(box.size.y));
+  glBindVertexArray(device->emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats.drawCalls;
+  ++stats.triangles;
+}
+
+void Renderer::Impl::drawImmediate() {
+  if (immediate.batches().empty() || box.size.x <= 0) return;
+  glViewport(box.origin.x, box.origin.y, box.size.x, box.size.y);
+  streamVertices.clear();
+  for (const ImmediateLayer::Vertex& v : immediate.vertices())
+    streamVertices.push_back(gpuVertex(vec3(v.position, 0), v.uv, v.colour));
+  device->stream.fill(streamVertices);
+
+  // The screen's logical pixels, y from the bottom.
+  viewProjection = glm::ortho(0.0f, logical.x, 0.0f, logical.y, -1.0f, 1.0f);
+  cameraPosition = vec3(0);
+  beginPass();
+  const mat4 identity(1);
+  for (const ImmediateLayer::Batch& batch : immediate.batches()) {
+    const Material m{.shading = Shading::Unlit,
+                     .texture = batch.texture,
+                     .blend = batch.blend,
+                     .depthWrite = false,
+                     .depthTest = false,
+                     .fog = false};
+    shaders::SurfaceProgram& p = useSurface(variantOf(m, false), m);
+    glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(identity));
+    glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(glm::mat3(1)));
+    gl.cull(false, false);
+    glBindVertexArray(device->stream.vao);
+    glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+    ++stats.drawCalls;
+    stats.triangles += batch.vertexCount / 3;
+  }
+}
+
+Renderer::Renderer(std::shared_ptr<GraphicsContext> context, RendererSettings settings)
+    : impl_(std::make_unique<Impl>(std::move(context), settings)) {
+  glDepthFunc(GL_LEQUAL);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw(Engine& engine) { impl_->draw(engine); }
+DrawStats Renderer::stats() const { return impl_->stats; }
+ImmediateLayer& Renderer::immediate() { return impl_->immediate; }
+void Renderer::setSmoothing(Smoothing smoothing) { impl_->settings.smoothing = smoothing; }
+Smoothing Renderer::smoothing() const { return impl_->settings.smoothing; }
+bool Renderer::smoothed() const { return impl_->smoothed; }
+GraphicsContext& Renderer::context() { return *impl_->context; }
+Letterbox Renderer::letterbox() const { return impl_->box; }
+
+Image Renderer::capture() {
+  const Letterbox& box = impl_->box;
+  if (!impl_->drawn || box.size.x <= 0) return {};
+  Image image{box.size,
+              std::vector<std::uint8_t>(static_cast<size_t>(box.size.x * box.size.y * 4))};
+  glBindFramebuffer(GL_FRAMEBUFFER, impl_->context->framebuffer());
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(box.origin.x, box.origin.y, box.size.x, box.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.pixels.data());
+  // GL reads rows from the bottom; pictures keep them from the top.
+  const size_t row = static_cast<size_t>(box.size.x) * 4;
+  for (int y = 0; y < box.size.y / 2; ++y)
+    std::swap_ranges(
+        image.pixels.begin() + static_cast<std::ptrdiff_t>(y * row),
+        image.pixels.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+        image.pixels.begin() + static_cast<std::ptrdiff_t>((box.size.y - 1 - y) * row));
+  return image;
+}
+
+bool Renderer::screenshot(const std::string& path) {
+  const Image image = capture();
+  std::string error;
+  if (image.empty()) error = path + ": no frame has been drawn";
+  if (error.empty() && writePng(path, image, error)) return true;
+  spdlog::error("screenshot: {}", error);
+  return false;
+}
+
+}  // namespace eng

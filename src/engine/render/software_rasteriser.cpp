@@ -1,0 +1,33 @@
+// Heap and driver settings for Mesa's software rasteriser.
+#include "engine/render/software_rasteriser.h"
+
+#include <dlfcn.h>
+#include <malloc.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace eng {
+namespace {
+constexpr int kTrimThreshold = 256 << 20;  // bytes of free heap kept before any is returned
+
+constexpr const char* kDriverFolders[] = {"/usr/lib/x86_64-linux-gnu/dri",
+                                          "/usr/lib/aarch64-linux-gnu/dri", "/usr/lib64/dri",
+                                          "/usr/lib/dri"};
+constexpr const char* kDriver = "swrast_dri.so";
+}  // namespace
+
+void keepHeapForRasteriser() { mallopt(M_TRIM_THRESHOLD, kTrimThreshold); }
+
+void keepGraphicsDriverLoaded() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  if (const char* custom = std::getenv("LIBGL_DRIVERS_PATH")) {
+    if (dlopen((std::string(custom) + "/" + kDriver).c_str(), RTLD_NOW | RTLD_NODELETE)) return;
+  }
+  for (const char* folder : kDriverFolders)
+    if (dlopen((std::string(folder) + "/" + kDriver).c_str(), RTLD_NOW | RTLD_NODELETE)) return;
+}
+
+}  // namespace eng

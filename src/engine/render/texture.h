@@ -1,0 +1,50 @@
+// Textures: pictures for meshes and sprites, filtered linearly with mipmaps and copied to the GPU
+// the first time they are drawn.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/image.h"
+
+namespace eng {
+
+enum class Wrap { Repeat, Clamp };
+
+struct TextureOptions {
+  Wrap wrap = Wrap::Repeat;
+  bool mipmaps = true;
+};
+
+class Texture {
+ public:
+  explicit Texture(Image image, TextureOptions options = {});
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  /// One white pixel: what an untextured material samples.
+  static const std::shared_ptr<Texture>& white();
+  /// A soft round spot, opaque in the middle and fading to the rim: glows, dust, smoke.
+  static const std::shared_ptr<Texture>& softSpot();
+  /// A round disc with a smoothed edge: the sun, lamps, dots.
+  static const std::shared_ptr<Texture>& disc();
+
+  const Image& image() const { return image_; }
+  glm::ivec2 size() const { return image_.size; }
+  const TextureOptions& options() const { return options_; }
+  /// Edits the pixels; the GPU copy is remade before the next draw.
+  Image& edit();
+
+  std::string name;
+
+ private:
+  friend struct TextureUpload;
+  Image image_;
+  TextureOptions options_;
+  std::uint64_t version_ = 1;
+  struct Gpu;
+  mutable std::unique_ptr<Gpu> gpu_;
+};
+
+}  // namespace eng

@@ -1,0 +1,47 @@
+// The asset cache: textures and models by their path below the assets folder, each read once.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class Texture;
+class Model;
+
+/// A missing or broken asset is an engine fault that names its path: fatal in tests, logged in
+/// play. At start-up, the try… forms give the reason as a line to print instead.
+class Resources {
+ public:
+  /// The folder assets are read from: $SCREE_ASSETS when it is set, else the one built with.
+  static std::filesystem::path defaultRoot();
+
+  explicit Resources(std::filesystem::path root = defaultRoot());
+
+  const std::filesystem::path& root() const { return root_; }
+  /// Reads from another folder from now on; what was read stays cached by its path.
+  void setRoot(std::filesystem::path root) { root_ = std::move(root); }
+
+  /// A PNG, e.g. "textures/helmet_01.png".
+  std::shared_ptr<Texture> texture(std::string_view path);
+  /// A glTF model, e.g. "models/bike_01.glb".
+  std::shared_ptr<Model> model(std::string_view path);
+  std::shared_ptr<Texture> tryTexture(std::string_view path, std::string& error);
+  std::shared_ptr<Model> tryModel(std::string_view path, std::string& error);
+
+  /// Forgets everything; what is in use stays alive with its users.
+  void clear();
+
+ private:
+  std::filesystem::path root_;
+  std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
+  std::map<std::string, std::shared_ptr<Model>, std::less<>> models_;
+};
+
+/// The game's asset cache.
+Resources& resources();
+
+}  // namespace eng
