@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+#include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include "tools/playtest/driver.h"
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
   launch.dataDir = data;
   launch.settingsFile = settings;
   launch.clock = clock;
+  // The script's output is standard output; the log goes to standard error.
+  spdlog::set_default_logger(spdlog::stderr_color_mt("playtest"));
   spdlog::set_level(spdlog::level::warn);
   try {
     playtest::Driver driver(launch, std::cout);

@@ -17,7 +17,7 @@ namespace {
 
 // The view: far enough back to see about a second of track ahead at full speed.
 constexpr float kCameraDistance = 11;   // units behind the bike
-constexpr float kCameraHeight = 2.6f;   // units above it
+constexpr float kCameraHeight = 1.5f;   // units above it
 constexpr float kFieldOfView = 50;      // degrees, vertical
 
 void compose(eng::Engine& e) {

@@ -15,20 +15,23 @@ namespace {
 
 using eng::Object;
 
+constexpr float kCanyonDepth = 26;   // the canyon floor, below the track's lowest point
+constexpr float kArchSpacing = 420;  // units of ride between landmarks
+
 /// A band of scenery at one distance: props of the canyon placed along the whole ride, merged into
 /// a few wide meshes so that each costs one draw call and is culled as a piece.
 struct Layer {
   float z;                          // distance behind the line
   float spacing;                    // units between props along x
   float scaleLo, scaleHi;
-  float sink;                       // how far below the line their feet stand
+  float sink;                       // how far below the canyon floor their feet stand (negative: above)
   std::vector<const char*> props;
   vec4 tint;                        // multiplies the props' colours: far layers fade toward the sky
   float chunk;                      // units of x in one mesh
 };
 
-void placeLayer(Object& root, const eng::Model& model, const Layer& layer, float x0, float x1, std::uint32_t seed,
-                const char* name) {
+void placeLayer(Object& root, const eng::Model& model, const Layer& layer, float x0, float x1, float floor,
+                std::uint32_t seed, const char* name) {
   std::mt19937 rng(seed);
   auto r = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
   int piece = 0;
@@ -39,7 +42,7 @@ void placeLayer(Object& root, const eng::Model& model, const Layer& layer, float
       const auto* node = model.node(prop);
       if (!node) continue;
       const float scale = r(layer.scaleLo, layer.scaleHi);
-      const eng::Pose place{{x, -layer.sink, layer.z + r(-layer.z * 0.1f, layer.z * 0.1f)},
+      const eng::Pose place{{x, floor - layer.sink, layer.z + r(-std::abs(layer.z) * 0.1f, std::abs(layer.z) * 0.1f)},
                             eng::euler(0, r(0, 360), 0), vec3(scale, scale * r(0.8f, 1.2f), scale)};
       std::function<void(int, const eng::mat4&)> walk = [&](int n, const eng::mat4& parent) {
         const eng::ModelNode& nd = model.nodes[static_cast<size_t>(n)];
@@ -58,6 +61,26 @@ void placeLayer(Object& root, const eng::Model& model, const Layer& layer, float
   }
 }
 
+/// The canyon's floor far below the track, with a river winding along it.
+void composeCanyonFloor(Object& root, float x0, float x1, float floor, const WorldLook& look) {
+  auto mesh = std::make_shared<eng::Mesh>();
+  MeshKit kit(*mesh, 77u, 0.03f);
+  const vec4 ground = mix(look.far, look.mid, 0.4f);
+  const float step = 40;
+  for (float x = x0; x < x1; x += step) {
+    for (float z = -10; z < 420; z += 70) {
+      kit.quad({x, floor, z}, {x + step, floor, z}, {x + step, floor, z + 70}, {x, floor, z + 70},
+               shade(ground, 0.9f + 0.1f * std::sin(x * 0.05f + z)), vec3(0, 1, 0));
+    }
+    // The river: a ribbon that wanders across the floor as the ride goes.
+    const float za = 30 + 22 * std::sin(x * 0.013f), zb = 30 + 22 * std::sin((x + step) * 0.013f);
+    kit.quad({x, floor + 0.05f, za - 4}, {x + step, floor + 0.05f, zb - 4}, {x + step, floor + 0.05f, zb + 4},
+             {x, floor + 0.05f, za + 4}, look.water, vec3(0, 1, 0));
+  }
+  mesh->recalculateBounds();
+  root.addChild("Canyon Floor").add<eng::MeshRenderer>(mesh, std::make_shared<eng::Material>());
+}
+
 }  // namespace
 
 void composeCanyonScenery(Object& root, const TrackLayout& layout) {
@@ -67,26 +90,36 @@ void composeCanyonScenery(Object& root, const TrackLayout& layout) {
   env.skyHorizon = vec3(look.skyHorizon);
   env.fogColour = vec3(look.fog);
   env.fogStart = 25;
-  env.fogEnd = 420;
-  env.sunDirection = glm::normalize(vec3(0.35f, 0.16f, 1.0f));
+  env.fogEnd = 520;
+  env.sunDirection = glm::normalize(vec3(0.75f, 0.2f, 1.0f));
   env.heightFogColour = vec3(hex("946090"));
-  env.heightFogTop = -6;
-  env.heightFogDensity = 0.06f;
+  env.heightFogTop = -8;
+  env.heightFogDensity = 0.045f;
+
+  float lowest = 0;
+  for (const auto& run : layout.runs)
+    for (const auto& p : run.top) lowest = std::min(lowest, p.y);
+  const float floor = lowest - kCanyonDepth;
 
   auto model = eng::resources().model("models/canyon_props.glb");
-  const float x0 = -120, x1 = layout.length + 220;
+  const float x0 = -150, x1 = layout.length + 250;
+  // Silhouettes at four distances, their feet on the canyon floor; the nearer the lower, so that
+  // every layer shows over the one in front of it.
   const std::vector<Layer> layers{
-      {20, 9, 0.25f, 0.45f, 12, {"Butte.C", "Rock.C", "Butte.B"}, vec4(1), 60},
-      {60, 22, 0.5f, 0.9f, 20, {"Butte.A", "Butte.B", "Butte.C", "Mesa.Wide"}, vec4(1), 120},
-      {150, 45, 1.0f, 1.6f, 25, {"Butte.A", "Mesa.Wide", "Butte.B"}, vec4(1), 240},
-      {360, 90, 2.0f, 3.2f, 30, {"Mesa.Wide", "Butte.A"}, vec4(1), 600},
+      {-6, 14, 1.4f, 2.4f, floor + 3.5f, {"Rock.C", "Rock.B"}, shade(look.near, 0.55f), 60},
+      {45, 30, 0.75f, 1.0f, 2, {"Butte.B", "Butte.C"}, vec4(1), 150},
+      {140, 60, 0.9f, 1.2f, 4, {"Butte.A", "Butte.B"}, vec4(1), 300},
+      {380, 170, 1.8f, 2.5f, 6, {"Mesa.Wide"}, vec4(1), 900},
   };
   const char* names[] = {"Near", "Mid", "Far", "Horizon"};
   for (size_t i = 0; i < layers.size(); ++i)
-    placeLayer(root, *model, layers[i], x0, x1, 4242u + static_cast<std::uint32_t>(i) * 17u, names[i]);
-  // One landmark a view: the arch stands behind the middle of the ride.
-  Layer arch{130, 1e9f, 1.2f, 1.2f, 22, {"Arch"}, vec4(1), 1e9f};
-  placeLayer(root, *model, arch, layout.length * 0.45f, layout.length * 0.45f + 1, 7, "Arch");
+    placeLayer(root, *model, layers[i], x0, x1, floor, 4242u + static_cast<std::uint32_t>(i) * 17u, names[i]);
+  // One landmark a view: an arch stands behind the ride every few hundred units.
+  for (float x = 120; x < layout.length + 100; x += kArchSpacing) {
+    Layer arch{110, 1e9f, 1.6f, 1.6f, 2, {"Arch"}, vec4(1), 1};
+    placeLayer(root, *model, arch, x, x + 1, floor, static_cast<std::uint32_t>(x), "Arch");
+  }
+  composeCanyonFloor(root, x0, x1, floor, look);
 }
 
 }  // namespace content

@@ -19,7 +19,7 @@ using eng::vec2;
 constexpr float kSlice = 0.5f;        // units between the ledge's cross-sections
 constexpr float kChunk = 40;          // units of track in one drawn piece
 constexpr float kFront = -1.55f;      // z of the ledge's lip, toward the viewer
-constexpr float kBack = 7.0f;         // z where the ledge's top ends behind the line
+constexpr float kBack = 2.4f;         // z where the ledge's top ends behind the line
 constexpr float kDeckHalfWidth = 0.95f;
 constexpr float kPlankPitch = 0.34f;  // units of path per plank
 constexpr float kTrestleSide = 0.72f;
@@ -48,9 +48,12 @@ float rockTop(const TrackLayout::Run& run, const TrackLayout& layout, float x) {
 /// One cross-section of the ledge at x: from far behind the line, over the top, down the face.
 std::vector<vec3> section(float x, float y, float bottom, MeshKit& kit) {
   const float j = kit.random(-0.04f, 0.04f);
+  // Behind the line the ledge falls away too, so that the canyon shows beyond it.
   std::vector<vec3> s{
-      {x, y + 0.10f + j, kBack},
-      {x, y + 0.03f, 3.2f + kit.random(-0.3f, 0.3f)},
+      {x, bottom, kBack + 1.4f},
+      {x, y - 2.5f - kit.random(0.0f, 0.6f), kBack + 0.6f + kit.random(0.0f, 0.3f)},
+      {x, y - 0.25f + j, kBack + 0.15f},
+      {x, y + 0.02f + j, kBack - 0.2f},
       {x, y + kit.random(0.0f, 0.03f), 1.1f},
       {x, y - 0.01f, 0.28f},
       {x, y - 0.01f, -0.28f},
@@ -82,14 +85,19 @@ void dressLedges(Object& root, const TrackLayout& layout, const WorldLook& look,
         const float x = c0 + (c1 - c0) * static_cast<float>(i) / static_cast<float>(n);
         rows.push_back(section(x, rockTop(run, layout, x), run.bottom, kit));
       }
-      const std::vector<vec4> surface{look.top, look.top, look.top, look.rut, look.top, look.top, look.lip};
+      const std::vector<vec4> surface{look.face[2], look.face[1], look.lip, look.top, look.top,
+                                      look.rut,     look.top,     look.top, look.lip};
       auto colour = [&](int, int k) {
         if (k < static_cast<int>(surface.size())) return surface[static_cast<size_t>(k)];
         const size_t f = static_cast<size_t>(k) - surface.size();
         return look.face[std::min(f, look.face.size() - 1)];
       };
       // Faces look up, and toward the viewer on the cliff.
-      kit.loft(rows, colour, [](vec3 p) { return p.z < kFront ? vec3(0, 0.3f, -1) : vec3(0, 1, 0); });
+      kit.loft(rows, colour, [](vec3 p) {
+        if (p.z < kFront) return vec3(0, 0.3f, -1);
+        if (p.z > kBack - 0.1f) return vec3(0, 0.3f, 1);
+        return vec3(0, 1, 0);
+      });
       // The run's ends: cliffs falling to the gap.
       for (const bool start : {true, false}) {
         if ((start && c0 > x0 + 1e-3f) || (!start && c1 < x1 - 1e-3f)) continue;
@@ -235,7 +243,7 @@ void dressProps(Object& root, const TrackLayout& layout, const WorldLook& look, 
     for (float x = c0 + r(0, 3); x < std::min(layout.length, c0 + kChunk); x += r(2.5f, 6.0f)) {
       float y = 0;
       if (!layout.surfaceAt(x, y)) continue;
-      const float z = r(1.6f, 6.5f);
+      const float z = r(1.3f, 2.2f);
       const float pick = r(0, 1);
       if (pick < 0.18f) {
         placeProp(*mesh, *props, pick < 0.09f ? "Cactus.A" : "Cactus.B", {x, y, z}, r(0.8f, 1.15f), r(0, 360));

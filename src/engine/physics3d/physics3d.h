@@ -166,13 +166,15 @@ class MeshCollider3D : public Collider3D {
   bool convex = false;
 };
 
-/// Joins this object's body to `connectedBody`, or to the world, as they stand when it is made.
+/// Joins the body of this object (or of its nearest ancestor that has one) to `connectedBody`, or
+/// to the world, as they stand when it is made. A joint on a child of its body can be switched
+/// off with that child without touching the body.
 class Joint3D : public Component {
  public:
   ~Joint3D() override;
   Ref<Rigidbody3D> connectedBody;  // empty: held to the world
-  vec3 anchor{0};                  // on this body, in its object's frame
-  vec3 axis{1, 0, 0};              // in this body's object frame
+  vec3 anchor{0};                  // in this joint's object's frame
+  vec3 axis{1, 0, 0};              // in this joint's object's frame
   bool enableCollision = false;
   struct Impl;
 
