@@ -66,19 +66,22 @@ void buildLoop(eng::Object& parent, const TrackLayout::Loop& loop, int index) {
     return chain;
   };
   auto& entry = half("Entry", kPi / 2, -kPi / 2);
-  half("Exit", 3 * kPi / 2, kPi / 2);
-  auto gate = [&](const char* name, eng::vec2 at, bool opens) {
+  auto& exit = half("Exit", 3 * kPi / 2, kPi / 2);
+  exit.setEnabled(false);
+  auto gate = [&](const char* name, eng::vec2 at, eng::vec2 size, bool atTop) {
     eng::Object& g = o.addChild(name);
     g.setLocalPosition({at.x, at.y, 0});
     auto& box = g.add<eng::BoxCollider2D>();
-    box.size = {1.0f, loop.radius * 0.6f};
+    box.size = size;
     box.isTrigger = true;
     auto& lg = g.add<LoopGate>();
     lg.entryHalf = &entry;
-    lg.opens = opens;
+    lg.exitHalf = &exit;
+    lg.atTop = atTop;
   };
-  gate("Top", centre + eng::vec2(-0.5f, loop.radius * 0.7f), false);
-  gate("Approach", loop.bottom + eng::vec2(-loop.radius - 4, 1.5f), true);
+  // The top gate reaches down from the top of the loop, where only a bike riding it can be.
+  gate("Top", centre + eng::vec2(-0.3f, loop.radius * 0.75f), {0.6f, loop.radius * 0.5f}, true);
+  gate("Approach", loop.bottom + eng::vec2(-loop.radius - 3, 1.5f), {1.0f, 3.0f}, false);
 }
 
 std::string_view viewTag(const std::string& view) {

@@ -1,4 +1,4 @@
-// Switching a loop's entry half as the front wheel passes.
+// Switching a loop's halves as the front wheel passes.
 #include "game/track/loop_gate.h"
 
 #include "engine/scene/object.h"
@@ -6,5 +6,6 @@
 
 void LoopGate::onTriggerEnter2D(const eng::Contact2D& contact) {
   if (!contact.other || contact.other->name() != names::kFrontWheel) return;
-  if (entryHalf) entryHalf->setEnabled(opens);
+  if (entryHalf) entryHalf->setEnabled(!atTop);
+  if (exitHalf) exitHalf->setEnabled(atTop);
 }

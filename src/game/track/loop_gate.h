@@ -1,5 +1,5 @@
-// LoopGate: a loop's riding surface crosses itself, so its entry half must give way to the exit.
-// A gate volume switches that half's collider as the front wheel passes it.
+// LoopGate: a loop's riding surface crosses itself, so only the half that the bike is on may be
+// solid. A gate volume switches the two halves as the front wheel passes it.
 #pragma once
 
 #include "engine/physics2d/physics2d.h"
@@ -7,10 +7,11 @@
 
 class LoopGate : public eng::Behaviour {
  public:
-  eng::Ref<eng::Collider2D> entryHalf;
-  /// What the front wheel passing this volume does to the entry half: the top closes it behind the
-  /// bike, the approach opens it again.
-  bool opens = false;
+  eng::Ref<eng::Collider2D> entryHalf;  // from the bottom up the far side to the top
+  eng::Ref<eng::Collider2D> exitHalf;   // from the top down the near side to the bottom
+  /// The gate at the top hands the bike from the entry half to the exit half; the gate before
+  /// the loop hands it back, for the next pass.
+  bool atTop = false;
 
  protected:
   void onTriggerEnter2D(const eng::Contact2D& contact) override;
