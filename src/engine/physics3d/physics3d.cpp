@@ -739,7 +739,7 @@ struct Physics3D::World : btOverlapFilterCallback {
     for (auto& ref : joints) {
       Joint3D* j = ref.get();
       if (!j || !j->isActiveAndEnabled() || j->impl_->constraint) continue;
-      if (j->object().get<Rigidbody3D>() == &rb || j->connectedBody.get() == &rb) enlist(*j);
+      if (j->object().getInParent<Rigidbody3D>() == &rb || j->connectedBody.get() == &rb) enlist(*j);
     }
   }
 
@@ -811,9 +811,9 @@ struct Physics3D::World : btOverlapFilterCallback {
   void buildJoint(Joint3D& j) {
     removeJoint(j);
     if (!j.isActiveAndEnabled()) return;
-    Rigidbody3D* own = j.object().get<Rigidbody3D>();
+    Rigidbody3D* own = j.object().getInParent<Rigidbody3D>();
     if (!own) {
-      spdlog::error("joint on '{}' has no Rigidbody3D on its object", j.object().name());
+      spdlog::error("joint on '{}' has no Rigidbody3D on its object or above it", j.object().name());
       return;
     }
     Rigidbody3D* other = j.connectedBody.get();
