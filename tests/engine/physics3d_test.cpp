@@ -288,6 +288,18 @@ TEST_F(Physics3DTest, HingesSwingToTheirLimitsAndFrictionBrakesThem) {
   }
 }
 
+TEST_F(Physics3DTest, AJointOnAChildOfTheBodyHoldsItUntilTheChildIsSwitchedOff) {
+  physics.setGravity({0, -10, 0});
+  Object& limb = body<eng::SphereCollider3D>("Limb", {0, 2, 0});
+  Object& hold = limb.addChild("Hold");
+  hold.add<eng::FixedJoint3D>();  // to the world
+  run(30);
+  EXPECT_NEAR(limb.position().y, 2, 0.01f);
+  hold.setActive(false);
+  run(30);
+  EXPECT_LT(limb.position().y, 1.0f);  // half a second of falling
+}
+
 TEST_F(Physics3DTest, ASprungSliderSagsByItsLoadUntilItsTravelEnds) {
   physics.setGravity({0, -10, 0});
   struct Case {

@@ -166,9 +166,8 @@ class MeshCollider3D : public Collider3D {
   bool convex = false;
 };
 
-/// Joins the body of this object (or of its nearest ancestor that has one) to `connectedBody`, or
-/// to the world, as they stand when it is made. A joint on a child of its body can be switched
-/// off with that child without touching the body.
+/// Joins the body of this object or of its nearest ancestor to `connectedBody`, or to the world,
+/// as they stand when it is made. A joint on a child of its body comes off with that child.
 class Joint3D : public Component {
  public:
   ~Joint3D() override;
