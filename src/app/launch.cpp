@@ -18,6 +18,7 @@ std::unique_ptr<eng::Engine> startGame(const Launch& launch) {
     if (!start) throw std::runtime_error("--clock wants a time like 2026-01-31T12:00:00, not " + *launch.clock);
     engine->clock().set(*start, nullptr);
   }
+  content::checkContent();
   content::registerGame(*engine);
   engine->loadScene(content::kFirstScene);
   return engine;

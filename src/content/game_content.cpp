@@ -7,6 +7,7 @@
 #include "content/scenes/in_game_new.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/engine.h"
 #include "game/track/contact_names.h"
 
@@ -37,6 +38,18 @@ void physicsRules(eng::Engine& e) {
 }
 
 }  // namespace
+
+void checkContent() {
+  try {
+    for (size_t w = 0; w < campaignTracks().size(); ++w)
+      for (size_t l = 0; l < campaignTracks()[w].size(); ++l) levelLayout(static_cast<int>(w + 1), static_cast<int>(l + 1));
+  } catch (const TrackError& e) {
+    throw std::runtime_error(e.what());
+  }
+  std::string error;
+  for (const char* model : {"models/bike_01.glb", "models/rider.glb", "models/canyon_props.glb"})
+    if (!eng::resources().tryModel(model, error)) throw std::runtime_error(error);
+}
 
 void registerGame(eng::Engine& engine) {
   physicsRules(engine);

@@ -13,5 +13,8 @@ namespace content {
 inline const std::string kFirstScene = "InGameNew";
 
 void registerGame(eng::Engine& engine);
+/// Reads every track and the models the game needs before it starts; throws std::runtime_error
+/// with one line naming the first broken or missing file.
+void checkContent();
 
 }  // namespace content

@@ -2,6 +2,8 @@
 // at the window's drawable resolution so that a dense display stays sharp.
 #include <SDL.h>
 
+#include <string>
+
 #include <fmt/format.h>
 
 #include "engine/render/gpu_lifetime.h"
@@ -60,6 +62,12 @@ Opened<WindowContext> openWindow(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     return {nullptr, fmt::format("no window: SDL could not start its video ({})", SDL_GetError())};
+  // Without a display SDL may fall back to drawing nowhere; a game nobody can see is no window.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy" || driver == "evdev" || driver == "KMSDRM") {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return {nullptr, "no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)"};
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -1,0 +1,117 @@
+// scree: the game in a window. Sixty logic frames a second, whatever the display does.
+#include <malloc.h>
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include "app/launch.h"
+#include "app/settings.h"
+#include "engine/audio/audio.h"
+#include "engine/platform/window_events.h"
+#include "engine/render/graphics_context.h"
+#include "engine/render/renderer.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kFrame = std::chrono::microseconds(16667);  // one logic frame of real time
+constexpr int kMaxCatchUp = 4;  // frames run in one go after a stall, at most
+
+int fail(const std::string& line) {
+  std::cerr << "scree: " << line << "\n";
+  return 1;
+}
+
+eng::Smoothing smoothingOf(const std::string& s) {
+  if (s == "true") return eng::Smoothing::On;
+  if (s == "false") return eng::Smoothing::Off;
+  return eng::Smoothing::Auto;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Keep freed memory: the software rasteriser otherwise faults in thousands of pages a frame.
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  spdlog::set_default_logger(spdlog::stderr_color_mt("scree"));
+  spdlog::set_level(spdlog::level::warn);
+
+  CLI::App cli{"Scree Rider: a motorbike stunt game."};
+  app::Launch launch;
+  std::optional<std::string> data, settingsFile;
+  bool fullscreen = false;
+  cli.add_option("--data", data, "data folder (default: the user's data folder)");
+  cli.add_option("--settings", settingsFile, "settings file, one JSON object");
+  cli.add_flag("--fullscreen", fullscreen, "start full screen (F11 switches)");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e);
+  }
+
+  app::Settings settings;
+  std::unique_ptr<eng::Engine> engine;
+  try {
+    settings = app::Settings::read(settingsFile);
+    launch.dataDir = data;
+    launch.settingsFile = settingsFile;
+    engine = app::startGame(launch);
+  } catch (const std::exception& e) {
+    return fail(e.what());
+  }
+
+  auto window = eng::openWindow({.size = {settings.windowWidth, settings.windowHeight},
+                                 .fullscreen = fullscreen || settings.fullscreen});
+  if (!window) return fail(window.error);
+  std::shared_ptr<eng::WindowContext> context(std::move(window.value));
+  engine->setRenderer(std::make_unique<eng::Renderer>(context, eng::RendererSettings{
+                                                                   .smoothing = smoothingOf(settings.smoothing)}));
+  engine->setAudio(eng::Audio::openDevice());
+
+  bool focused = true;
+  auto next = Clock::now();
+  while (true) {
+    const eng::WindowEvents events = eng::pumpWindowEvents(*engine, *context);
+    if (events.quit) break;
+    if (events.toggleFullscreen) context->toggleFullscreen();
+    if (events.focusLost && focused) {
+      focused = false;
+      engine->setApplicationPaused(true);
+    }
+    if (events.focusGained && !focused) {
+      focused = true;
+      engine->setApplicationPaused(false);
+      next = Clock::now();
+    }
+    if (!focused) {
+      std::this_thread::sleep_for(kFrame);
+      continue;
+    }
+    // Run the frames that are due; only the last of them draws.
+    int due = 0;
+    const auto now = Clock::now();
+    while (next <= now && due < kMaxCatchUp) {
+      next += kFrame;
+      ++due;
+    }
+    if (next <= now) next = now + kFrame;  // too far behind: let the stall go
+    try {
+      for (int i = 0; i < due; ++i) {
+        engine->drawEnabled = i == due - 1;
+        engine->frame();
+      }
+    } catch (const std::exception& e) {
+      return fail(e.what());
+    }
+    if (due > 0) context->present();
+    std::this_thread::sleep_until(next);
+  }
+  engine->quit();
+  engine.reset();
+  return 0;
+}
