@@ -213,6 +213,13 @@ TEST_F(RenderTest, OnlyWhatTheFrustumHoldsIsSentToTheGpu) {
   EXPECT_EQ(four.drawCalls, one.drawCalls);
   box(vec3(1, 0, 0), kRed, vec3(1), "AlsoInView");
   EXPECT_EQ((engine.frame(), renderer().stats().drawCalls), 2);
+
+  // A mesh filled by hand, whose bounds were never worked out, is drawn wherever it is.
+  auto byHand = std::make_shared<Mesh>();
+  byHand->positions = {{10, 0, 5}, {10, 1, 5}, {11, 0, 5}};
+  byHand->indices = {0, 1, 2};
+  engine.create("ByHand").add<MeshRenderer>(byHand);
+  EXPECT_EQ((engine.frame(), renderer().stats().drawCalls), 3);
 }
 
 TEST_F(RenderTest, ASecondOrthographicDepthOnlyCameraDrawsOverTheFirst) {
@@ -377,6 +384,20 @@ TEST_F(RenderTest, SmoothingBlendsTheStairsOfASlantedEdge) {
   const int smooth = greys(Smoothing::On);
   EXPECT_LT(hard, 10);
   EXPECT_GT(smooth, 400);  // about a pixel along each of the four edges
+}
+
+TEST_F(RenderTest, AutoSmoothingGivesWayOnceFramesRunOverTheirBudget) {
+  Camera& cam = camera();
+  cam.clear = Camera::Clear::Colour;
+  constexpr float kBudgetNoFrameMeets = 0.01f;  // ms
+  engine.setRenderer(std::make_unique<Renderer>(
+      sharedContext(),
+      RendererSettings{.smoothing = Smoothing::Auto, .drawBudgetMs = kBudgetNoFrameMeets}));
+  engine.frame();
+  EXPECT_TRUE(renderer().smoothed());
+  for (int i = 0; i < 30; ++i) engine.frame();
+  EXPECT_FALSE(renderer().smoothed());
+  EXPECT_EQ(renderer().smoothing(), Smoothing::Auto);
 }
 
 TEST_F(RenderTest, ScreenshotsArePngsOfTheDrawnScreen) {

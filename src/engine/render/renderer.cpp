@@ -416,7 +416,7 @@ void Renderer::Impl::draw(Engine& engine) {
                            contents.cameras.front()->clear == Camera::Clear::Colour);
   glBindFramebuffer(GL_FRAMEBUFFER, context->framebuffer());
   glDisable(GL_SCISSOR_TEST);
-  if (box.size != target || !firstFills || smoothed) {
+  if (box.size != target || (!firstFills && !smoothed)) {
     glViewport(0, 0, target.x, target.y);
     glClearColor(0, 0, 0, 1);
     gl.depth(true, true);
