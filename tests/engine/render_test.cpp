@@ -285,6 +285,35 @@ TEST_F(RenderTest, TransparentThingsBlendBackToFrontAndBySortOrder) {
   EXPECT_GT(redOnTop.r, redOnTop.b + 0.2f);
 }
 
+TEST_F(RenderTest, BlendsMixWithWhatIsBehindByTheirRule) {
+  Camera& cam = camera();
+  Environment& env = environment();
+  env.skyTop = env.skyHorizon = vec3(0.5f);  // behind every quad, a mid grey
+  struct Case {
+    Blend blend;
+    float alpha;
+    float seen;  // over grey 0.5, of a quad of grey 0.4
+  };
+  const Case cases[] = {{Blend::Opaque, 0.3f, 0.4f},
+                        {Blend::Alpha, 0.5f, 0.45f},
+                        {Blend::Additive, 0.5f, 0.7f},
+                        {Blend::Multiply, 1, 0.2f},
+                        {Blend::Multiply, 0.5f, 0.35f}};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    Object& o = engine.create("Quad");
+    o.setPosition(vec3(-4 + 2 * static_cast<float>(i), 0, 0));
+    auto& quad =
+        o.add<MeshRenderer>(primitives::quad(vec2(1.5f), vec4(vec3(0.4f), cases[i].alpha)));
+    quad.material().shading = Shading::Unlit;
+    quad.material().blend = cases[i].blend;
+  }
+  const Image image = drawn();
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const vec3 seen = colourAt(image, cam, vec3(-4 + 2 * static_cast<float>(i), 0, 0));
+    EXPECT_NEAR(seen.g, cases[i].seen, 0.01f) << "case " << i;
+  }
+}
+
 TEST_F(RenderTest, BillboardSpritesTurnToTheCameraAndFixedOnesKeepTheirPlane) {
   Camera& cam = camera();
   environment();
@@ -429,6 +458,13 @@ TEST_F(SquareScreenTest, AnotherAspectIsLetterboxedAndCapturedWithoutItsBars) {
   EXPECT_EQ(renderer().letterbox().origin, glm::ivec2(280, 0));
   EXPECT_EQ(image.size, glm::ivec2(720, 720));
   EXPECT_LT(difference(colourAt(image, cam, vec3(0, 0, -1)), vec3(kRed)), 0.03f);
+}
+
+TEST(Contexts, AContextThatCannotBeMadeSaysWhyInOneLine) {
+  const Opened<GraphicsContext> none = openHeadless({0, 720});
+  EXPECT_FALSE(none);
+  EXPECT_FALSE(none.error.empty());
+  EXPECT_EQ(none.error.find('\n'), std::string::npos);
 }
 
 TEST(Letterbox, FitsTheLogicalScreenAndMapsPointsBack) {

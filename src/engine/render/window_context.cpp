@@ -2,6 +2,8 @@
 // at the window's drawable resolution so that a dense display stays sharp.
 #include <SDL.h>
 
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "engine/render/gpu_lifetime.h"
@@ -60,6 +62,14 @@ Opened<WindowContext> openWindow(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     return {nullptr, fmt::format("no window: SDL could not start its video ({})", SDL_GetError())};
+  // With no display SDL falls back to drawing off screen, where the player would see nothing.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && std::string_view(driver) == "offscreen" &&
+      !(asked && std::string_view(asked) == driver)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return {nullptr, "no window: there is no display to open one on (is DISPLAY set?)"};
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
