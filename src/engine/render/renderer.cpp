@@ -473,8 +473,7 @@ void Renderer::Impl::drawCamera(const Camera& camera, glm::ivec2 origin, glm::iv
   gl.depth(true, true);
   switch (camera.clear) {
     case Camera::Clear::Sky:
-      glClear(GL_DEPTH_BUFFER_BIT);
-      drawSky(camera);
+      glClear(GL_DEPTH_BUFFER_BIT);  // the sky itself comes after the opaque things
       break;
     case Camera::Clear::Colour:
       glClearColor(camera.clearColour.r, camera.clearColour.g, camera.clearColour.b, 1);
@@ -488,7 +487,14 @@ void Renderer::Impl::drawCamera(const Camera& camera, glm::ivec2 origin, glm::iv
   }
 
   gatherItems(camera);
-  for (const DrawItem& item : items) drawItem(item);
+  // The sky fills only what the opaque things left: drawn after them at the far plane, it shades
+  // no pixel twice. Transparent things then blend over both.
+  const auto firstTransparent = std::find_if(items.begin(), items.end(), [](const DrawItem& item) {
+    return item.queue >= Material::kFirstTransparentQueue;
+  });
+  for (auto it = items.begin(); it != firstTransparent; ++it) drawItem(*it);
+  if (camera.clear == Camera::Clear::Sky) drawSky(camera);
+  for (auto it = firstTransparent; it != items.end(); ++it) drawItem(*it);
 }
 
 void Renderer::Impl::drawSky(const Camera& camera) {
@@ -497,7 +503,7 @@ void Renderer::Impl::drawSky(const Camera& camera) {
   const shaders::SkyProgram& p = device->programs.sky();
   gl.program(p.id);
   gl.blend(Blend::Opaque);
-  gl.depth(false, false);
+  gl.depth(true, false);
   gl.cull(false, false);
   const mat4 inverse = glm::inverse(viewProjection);
   glUniformMatrix4fv(p.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
@@ -513,7 +519,12 @@ void Renderer::Impl::drawSky(const Camera& camera) {
   glDrawArrays(GL_TRIANGLES, 0, device->skyVertices);
   ++stats.drawCalls;
   stats.triangles += device->skyVertices / 3;
-  if (!camera.orthographic) drawSun(camera);
+  if (!camera.orthographic) {
+    // The sun too lies at the far plane, behind everything, whatever its quad's own depth.
+    glDepthRangef(1, 1);
+    drawSun(camera);
+    glDepthRangef(0, 1);
+  }
 }
 
 mat4 Renderer::Impl::billboard(vec3 position, vec2 size, vec2 pivot) const {
@@ -530,7 +541,7 @@ void Renderer::Impl::drawSun(const Camera& camera) {
   const Environment& env = environment ? *environment : neutral;
   const vec3 toSun = glm::normalize(env.sunDiscDirection.value_or(env.sunDirection));
   if (glm::dot(toSun, cameraForward) <= 0) return;
-  // Halfway into the view's depth, where it is never clipped; depth is not tested in the sky.
+  // Halfway into the view's depth, where it is never clipped.
   const float distance = (camera.nearPlane + camera.farPlane) * 0.5f;
   const vec3 at = cameraPosition + toSun * distance;
   const auto across = [&](float degrees) {
@@ -541,7 +552,6 @@ void Renderer::Impl::drawSun(const Camera& camera) {
                 .texture = Texture::softSpot(),
                 .blend = Blend::Additive,
                 .depthWrite = false,
-                .depthTest = false,
                 .fog = false};
   if (env.sunGlowSize > 0 && env.sunGlowStrength > 0)
     drawQuadMesh(glow, billboard(at, vec2(across(env.sunGlowSize)), vec2(0.5f)));

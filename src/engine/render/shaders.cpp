@@ -118,7 +118,7 @@ void main() {
   float t = clamp(height, 0.0, 1.0);
   vColour = t < uMiddleHeight ? mix(uHorizon, uMiddle, t / uMiddleHeight)
                               : mix(uMiddle, uTop, (t - uMiddleHeight) / (1.0 - uMiddleHeight));
-  gl_Position = vec4(aPosition, 0.0, 1.0);
+  gl_Position = vec4(aPosition, 1.0, 1.0);  // on the far plane
 }
 )";
 
