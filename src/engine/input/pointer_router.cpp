@@ -27,12 +27,30 @@ std::map<int, Ref<Object>>& pressed() {
   return held;
 }
 
-}  // namespace
-
-void PointerRouter::route(Engine& engine) {
+std::vector<Camera*> topmostFirst(Engine& engine) {
   std::vector<Camera*> cameras;
   collectCameras(engine.roots(), cameras);
   std::ranges::stable_sort(cameras, std::greater<>{}, [](Camera* c) { return c->depth; });
+  return cameras;
+}
+
+}  // namespace
+
+bool PointerRouter::screenPointOf(Engine& engine, Object& object, vec2& at) {
+  for (Camera* cam : topmostFirst(engine)) {
+    if (!cam->sees(object.layer)) continue;
+    const auto p = cam->worldToScreen(object.position());
+    if (!p) continue;
+    const vec2 size = engine.logicalSize();
+    if (p->x < 0 || p->y < 0 || p->x > size.x || p->y > size.y) continue;
+    at = vec2(*p);
+    return true;
+  }
+  return false;
+}
+
+void PointerRouter::route(Engine& engine) {
+  const std::vector<Camera*> cameras = topmostFirst(engine);
   for (const Pointer& p : engine.input().touches()) {
     if (p.phase == TouchPhase::Began) {
       for (Camera* cam : cameras) {

@@ -2,13 +2,19 @@
 // topmost camera that sees it.
 #pragma once
 
+#include "engine/maths/pose.h"
+
 namespace eng {
 
 class Engine;
+class Object;
 
 class PointerRouter {
  public:
   static void route(Engine& engine);
+  /// Where an object stands on the screen (pixels, y from the bottom) through the topmost camera
+  /// that draws its layer; false when no camera shows it on the screen.
+  static bool screenPointOf(Engine& engine, Object& object, vec2& at);
 };
 
 }  // namespace eng

@@ -43,6 +43,18 @@ float lerpAngle(float a, float b, float t) {
   return a + delta * glm::clamp(t, 0.0f, 1.0f);
 }
 
+quat fromTo(vec3 from, vec3 to) {
+  const float c = glm::dot(from, to);
+  if (c > 0.99999f) return quat(1, 0, 0, 0);
+  if (c < -0.99999f) {
+    vec3 axis = glm::cross(vec3(1, 0, 0), from);
+    if (glm::length(axis) < 1e-5f) axis = glm::cross(vec3(0, 1, 0), from);
+    return glm::angleAxis(3.14159265f, glm::normalize(axis));
+  }
+  const vec3 axis = glm::cross(from, to);
+  return glm::normalize(quat(1 + c, axis.x, axis.y, axis.z));
+}
+
 quat lookRotation(vec3 forward, vec3 up) {
   const float length = glm::length(forward);
   if (length < 1e-6f) return quat(1, 0, 0, 0);

@@ -29,6 +29,9 @@ float lerpAngle(float a, float b, float t);
 /// An angle folded into 0..360.
 float wrapDegrees(float degrees);
 
+/// The shortest rotation that turns unit vector `from` onto unit vector `to`.
+quat fromTo(vec3 from, vec3 to);
+
 /// The rotation whose +z looks along `forward`, with +y as close to `up` as it can be.
 quat lookRotation(vec3 forward, vec3 up = vec3(0, 1, 0));
 

@@ -6,7 +6,9 @@
 #include <functional>
 #include <typeinfo>
 
+#include "engine/maths/pose.h"
 #include "engine/scene/component.h"
+#include "engine/scene/messages.h"
 #include "engine/scene/routine.h"
 
 namespace eng {

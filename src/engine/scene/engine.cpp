@@ -2,6 +2,7 @@
 #include "engine/scene/engine.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <spdlog/spdlog.h>
 
@@ -35,6 +36,7 @@ Engine::Engine(EngineSetup setup)
       audio_(Audio::silent()) {
   gCurrent = this;
   input_->screenHeight = setup.logicalSize.y;
+  input_->locate = [this](Object& o, vec2& at) { return PointerRouter::screenPointOf(*this, o, at); };
 }
 
 Engine::~Engine() {
@@ -54,7 +56,10 @@ Engine& Engine::current() {
 
 bool Engine::exists() { return gCurrent != nullptr; }
 
-void Engine::setAudio(std::unique_ptr<Audio> audio) { audio_ = std::move(audio); }
+void Engine::setAudio(std::unique_ptr<Audio> audio) {
+  audio->adoptSources(*audio_);
+  audio_ = std::move(audio);
+}
 void Engine::setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
 
 void Engine::raise(const std::string& what) { throw Fault(what); }
@@ -249,10 +254,10 @@ void Engine::objectActivated(Object& o) {
 
 void Engine::objectDeactivated(Object& o) {
   forSubtree(o, [&](Object& x) {
+    tweens_->stopOn(x);
     for (const auto& cp : x.components()) {
       Component* c = cp.get();
       scheduler_->stopRoutines(*c);
-      tweens_->stopOn(x);
       if (c->enabledCalled_) {
         c->enabledCalled_ = false;
         guarded([&] { c->onDisable(); });
@@ -307,6 +312,8 @@ void Engine::physicsStep() {
 }
 
 void Engine::frame() {
+  using Clock = std::chrono::steady_clock;
+  const auto began = Clock::now();
   phase_ = Phase::Input;
   input_->beginFrame(*this);
 
@@ -334,14 +341,32 @@ void Engine::frame() {
   audio_->update(*this);
 
   phase_ = Phase::Draw;
+  const auto drawBegan = Clock::now();
   if (renderer_ && drawEnabled) {
     forEachLive([](Component& c) { c.onDrawImmediate(); });
     guarded([&] { renderer_->draw(*this); });
   }
+  const auto drawEnded = Clock::now();
 
   phase_ = Phase::Cleanup;
   cleanup();
   phase_ = Phase::Idle;
+  using Ms = std::chrono::duration<double, std::milli>;
+  timing_.drawMs = Ms(drawEnded - drawBegan).count();
+  timing_.totalMs = Ms(Clock::now() - began).count();
+}
+
+std::size_t Engine::objectCount() const {
+  std::size_t n = 0;
+  std::function<void(const std::vector<std::unique_ptr<Object>>&)> count =
+      [&](const std::vector<std::unique_ptr<Object>>& list) {
+        for (const auto& o : list) {
+          ++n;
+          count(o->children());
+        }
+      };
+  count(roots_);
+  return n;
 }
 
 void Engine::destroyNow(Object& o) {

@@ -109,6 +109,13 @@ class Engine {
   void setRenderer(std::unique_ptr<Renderer> renderer);
   vec2 logicalSize() const { return setup_.logicalSize; }
   Phase phase() const { return phase_; }
+  /// How long the last frame took, in milliseconds of real time: everything, and its drawing.
+  struct FrameTiming {
+    double totalMs = 0;
+    double drawMs = 0;
+  };
+  const FrameTiming& lastFrameTiming() const { return timing_; }
+  std::size_t objectCount() const;
 
   /// Hooks of the frame for the tools around the engine (the playtest's rider, the app's drawing).
   std::function<void()> beforePhysicsStep;
@@ -168,6 +175,7 @@ class Engine {
   std::vector<std::string> faults_;
   Phase phase_ = Phase::Idle;
   bool quitting_ = false;
+  FrameTiming timing_;
 };
 
 /// The running engine's services, for behaviours.

@@ -4,6 +4,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "engine/scene/ref.h"
@@ -27,9 +28,14 @@ class Routine {
     bool hasSelf = false;
 
     promise_type() = default;
+    // A member routine is given its object first; a free routine its first argument.
     template <class C, class... A>
-      requires std::is_base_of_v<Tracked, C>
-    explicit promise_type(C& owner, A&&...) : self(owner.life()), hasSelf(true) {}
+    explicit promise_type(C& owner, A&&...) {
+      if constexpr (std::is_base_of_v<Tracked, std::remove_cvref_t<C>>) {
+        self = owner.life();
+        hasSelf = true;
+      }
+    }
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -1,0 +1,260 @@
+"""Checks the baked models against the conventions the game's loader relies on.
+
+Run: python3 art/check_models.py [MODELS_DIR]   (plain Python with numpy, no Blender)
+"""
+
+import sys
+from pathlib import Path
+
+import numpy as np
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+from kit.glb import accessor_array, global_matrices, read_glb  # noqa: E402
+
+BIKE_NODES = {
+    "Frame",
+    "FrontWheel",
+    "BackWheel",
+    "FrontFork",
+    "SwingArm",
+    "Grip.L",
+    "Grip.R",
+    "Peg.L",
+    "Peg.R",
+    "Seat",
+}
+RIDER_JOINTS = [
+    "Hips",
+    "Spine",
+    "Head",
+    "UpperArm.L",
+    "LowerArm.L",
+    "Hand.L",
+    "UpperArm.R",
+    "LowerArm.R",
+    "Hand.R",
+    "UpperLeg.L",
+    "LowerLeg.L",
+    "Foot.L",
+    "UpperLeg.R",
+    "LowerLeg.R",
+    "Foot.R",
+]
+RIDER_MESHES = {"Helmet": "helmet_01", "Jacket": "jersey_01", "Pant": "pants_01", "Skin": None}
+PROP_NODES = {
+    "Butte.A",
+    "Butte.B",
+    "Butte.C",
+    "Mesa.Wide",
+    "Arch",
+    "Cactus.A",
+    "Cactus.B",
+    "Rock.A",
+    "Rock.B",
+    "Rock.C",
+    "Tuft",
+    "WindPump",
+    "WindPump.Wheel",
+    "Flag",
+    "Sign.Chevron",
+}
+BUDGETS = {"bike_01.glb": 4000, "rider.glb": 4000, "canyon_props.glb": 12000}
+AT_REST = {
+    "FrontWheel": (0.85, 0, 0),
+    "BackWheel": (-0.85, 0, 0),
+    "FrontFork": (0.85, 0, 0),
+    "SwingArm": (-0.15, 0.05, 0),
+    "Frame": (0, 0, 0),
+}
+WHEEL_RADIUS = 0.40  # m
+WHEEL_RADIUS_TOLERANCE = 0.005  # m
+# How near the rider's joints must sit to the bike's mounts, in metres: the wrist sits just
+# behind the grip it holds and the ankle above the peg the boot stands on.
+MOUNT_REACH = {"Hand": ("Grip", 0.09), "Foot": ("Peg", 0.16), "Hips": ("Seat", 0.001)}
+
+
+class Model:
+    def __init__(self, path):
+        self.path = path
+        self.doc, self.bin = read_glb(path)
+        self.worlds, self.parents = global_matrices(self.doc)
+        self.names = [n.get("name") for n in self.doc["nodes"]]
+
+    def node(self, name):
+        return self.names.index(name)
+
+    def primitives(self):
+        for mesh in self.doc.get("meshes", []):
+            for primitive in mesh["primitives"]:
+                yield mesh["name"], primitive
+
+    def attribute(self, primitive, name):
+        return accessor_array(self.doc, self.bin, primitive["attributes"][name])
+
+    def triangles(self):
+        return sum(self.doc["accessors"][p["indices"]]["count"] // 3 for _, p in self.primitives())
+
+    def mesh_positions(self, node_name):
+        node = self.doc["nodes"][self.node(node_name)]
+        mesh = self.doc["meshes"][node["mesh"]]
+        return np.concatenate([self.attribute(p, "POSITION") for p in mesh["primitives"]])
+
+    def world_position(self, name):
+        return self.worlds[self.node(name)][:3, 3]
+
+
+class Report:
+    def __init__(self):
+        self.passed = self.failed = 0
+
+    def check(self, ok, what):
+        if ok:
+            self.passed += 1
+        else:
+            self.failed += 1
+            print(f"FAILED: {what}")
+
+
+def check_common(report, model, budget):
+    name = model.path.name
+    report.check(model.doc["asset"]["version"] == "2.0", f"{name} is glTF 2.0")
+    report.check(model.triangles() < budget, f"{name} has {model.triangles()} < {budget} tris")
+    for mesh, p in model.primitives():
+        report.check(p.get("mode", 4) == 4 and "indices" in p, f"{name}/{mesh} is triangles")
+        factor = model.doc["materials"][p["material"]]["pbrMetallicRoughness"].get(
+            "baseColorFactor", [1, 1, 1, 1]
+        )
+        report.check(np.allclose(factor, 1), f"{name}/{mesh} material leaves colours alone")
+        report.check({"COLOR_0", "NORMAL"} <= set(p["attributes"]), f"{name}/{mesh} colours")
+        colours = model.attribute(p, "COLOR_0")[:, :3]
+        report.check(colours.min() >= 0 and colours.max() <= 1, f"{name}/{mesh} colour range")
+    joints = {j for s in model.doc.get("skins", []) for j in s["joints"]}
+    for i, node in enumerate(model.doc["nodes"]):
+        if i in joints:
+            continue
+        plain = "rotation" not in node and "scale" not in node and "matrix" not in node
+        report.check(plain, f"{name}/{node.get('name')} keeps only a translation")
+
+
+def check_bike(report, bike):
+    report.check(set(bike.names) == BIKE_NODES, f"bike nodes {sorted(bike.names)}")
+    for name, place in AT_REST.items():
+        at = bike.world_position(name)
+        report.check(np.allclose(at, place, atol=1e-4), f"{name} at {place}, found {at}")
+    for wheel in ("FrontWheel", "BackWheel"):
+        xy = bike.mesh_positions(wheel)
+        radius = np.hypot(xy[:, 0], xy[:, 1]).max()
+        report.check(abs(radius - WHEEL_RADIUS) < WHEEL_RADIUS_TOLERANCE, f"{wheel} r={radius}")
+        report.check(np.ptp(xy[:, 2]) < 0.25, f"{wheel} is a disc about Z")
+    for side, sign in (("L", -1), ("R", 1)):
+        for mount in ("Grip", "Peg"):
+            z = bike.world_position(f"{mount}.{side}")[2]
+            report.check(np.sign(z) == sign, f"{mount}.{side} on the {side} side (z={z:.3f})")
+        report.check("mesh" not in bike.doc["nodes"][bike.node(f"Grip.{side}")], "empty mount")
+
+
+def check_rider(report, rider, bike):
+    skins = rider.doc.get("skins", [])
+    report.check(len(skins) == 1, "one skin")
+    joints = [rider.names[j] for j in skins[0]["joints"]]
+    report.check(sorted(joints) == sorted(RIDER_JOINTS), f"rider joints {joints}")
+    hips = rider.node("Hips")
+    report.check(rider.names[rider.parents[hips]] not in RIDER_JOINTS, "Hips is the root joint")
+    for j in skins[0]["joints"]:
+        children = [c for c in rider.doc["nodes"][j].get("children", [])]
+        name = rider.names[j]
+        prime = {"Hips": "Spine", "Spine": "Head"}.get(name)
+        targets = [c for c in children if prime is None or rider.names[c] == prime]
+        for child in targets:
+            along = rider.worlds[child][:3, 3] - rider.worlds[j][:3, 3]
+            axis = rider.worlds[j][:3, :3] @ (0, 1, 0)
+            cos = along @ axis / np.linalg.norm(along)
+            report.check(cos > 0.999, f"{name} +Y toward {rider.names[child]} (cos {cos:.4f})")
+        # Local +Z turns as far toward the viewer (+Z) as a bone's direction allows.
+        axes = rider.worlds[j][:3, :3]
+        best = np.sqrt(max(0.0, 1 - (axes @ (0, 1, 0))[2] ** 2))
+        facing = (axes @ (0, 0, 1))[2]
+        report.check(abs(facing - best) < 1e-3, f"{name} local +Z toward the viewer ({facing:.3f})")
+    meshes = {rider.names[i]: n for i, n in enumerate(rider.doc["nodes"]) if "mesh" in n}
+    report.check(set(meshes) == set(RIDER_MESHES), f"rider meshes {sorted(meshes)}")
+    for name, picture in RIDER_MESHES.items():
+        check_rider_mesh(report, rider, meshes[name], name, picture)
+    for joint, (mount, reach) in MOUNT_REACH.items():
+        for side in ("L", "R") if joint != "Hips" else ("",):
+            j = f"{joint}.{side}" if side else joint
+            m = f"{mount}.{side}" if side else mount
+            gap = np.linalg.norm(rider.world_position(j) - bike.world_position(m))
+            report.check(gap < reach, f"{j} within {reach} m of {m} (gap {gap:.3f})")
+
+
+def check_rider_mesh(report, rider, node, name, picture):
+    mesh = rider.doc["meshes"][node["mesh"]]
+    report.check("skin" in node, f"{name} is skinned")
+    for p in mesh["primitives"]:
+        weights = rider.attribute(p, "WEIGHTS_0")
+        report.check(np.allclose(weights.sum(1), 1, atol=0.01), f"{name} weights sum to one")
+        report.check(((weights > 0.001).sum(1) <= 2).all(), f"{name} has at most two bones")
+        joints = rider.attribute(p, "JOINTS_0").astype(int)
+        check_neighbours(report, rider, name, joints, weights)
+        material = rider.doc["materials"][p["material"]]
+        texture = material.get("pbrMetallicRoughness", {}).get("baseColorTexture")
+        if picture is None:
+            report.check(texture is None and "TEXCOORD_0" not in p["attributes"], f"{name} plain")
+            continue
+        report.check("TEXCOORD_0" in p["attributes"], f"{name} has UVs")
+        source = rider.doc["textures"][texture["index"]]["source"] if texture else None
+        image = rider.doc["images"][source]["name"] if source is not None else None
+        report.check(image == picture, f"{name} textured by {picture}, found {image}")
+        occlusion = rider.attribute(p, "COLOR_0")[:, :3]
+        report.check(np.ptp(occlusion, axis=1).max() < 0.02, f"{name} colours are grey occlusion")
+
+
+def check_neighbours(report, rider, name, joints, weights):
+    """A vertex shared by two bones must sit where they meet: one is the other's parent."""
+    skin = rider.doc["skins"][0]["joints"]
+    pairs = set()
+    for row, w in zip(joints, weights):
+        used = sorted(skin[j] for j, x in zip(row, w) if x > 0.001)
+        if len(used) == 2:
+            pairs.add(tuple(used))
+    strangers = [
+        (rider.names[a], rider.names[b])
+        for a, b in sorted(pairs)
+        if rider.parents.get(a) != b and rider.parents.get(b) != a
+    ]
+    report.check(not strangers, f"{name} blends only neighbouring joints, not {strangers}")
+
+
+def check_props(report, props):
+    report.check(set(props.names) == PROP_NODES, f"prop nodes {sorted(props.names)}")
+    wheel = props.node("WindPump.Wheel")
+    report.check(props.names[props.parents.get(wheel, wheel)] == "WindPump", "wheel on the pump")
+    for name in PROP_NODES - {"WindPump.Wheel"}:
+        i = props.node(name)
+        report.check(i not in props.parents, f"{name} is a root node")
+        points = props.mesh_positions(name)
+        size = np.ptp(points, axis=0).max()
+        centre = (points.min(0) + points.max(0)) / 2
+        base_ok = points[:, 1].min() <= 0.0 and abs(points[:, 1].min()) < 0.1 * size
+        report.check(base_ok, f"{name} stands on its origin")
+        report.check(np.hypot(centre[0], centre[2]) < 0.2 * size, f"{name} centred on its origin")
+
+
+def main():
+    folder = Path(sys.argv[1]) if len(sys.argv) > 1 else Path("assets/models")
+    report = Report()
+    models = {name: Model(folder / name) for name in BUDGETS}
+    for name, model in models.items():
+        check_common(report, model, BUDGETS[name])
+    check_bike(report, models["bike_01.glb"])
+    check_rider(report, models["rider.glb"], models["bike_01.glb"])
+    check_props(report, models["canyon_props.glb"])
+    for name, model in models.items():
+        print(f"{name}: {model.triangles()} triangles")
+    print(f"{report.passed} passed, {report.failed} failed")
+    return 1 if report.failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,287 @@
+// Composing the campaign bike set: bodies, joints, colliders, the two riders and the 3D copy.
+#include "content/bike/campaign_bike.h"
+
+#include <algorithm>
+
+#include "content/bike/rider_rig.h"
+#include "engine/anim/animator.h"
+#include "engine/input/input.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/physics3d/physics3d.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/resources/model.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/engine.h"
+#include "game/ride/campaign_bike.h"
+#include "game/ride/ragdoll_rider.h"
+#include "game/ride/rider_crash.h"
+#include "game/ride/rider_pose.h"
+#include "game/track/contact_names.h"
+
+namespace content {
+namespace {
+
+using eng::Object;
+using eng::vec2;
+using eng::vec3;
+
+constexpr float kHalfWheelbase = 0.85f;
+constexpr const char* kBikeModel = "models/bike_01.glb";
+constexpr const char* kRiderModel = "models/rider.glb";
+
+struct Bodies {
+  Object* bike;
+  eng::Rigidbody2D* body;
+  eng::Rigidbody2D* front;
+  eng::Rigidbody2D* back;
+};
+
+Bodies composeRide(Object& set, const BikeBuild& b) {
+  Object& bike = set.addChild("Bike");
+  bike.layer = layers::kBike2D;
+  auto& body = bike.add<eng::Rigidbody2D>(eng::Rigidbody2D::Def{
+      .mass = b.bodyMass, .inertia = b.bodyInertia, .angularDrag = b.bodyAngularDrag, .continuous = true});
+
+  // The frame's collider: it bumps but never crashes; only the rider's colliders do.
+  Object& frame = bike.addChild(std::string(names::kBikeBody));
+  frame.layer = layers::kBike2D;
+  auto& frameShape = frame.add<eng::PolygonCollider2D>();
+  frameShape.points = {{-0.95f, 0.12f}, {0.6f, 0.12f}, {0.95f, 0.55f}, {0.4f, 0.85f}, {-1.0f, 0.8f}};
+  frameShape.material.friction = 0.3f;
+
+  // The rider's head and back: a touch of the track crashes him.
+  Object& head = bike.addChild("RiderHead");
+  head.layer = layers::kBike2D;
+  auto& headShape = head.add<eng::CircleCollider2D>();
+  headShape.radius = 0.19f;
+  headShape.offset = {0.22f, 1.55f};
+  head.add<RCollisionTester>();
+  Object& back = bike.addChild("RiderBack");
+  back.layer = layers::kBike2D;
+  auto& backShape = back.add<eng::PolygonCollider2D>();
+  backShape.points = {{-0.62f, 1.0f}, {-0.3f, 0.9f}, {0.12f, 1.3f}, {-0.05f, 1.48f}};
+  back.add<RCollisionTester>();
+
+  Object& com = bike.addChild("COM");
+  com.setLocalPosition({0, 0, 0});
+
+  auto wheel = [&](std::string_view name, float x) -> eng::Rigidbody2D& {
+    Object& w = bike.addChild(std::string(name));
+    w.layer = layers::kBike2D;
+    w.setLocalPosition({x, 0, 0});
+    auto& rb = w.add<eng::Rigidbody2D>(eng::Rigidbody2D::Def{
+        .mass = b.wheelMass, .angularDrag = b.wheelAngularDrag, .continuous = true});
+    auto& circle = w.add<eng::CircleCollider2D>();
+    circle.radius = b.wheelRadius;
+    circle.material.friction = b.tyreFriction;
+    w.add<CollisionTester2D>();
+    return rb;
+  };
+  auto& front = wheel(names::kFrontWheel, kHalfWheelbase);
+  auto& rear = wheel(names::kRearWheel, -kHalfWheelbase);
+
+  auto joint = [&](eng::Rigidbody2D& w, float x) -> eng::WheelJoint2D& {
+    auto& j = bike.add<eng::WheelJoint2D>();
+    j.connectedBody = &w;
+    j.anchor = {x, 0};
+    j.setSuspension({.angle = 90, .stiffness = b.stiffness, .damping = b.damping});
+    return j;
+  };
+  auto& rb = bike.add<RBike>();
+  rb.backwheeljoint = &joint(rear, -kHalfWheelbase);
+  rb.frontwheeljoint = &joint(front, kHalfWheelbase);
+  rb.frontwheel = &front;
+  rb.backwheel = &rear;
+  rb.COM = &com;
+  rb.BoostSpeed = b.boostSpeed;
+  return {&bike, &body, &front, &rear};
+}
+
+/// The rider model's joint objects under one instance, by the rig's order.
+std::vector<Object*> jointsOf(const eng::ModelInstance& rider) {
+  std::vector<Object*> joints;
+  for (const RiderJoint& j : riderRig()) {
+    Object* o = rider.find(j.name);
+    if (!o) eng::Engine::current().raise("the rider model has no joint " + j.name);
+    joints.push_back(o);
+  }
+  return joints;
+}
+
+/// The animated rider: an unseen copy of the rider that poses, with hands and feet held by IK.
+std::vector<Object*> composeAnimatedRider(Object& bike, RBike& rb, const eng::ModelInstance& bikeModel) {
+  Object& rider = bike.addChild("AnimatedRider");
+  Object& sway = rider.addChild("HipsSway");
+  const eng::ModelInstance model = eng::resources().model(kRiderModel)->instantiate(sway);
+  for (const auto& node : model.nodes)
+    if (auto* r = node->get<eng::MeshRenderer>()) r->setEnabled(false);
+  const std::vector<Object*> joints = jointsOf(model);
+  rb.anim_helmet = model.find("Helmet");
+  rb.anim_jacket = model.find("Jacket");
+  rb.anim_pant = model.find("Pant");
+
+  auto& anim = rider.add<eng::Animator>();
+  anim.blendTime = 0.2f;
+  const eng::Pose hips = joints[0]->local();
+  auto pose = [&](vec3 offset, float lean) {
+    return eng::PoseClip{{{"Hips", glm::angleAxis(lean * eng::kDegToRad, vec3(0, 0, -1)) * hips.rotation,
+                           hips.position + offset}}};
+  };
+  // The poses by "CharPoseNo": how the hips move and the back leans; the limbs follow by IK.
+  anim.states = {
+      {"CharPoseNo", CharController::Normal, pose({0, 0, 0}, 0)},
+      {"CharPoseNo", CharController::Forward, pose({0.14f, 0.16f, 0}, 16)},
+      {"CharPoseNo", CharController::Back, pose({-0.18f, 0.03f, 0}, -14)},
+      {"CharPoseNo", CharController::Ride, pose({0.03f, 0.06f, 0}, 4)},
+  };
+  rider.add<CharController>().anim = &anim;
+
+  auto& ik = rider.add<eng::TwoBoneIK>();
+  for (const char* side : {"L", "R"}) {
+    const std::string s1 = side;
+    const float out = s1 == "L" ? 1.0f : -1.0f;  // the model's left side is away from the viewer
+    ik.chains.push_back({model.find("UpperArm." + s1), model.find("LowerArm." + s1), model.find("Hand." + s1),
+                         bikeModel.find("Grip." + s1), {-1, -0.7f, 0.6f * out}});
+    ik.chains.push_back({model.find("UpperLeg." + s1), model.find("LowerLeg." + s1), model.find("Foot." + s1),
+                         bikeModel.find("Peg." + s1), {1, 0.5f, 0.35f * out}});
+  }
+  rb.AnChar = &rider;
+  return joints;
+}
+
+/// The physics rider: the rider you see. A capsule on each bone, jointed, following the animated
+/// rider while he is held and tumbling on his own once he is not.
+void composePhysicsRider(Object& set, Object& copy, RBike& rb, const std::vector<Object*>& animated,
+                         const BikeBuild& b) {
+  const auto& rig = riderRig();
+  Object& rider = set.addChild("PhysicsRider");
+  auto& ragdoll = rider.add<RagdollRider>();
+  ragdoll.animatedHips = animated[0]->parent();
+  const eng::ModelInstance model = eng::resources().model(kRiderModel)->instantiate(rider);
+  const std::vector<Object*> joints = jointsOf(model);
+  rb.ragdoll_helmet = model.find("Helmet");
+  rb.ragdoll_jacket = model.find("Jacket");
+  rb.ragdoll_pant = model.find("Pant");
+
+  int bodies = 0;
+  for (const auto& j : rig) bodies += j.kind != RiderJoint::End;
+  const float hipsMass = b.riderMass / 4;
+  const float limbMass = (b.riderMass - hipsMass) / static_cast<float>(bodies - 1);
+  for (size_t i = 0; i < rig.size(); ++i) {
+    const RiderJoint& j = rig[i];
+    if (j.kind == RiderJoint::End) continue;
+    Object& o = *joints[i];
+    o.setName(j.ragdoll);
+    o.layer = layers::kRagdoll;
+    // The bone's length is the distance to its first child joint; the head has none.
+    float length = 0.3f;
+    for (const auto& child : o.children()) {
+      length = glm::length(child->local().position);
+      break;
+    }
+    eng::Freeze freeze;
+    freeze.pz = j.kind == RiderJoint::Root;  // on a track three units wide he must not fall off sideways
+    o.add<eng::Rigidbody3D>(eng::Rigidbody3D::Def{.mass = j.kind == RiderJoint::Root ? hipsMass : limbMass,
+                                                  .inertiaScale = vec3(3),
+                                                  .angularDrag = 0.3f,
+                                                  .kinematic = true,
+                                                  .continuous = true,
+                                                  .freeze = freeze});
+    auto& capsule = o.add<eng::CapsuleCollider3D>();
+    capsule.radius = j.radius;
+    capsule.height = std::max(length, 2 * j.radius + 0.01f);
+    capsule.centre = {0, length / 2, 0};
+    capsule.friction = 0.8f;
+    Object* parent = o.parent();
+    while (parent && !parent->get<eng::Rigidbody3D>()) parent = parent->parent();
+    if (parent && parent != &rider) {
+      if (j.kind == RiderJoint::Hinge) {
+        auto& h = o.add<eng::HingeJoint3D>();
+        h.connectedBody = parent->get<eng::Rigidbody3D>();
+        h.axis = {0, 0, 1};
+        h.useLimits = true;
+        h.lowerAngle = -140;
+        h.upperAngle = 5;
+      } else {
+        auto& c = o.add<eng::ConeTwistJoint3D>();
+        c.connectedBody = parent->get<eng::Rigidbody3D>();
+        c.axis = {0, 1, 0};
+        c.swing1 = j.name == "Head" ? 35 : 70;
+        c.swing2 = j.name == "Head" ? 35 : 50;
+        c.twist = 20;
+      }
+    }
+    ragdoll.limbs.push_back({&o, animated[i]});
+  }
+  // Each hold is a child of its limb, so that switching it off frees the limb and keeps it.
+  auto hold = [&](const char* name, const char* bone) {
+    Object& holder = joints[static_cast<size_t>(std::find_if(rig.begin(), rig.end(), [&](const RiderJoint& r) {
+                                                   return r.name == bone;
+                                                 }) - rig.begin())]
+                         ->addChild(name);
+    holder.add<eng::HingeJoint3D>().connectedBody = copy.get<eng::Rigidbody3D>();
+    return eng::Ref<Object>(holder);
+  };
+  rb.rightLeg = hold("RightFootHold", "LowerLeg.R");
+  rb.leftleg = hold("LeftFootHold", "LowerLeg.L");
+  rb.righthand = hold("RightHandHold", "LowerArm.R");
+  rb.lefthand = hold("LeftHandHold", "LowerArm.L");
+  rb.PhChar = &rider;
+  rb.Hipp = joints[0];
+}
+
+/// The bike you see: its frame on the body, each wheel on its own body so that it spins, the fork
+/// that the step slides along the front wheel, and the swing arm that it turns toward the back one.
+eng::ModelInstance composeBikeModel(Object& bike, RBike& rb) {
+  const eng::ModelInstance model = eng::resources().model(kBikeModel)->instantiate(bike);
+  model.find("FrontWheel")->setParent(&rb.frontwheel->object());
+  model.find("BackWheel")->setParent(&rb.backwheel->object());
+  rb.FSuspension = model.find("FrontFork");
+  Object* arm = model.find("SwingArm");
+  Object& pivot = bike.addChild("SwingArmPivot");
+  pivot.setLocalPosition(arm->local().position);
+  arm->setParent(&pivot);
+  // The arm is modelled reaching along -x; the step turns the pivot's +z toward the wheel.
+  arm->setLocalRotation(eng::euler(0, 90, 0));
+  rb.BWheelRod = &pivot;
+  return model;
+}
+
+/// The 3D copy that takes the bike's fall at a crash; kinematic and carried until then.
+Object& composeCrashCopy(Object& bike, const BikeBuild& b) {
+  Object& copy = bike.addChild("Bike3D");
+  copy.layer = layers::kMotorcycle;
+  eng::Freeze freeze;
+  freeze.pz = freeze.rx = freeze.ry = true;
+  copy.add<eng::Rigidbody3D>(eng::Rigidbody3D::Def{
+      .mass = b.copyMass, .angularDrag = 0.5f, .kinematic = true, .continuous = true, .freeze = freeze});
+  auto& frame = copy.add<eng::BoxCollider3D>();
+  frame.size = {1.5f, 0.6f, 0.4f};
+  frame.centre = {0, 0.45f, 0};
+  for (float x : {-kHalfWheelbase, kHalfWheelbase}) {
+    Object& w = copy.addChild(x < 0 ? "RearWheel3D" : "FrontWheel3D");
+    w.layer = layers::kMotorcycle;
+    w.setLocalPosition({x, 0, 0});
+    w.add<eng::SphereCollider3D>().radius = b.wheelRadius;
+  }
+  return copy;
+}
+
+}  // namespace
+
+void composeCampaignBike(Object& set, const BikeBuild& build) {
+  Bodies ride = composeRide(set, build);
+  RBike& rb = *ride.bike->get<RBike>();
+  Object& copy = composeCrashCopy(*ride.bike, build);
+  rb.bike3d_col = &copy;
+  const eng::ModelInstance bikeModel = composeBikeModel(*ride.bike, rb);
+  const std::vector<Object*> animated = composeAnimatedRider(*ride.bike, rb, bikeModel);
+  composePhysicsRider(set, copy, rb, animated, build);
+  rb.BikeParent = set.parent();
+}
+
+void registerCampaignBikes(eng::Engine& engine) {
+  engine.registerTemplate("CampaignBike1", [](Object& set) { composeCampaignBike(set); });
+}
+
+}  // namespace content

@@ -1,0 +1,49 @@
+// Registering the game with an engine, and the world's physical rules.
+#include "content/game_content.h"
+
+#include "content/bike/campaign_bike.h"
+#include "content/controls/ride_controls.h"
+#include "content/levels/campaign_levels.h"
+#include "content/scenes/in_game_new.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/physics3d/physics3d.h"
+#include "engine/scene/engine.h"
+#include "game/track/contact_names.h"
+
+namespace content {
+namespace {
+
+constexpr float kGravity = 14;  // units/s^2: 9.81 climbs walls, 20 fails a loop of radius 8
+constexpr int kRagdollSubsteps = 4;
+constexpr int kRagdollIterations = 20;
+
+void physicsRules(eng::Engine& e) {
+  auto& p2 = e.physics2d();
+  p2.setGravity({0, -kGravity});
+  p2.setLayerCollision(layers::kBike2D, layers::kBike2D, false);
+  p2.setLayerCollision(layers::kUi, layers::kBike2D, false);
+
+  auto& p3 = e.physics3d();
+  p3.setGravity({0, -kGravity, 0});
+  p3.setSubsteps(kRagdollSubsteps);
+  p3.setSolverIterations(kRagdollIterations);
+  p3.nameLayer(layers::kMotorcycle, "Motorcycle");
+  p3.nameLayer(layers::kRagdoll, "Ragdoll");
+  p3.nameLayer(layers::kUi, "UI");
+  // The rider touches neither himself nor his bike; the controls touch nothing.
+  p3.setLayerCollision(layers::kRagdoll, layers::kRagdoll, false);
+  p3.setLayerCollision(layers::kRagdoll, layers::kMotorcycle, false);
+  for (int l = 0; l < eng::Physics3D::kLayers; ++l) p3.setLayerCollision(layers::kUi, l, false);
+}
+
+}  // namespace
+
+void registerGame(eng::Engine& engine) {
+  physicsRules(engine);
+  registerCampaignBikes(engine);
+  registerRideControls(engine);
+  registerCampaignLevels(engine);
+  registerInGameNew(engine);
+}
+
+}  // namespace content

@@ -1,0 +1,48 @@
+// The campaign's level templates, each built from its track file.
+#include "content/levels/campaign_levels.h"
+
+#include <map>
+
+#include <fmt/format.h>
+
+#include "content/assets_folder.h"
+#include "content/track/track_builder.h"
+#include "content/worlds/world_kit.h"
+#include "engine/scene/engine.h"
+
+namespace content {
+
+const std::vector<std::vector<std::string>>& campaignTracks() {
+  static const std::vector<std::vector<std::string>> tracks{
+      {"tracks/canyon_01.track", "tracks/canyon_02.track", "tracks/canyon_03.track"},
+  };
+  return tracks;
+}
+
+std::string levelTemplateName(int world, int level) { return fmt::format("Level {}-{}", world, level); }
+
+const TrackLayout& levelLayout(int world, int level) {
+  static std::map<std::pair<int, int>, TrackLayout> cache;
+  const auto key = std::make_pair(world, level);
+  auto it = cache.find(key);
+  if (it != cache.end()) return it->second;
+  const std::string& file = campaignTracks().at(world - 1).at(level - 1);
+  const TrackFile track = readTrack(assetPath(file));
+  return cache.emplace(key, layOut(track)).first->second;
+}
+
+void registerCampaignLevels(eng::Engine& engine) {
+  const auto& tracks = campaignTracks();
+  for (size_t w = 0; w < tracks.size(); ++w) {
+    for (size_t l = 0; l < tracks[w].size(); ++l) {
+      const int world = static_cast<int>(w + 1), level = static_cast<int>(l + 1);
+      engine.registerTemplate(levelTemplateName(world, level), [world, level](eng::Object& root) {
+        const TrackLayout& layout = levelLayout(world, level);
+        buildTrack(root, layout);
+        dressTrack(root, layout, world);
+      });
+    }
+  }
+}
+
+}  // namespace content

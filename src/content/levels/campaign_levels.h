@@ -1,0 +1,24 @@
+// The campaign's levels: which track file each level of each world rides.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/track/track_layout.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace content {
+
+/// Track files of each world's levels, relative to the assets folder, indexed [world - 1][level].
+const std::vector<std::vector<std::string>>& campaignTracks();
+/// The template name of a level: "Level W-N".
+std::string levelTemplateName(int world, int level);
+/// The layout of a level's track, read once and kept.
+const TrackLayout& levelLayout(int world, int level);
+
+void registerCampaignLevels(eng::Engine& engine);
+
+}  // namespace content

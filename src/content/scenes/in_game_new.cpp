@@ -1,0 +1,70 @@
+// Composing "InGameNew".
+#include "content/scenes/in_game_new.h"
+
+#include "content/levels/campaign_levels.h"
+#include "content/worlds/world_kit.h"
+#include "engine/render/camera.h"
+#include "engine/scene/engine.h"
+#include "game/level/game_controller.h"
+#include "game/level/game_effects.h"
+#include "game/level/levels_manager.h"
+#include "game/menus/select_world.h"
+#include "game/ride/follow_camera.h"
+#include "game/track/contact_names.h"
+
+namespace content {
+namespace {
+
+// The view: far enough back to see about a second of track ahead at full speed.
+constexpr float kCameraDistance = 11;   // units behind the bike
+constexpr float kCameraHeight = 1.5f;   // units above it
+constexpr float kFieldOfView = 50;      // degrees, vertical
+
+void compose(eng::Engine& e) {
+  const int world = SelectWorld_TW::selectedWorld;
+  const int level = LevelsManager::levelToLoad + 1;
+
+  eng::Object& camera = e.create("Main Camera");
+  camera.tag = std::string(names::kTagMainCamera);
+  auto& cam = camera.add<eng::Camera>();
+  cam.fieldOfView = kFieldOfView;
+  cam.nearPlane = 0.5f;
+  cam.farPlane = 900;
+  cam.cullingMask = ~(1u << layers::kUi);
+  auto& follow = camera.add<SmoothFollowCs>();
+  follow.distance = kCameraDistance;
+  follow.height = kCameraHeight;
+
+  e.create("GameController").add<GameController>();
+  auto& effects = e.create("GameEffects").add<GameEffectsControler>();
+  effects.particleSystems = {"LevelCompleteEffect"};
+
+  eng::Object& scenery = e.create("World");
+  composeWorldScenery(scenery, levelLayout(world, level), world);
+
+  auto& levels = e.create("LevelsManager").add<LevelsManager>();
+  for (size_t w = 0; w < campaignTracks().size(); ++w) {
+    levels.levelTemplates.emplace_back();
+    for (size_t l = 0; l < campaignTracks()[w].size(); ++l)
+      levels.levelTemplates.back().push_back(levelTemplateName(static_cast<int>(w + 1), static_cast<int>(l + 1)));
+  }
+
+  const TrackLayout& layout = levelLayout(world, level);
+  eng::Object& holder = e.create("BikeParent");
+  eng::Object& bike = e.instantiate("CampaignBike1", &holder);
+  bike.setPosition({layout.start.x, layout.start.y + 0.4f, 0}, eng::Move::Jump);
+  // The camera starts where it would settle, not swinging in from the origin.
+  camera.setPosition(bike.position() + eng::vec3(-3.8f, kCameraHeight, -kCameraDistance * 0.94f));
+  camera.lookAt(bike.position());
+}
+
+void composeCelebration(eng::Object&) {}
+
+}  // namespace
+
+void registerInGameNew(eng::Engine& engine) {
+  engine.registerScene("InGameNew", compose);
+  engine.registerTemplate("LevelCompleteEffect", composeCelebration);
+}
+
+}  // namespace content

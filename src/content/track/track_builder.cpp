@@ -1,0 +1,138 @@
+// One outline gives a piece both its colliders and, in the world's kit, its mesh.
+#include "content/track/track_builder.h"
+
+#include <cmath>
+
+#include "engine/physics2d/physics2d.h"
+#include "engine/physics3d/physics3d.h"
+#include "engine/scene/object.h"
+#include "game/level/finish_line.h"
+#include "game/ride/camera_volume.h"
+#include "game/track/contact_names.h"
+#include "game/track/loop_gate.h"
+
+namespace content {
+namespace {
+
+constexpr float kTrackHalfWidth = 1.5f;  // units either side of the riding line, in z
+constexpr float kVolumeHeight = 60;      // camera volumes and the finish reach this high
+constexpr float kPi = 3.14159265f;
+
+/// The solid below a run: its top from right to left, then down and along the bottom, so that the
+/// one-sided chain faces up.
+std::vector<eng::vec2> outline(const TrackLayout::Run& run) {
+  std::vector<eng::vec2> pts(run.top.rbegin(), run.top.rend());
+  pts.push_back({run.top.front().x, run.bottom});
+  pts.push_back({run.top.back().x, run.bottom});
+  return pts;
+}
+
+/// The strip the ragdoll and the falling bike land on: the top, three units wide.
+void addGround3D(eng::Object& o, const TrackLayout::Run& run) {
+  auto& mesh = o.add<eng::MeshCollider3D>();
+  for (const eng::vec2& p : run.top) {
+    mesh.vertices.push_back({p.x, p.y, -kTrackHalfWidth});
+    mesh.vertices.push_back({p.x, p.y, kTrackHalfWidth});
+  }
+  for (std::uint32_t i = 0; i + 1 < run.top.size(); ++i) {
+    const std::uint32_t a = 2 * i, b = a + 1, c = a + 2, d = a + 3;
+    mesh.indices.insert(mesh.indices.end(), {a, c, b, b, c, d});
+  }
+  o.tag = std::string(names::kTagGround);
+}
+
+eng::Object& volume(eng::Object& parent, std::string name, eng::vec2 at, eng::vec2 size) {
+  eng::Object& o = parent.addChild(std::move(name));
+  o.setLocalPosition({at.x, at.y + size.y / 2 - 2, 0});
+  auto& box = o.add<eng::BoxCollider2D>();
+  box.size = size;
+  box.isTrigger = true;
+  return o;
+}
+
+void buildLoop(eng::Object& parent, const TrackLayout::Loop& loop, int index) {
+  eng::Object& o = parent.addChild("Loop " + std::to_string(index));
+  const eng::vec2 centre = loop.bottom + eng::vec2(0, loop.radius);
+  const int n = std::max(16, static_cast<int>(kPi * loop.radius / TrackLayout::kStep));
+  // Clockwise round the inside, so that the one-sided chains face the centre.
+  auto half = [&](const char* name, float from, float to) -> eng::ChainCollider2D& {
+    eng::Object& h = o.addChild(name);
+    auto& chain = h.add<eng::ChainCollider2D>();
+    chain.loop = false;
+    for (int i = 0; i <= n; ++i) {
+      const float a = from + (to - from) * static_cast<float>(i) / static_cast<float>(n);
+      chain.points.push_back(centre + loop.radius * eng::vec2(std::cos(a), std::sin(a)));
+    }
+    return chain;
+  };
+  auto& entry = half("Entry", kPi / 2, -kPi / 2);
+  auto& exit = half("Exit", 3 * kPi / 2, kPi / 2);
+  exit.setEnabled(false);
+  auto gate = [&](const char* name, eng::vec2 at, eng::vec2 size, bool atTop) {
+    eng::Object& g = o.addChild(name);
+    g.setLocalPosition({at.x, at.y, 0});
+    auto& box = g.add<eng::BoxCollider2D>();
+    box.size = size;
+    box.isTrigger = true;
+    auto& lg = g.add<LoopGate>();
+    lg.entryHalf = &entry;
+    lg.exitHalf = &exit;
+    lg.atTop = atTop;
+  };
+  // The top gate reaches down from the top of the loop, where only a bike riding it can be.
+  gate("Top", centre + eng::vec2(-0.3f, loop.radius * 0.75f), {0.6f, loop.radius * 0.5f}, true);
+  gate("Approach", loop.bottom + eng::vec2(-loop.radius - 3, 1.5f), {1.0f, 3.0f}, false);
+}
+
+std::string_view viewTag(const std::string& view) {
+  if (view == "longview") return names::kTagLongview;
+  if (view == "longview2") return names::kTagLongview2;
+  if (view == "longview3") return names::kTagLongview3;
+  return names::kTagNormalview;
+}
+
+}  // namespace
+
+void buildTrack(eng::Object& parent, const TrackLayout& layout) {
+  for (size_t i = 0; i < layout.runs.size(); ++i) {
+    const TrackLayout::Run& run = layout.runs[i];
+    eng::Object& o = parent.addChild("Ground " + std::to_string(i + 1));
+    auto& chain = o.add<eng::ChainCollider2D>();
+    chain.points = outline(run);
+    chain.material.friction = 1;
+    addGround3D(o, run);
+  }
+  for (size_t i = 0; i < layout.loops.size(); ++i) buildLoop(parent, layout.loops[i], static_cast<int>(i + 1));
+  for (const TrackLayout::Gap& gap : layout.gaps) {
+    const float width = gap.x1 - gap.x0;
+    eng::Object& water = parent.addChild(std::string(names::kWaterTrigger));
+    water.setLocalPosition({(gap.x0 + gap.x1) / 2, gap.floorY, 0});
+    auto& box = water.add<eng::BoxCollider2D>();
+    box.size = {width + 6, 2};
+    box.isTrigger = true;
+  }
+  int cameras = 0;
+  for (const TrackLayout::Marker& m : layout.markers) {
+    switch (m.kind) {
+      case TrackPiece::Camera: {
+        eng::Object& v = volume(parent, "Camera " + std::to_string(++cameras), m.at, {1, kVolumeHeight});
+        v.tag = std::string(viewTag(m.view));
+        v.add<Checkcamtrigger>();
+        break;
+      }
+      case TrackPiece::Booster: {
+        eng::Object& v = volume(parent, "Booster", m.at, {3, 2.5f});
+        v.tag = std::string(names::kTagBooster);
+        v.add<Checkcamtrigger>();
+        break;
+      }
+      case TrackPiece::Finish:
+        volume(parent, "Finish", m.at, {1, kVolumeHeight}).add<LevelFinishTrigger>();
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace content

@@ -1,0 +1,149 @@
+// Reading track files: one command a line, each with its words and named numbers.
+#include "content/track/track_file.h"
+
+#include <charconv>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <fmt/format.h>
+
+namespace content {
+namespace {
+
+/// The words of a line, with double quotes holding a name with blanks.
+std::vector<std::string> words(const std::string& line) {
+  std::vector<std::string> out;
+  size_t i = 0;
+  while (i < line.size()) {
+    if (line[i] == '#') break;
+    if (std::isspace(static_cast<unsigned char>(line[i]))) {
+      ++i;
+      continue;
+    }
+    if (line[i] == '"') {
+      const size_t end = line.find('"', i + 1);
+      if (end == std::string::npos) throw std::invalid_argument("a name's closing quote is missing");
+      out.push_back(line.substr(i + 1, end - i - 1));
+      i = end + 1;
+      continue;
+    }
+    size_t end = i;
+    while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end])) && line[end] != '#')
+      ++end;
+    out.push_back(line.substr(i, end - i));
+    i = end;
+  }
+  return out;
+}
+
+float number(const std::string& word) {
+  float value = 0;
+  const auto [end, err] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (err != std::errc() || end != word.data() + word.size())
+    throw std::invalid_argument(fmt::format("'{}' is not a number", word));
+  return value;
+}
+
+/// How each command reads: its leading number, and the named numbers it takes.
+struct Grammar {
+  TrackPiece::Kind kind;
+  bool takesLength;
+  std::vector<std::string> options;  // named numbers: "rise", "height", "lip", ...
+};
+const std::map<std::string, Grammar, std::less<>>& grammar() {
+  static const std::map<std::string, Grammar, std::less<>> g{
+      {"ground", {TrackPiece::Ground, true, {"rise"}}},
+      {"hill", {TrackPiece::Hill, true, {"height"}}},
+      {"dip", {TrackPiece::Dip, true, {"depth"}}},
+      {"ramp", {TrackPiece::Ramp, true, {"lip"}}},
+      {"landing", {TrackPiece::Landing, true, {"angle"}}},
+      {"gap", {TrackPiece::Gap, true, {"drop"}}},
+      {"loop", {TrackPiece::Loop, true, {}}},
+      {"booster", {TrackPiece::Booster, false, {}}},
+      {"finish", {TrackPiece::Finish, false, {}}},
+      {"start", {TrackPiece::Start, false, {}}},
+  };
+  return g;
+}
+
+TrackPiece parsePiece(const std::vector<std::string>& w) {
+  const std::string& command = w[0];
+  if (command == "camera") {
+    if (w.size() != 2) throw std::invalid_argument("camera takes one view: longview, longview2, longview3 or normal");
+    static const std::vector<std::string> views{"longview", "longview2", "longview3", "normal"};
+    if (std::find(views.begin(), views.end(), w[1]) == views.end())
+      throw std::invalid_argument(fmt::format("'{}' is no camera view", w[1]));
+    TrackPiece p{TrackPiece::Camera};
+    p.view = w[1];
+    return p;
+  }
+  auto it = grammar().find(command);
+  if (it == grammar().end()) throw std::invalid_argument(fmt::format("'{}' is no track command", command));
+  const Grammar& g = it->second;
+  TrackPiece p{g.kind};
+  size_t i = 1;
+  if (g.takesLength) {
+    if (w.size() < 2) throw std::invalid_argument(fmt::format("{} needs a length", command));
+    p.length = number(w[1]);
+    if (p.length <= 0) throw std::invalid_argument(fmt::format("{}'s length must be above 0", command));
+    i = 2;
+  }
+  for (; i < w.size(); i += 2) {
+    const std::string& key = w[i];
+    if (std::find(g.options.begin(), g.options.end(), key) == g.options.end())
+      throw std::invalid_argument(fmt::format("{} takes no '{}'", command, key));
+    if (i + 1 >= w.size()) throw std::invalid_argument(fmt::format("'{}' needs a number", key));
+    const float v = number(w[i + 1]);
+    if (key == "rise") p.rise = v;
+    if (key == "height") p.rise = v;
+    if (key == "depth") p.rise = -v;
+    if (key == "drop") p.rise = -v;
+    if (key == "lip" || key == "angle") p.angle = v;
+  }
+  if (p.kind == TrackPiece::Loop) p.radius = p.length, p.length = 0;
+  if ((p.kind == TrackPiece::Ramp || p.kind == TrackPiece::Landing) && (p.angle <= 0 || p.angle >= 60))
+    throw std::invalid_argument(fmt::format("{}'s angle must lie between 0 and 60 degrees", command));
+  return p;
+}
+
+}  // namespace
+
+TrackFile parseTrack(const std::string& text, const std::string& path) {
+  TrackFile track{path, {}, {}, {}};
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    try {
+      const auto w = words(line);
+      if (w.empty()) continue;
+      if (w[0] == "name" || w[0] == "world") {
+        if (w.size() != 2) throw std::invalid_argument(fmt::format("{} takes one word or a quoted name", w[0]));
+        (w[0] == "name" ? track.name : track.world) = w[1];
+        continue;
+      }
+      TrackPiece p = parsePiece(w);
+      p.line = number;
+      track.pieces.push_back(std::move(p));
+    } catch (const std::invalid_argument& e) {
+      throw TrackError(fmt::format("{}:{}: {}", path, number, e.what()));
+    }
+  }
+  if (track.world.empty()) throw TrackError(fmt::format("{}: the track names no world", path));
+  const bool finishes = std::any_of(track.pieces.begin(), track.pieces.end(),
+                                    [](const TrackPiece& p) { return p.kind == TrackPiece::Finish; });
+  if (!finishes) throw TrackError(fmt::format("{}: the track has no finish", path));
+  return track;
+}
+
+TrackFile readTrack(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw TrackError(fmt::format("{}: cannot be read", path));
+  std::stringstream text;
+  text << in.rdbuf();
+  return parseTrack(text.str(), path);
+}
+
+}  // namespace content

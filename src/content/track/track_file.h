@@ -1,0 +1,53 @@
+// Track files: a level's ride as a short text that reads from top to bottom as the ride goes.
+// docs/tracks.md describes the format.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/maths/pose.h"
+
+namespace content {
+
+/// A broken track file: its message names the file and line.
+struct TrackError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// One command of a track file, already checked.
+struct TrackPiece {
+  enum Kind {
+    Ground,   // a run of ground, straight or eased to a new height
+    Hill,     // a bump that rises and falls again
+    Dip,      // a hollow
+    Ramp,     // planks on a trestle, curving up to a lip
+    Landing,  // planks running down from a gap and easing out flat
+    Gap,      // nothing: a drop into the canyon
+    Loop,     // a full loop of the given radius
+    Camera,   // a camera volume: the view from here on
+    Booster,  // a booster pad
+    Finish,   // the finish line
+    Start,    // where the bike stands at the start
+  } kind;
+  float length = 0;  // units along x
+  float rise = 0;    // units of height gained (negative: lost)
+  float angle = 0;   // degrees: a ramp's lip, a landing's slope
+  float radius = 0;  // a loop's
+  std::string view;  // a camera volume's: "longview", "longview2", "longview3", "normal"
+  int line = 0;
+};
+
+struct TrackFile {
+  std::string path;
+  std::string name;
+  std::string world;
+  std::vector<TrackPiece> pieces;
+};
+
+/// Reads a track file; throws TrackError naming the file and line of the first fault.
+TrackFile readTrack(const std::string& path);
+TrackFile parseTrack(const std::string& text, const std::string& path);
+
+}  // namespace content

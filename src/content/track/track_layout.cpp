@@ -1,0 +1,134 @@
+// Laying out a track: a cursor walks the pieces and samples each one's top outline.
+#include "content/track/track_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+namespace content {
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+/// Walks the pieces from left to right, keeping the end of the current surface.
+struct Cursor {
+  TrackLayout& out;
+  float x = 0, y = 0;
+  bool open = false;  // a run is being drawn
+
+  TrackLayout::Run& run() {
+    if (!open) {
+      out.runs.push_back({});
+      out.runs.back().top.push_back({x, y});
+      open = true;
+    }
+    return out.runs.back();
+  }
+  /// Appends the outline y = f(t) for t in 0..1 over `length`, carried by `kind`.
+  template <class F>
+  void extend(float length, TrackLayout::Span::Kind kind, float footY, F f) {
+    TrackLayout::Run& r = run();
+    const int n = std::max(1, static_cast<int>(std::ceil(length / TrackLayout::kStep)));
+    const float y0 = y;
+    for (int i = 1; i <= n; ++i) {
+      const float t = static_cast<float>(i) / static_cast<float>(n);
+      r.top.push_back({x + length * t, y0 + f(t)});
+    }
+    r.spans.push_back({kind, x, x + length, footY});
+    x += length;
+    y = r.top.back().y;
+  }
+};
+
+/// Eases from 0 to 1 with no kink at either end.
+float ease(float t) { return 0.5f - 0.5f * std::cos(kPi * t); }
+
+}  // namespace
+
+bool TrackLayout::surfaceAt(float x, float& y) const {
+  for (const Run& r : runs) {
+    if (r.top.empty() || x < r.top.front().x || x > r.top.back().x) continue;
+    auto it = std::lower_bound(r.top.begin(), r.top.end(), x,
+                               [](const eng::vec2& p, float v) { return p.x < v; });
+    if (it == r.top.begin()) {
+      y = it->y;
+      return true;
+    }
+    const eng::vec2 b = *it, a = *(it - 1);
+    y = a.y + (b.y - a.y) * (x - a.x) / std::max(1e-6f, b.x - a.x);
+    return true;
+  }
+  return false;
+}
+
+TrackLayout layOut(const TrackFile& track) {
+  TrackLayout out;
+  Cursor c{out};
+  bool startSet = false;
+  for (const TrackPiece& p : track.pieces) {
+    using K = TrackPiece::Kind;
+    const float rise = p.rise;
+    switch (p.kind) {
+      case K::Ground:
+        c.extend(p.length, TrackLayout::Span::Rock, 0, [&](float t) { return rise * ease(t); });
+        break;
+      case K::Hill:
+      case K::Dip:
+        c.extend(p.length, TrackLayout::Span::Rock, 0,
+                 [&](float t) { return rise * 0.5f * (1 - std::cos(2 * kPi * t)); });
+        break;
+      case K::Ramp: {
+        // y = c x^2 with the slope at the lip tan(angle): the lip stands length tan(angle) / 2 up.
+        const float slope = std::tan(p.angle * kPi / 180);
+        const float foot = c.y;
+        c.extend(p.length, TrackLayout::Span::Planks, foot,
+                 [&](float t) { return slope * p.length * t * t / 2; });
+        break;
+      }
+      case K::Landing: {
+        // Down at `angle` where it starts, flat where it ends.
+        const float slope = std::tan(p.angle * kPi / 180);
+        const float drop = slope * p.length / 2;
+        c.extend(p.length, TrackLayout::Span::Planks, c.y - drop,
+                 [&](float t) { return -slope * p.length * (t - t * t / 2); });
+        break;
+      }
+      case K::Gap: {
+        if (!c.open) throw TrackError(fmt::format("{}:{}: a gap needs ground before it", track.path, p.line));
+        const float x0 = c.x;
+        c.open = false;
+        c.x += p.length;
+        c.y += p.rise;
+        out.gaps.push_back({x0, c.x, std::min(c.y, out.runs.back().top.back().y) - 14});
+        break;
+      }
+      case K::Loop: {
+        TrackLayout::Run& r = c.run();
+        out.loops.push_back({{c.x, c.y}, p.radius});
+        r.spans.push_back({TrackLayout::Span::Rock, c.x, c.x, 0});
+        break;
+      }
+      case K::Start:
+        out.start = {c.x, c.y};
+        startSet = true;
+        break;
+      case K::Camera:
+      case K::Booster:
+      case K::Finish:
+        out.markers.push_back({p.kind, {c.x, c.y}, p.view});
+        break;
+    }
+  }
+  if (out.runs.empty()) throw TrackError(fmt::format("{}: the track has no ground", track.path));
+  if (!startSet) out.start = out.runs.front().top.front() + eng::vec2(3, 0);
+  for (TrackLayout::Run& r : out.runs) {
+    float lowest = r.top.front().y;
+    for (const eng::vec2& p : r.top) lowest = std::min(lowest, p.y);
+    r.bottom = lowest - TrackLayout::kCliffDepth;
+  }
+  out.length = c.x;
+  return out;
+}
+
+}  // namespace content

@@ -1,0 +1,125 @@
+// The canyon: a dusk sky over buttes in four layers of distance, the arch as its landmark, and a
+// river far below the track.
+#include <cmath>
+#include <random>
+
+#include "content/worlds/world_kit.h"
+#include "engine/render/environment.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/resources/model.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/object.h"
+
+namespace content {
+namespace {
+
+using eng::Object;
+
+constexpr float kCanyonDepth = 26;   // the canyon floor, below the track's lowest point
+constexpr float kArchSpacing = 420;  // units of ride between landmarks
+
+/// A band of scenery at one distance: props of the canyon placed along the whole ride, merged into
+/// a few wide meshes so that each costs one draw call and is culled as a piece.
+struct Layer {
+  float z;                          // distance behind the line
+  float spacing;                    // units between props along x
+  float scaleLo, scaleHi;
+  float sink;                       // how far below the canyon floor their feet stand (negative: above)
+  std::vector<const char*> props;
+  vec4 tint;                        // multiplies the props' colours: far layers fade toward the sky
+  float chunk;                      // units of x in one mesh
+};
+
+void placeLayer(Object& root, const eng::Model& model, const Layer& layer, float x0, float x1, float floor,
+                std::uint32_t seed, const char* name) {
+  std::mt19937 rng(seed);
+  auto r = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  int piece = 0;
+  for (float c0 = x0; c0 < x1; c0 += layer.chunk) {
+    auto mesh = std::make_shared<eng::Mesh>();
+    for (float x = c0 + r(0, layer.spacing); x < c0 + layer.chunk; x += layer.spacing * r(0.6f, 1.4f)) {
+      const char* prop = layer.props[static_cast<size_t>(r(0, static_cast<float>(layer.props.size()) - 0.01f))];
+      const auto* node = model.node(prop);
+      if (!node) continue;
+      const float scale = r(layer.scaleLo, layer.scaleHi);
+      const eng::Pose place{{x, floor - layer.sink, layer.z + r(-std::abs(layer.z) * 0.1f, std::abs(layer.z) * 0.1f)},
+                            eng::euler(0, r(0, 360), 0), vec3(scale, scale * r(0.8f, 1.2f), scale)};
+      std::function<void(int, const eng::mat4&)> walk = [&](int n, const eng::mat4& parent) {
+        const eng::ModelNode& nd = model.nodes[static_cast<size_t>(n)];
+        const eng::mat4 m = parent * nd.local.matrix();
+        if (nd.mesh >= 0)
+          for (const auto& part : model.meshes[static_cast<size_t>(nd.mesh)].parts) appendMesh(*mesh, *part.mesh, m, layer.tint);
+        for (int c : nd.children) walk(c, m);
+      };
+      walk(static_cast<int>(node - model.nodes.data()), place.matrix());
+    }
+    if (mesh->positions.empty()) continue;
+    mesh->recalculateBounds();
+    Object& o = root.addChild(std::string(name) + " " + std::to_string(++piece));
+    auto material = std::make_shared<eng::Material>();
+    o.add<eng::MeshRenderer>(mesh, material);
+  }
+}
+
+/// The canyon's floor far below the track, with a river winding along it.
+void composeCanyonFloor(Object& root, float x0, float x1, float floor, const WorldLook& look) {
+  auto mesh = std::make_shared<eng::Mesh>();
+  MeshKit kit(*mesh, 77u, 0.03f);
+  const vec4 ground = mix(look.far, look.mid, 0.4f);
+  const float step = 40;
+  for (float x = x0; x < x1; x += step) {
+    for (float z = -10; z < 420; z += 70) {
+      kit.quad({x, floor, z}, {x + step, floor, z}, {x + step, floor, z + 70}, {x, floor, z + 70},
+               shade(ground, 0.9f + 0.1f * std::sin(x * 0.05f + z)), vec3(0, 1, 0));
+    }
+    // The river: a ribbon that wanders across the floor as the ride goes.
+    const float za = 30 + 22 * std::sin(x * 0.013f), zb = 30 + 22 * std::sin((x + step) * 0.013f);
+    kit.quad({x, floor + 0.05f, za - 4}, {x + step, floor + 0.05f, zb - 4}, {x + step, floor + 0.05f, zb + 4},
+             {x, floor + 0.05f, za + 4}, look.water, vec3(0, 1, 0));
+  }
+  mesh->recalculateBounds();
+  root.addChild("Canyon Floor").add<eng::MeshRenderer>(mesh, std::make_shared<eng::Material>());
+}
+
+}  // namespace
+
+void composeCanyonScenery(Object& root, const TrackLayout& layout) {
+  const WorldLook& look = worldLook(1);
+  auto& env = root.add<eng::Environment>();
+  env.skyTop = vec3(look.skyTop);
+  env.skyHorizon = vec3(look.skyHorizon);
+  env.fogColour = vec3(look.fog);
+  env.fogStart = 25;
+  env.fogEnd = 520;
+  env.sunDirection = glm::normalize(vec3(0.75f, 0.2f, 1.0f));
+  env.heightFogColour = vec3(hex("946090"));
+  env.heightFogTop = -8;
+  env.heightFogDensity = 0.045f;
+
+  float lowest = 0;
+  for (const auto& run : layout.runs)
+    for (const auto& p : run.top) lowest = std::min(lowest, p.y);
+  const float floor = lowest - kCanyonDepth;
+
+  auto model = eng::resources().model("models/canyon_props.glb");
+  const float x0 = -150, x1 = layout.length + 250;
+  // Silhouettes at four distances, their feet on the canyon floor; the nearer the lower, so that
+  // every layer shows over the one in front of it.
+  const std::vector<Layer> layers{
+      {-6, 14, 1.4f, 2.4f, floor + 3.5f, {"Rock.C", "Rock.B"}, shade(look.near, 0.55f), 60},
+      {45, 30, 0.75f, 1.0f, 2, {"Butte.B", "Butte.C"}, vec4(1), 150},
+      {140, 60, 0.9f, 1.2f, 4, {"Butte.A", "Butte.B"}, vec4(1), 300},
+      {380, 170, 1.8f, 2.5f, 6, {"Mesa.Wide"}, vec4(1), 900},
+  };
+  const char* names[] = {"Near", "Mid", "Far", "Horizon"};
+  for (size_t i = 0; i < layers.size(); ++i)
+    placeLayer(root, *model, layers[i], x0, x1, floor, 4242u + static_cast<std::uint32_t>(i) * 17u, names[i]);
+  // One landmark a view: an arch stands behind the ride every few hundred units.
+  for (float x = 120; x < layout.length + 100; x += kArchSpacing) {
+    Layer arch{110, 1e9f, 1.6f, 1.6f, 2, {"Arch"}, vec4(1), 1};
+    placeLayer(root, *model, arch, x, x + 1, floor, static_cast<std::uint32_t>(x), "Arch");
+  }
+  composeCanyonFloor(root, x0, x1, floor, look);
+}
+
+}  // namespace content

@@ -1,0 +1,106 @@
+// The world kit's primitives.
+#include "content/worlds/mesh_kit.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace content {
+
+vec4 hex(const char* rgb) {
+  if (*rgb == '#') ++rgb;
+  const unsigned long v = std::strtoul(rgb, nullptr, 16);
+  return {((v >> 16) & 255) / 255.0f, ((v >> 8) & 255) / 255.0f, (v & 255) / 255.0f, 1};
+}
+
+vec4 mix(vec4 a, vec4 b, float t) { return a + (b - a) * glm::clamp(t, 0.0f, 1.0f); }
+
+vec4 shade(vec4 c, float k) { return {glm::clamp(vec3(c) * k, 0.0f, 1.0f), c.a}; }
+
+vec4 MeshKit::jittered(vec4 c) { return shade(c, 1 + random(-jitter_, jitter_)); }
+
+void MeshKit::triangle(vec3 a, vec3 b, vec3 c, vec4 colour, vec3 toward) {
+  const vec3 n = glm::cross(b - a, c - a);
+  if (glm::dot(n, n) < 1e-12f) return;
+  if (glm::dot(n, toward) < 0) std::swap(b, c);
+  mesh_.addTriangle(a, b, c, jittered(colour));
+}
+
+void MeshKit::quad(vec3 a, vec3 b, vec3 c, vec3 d, vec4 colour, vec3 toward) {
+  const vec4 k = jittered(colour);
+  const vec3 n = glm::cross(b - a, c - a) + glm::cross(c - a, d - a);
+  if (glm::dot(n, n) < 1e-12f) return;
+  if (glm::dot(n, toward) < 0) {
+    std::swap(b, d);
+  }
+  mesh_.addQuad(a, b, c, d, k);
+}
+
+void MeshKit::loft(const std::vector<std::vector<vec3>>& rows, const std::function<vec4(int, int)>& colour,
+                   const std::function<vec3(vec3)>& outward) {
+  for (size_t i = 0; i + 1 < rows.size(); ++i) {
+    const size_t n = std::min(rows[i].size(), rows[i + 1].size());
+    for (size_t k = 0; k + 1 < n; ++k) {
+      const vec3 a = rows[i][k], b = rows[i][k + 1], c = rows[i + 1][k + 1], d = rows[i + 1][k];
+      const vec3 centre = (a + b + c + d) * 0.25f;
+      quad(a, b, c, d, colour(static_cast<int>(i), static_cast<int>(k)), outward(centre));
+    }
+  }
+}
+
+void MeshKit::beam(vec3 a, vec3 b, float w, float h, vec4 colour) {
+  const vec3 along = b - a;
+  if (glm::length(along) < 1e-5f) return;
+  const vec3 z(0, 0, 1);
+  vec3 side = glm::cross(along, z);
+  side = glm::length(side) < 1e-5f ? vec3(1, 0, 0) : glm::normalize(side) * (h / 2);
+  const vec3 across = z * (w / 2);
+  const vec3 c[4] = {-side - across, side - across, side + across, -side + across};
+  for (int i = 0; i < 4; ++i) {
+    const vec3 p = c[i], q = c[(i + 1) % 4];
+    quad(a + p, a + q, b + q, b + p, colour, (p + q) * 0.5f);
+  }
+  quad(a + c[0], a + c[1], a + c[2], a + c[3], colour, -along);
+  quad(b + c[0], b + c[1], b + c[2], b + c[3], colour, along);
+}
+
+void MeshKit::box(vec3 centre, vec3 size, vec4 colour) {
+  const vec3 h = size * 0.5f;
+  for (int axis = 0; axis < 3; ++axis) {
+    for (float s : {-1.0f, 1.0f}) {
+      vec3 n(0);
+      n[axis] = s;
+      const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+      vec3 du(0), dv(0);
+      du[u] = h[u];
+      dv[v] = h[v];
+      const vec3 f = centre + n * h[axis];
+      quad(f - du - dv, f + du - dv, f + du + dv, f - du + dv, colour, n);
+    }
+  }
+}
+
+}  // namespace content
+
+namespace content {
+
+void appendMesh(eng::Mesh& dst, const eng::Mesh& src, const eng::mat4& m, vec4 tint) {
+  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
+  // A mirroring placement turns faces inside out; wind them back.
+  const bool mirrored = glm::determinant(glm::mat3(m)) < 0;
+  const bool coloured = src.colours.size() == src.positions.size();
+  for (size_t t = 0; t + 2 < src.indices.size(); t += 3) {
+    std::uint32_t i[3] = {src.indices[t], src.indices[t + 1], src.indices[t + 2]};
+    if (mirrored) std::swap(i[1], i[2]);
+    const auto first = static_cast<std::uint32_t>(dst.positions.size());
+    for (std::uint32_t k : i) {
+      const vec3 p = vec3(m * vec4(src.positions[k], 1));
+      dst.positions.push_back(p);
+      dst.normals.push_back(glm::normalize(normalMatrix * src.normals[k]));
+      dst.colours.push_back((coloured ? src.colours[k] : vec4(1)) * tint);
+      dst.bounds.include(p);
+    }
+    for (std::uint32_t k = 0; k < 3; ++k) dst.indices.push_back(first + k);
+  }
+}
+
+}  // namespace content

@@ -1,0 +1,57 @@
+// The kit that the worlds build their track dressing and scenery with: lofts, beams and boxes in
+// flat-shaded vertex colour, each face a little brighter or darker than its neighbours.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "engine/render/mesh.h"
+
+namespace content {
+
+using eng::vec3;
+using eng::vec4;
+
+/// A colour from "#RRGGBB" or "RRGGBB" (display values), alpha 1.
+vec4 hex(const char* rgb);
+vec4 mix(vec4 a, vec4 b, float t);
+vec4 shade(vec4 c, float k);
+
+/// Builds one mesh; every face it adds gets up to `jitter` of random brightness.
+class MeshKit {
+ public:
+  MeshKit(eng::Mesh& mesh, std::uint32_t seed, float jitter = 0.04f) : mesh_(mesh), rng_(seed), jitter_(jitter) {}
+
+  /// A quad a b c d that faces `toward` (a direction from the face), whatever their order.
+  void quad(vec3 a, vec3 b, vec3 c, vec3 d, vec4 colour, vec3 toward);
+  void triangle(vec3 a, vec3 b, vec3 c, vec4 colour, vec3 toward);
+  /// A sheet through rows of points (rows[i][k]); `colour(i, k)` colours the quad whose corner is
+  /// rows[i][k]; each quad faces away from `inside` when it is given.
+  void loft(const std::vector<std::vector<vec3>>& rows, const std::function<vec4(int, int)>& colour,
+            const std::function<vec3(vec3)>& outward);
+  /// A box beam from a to b, `w` wide (across, in z) and `h` deep, its long faces turned to the view.
+  void beam(vec3 a, vec3 b, float w, float h, vec4 colour);
+  /// An axis-aligned box.
+  void box(vec3 centre, vec3 size, vec4 colour);
+
+  float random(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
+  std::mt19937& rng() { return rng_; }
+  eng::Mesh& mesh() { return mesh_; }
+
+ private:
+  vec4 jittered(vec4 c);
+  eng::Mesh& mesh_;
+  std::mt19937 rng_;
+  float jitter_;
+};
+
+}  // namespace content
+
+namespace content {
+
+/// Appends `src`'s triangles to `dst`, placed by `m`, each colour multiplied by `tint`.
+void appendMesh(eng::Mesh& dst, const eng::Mesh& src, const eng::mat4& m, vec4 tint = vec4(1));
+
+}  // namespace content

@@ -1,0 +1,294 @@
+// Dressing a track: rock ledges swept along each run's outline, plank decks on braced trestles,
+// the river under the gaps, and props along the line.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "content/worlds/world_kit.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/resources/model.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/object.h"
+
+namespace content {
+namespace {
+
+using eng::Object;
+using eng::vec2;
+
+constexpr float kSlice = 0.5f;        // units between the ledge's cross-sections
+constexpr float kChunk = 40;          // units of track in one drawn piece
+constexpr float kFront = -1.55f;      // z of the ledge's lip, toward the viewer
+constexpr float kBack = 2.4f;         // z where the ledge's top ends behind the line
+constexpr float kDeckHalfWidth = 0.95f;
+constexpr float kPlankPitch = 0.34f;  // units of path per plank
+constexpr float kTrestleSide = 0.72f;
+
+std::shared_ptr<eng::Material> litMaterial() {
+  static auto m = std::make_shared<eng::Material>();
+  return m;
+}
+
+Object& meshObject(Object& parent, std::string name, std::shared_ptr<eng::Mesh> mesh) {
+  Object& o = parent.addChild(std::move(name));
+  mesh->recalculateBounds();
+  o.add<eng::MeshRenderer>(std::move(mesh), litMaterial());
+  return o;
+}
+
+/// The rock's top along a run: the riding line on rock, the trestle's foot under planks.
+float rockTop(const TrackLayout::Run& run, const TrackLayout& layout, float x) {
+  for (const auto& s : run.spans)
+    if (s.kind == TrackLayout::Span::Planks && x >= s.x0 - 1e-3f && x <= s.x1 + 1e-3f) return s.footY - 0.12f;
+  float y = 0;
+  layout.surfaceAt(x, y);
+  return y;
+}
+
+/// One cross-section of the ledge at x: from far behind the line, over the top, down the face.
+std::vector<vec3> section(float x, float y, float bottom, MeshKit& kit) {
+  const float j = kit.random(-0.04f, 0.04f);
+  // Behind the line the ledge falls away too, so that the canyon shows beyond it.
+  std::vector<vec3> s{
+      {x, bottom, kBack + 1.4f},
+      {x, y - 2.5f - kit.random(0.0f, 0.6f), kBack + 0.6f + kit.random(0.0f, 0.3f)},
+      {x, y - 0.25f + j, kBack + 0.15f},
+      {x, y + 0.02f + j, kBack - 0.2f},
+      {x, y + kit.random(0.0f, 0.03f), 1.1f},
+      {x, y - 0.01f, 0.28f},
+      {x, y - 0.01f, -0.28f},
+      {x, y + kit.random(0.0f, 0.03f), -0.95f},
+      {x, y - 0.02f, kFront},
+      {x, y - 0.13f - kit.random(0.0f, 0.08f), kFront - 0.06f},
+  };
+  // The face: chiselled strata stepping down and out to the bottom of the cliff.
+  const float depths[] = {0.35f, 0.8f, 1.4f, 2.2f, 3.4f, 5.0f, 8.0f};
+  for (float d : depths) {
+    const float dy = std::min(d, y - bottom);
+    s.push_back({x, y - dy, kFront - 0.12f - d * 0.06f - kit.random(0.0f, 0.18f)});
+  }
+  s.push_back({x, bottom, kFront - 0.9f});
+  return s;
+}
+
+void dressLedges(Object& root, const TrackLayout& layout, const WorldLook& look, std::uint32_t seed) {
+  int chunk = 0;
+  for (const TrackLayout::Run& run : layout.runs) {
+    const float x0 = run.top.front().x, x1 = run.top.back().x;
+    for (float c0 = x0; c0 < x1 - 1e-3f; c0 += kChunk) {
+      const float c1 = std::min(x1, c0 + kChunk);
+      auto mesh = std::make_shared<eng::Mesh>();
+      MeshKit kit(*mesh, seed + static_cast<std::uint32_t>(chunk) * 131u);
+      std::vector<std::vector<vec3>> rows;
+      const int n = std::max(1, static_cast<int>(std::ceil((c1 - c0) / kSlice)));
+      for (int i = 0; i <= n; ++i) {
+        const float x = c0 + (c1 - c0) * static_cast<float>(i) / static_cast<float>(n);
+        rows.push_back(section(x, rockTop(run, layout, x), run.bottom, kit));
+      }
+      const std::vector<vec4> surface{look.face[2], look.face[1], look.lip, look.top, look.top,
+                                      look.rut,     look.top,     look.top, look.lip};
+      auto colour = [&](int, int k) {
+        if (k < static_cast<int>(surface.size())) return surface[static_cast<size_t>(k)];
+        const size_t f = static_cast<size_t>(k) - surface.size();
+        return look.face[std::min(f, look.face.size() - 1)];
+      };
+      // Faces look up, and toward the viewer on the cliff.
+      kit.loft(rows, colour, [](vec3 p) {
+        if (p.z < kFront) return vec3(0, 0.3f, -1);
+        if (p.z > kBack - 0.1f) return vec3(0, 0.3f, 1);
+        return vec3(0, 1, 0);
+      });
+      // The run's ends: cliffs falling to the gap.
+      for (const bool start : {true, false}) {
+        if ((start && c0 > x0 + 1e-3f) || (!start && c1 < x1 - 1e-3f)) continue;
+        const auto& s = start ? rows.front() : rows.back();
+        for (size_t k = 0; k + 1 < s.size(); ++k) {
+          const vec3 a = s[k], b = s[k + 1];
+          const vec3 da(0, run.bottom - a.y, 0), db(0, run.bottom - b.y, 0);
+          kit.quad(a, b, b + db, a + da, look.face[std::min(k / 2, look.face.size() - 1)],
+                   vec3(start ? -1 : 1, 0, 0));
+        }
+      }
+      meshObject(root, "Ledge " + std::to_string(++chunk), mesh);
+    }
+  }
+}
+
+/// Points along a run's riding line between x0 and x1, with their slope.
+struct PathPoint {
+  vec2 p;
+  vec2 dir;
+};
+std::vector<PathPoint> path(const TrackLayout& layout, float x0, float x1, float pitch) {
+  std::vector<PathPoint> out;
+  float x = x0;
+  while (x <= x1 + 1e-4f) {
+    float y = 0, y2 = 0;
+    layout.surfaceAt(x, y);
+    layout.surfaceAt(std::min(x + 0.05f, x1), y2);
+    vec2 d = glm::normalize(vec2(0.05f, y2 - y));
+    if (x + 0.05f > x1) {
+      float yb = 0;
+      layout.surfaceAt(x - 0.05f, yb);
+      d = glm::normalize(vec2(0.05f, y - yb));
+    }
+    out.push_back({{x, y}, d});
+    x += pitch * d.x;
+  }
+  return out;
+}
+
+void dressDeck(Object& root, const TrackLayout& layout, const TrackLayout::Span& span, const WorldLook& look,
+               std::uint32_t seed, int index) {
+  auto mesh = std::make_shared<eng::Mesh>();
+  MeshKit kit(*mesh, seed, 0.05f);
+  const auto pts = path(layout, span.x0, span.x1, kPlankPitch);
+  // Planks: thin boards across the line, their top faces flush with the riding surface.
+  for (const PathPoint& q : pts) {
+    const vec2 along = q.dir * (kPlankPitch * 0.42f);
+    const vec2 down(q.dir.y, -q.dir.x);
+    const vec2 a = q.p - along, b = q.p + along;
+    const float thick = 0.07f;
+    const float w0 = -kDeckHalfWidth + kit.random(-0.04f, 0.04f), w1 = kDeckHalfWidth + kit.random(-0.04f, 0.04f);
+    const vec4 wood = mix(look.plank, look.plank2, kit.random(0, 1));
+    auto at = [&](vec2 p, float z, float sink) { return vec3(p + down * sink, z); };
+    kit.quad(at(a, w0, 0), at(b, w0, 0), at(b, w1, 0), at(a, w1, 0), wood, vec3(-down, 0));
+    kit.quad(at(a, w0, 0), at(b, w0, 0), at(b, w0, thick), at(a, w0, thick), look.plankEdge, vec3(0, 0, -1));
+    kit.quad(at(b, w0, 0), at(b, w1, 0), at(b, w1, thick), at(b, w0, thick), shade(wood, 0.8f), vec3(q.dir, 0));
+    kit.quad(at(a, w0, thick), at(b, w0, thick), at(b, w1, thick), at(a, w1, thick), shade(wood, 0.45f),
+             vec3(down, 0));
+  }
+  // The trestle: rails under the deck, posts down to the foot, crossed braces between them.
+  const float foot = span.footY;
+  const vec4 beam = look.trestle;
+  for (const float z : {-kTrestleSide, kTrestleSide}) {
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+      const vec2 d0(pts[i].dir.y, -pts[i].dir.x), d1(pts[i + 1].dir.y, -pts[i + 1].dir.x);
+      kit.beam(vec3(pts[i].p + d0 * 0.14f, z), vec3(pts[i + 1].p + d1 * 0.14f, z), 0.1f, 0.12f, beam);
+    }
+  }
+  const float postStep = 0.9f;
+  std::vector<vec2> posts;
+  for (float x = span.x0 + 0.1f; x <= span.x1 - 0.05f; x += postStep) {
+    float y = 0;
+    layout.surfaceAt(x, y);
+    if (y - foot > 0.25f) posts.push_back({x, y - 0.12f});
+  }
+  for (size_t i = 0; i < posts.size(); ++i) {
+    for (const float z : {-kTrestleSide, kTrestleSide}) {
+      kit.beam(vec3(posts[i].x, foot - 0.2f, z), vec3(posts[i], z), 0.11f, 0.11f, beam);
+      if (i == 0) continue;
+      const vec2 prev = posts[i - 1];
+      float top = std::min(prev.y, posts[i].y) - 0.15f;
+      while (top - foot > 0.3f) {
+        const float low = std::max(foot, top - 1.0f);
+        const float zb = z - 0.07f;
+        kit.beam(vec3(prev.x, top, zb), vec3(posts[i].x, low, zb), 0.04f, 0.07f, shade(beam, 1.15f));
+        kit.beam(vec3(posts[i].x, top, zb), vec3(prev.x, low, zb), 0.04f, 0.07f, shade(beam, 1.25f));
+        kit.beam(vec3(prev.x - 0.08f, low, zb - 0.03f), vec3(posts[i].x + 0.08f, low, zb - 0.03f), 0.05f,
+                 0.08f, beam);
+        top = low;
+      }
+    }
+    kit.beam(vec3(posts[i].x, posts[i].y - 0.18f, -kTrestleSide), vec3(posts[i].x, posts[i].y - 0.18f, kTrestleSide),
+             0.06f, 0.08f, beam);
+  }
+  meshObject(root, "Deck " + std::to_string(index), mesh);
+}
+
+void dressWater(Object& root, const TrackLayout& layout, const WorldLook& look) {
+  int i = 0;
+  for (const TrackLayout::Gap& gap : layout.gaps) {
+    auto mesh = std::make_shared<eng::Mesh>();
+    MeshKit kit(*mesh, 991u + static_cast<std::uint32_t>(i), 0.02f);
+    const float y = gap.floorY + 0.8f;
+    const float x0 = gap.x0 - 30, x1 = gap.x1 + 30;
+    // The river winds away from the viewer: banks and water as a few wide bands.
+    for (float z = -20; z < 160; z += 20) {
+      const float bend = 8 * std::sin(z * 0.03f + static_cast<float>(i));
+      kit.quad({x0 + bend, y, z}, {x1 + bend, y, z}, {x1 + bend, y, z + 20}, {x0 + bend, y, z + 20},
+               mix(look.water, look.skyHorizon, z / 220), vec3(0, 1, 0));
+    }
+    meshObject(root, "River " + std::to_string(++i), mesh);
+  }
+}
+
+/// Places copies of a prop's meshes into `into`, merged, so that props cost no draw calls of their own.
+void placeProp(eng::Mesh& into, const eng::Model& props, const std::string& name, vec3 at, float scale,
+               float yaw, vec4 tint = vec4(1)) {
+  const int index = [&] {
+    for (size_t i = 0; i < props.nodes.size(); ++i)
+      if (props.nodes[i].name == name) return static_cast<int>(i);
+    return -1;
+  }();
+  if (index < 0) return;
+  std::function<void(int, const eng::mat4&)> walk = [&](int n, const eng::mat4& parent) {
+    const eng::ModelNode& node = props.nodes[static_cast<size_t>(n)];
+    const eng::mat4 m = parent * node.local.matrix();
+    if (node.mesh >= 0)
+      for (const auto& part : props.meshes[static_cast<size_t>(node.mesh)].parts) appendMesh(into, *part.mesh, m, tint);
+    for (int c : node.children) walk(c, m);
+  };
+  // Props stand at their model's origin; the placement puts that origin at `at`.
+  walk(index, eng::Pose{at, eng::euler(0, yaw, 0), vec3(scale)}.matrix());
+}
+
+void dressProps(Object& root, const TrackLayout& layout, const WorldLook& look, std::uint32_t seed) {
+  auto props = eng::resources().model("models/canyon_props.glb");
+  std::mt19937 rng(seed);
+  auto r = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  int chunk = 0;
+  for (float c0 = 0; c0 < layout.length; c0 += kChunk) {
+    auto mesh = std::make_shared<eng::Mesh>();
+    for (float x = c0 + r(0, 3); x < std::min(layout.length, c0 + kChunk); x += r(2.5f, 6.0f)) {
+      float y = 0;
+      if (!layout.surfaceAt(x, y)) continue;
+      const float z = r(1.3f, 2.2f);
+      const float pick = r(0, 1);
+      if (pick < 0.18f) {
+        placeProp(*mesh, *props, pick < 0.09f ? "Cactus.A" : "Cactus.B", {x, y, z}, r(0.8f, 1.15f), r(0, 360));
+      } else if (pick < 0.6f) {
+        placeProp(*mesh, *props, "Tuft", {x, y, z}, r(0.7f, 1.3f), r(0, 360));
+      } else {
+        const char* rocks[] = {"Rock.A", "Rock.B", "Rock.C"};
+        placeProp(*mesh, *props, rocks[static_cast<int>(r(0, 2.99f))], {x, y - 0.05f, z}, r(0.4f, 0.9f), r(0, 360));
+      }
+    }
+    for (const auto& m : layout.markers) {
+      if (m.kind != TrackPiece::Finish || m.at.x < c0 || m.at.x >= c0 + kChunk) continue;
+      placeProp(*mesh, *props, "Flag", {m.at.x, m.at.y, 1.2f}, 1.6f, 0);
+      placeProp(*mesh, *props, "Flag", {m.at.x, m.at.y, -1.3f}, 1.6f, 0);
+    }
+    for (const auto& run : layout.runs) {
+      for (const auto& s : run.spans) {
+        if (s.kind != TrackLayout::Span::Planks || s.x1 < c0 || s.x1 >= c0 + kChunk) continue;
+        float y = 0;
+        layout.surfaceAt(s.x1, y);
+        placeProp(*mesh, *props, "Flag", {s.x1 - 0.3f, y, 1.05f}, 1.0f, 0);
+        float gy = 0;
+        if (layout.surfaceAt(s.x0 - 6, gy)) placeProp(*mesh, *props, "Sign.Chevron", {s.x0 - 6, gy, 1.6f}, 1.0f, 0);
+      }
+    }
+    if (!mesh->positions.empty()) meshObject(root, "Props " + std::to_string(++chunk), mesh);
+  }
+  (void)look;
+}
+
+}  // namespace
+
+void dressTrack(Object& root, const TrackLayout& layout, int world) {
+  const WorldLook& look = worldLook(world);
+  const std::uint32_t seed = static_cast<std::uint32_t>(layout.length * 7) + static_cast<std::uint32_t>(world);
+  dressLedges(root, layout, look, seed);
+  int deck = 0;
+  for (const auto& run : layout.runs)
+    for (const auto& span : run.spans)
+      if (span.kind == TrackLayout::Span::Planks) {
+        ++deck;
+        dressDeck(root, layout, span, look, seed + 7u * static_cast<std::uint32_t>(deck), deck);
+      }
+  dressWater(root, layout, look);
+  dressProps(root, layout, look, seed + 55u);
+}
+
+}  // namespace content

@@ -1,0 +1,36 @@
+// The worlds' looks, and which world dresses a track.
+#include "content/worlds/world_kit.h"
+
+namespace content {
+
+void composeCanyonScenery(eng::Object& root, const TrackLayout& layout);
+
+const WorldLook& worldLook(int /*world*/) {
+  static const WorldLook canyon{
+      .skyTop = hex("4C377C"),
+      .skyHorizon = hex("FFBF94"),
+      .fog = hex("FFBF94"),
+      .far = hex("B3766D"),
+      .mid = hex("84474D"),
+      .near = hex("6E272E"),
+      .edge = hex("FFDEA6"),
+      .accent = hex("38C0B4"),
+      .top = hex("F5BD80"),
+      .rut = hex("DD9C68"),
+      .lip = hex("FFD9A0"),
+      .face = {hex("4A2234"), hex("74343C"), hex("8A423E"), hex("62303C"), hex("74383E"), hex("4E2A3E"),
+               hex("40243C"), hex("40243C")},
+      .plank = hex("FFE4AC"),
+      .plank2 = hex("F0BC7C"),
+      .plankEdge = hex("FFF4D0"),
+      .trestle = hex("5C3030"),
+      .water = hex("48B4C8"),
+  };
+  return canyon;
+}
+
+void composeWorldScenery(eng::Object& root, const TrackLayout& layout, int /*world*/) {
+  composeCanyonScenery(root, layout);
+}
+
+}  // namespace content

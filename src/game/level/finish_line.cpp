@@ -1,0 +1,15 @@
+// The finish line's rule: only the bike's body counts, and only once.
+#include "game/level/finish_line.h"
+
+#include "engine/physics2d/physics2d.h"
+#include "engine/scene/object.h"
+#include "game/level/game_controller.h"
+#include "game/track/contact_names.h"
+
+void LevelFinishTrigger::onTriggerEnter2D(const eng::Contact2D& contact) {
+  if (!contact.other || contact.other->name() != names::kBikeBody) return;
+  // The editor's tutorial is not in this build of the level scene; its finish line waits for it.
+  if (isEditor) return;
+  if (GameController::isLevelCompleted) return;
+  GameController::NotifyLevelComplete(object().position());
+}

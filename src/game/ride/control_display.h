@@ -1,0 +1,39 @@
+// The rider's outfit on preview bikes, and the touch controls' visibility and press feedback.
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/behaviour.h"
+
+namespace eng {
+class Texture;
+}
+
+/// Dresses the rider of a preview bike model.
+class RBike_Upgrade : public eng::Behaviour {
+ public:
+  eng::Ref<eng::Object> anim_helmet, ragdoll_helmet, anim_jacket, ragdoll_jacket, anim_pant,
+      ragdoll_pant;
+  void SetHelmetTexture(std::shared_ptr<const eng::Texture> texture);
+  void SetCharJacketTexture(std::shared_ptr<const eng::Texture> texture);
+  void SetCharPantTexture(std::shared_ptr<const eng::Texture> texture);
+};
+
+/// Sets the main texture of the renderers on two outfit meshes (animated and physics rider).
+void dressPair(eng::Object* anim, eng::Object* ragdoll, const std::shared_ptr<const eng::Texture>& t);
+
+/// On a touch control: shown or hidden by the joystick mode, grown while pressed.
+class JoyStickTest : public eng::Behaviour {
+ public:
+  static inline bool joystickActivated = false;
+  bool isJouStick = false;
+  bool isNone = false;
+
+  static constexpr float kPressedScale = 1.5f;
+  static constexpr float kReleasedScale = 1.3f;
+
+ protected:
+  void onCreate() override;
+  void onPress(const eng::Pointer&) override;
+  void onRelease(const eng::Pointer&) override;
+};

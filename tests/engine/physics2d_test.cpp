@@ -1,0 +1,155 @@
+// 2D physics: bodies that follow the tree, one-sided ground, rays that start inside, contacts.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/physics2d/physics2d.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/engine.h"
+
+namespace {
+
+using eng::Engine;
+using eng::Object;
+using eng::vec2;
+
+/// A slab of ground from x0 to x1 with its top at y = 0, wound as the track builder winds it.
+Object& ground(Engine& e, float x0 = -50, float x1 = 50) {
+  Object& g = e.create("Ground");
+  auto& chain = g.add<eng::ChainCollider2D>();
+  chain.points = {{x1, 0}, {x0, 0}, {x0, -10}, {x1, -10}};
+  return g;
+}
+
+Object& ball(Engine& e, vec2 at, float radius = 0.5f) {
+  Object& b = e.create("Ball");
+  b.setPosition({at, 0});
+  b.add<eng::Rigidbody2D>(eng::Rigidbody2D::Def{.mass = 1});
+  b.add<eng::CircleCollider2D>().radius = radius;
+  return b;
+}
+
+struct ContactLog : eng::Behaviour {
+  std::vector<std::string> events;
+  void onContactEnter2D(const eng::Contact2D& c) override { events.push_back("enter " + c.other->name()); }
+  void onContactExit2D(const eng::Contact2D& c) override { events.push_back("exit " + c.other->name()); }
+  void onTriggerEnter2D(const eng::Contact2D& c) override { events.push_back("trigger " + c.other->name()); }
+};
+
+struct Physics2DTest : ::testing::Test {
+  Engine engine{{.faultsAreFatal = true}};
+  void run(int frames) {
+    for (int i = 0; i < frames; ++i) engine.frame();
+  }
+};
+
+TEST_F(Physics2DTest, ABallFallsAndRestsOnTheGroundChain) {
+  engine.physics2d().setGravity({0, -14});
+  ground(engine);
+  Object& b = ball(engine, {0, 5});
+  run(180);
+  EXPECT_NEAR(b.position().y, 0.5f, 0.02f);
+}
+
+TEST_F(Physics2DTest, TheGroundIsSolidOnlyFromAbove) {
+  engine.physics2d().setGravity({0, 0});
+  ground(engine);
+  // Coming up from below the top, a body passes through: the chain is one-sided.
+  Object& b = ball(engine, {0, -3}, 0.2f);
+  b.get<eng::Rigidbody2D>()->setVelocity({0, 10});
+  run(60);
+  EXPECT_GT(b.position().y, 2);
+}
+
+TEST_F(Physics2DTest, ARayThatStartsInsideTheGroundHitsItThere) {
+  ground(engine);
+  engine.frame();
+  const eng::RayHit2D inside = engine.physics2d().raycast({0, -0.05f}, {0, -1}, 0.5f);
+  ASSERT_TRUE(inside);
+  EXPECT_EQ(inside.object->name(), "Ground");
+  EXPECT_FLOAT_EQ(inside.distance, 0);
+  const eng::RayHit2D above = engine.physics2d().raycast({0, 0.3f}, {0, -1}, 0.5f);
+  ASSERT_TRUE(above);
+  EXPECT_NEAR(above.point.y, 0, 1e-3);
+  EXPECT_FALSE(engine.physics2d().raycast({0, 1}, {0, -1}, 0.5f));
+}
+
+TEST_F(Physics2DTest, RaysIgnoreTriggersAndMaskedLayers) {
+  Object& t = engine.create("Trigger");
+  auto& box = t.add<eng::BoxCollider2D>();
+  box.size = {4, 4};
+  box.isTrigger = true;
+  Object& wall = engine.create("Wall");
+  wall.layer = 9;
+  wall.setPosition({0, -5, 0});
+  wall.add<eng::BoxCollider2D>().size = {4, 1};
+  engine.frame();
+  EXPECT_FALSE(engine.physics2d().raycast({0, 1}, {0, -1}, 10, ~(1u << 9)));
+  const eng::RayHit2D hit = engine.physics2d().raycast({0, 1}, {0, -1}, 10);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.object->name(), "Wall");
+}
+
+TEST_F(Physics2DTest, AKinematicPlatformThatTravelsCarriesWhatRestsOnIt) {
+  engine.physics2d().setGravity({0, -14});
+  Object& platform = engine.create("Platform");
+  platform.add<eng::Rigidbody2D>(eng::Rigidbody2D::Def{.type = eng::BodyType::Kinematic});
+  auto& top = platform.add<eng::BoxCollider2D>();
+  top.size = {20, 1};
+  top.material.friction = 1;
+  Object& b = engine.create("Crate");
+  b.setPosition({0, 1, 0});
+  b.add<eng::Rigidbody2D>(eng::Rigidbody2D::Def{.mass = 1});
+  b.add<eng::BoxCollider2D>().material.friction = 1;
+  run(30);
+  for (int i = 0; i < 60; ++i) {
+    platform.setPosition(platform.position() + eng::vec3(0.05f, 0, 0));
+    engine.frame();
+  }
+  // The platform moved 3 units in a second; the crate rode along.
+  EXPECT_NEAR(b.position().x, 3, 0.3f);
+  EXPECT_NEAR(b.get<eng::Rigidbody2D>()->velocity().x, 3, 0.5f);
+}
+
+TEST_F(Physics2DTest, AJumpGivesNoVelocity) {
+  Object& platform = engine.create("Platform");
+  auto& rb = platform.add<eng::Rigidbody2D>(eng::Rigidbody2D::Def{.type = eng::BodyType::Kinematic});
+  platform.add<eng::BoxCollider2D>();
+  engine.frame();
+  platform.setPosition({10, 0, 0}, eng::Move::Jump);
+  engine.frame();
+  EXPECT_NEAR(platform.position().x, 10, 1e-4);
+  EXPECT_EQ(rb.velocity(), vec2(0));
+}
+
+TEST_F(Physics2DTest, ContactsReachTheColliderAndItsBodyNamingTheOtherBody) {
+  engine.physics2d().setGravity({0, -14});
+  Object& g = ground(engine);
+  g.add<ContactLog>();
+  Object& b = ball(engine, {0, 0.6f});
+  // The body's own collider sits on a child; the body's object hears of it too.
+  b.get<eng::CircleCollider2D>()->setEnabled(false);
+  Object& tyre = b.addChild("Tyre");
+  tyre.add<eng::CircleCollider2D>().radius = 0.5f;
+  auto& onBody = b.add<ContactLog>();
+  auto& onTyre = tyre.add<ContactLog>();
+  run(30);
+  ASSERT_FALSE(onBody.events.empty());
+  EXPECT_EQ(onBody.events.front(), "enter Ground");
+  EXPECT_EQ(onTyre.events.front(), "enter Ground");
+  EXPECT_EQ(g.get<ContactLog>()->events.front(), "enter Ball");
+}
+
+TEST_F(Physics2DTest, TriggersNameTheOtherColliderAndFireOncePerEntry) {
+  Object& v = engine.create("Volume");
+  auto& box = v.add<eng::BoxCollider2D>();
+  box.size = {2, 10};
+  box.isTrigger = true;
+  auto& log = v.add<ContactLog>();
+  Object& b = ball(engine, {-5, 0});
+  b.get<eng::Rigidbody2D>()->setVelocity({10, 0});
+  run(60);
+  EXPECT_EQ(log.events, (std::vector<std::string>{"trigger Ball"}));
+}
+
+}  // namespace

@@ -1,0 +1,385 @@
+// The playtest commands.
+#include "tools/playtest/driver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cxxabi.h>
+#include <fstream>
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <random>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "engine/input/input.h"
+#include "engine/physics3d/physics3d.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "game/level/game_controller.h"
+#include "game/level/levels_manager.h"
+#include "game/menus/select_world.h"
+#include "game/ride/campaign_bike.h"
+
+namespace playtest {
+namespace {
+
+constexpr float kRideLimit = 300;    // s of game time before a ride fails
+constexpr float kUntilLimit = 30;    // s before an `until` fails
+constexpr int kStartUpFrames = 600;  // frames that start-up may take at most
+
+/// The words of a line; double quotes hold a name with blanks; `#` starts a comment.
+std::vector<std::string> split(const std::string& line) {
+  std::vector<std::string> w;
+  std::string cur;
+  bool quoted = false, any = false;
+  for (char c : line) {
+    if (c == '"') {
+      quoted = !quoted;
+      any = true;
+      continue;
+    }
+    if (!quoted && c == '#') break;
+    if (!quoted && std::isspace(static_cast<unsigned char>(c))) {
+      if (any) w.push_back(cur);
+      cur.clear();
+      any = false;
+      continue;
+    }
+    cur += c;
+    any = true;
+  }
+  if (quoted) throw Failure("a quoted name is not closed");
+  if (any) w.push_back(cur);
+  return w;
+}
+
+float number(const std::string& s) {
+  try {
+    size_t used = 0;
+    const float v = std::stof(s, &used);
+    if (used != s.size()) throw std::invalid_argument(s);
+    return v;
+  } catch (const std::exception&) {
+    throw Failure(fmt::format("'{}' is not a number", s));
+  }
+}
+
+std::string typeName(const eng::Component& c) {
+  int status = 0;
+  const char* mangled = typeid(c).name();
+  std::unique_ptr<char, void (*)(void*)> pretty(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                               std::free);
+  std::string name = status == 0 ? pretty.get() : mangled;
+  if (name.starts_with("eng::")) name = name.substr(5);
+  return name;
+}
+
+long residentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6)) / 1024;
+  return 0;
+}
+
+}  // namespace
+
+Driver::Driver(const app::Launch& launch, std::ostream& out) : out_(out) {
+  app::Launch l = launch;
+  l.faultsAreFatal = true;
+  engine_ = app::startGame(l);
+  // Drawing is off until a script asks for it; a context that cannot be had only stops `shot`.
+  auto context = eng::openHeadless({launch.width, launch.height});
+  if (context) {
+    engine_->setRenderer(std::make_unique<eng::Renderer>(std::shared_ptr<eng::GraphicsContext>(std::move(context.value))));
+  } else {
+    noDrawing_ = context.error;
+  }
+  engine_->drawEnabled = false;
+}
+
+Driver::~Driver() {
+  rider_.reset();
+  engine_.reset();
+}
+
+void Driver::frame() {
+  if (rider_) rider_->update();
+  engine_->frame();
+  const auto& t = engine_->lastFrameTiming();
+  samples_.push_back({t.totalMs - t.drawMs, t.drawMs, t.totalMs});
+}
+
+void Driver::frames(int n) {
+  for (int i = 0; i < n; ++i) frame();
+}
+
+void Driver::startUp() {
+  for (int i = 0; i < kStartUpFrames && engine_->sceneName().empty(); ++i) frame();
+  if (engine_->sceneName().empty()) throw Failure("the game did not start");
+}
+
+// A scene opens at the end of the frame that asks for it; its objects start in the frame after.
+void Driver::open(const std::string& scene) {
+  engine_->loadScene(scene);
+  frame();
+  frame();
+}
+
+void Driver::run(std::istream& script) {
+  std::string line;
+  int number = 0;
+  while (std::getline(script, line)) {
+    ++number;
+    try {
+      command(line);
+    } catch (const Failure& f) {
+      throw Failure(fmt::format("line {}: {}: {}", number, line, f.what()));
+    } catch (const eng::Fault& f) {
+      throw Failure(fmt::format("line {}: {}: engine fault: {}", number, line, f.what()));
+    } catch (const std::exception& e) {
+      throw Failure(fmt::format("line {}: {}: {}", number, line, e.what()));
+    }
+  }
+}
+
+eng::vec2 Driver::target(const std::string& name) {
+  if (const size_t comma = name.find(','); comma != std::string::npos) {
+    return {number(name.substr(0, comma)), number(name.substr(comma + 1))};
+  }
+  eng::Object* o = engine_->find(name);
+  if (!o) throw Failure(fmt::format("no object named {} is shown", name));
+  eng::vec2 at;
+  if (!engine_->input().locate(*o, at)) throw Failure(fmt::format("{} is off the screen", name));
+  return {at.x, engine_->logicalSize().y - at.y};
+}
+
+void Driver::command(const std::string& line) {
+  const auto w = split(line);
+  if (w.empty()) return;
+  const std::string& c = w[0];
+  auto need = [&](size_t n) {
+    if (w.size() < n + 1) throw Failure(fmt::format("{} needs {} argument{}", c, n, n == 1 ? "" : "s"));
+  };
+  auto& input = engine_->input();
+  if (c == "wait") {
+    need(1);
+    seconds(number(w[1]));
+  } else if (c == "until") {
+    waitUntil(w);
+  } else if (c == "level") {
+    need(2);
+    startUp();
+    SelectWorld_TW::selectedWorld = static_cast<int>(number(w[1]));
+    LevelsManager::levelToLoad = static_cast<int>(number(w[2])) - 1;
+    open("InGameNew");
+  } else if (c == "scene") {
+    need(1);
+    startUp();
+    open(w[1]);
+  } else if (c == "tap") {
+    need(1);
+    const eng::vec2 at = target(w[1]);
+    const int id = nextFinger_++;
+    input.fingerDown(id, at);
+    frame();
+    input.fingerUp(id);
+    frame();
+  } else if (c == "press") {
+    need(1);
+    const int id = nextFinger_++;
+    input.fingerDown(id, target(w[1]));
+    fingers_.emplace_back(w[1], id);
+    frame();
+  } else if (c == "release") {
+    need(1);
+    auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](auto& f) { return f.first == w[1]; });
+    if (it == fingers_.end()) throw Failure(fmt::format("no finger is down on {}", w[1]));
+    input.fingerUp(it->second);
+    fingers_.erase(it);
+    frame();
+  } else if (c == "drag") {
+    need(2);
+    const eng::vec2 from = target(w[1]), to = target(w[2]);
+    const float s = w.size() > 3 ? number(w[3]) : 0.3f;
+    const int steps = std::max(1, static_cast<int>(std::lround(s * 60)));
+    const int id = nextFinger_++;
+    input.fingerDown(id, from);
+    frame();
+    for (int i = 1; i <= steps; ++i) {
+      input.fingerMove(id, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+      frame();
+    }
+    input.fingerUp(id);
+    frame();
+  } else if (c == "key") {
+    need(1);
+    const eng::Key k = eng::keyFromName(w[1]);
+    if (k == eng::Key::None) throw Failure(fmt::format("no key is named {}", w[1]));
+    input.keyDown(k);
+    input.keyUp(k);
+    frame();
+  } else if (c == "ride") {
+    ride(w.size() > 1 ? std::optional<float>(number(w[1])) : std::nullopt);
+  } else if (c == "monkey") {
+    need(1);
+    monkey(static_cast<int>(number(w[1])));
+  } else if (c == "where") {
+    need(1);
+    where(w[1]);
+  } else if (c == "tree") {
+    tree();
+  } else if (c == "shot") {
+    need(1);
+    eng::Renderer* r = engine_->renderer();
+    if (!r) throw Failure("nothing draws here: " + noDrawing_);
+    r->draw(*engine_);
+    if (!r->screenshot(w[1])) throw Failure(fmt::format("{} could not be written", w[1]));
+  } else if (c == "draw") {
+    need(1);
+    if (w[1] != "on" && w[1] != "plain" && w[1] != "off") throw Failure("draw takes on, plain or off");
+    eng::Renderer* r = engine_->renderer();
+    if (!r && w[1] != "off") throw Failure("nothing draws here: " + noDrawing_);
+    engine_->drawEnabled = w[1] != "off";
+    if (r) r->setSmoothing(w[1] == "on" ? eng::Smoothing::On : eng::Smoothing::Off);
+  } else if (c == "stats") {
+    stats();
+  } else {
+    throw Failure(fmt::format("'{}' is no playtest command", c));
+  }
+}
+
+void Driver::waitUntil(const std::vector<std::string>& w) {
+  if (w.size() < 3) throw Failure("until takes scene NAME, shown OBJECT or hidden OBJECT");
+  const std::string& what = w[1];
+  const std::string& name = w[2];
+  const float limit = w.size() > 3 ? number(w[3]) : kUntilLimit;
+  std::function<bool()> holds;
+  if (what == "scene") {
+    holds = [&] { return engine_->sceneName() == name; };
+  } else if (what == "shown") {
+    holds = [&] { return engine_->find(name) != nullptr; };
+  } else if (what == "hidden") {
+    holds = [&] { return engine_->find(name) == nullptr; };
+  } else {
+    throw Failure(fmt::format("until cannot wait for '{}'", what));
+  }
+  const int limitFrames = static_cast<int>(std::lround(limit * 60));
+  for (int i = 0; i <= limitFrames; ++i) {
+    if (holds()) return;
+    frame();
+  }
+  throw Failure(fmt::format("{} {} did not come within {} s", what, name, limit));
+}
+
+void Driver::ride(std::optional<float> limit) {
+  if (!RBike::obj) throw Failure("no bike is in play");
+  rider_ = std::make_unique<TestRider>(*engine_);
+  const double start = engine_->time().time();
+  const float until = limit.value_or(kRideLimit);
+  eng::Ref<RBike> bike = RBike::obj;
+  struct Stop {
+    std::unique_ptr<TestRider>& r;
+    ~Stop() { r.reset(); }
+  } stop{rider_};
+  while (engine_->time().time() - start < until) {
+    frame();
+    if (GameController::isLevelCompleted) {
+      out_ << fmt::format("finished {:.2f}\n", engine_->time().time() - start);
+      return;
+    }
+    if (!bike || bike->holded != RBike::Riding) {
+      const eng::vec2 at = bike ? bike->body->position() : eng::vec2(0);
+      throw Failure(fmt::format("the rider crashed at x = {:.1f} after {:.1f} s", at.x,
+                                engine_->time().time() - start));
+    }
+  }
+  if (!limit) throw Failure(fmt::format("no finish within {} s", kRideLimit));
+}
+
+void Driver::where(const std::string& name) {
+  eng::Object* o = engine_->find(name);
+  if (!o) throw Failure(fmt::format("no object named {}", name));
+  const eng::vec3 p = o->position();
+  const float z = eng::eulerAngles(o->rotation()).z;
+  out_ << fmt::format("{} {:.3f} {:.3f} {:.3f} {:.1f}\n", name, p.x, p.y, p.z, z);
+}
+
+void Driver::tree() {
+  std::function<void(const eng::Object&, int)> print = [&](const eng::Object& o, int depth) {
+    if (!o.activeInHierarchy()) return;
+    std::string line(static_cast<size_t>(depth) * 2, ' ');
+    line += o.name();
+    for (const auto& c : o.components()) line += " [" + typeName(*c) + "]";
+    out_ << line << "\n";
+    for (const auto& child : o.children()) print(*child, depth + 1);
+  };
+  for (const auto& root : engine_->roots()) print(*root, 0);
+}
+
+void Driver::stats() {
+  auto p99 = [](std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    return v[static_cast<size_t>(std::floor(0.99 * static_cast<double>(v.size() - 1)))];
+  };
+  std::vector<double> sim, draw;
+  double frameMax = 0;
+  for (const Sample& s : samples_) {
+    sim.push_back(s.simMs);
+    draw.push_back(s.drawMs);
+    frameMax = std::max(frameMax, s.totalMs);
+  }
+  auto mean = [](const std::vector<double>& v) {
+    double sum = 0;
+    for (double x : v) sum += x;
+    return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
+  };
+  const eng::DrawStats ds = engine_->renderer() ? engine_->renderer()->stats() : eng::DrawStats{};
+  out_ << fmt::format(
+      "frames={} sim_ms={:.3f} sim_ms_p99={:.3f} draw_ms={:.3f} draw_ms_p99={:.3f} frame_ms_max={:.3f} "
+      "draw_calls={} triangles={} objects={} rss_mb={}\n",
+      samples_.size(), mean(sim), p99(sim), mean(draw), p99(draw), frameMax, ds.drawCalls, ds.triangles,
+      engine_->objectCount(), residentMegabytes());
+  samples_.clear();
+}
+
+void Driver::monkey(int n) {
+  std::mt19937 rng(static_cast<unsigned>(n) * 7919u + 17u);
+  auto& input = engine_->input();
+  const eng::vec2 size = engine_->logicalSize();
+  std::uniform_real_distribution<float> x(0, size.x), y(0, size.y), pause(0.05f, 0.6f);
+  static const eng::Key keys[] = {eng::Key::Left, eng::Key::Right, eng::Key::Up, eng::Key::Down,
+                                  eng::Key::Enter, eng::Key::Space, eng::Key::A, eng::Key::D};
+  for (int i = 0; i < n; ++i) {
+    const int kind = static_cast<int>(rng() % 4);
+    const int id = nextFinger_++;
+    if (kind == 0) {
+      input.fingerDown(id, {x(rng), y(rng)});
+      frame();
+      input.fingerUp(id);
+      frame();
+    } else if (kind == 1) {
+      const eng::vec2 a{x(rng), y(rng)}, b{x(rng), y(rng)};
+      input.fingerDown(id, a);
+      for (int s = 1; s <= 10; ++s) {
+        input.fingerMove(id, a + (b - a) * (static_cast<float>(s) / 10.0f));
+        frame();
+      }
+      input.fingerUp(id);
+      frame();
+    } else if (kind == 2) {
+      const eng::Key k = keys[rng() % std::size(keys)];
+      input.keyDown(k);
+      frames(static_cast<int>(rng() % 30));
+      input.keyUp(k);
+      frame();
+    } else {
+      seconds(pause(rng));
+    }
+  }
+}
+
+}  // namespace playtest

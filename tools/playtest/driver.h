@@ -1,0 +1,56 @@
+// The playtest driver: the real game without a window, driven one command a line.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/launch.h"
+#include "engine/scene/engine.h"
+#include "tools/playtest/test_rider.h"
+
+namespace playtest {
+
+/// A command that failed: the driver prints the line and the reason and exits 1.
+struct Failure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class Driver {
+ public:
+  explicit Driver(const app::Launch& launch, std::ostream& out);
+  ~Driver();
+  /// Runs every line of a script; throws Failure with "line N: reason" at the first that fails.
+  void run(std::istream& script);
+  /// Runs one command line.
+  void command(const std::string& line);
+
+ private:
+  void frames(int n);
+  void frame();
+  void seconds(float s) { frames(static_cast<int>(std::lround(s * 60))); }
+  eng::vec2 target(const std::string& name);
+  void ride(std::optional<float> limit);
+  void where(const std::string& name);
+  void tree();
+  void stats();
+  void monkey(int n);
+  void waitUntil(const std::vector<std::string>& w);
+  void startUp();
+  void open(const std::string& scene);
+
+  std::unique_ptr<eng::Engine> engine_;
+  std::ostream& out_;
+  std::unique_ptr<TestRider> rider_;
+  std::vector<std::pair<std::string, int>> fingers_;  // target name and finger id held down
+  int nextFinger_ = 1;
+  struct Sample {
+    double simMs, drawMs, totalMs;
+  };
+  std::vector<Sample> samples_;
+  std::string noDrawing_;  // why there is no renderer, when there is none
+};
+
+}  // namespace playtest

@@ -1,0 +1,98 @@
+// How the test rider decides: full throttle, and in the air it leans to land square with the slope.
+#include "tools/playtest/test_rider.h"
+
+#include <cmath>
+
+#include "engine/input/input.h"
+#include "engine/physics2d/physics2d.h"
+#include "game/ride/campaign_bike.h"
+#include "game/track/contact_names.h"
+
+namespace playtest {
+namespace {
+
+constexpr int kThrottleFinger = 901, kLeanFinger = 902;
+constexpr float kLookStep = 0.02f;   // s between points of the predicted flight
+constexpr float kLookAhead = 3.0f;   // s of flight it predicts at most
+constexpr float kBodyAngularDrag = 2;  // per second, as the bike's body has
+
+float signedAngle(float degrees) {
+  float a = std::fmod(degrees, 360.0f);
+  if (a > 180) a -= 360;
+  if (a < -180) a += 360;
+  return a;
+}
+
+}  // namespace
+
+TestRider::~TestRider() { releaseAll(); }
+
+void TestRider::hold(std::string_view button, bool down, int finger) {
+  auto& input = engine_.input();
+  if (!down) {
+    input.fingerUp(finger);
+    return;
+  }
+  eng::Object* control = engine_.find(button);
+  eng::vec2 at;
+  if (!control || !input.locate || !input.locate(*control, at)) return;
+  input.fingerDown(finger, {at.x, engine_.logicalSize().y - at.y});
+}
+
+void TestRider::releaseAll() {
+  engine_.input().fingerUp(kThrottleFinger);
+  engine_.input().fingerUp(kLeanFinger);
+  throttle_ = false;
+  lean_ = None;
+}
+
+void TestRider::update() {
+  if (frame_++ % kFramesPerDecision != 0) return;
+  RBike* bike = RBike::obj.get();
+  if (!bike) return;
+  if (!throttle_) {
+    hold(names::kForwardInput, true, kThrottleFinger);
+    throttle_ = true;
+  }
+  const Lean want = decide();
+  if (want == lean_) return;
+  hold({}, false, kLeanFinger);
+  if (want == Back) hold(names::kLeftLean, true, kLeanFinger);
+  if (want == Forward) hold(names::kRightLean, true, kLeanFinger);
+  lean_ = want;
+}
+
+TestRider::Lean TestRider::decide() {
+  RBike& bike = *RBike::obj.get();
+  const float pitch = signedAngle(bike.body->rotation());
+  const bool front = bike.frontTouches(), back = bike.backTouches();
+  if (front || back) {
+    if (!front && pitch > kWheelieHigh) return Forward;
+    if (!back && pitch < kWheelieLow) return Back;
+    return None;
+  }
+  // In the air: follow the flight until it meets the ground, and compare the pitch it will have
+  // there with the slope it lands on.
+  const eng::vec2 v0 = bike.body->velocity();
+  const eng::vec2 p0 = bike.body->worldCentreOfMass();
+  const eng::vec2 g = engine_.physics2d().gravity();
+  const float w0 = bike.body->angularVelocity();
+  const std::uint32_t ground = ~(1u << layers::kBike2D);
+  eng::vec2 previous = p0;
+  for (float t = kLookStep; t <= kLookAhead; t += kLookStep) {
+    const eng::vec2 p = p0 + v0 * t + 0.5f * g * t * t - eng::vec2(0, 0.4f);
+    const eng::vec2 step = p - previous;
+    const eng::RayHit2D hit = engine_.physics2d().raycast(previous, step, glm::length(step), ground);
+    previous = p;
+    if (!hit) continue;
+    const float slope = std::atan2(-hit.normal.x, hit.normal.y) * eng::kRadToDeg;
+    const float turned = w0 * (1 - std::exp(-kBodyAngularDrag * t)) / kBodyAngularDrag;
+    const float miss = signedAngle(pitch + turned - slope);
+    if (miss > kPitchSlack) return Forward;
+    if (miss < -kPitchSlack) return Back;
+    return None;
+  }
+  return None;
+}
+
+}  // namespace playtest
