@@ -1,9 +1,8 @@
 // The game's window: SDL2 with an OpenGL ES 3 context, resizable, with a full-screen toggle, drawn
 // at the window's drawable resolution so that a dense display stays sharp.
-#include <SDL.h>
-
 #include <string_view>
 
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include "engine/render/gpu_lifetime.h"
@@ -65,8 +64,7 @@ Opened<WindowContext> openWindow(const WindowOptions& options) {
   // With no display SDL falls back to drawing off screen, where the player would see nothing.
   const char* driver = SDL_GetCurrentVideoDriver();
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-  if (driver && std::string_view(driver) == "offscreen" &&
-      !(asked && std::string_view(asked) == driver)) {
+  if (driver && std::string_view(driver) == "offscreen" && !(asked && std::string_view(asked) == driver)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return {nullptr, "no window: there is no display to open one on (is DISPLAY set?)"};
   }
@@ -80,9 +78,8 @@ Opened<WindowContext> openWindow(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window =
-      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       options.size.x, options.size.y, flags);
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.size.x, options.size.y, flags);
   if (!window) {
     std::string why = fmt::format("no window: {}", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
