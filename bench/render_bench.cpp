@@ -2,11 +2,11 @@
 // triangles with some interface over it, at 1280 x 720, with and without edge smoothing.
 // Run: build/bench/render_bench [--shots=FOLDER] [benchmark options]; the folder gets the last
 // frame of each, canyon-plain.png and canyon-smoothed.png.
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
@@ -47,8 +47,7 @@ std::shared_ptr<Mesh> ledge(float from, float to) {
   constexpr float kDepth = 1.5f, kLip = 0.25f, kFace = 14, kStep = 0.5f;
   for (float x = from; x < to; x += kStep) {
     const float x1 = std::min(to, x + kStep);
-    mesh->addQuad({x, 0, -kDepth}, {x, 0, kDepth}, {x1, 0, kDepth}, {x1, 0, -kDepth},
-                  hex(0xFFE4B0));
+    mesh->addQuad({x, 0, -kDepth}, {x, 0, kDepth}, {x1, 0, kDepth}, {x1, 0, -kDepth}, hex(0xFFE4B0));
     mesh->addQuad({x, -kLip, -kDepth}, {x, 0, -kDepth}, {x1, 0, -kDepth}, {x1, -kLip, -kDepth},
                   hex(0xFFE6B0));
     for (float y = -kLip; y > -kFace; y -= 2) {
@@ -129,9 +128,8 @@ struct Canyon {
 
   void buttes() {
     Random random(5);
-    const unsigned layers[][3] = {{0x8E3A44, 0x9A4650, 0x80343E},
-                                  {0xB0566A, 0x9C4C6C, 0xC8707A},
-                                  {0xC07898, 0xCA82A0, 0xC07898}};
+    const unsigned layers[][3] = {
+        {0x8E3A44, 0x9A4650, 0x80343E}, {0xB0566A, 0x9C4C6C, 0xC8707A}, {0xC07898, 0xCA82A0, 0xC07898}};
     for (int i = 0; i < kButtes; ++i) {
       const int layer = i % 3;
       const float distance = std::array{16.0f, 60.0f, 170.0f}[layer] * random.range(0.8f, 1.3f);
@@ -141,8 +139,7 @@ struct Canyon {
       for (int r = 0; r < 18; ++r) {
         const float up = static_cast<float>(r) / 17.0f;
         const float step = (r % 5 == 4) ? 0.85f : 1.0f;
-        loft.rings.emplace_back(height * (up * 1.6f - 0.6f),
-                                radius * step * (1.1f - 0.4f * up * up));
+        loft.rings.emplace_back(height * (up * 1.6f - 0.6f), radius * step * (1.1f - 0.4f * up * up));
       }
       loft.strata.clear();
       for (unsigned c : layers[layer]) loft.strata.push_back(hex(c));
@@ -187,8 +184,7 @@ struct Canyon {
   void interface() {
     ImmediateLayer& screen = engine.renderer()->immediate();
     const vec4 ink = hex(0x12172B) * vec4(1, 1, 1, 0.58f);
-    for (float x : {30.0f, 130.0f, 1070.0f, 1170.0f})
-      screen.rect({{x, 24}, {84, 84}}, Texture::disc(), ink);
+    for (float x : {30.0f, 130.0f, 1070.0f, 1170.0f}) screen.rect({{x, 24}, {84, 84}}, Texture::disc(), ink);
     screen.rect({{1200, 640}, {52, 52}}, Texture::disc(), ink);
     for (int i = 0; i < 24; ++i)
       screen.rect({{40.0f + 22 * static_cast<float>(i), 660}, {18, 28}}, texture, hex(0xFFFFFF));
@@ -226,8 +222,7 @@ void frames(benchmark::State& state, Smoothing smoothing) {
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["triangles"] = stats.triangles;
   if (!gShots.empty())
-    renderer.screenshot(
-        gShots + (smoothing == Smoothing::On ? "/canyon-smoothed.png" : "/canyon-plain.png"));
+    renderer.screenshot(gShots + (smoothing == Smoothing::On ? "/canyon-smoothed.png" : "/canyon-plain.png"));
 }
 
 void withoutSmoothing(benchmark::State& state) { frames(state, Smoothing::Off); }

@@ -1,11 +1,11 @@
 // The renderer as a player sees it: lit meshes, sky and fogs, layers and cameras, sprites and
 // particles, the screen layer, edge smoothing, screenshots, and models read from glTF.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+
+#include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
@@ -54,8 +54,7 @@ struct RenderTest : ::testing::Test {
   explicit RenderTest(vec2 logicalSize = {1280, 720})
       : engine({.faultsAreFatal = true, .logicalSize = logicalSize}) {
     if (auto context = sharedContext())
-      engine.setRenderer(
-          std::make_unique<Renderer>(context, RendererSettings{.smoothing = Smoothing::Off}));
+      engine.setRenderer(std::make_unique<Renderer>(context, RendererSettings{.smoothing = Smoothing::Off}));
   }
 
   Renderer& renderer() { return *engine.renderer(); }
@@ -213,6 +212,13 @@ TEST_F(RenderTest, OnlyWhatTheFrustumHoldsIsSentToTheGpu) {
   EXPECT_EQ(four.drawCalls, one.drawCalls);
   box(vec3(1, 0, 0), kRed, vec3(1), "AlsoInView");
   EXPECT_EQ((engine.frame(), renderer().stats().drawCalls), 2);
+
+  // A mesh filled by hand, whose bounds were never worked out, is drawn wherever it is.
+  auto byHand = std::make_shared<Mesh>();
+  byHand->positions = {{10, 0, 5}, {10, 1, 5}, {11, 0, 5}};
+  byHand->indices = {0, 1, 2};
+  engine.create("ByHand").add<MeshRenderer>(byHand);
+  EXPECT_EQ((engine.frame(), renderer().stats().drawCalls), 3);
 }
 
 TEST_F(RenderTest, ASecondOrthographicDepthOnlyCameraDrawsOverTheFirst) {
@@ -278,6 +284,34 @@ TEST_F(RenderTest, TransparentThingsBlendBackToFrontAndBySortOrder) {
   EXPECT_GT(redOnTop.r, redOnTop.b + 0.2f);
 }
 
+TEST_F(RenderTest, BlendsMixWithWhatIsBehindByTheirRule) {
+  Camera& cam = camera();
+  Environment& env = environment();
+  env.skyTop = env.skyHorizon = vec3(0.5f);  // behind every quad, a mid grey
+  struct Case {
+    Blend blend;
+    float alpha;
+    float seen;  // over grey 0.5, of a quad of grey 0.4
+  };
+  const Case cases[] = {{Blend::Opaque, 0.3f, 0.4f},
+                        {Blend::Alpha, 0.5f, 0.45f},
+                        {Blend::Additive, 0.5f, 0.7f},
+                        {Blend::Multiply, 1, 0.2f},
+                        {Blend::Multiply, 0.5f, 0.35f}};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    Object& o = engine.create("Quad");
+    o.setPosition(vec3(-4 + 2 * static_cast<float>(i), 0, 0));
+    auto& quad = o.add<MeshRenderer>(primitives::quad(vec2(1.5f), vec4(vec3(0.4f), cases[i].alpha)));
+    quad.material().shading = Shading::Unlit;
+    quad.material().blend = cases[i].blend;
+  }
+  const Image image = drawn();
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const vec3 seen = colourAt(image, cam, vec3(-4 + 2 * static_cast<float>(i), 0, 0));
+    EXPECT_NEAR(seen.g, cases[i].seen, 0.01f) << "case " << i;
+  }
+}
+
 TEST_F(RenderTest, BillboardSpritesTurnToTheCameraAndFixedOnesKeepTheirPlane) {
   Camera& cam = camera();
   environment();
@@ -331,10 +365,9 @@ TEST_F(RenderTest, TexturesMultiplyTheVertexColour) {
   Image picture = Image::solid({2, 2}, vec4(1));
   picture.set(0, 0, vec4(0, 1, 0, 1));  // top left
   picture.set(1, 1, vec4(0, 0, 1, 1));  // bottom right
-  auto& quad =
-      engine.create("Quad").add<MeshRenderer>(primitives::quad(vec2(4), vec4(1, 1, 0.5f, 1)));
-  quad.material().texture = std::make_shared<Texture>(
-      std::move(picture), TextureOptions{.wrap = Wrap::Clamp, .mipmaps = false});
+  auto& quad = engine.create("Quad").add<MeshRenderer>(primitives::quad(vec2(4), vec4(1, 1, 0.5f, 1)));
+  quad.material().texture =
+      std::make_shared<Texture>(std::move(picture), TextureOptions{.wrap = Wrap::Clamp, .mipmaps = false});
   const Image image = drawn();
 
   EXPECT_LT(difference(colourAt(image, cam, vec3(-1.5f, 1.5f, 0)), vec3(0, 1, 0)), 0.03f);
@@ -379,6 +412,19 @@ TEST_F(RenderTest, SmoothingBlendsTheStairsOfASlantedEdge) {
   EXPECT_GT(smooth, 400);  // about a pixel along each of the four edges
 }
 
+TEST_F(RenderTest, AutoSmoothingGivesWayOnceFramesRunOverTheirBudget) {
+  Camera& cam = camera();
+  cam.clear = Camera::Clear::Colour;
+  constexpr float kBudgetNoFrameMeets = 0.01f;  // ms
+  engine.setRenderer(std::make_unique<Renderer>(
+      sharedContext(), RendererSettings{.smoothing = Smoothing::Auto, .drawBudgetMs = kBudgetNoFrameMeets}));
+  engine.frame();
+  EXPECT_TRUE(renderer().smoothed());
+  for (int i = 0; i < 30; ++i) engine.frame();
+  EXPECT_FALSE(renderer().smoothed());
+  EXPECT_EQ(renderer().smoothing(), Smoothing::Auto);
+}
+
 TEST_F(RenderTest, ScreenshotsArePngsOfTheDrawnScreen) {
   camera();
   environment();
@@ -410,6 +456,13 @@ TEST_F(SquareScreenTest, AnotherAspectIsLetterboxedAndCapturedWithoutItsBars) {
   EXPECT_LT(difference(colourAt(image, cam, vec3(0, 0, -1)), vec3(kRed)), 0.03f);
 }
 
+TEST(Contexts, AContextThatCannotBeMadeSaysWhyInOneLine) {
+  const Opened<GraphicsContext> none = openHeadless({0, 720});
+  EXPECT_FALSE(none);
+  EXPECT_FALSE(none.error.empty());
+  EXPECT_EQ(none.error.find('\n'), std::string::npos);
+}
+
 TEST(Letterbox, FitsTheLogicalScreenAndMapsPointsBack) {
   struct Case {
     glm::ivec2 target;
@@ -433,8 +486,8 @@ TEST(Letterbox, FitsTheLogicalScreenAndMapsPointsBack) {
 
 TEST(Particles, RateAndBurstsEmitTheirCountsUntilStopped) {
   Engine engine{{.faultsAreFatal = true}};
-  auto& ps = engine.create("Dust").add<ParticleSystem>(ParticleSystem::Settings{
-      .rate = 30, .bursts = {{.time = 0.6f, .count = 20}}, .lifetime = {10, 10}});
+  auto& ps = engine.create("Dust").add<ParticleSystem>(
+      ParticleSystem::Settings{.rate = 30, .bursts = {{.time = 0.6f, .count = 20}}, .lifetime = {10, 10}});
   for (int i = 0; i < 30; ++i) engine.frame();
   EXPECT_TRUE(ps.isPlaying());
   EXPECT_NEAR(static_cast<int>(ps.particles().size()), 15, 1);
@@ -453,14 +506,13 @@ TEST(Particles, RateAndBurstsEmitTheirCountsUntilStopped) {
 
 TEST(Particles, AgeOutFallAndChangeColourAndSizeOverTheirLives) {
   Engine engine{{.faultsAreFatal = true}};
-  auto& ps = engine.create("Spark").add<ParticleSystem>(
-      ParticleSystem::Settings{.rate = 0,
-                               .lifetime = {1, 1},
-                               .speed = {0, 0},
-                               .size = {1, 3},
-                               .startColour = {1, 0, 0, 1},
-                               .endColour = {0, 0, 1, 0},
-                               .gravity = {0, -10, 0}});
+  auto& ps = engine.create("Spark").add<ParticleSystem>(ParticleSystem::Settings{.rate = 0,
+                                                                                 .lifetime = {1, 1},
+                                                                                 .speed = {0, 0},
+                                                                                 .size = {1, 3},
+                                                                                 .startColour = {1, 0, 0, 1},
+                                                                                 .endColour = {0, 0, 1, 0},
+                                                                                 .gravity = {0, -10, 0}});
   engine.frame();
   ps.emit(1);
   for (int i = 0; i < 30; ++i) engine.frame();
@@ -477,8 +529,8 @@ TEST(Particles, AgeOutFallAndChangeColourAndSizeOverTheirLives) {
 TEST(Particles, TheSameSeedGivesTheSameParticles) {
   const auto run = [](std::uint64_t seed) {
     Engine engine{{.faultsAreFatal = true, .seed = seed}};
-    auto& ps = engine.create("Dust").add<ParticleSystem>(ParticleSystem::Settings{
-        .rate = 40, .coneAngle = 60, .emitRadius = 0.5f, .gravity = {0, -2, 0}});
+    auto& ps = engine.create("Dust").add<ParticleSystem>(
+        ParticleSystem::Settings{.rate = 40, .coneAngle = 60, .emitRadius = 0.5f, .gravity = {0, -2, 0}});
     for (int i = 0; i < 60; ++i) engine.frame();
     std::vector<vec3> positions;
     for (const auto& p : ps.particles()) positions.push_back(p.position);
@@ -492,14 +544,13 @@ TEST_F(RenderTest, AParticleSystemIsDrawnInOneBatch) {
   Camera& cam = camera();
   cam.clear = Camera::Clear::Colour;
   environment();
-  auto& ps =
-      engine.create("Dust").add<ParticleSystem>(ParticleSystem::Settings{.rate = 0,
-                                                                         .lifetime = {5, 5},
-                                                                         .speed = {0.5f, 1},
-                                                                         .size = {1, 1},
-                                                                         .startColour = kRed,
-                                                                         .endColour = kRed,
-                                                                         .blend = Blend::Additive});
+  auto& ps = engine.create("Dust").add<ParticleSystem>(ParticleSystem::Settings{.rate = 0,
+                                                                                .lifetime = {5, 5},
+                                                                                .speed = {0.5f, 1},
+                                                                                .size = {1, 1},
+                                                                                .startColour = kRed,
+                                                                                .endColour = kRed,
+                                                                                .blend = Blend::Additive});
   engine.frame();
   ps.emit(200);
   engine.frame();
@@ -537,8 +588,7 @@ std::shared_ptr<Mesh> ledge(float from, float to, float depth) {
   for (float x = from; x < to; x += 1) {
     const float x1 = std::min(to, x + 1);
     mesh->addQuad({x, 0, -depth}, {x, 0, depth}, {x1, 0, depth}, {x1, 0, -depth}, hex(0xFFE4B0));
-    mesh->addQuad({x, -lip, -depth}, {x, 0, -depth}, {x1, 0, -depth}, {x1, -lip, -depth},
-                  hex(0xFFE6B0));
+    mesh->addQuad({x, -lip, -depth}, {x, 0, -depth}, {x1, 0, -depth}, {x1, -lip, -depth}, hex(0xFFE6B0));
     for (float y = -lip; y > -face; y -= 2) {
       const float y1 = std::max(-face, y - 2);
       mesh->addQuad({x, y1, -depth + 0.3f}, {x, y, -depth + 0.3f}, {x1, y, -depth + 0.3f},
@@ -597,12 +647,11 @@ Camera& canyon(Engine& engine) {
   const std::vector<unsigned> near = {0x8E3A44, 0x9A4650, 0x80343E};
   const std::vector<unsigned> mid = {0xB0566A, 0x9C4C6C, 0xC8707A};
   const std::vector<unsigned> far = {0xC07898, 0xCA82A0, 0xC07898};
-  for (const Butte& b :
-       {Butte{{-19, -4, 14}, 13, 4, near}, Butte{{24, -4, 18}, 9, 5, near},
-        Butte{{-48, -8, 50}, 26, 8, mid}, Butte{{42, -8, 62}, 20, 6, mid},
-        Butte{{-8, -8, 75}, 14, 4, mid}, Butte{{-120, -10, 150}, 45, 16, far},
-        Butte{{10, -10, 170}, 30, 10, far}, Butte{{140, -10, 160}, 36, 14, far},
-        Butte{{-40, -10, 380}, 60, 60, far}, Butte{{260, -10, 420}, 50, 45, far}}) {
+  for (const Butte& b : {Butte{{-19, -4, 14}, 13, 4, near}, Butte{{24, -4, 18}, 9, 5, near},
+                         Butte{{-48, -8, 50}, 26, 8, mid}, Butte{{42, -8, 62}, 20, 6, mid},
+                         Butte{{-8, -8, 75}, 14, 4, mid}, Butte{{-120, -10, 150}, 45, 16, far},
+                         Butte{{10, -10, 170}, 30, 10, far}, Butte{{140, -10, 160}, 36, 14, far},
+                         Butte{{-40, -10, 380}, 60, 60, far}, Butte{{260, -10, 420}, 50, 45, far}}) {
     primitives::Loft loft{.sides = 12, .depthScale = 0.75f, .seed = ++seed};
     for (vec2 ring : mesa) loft.rings.push_back(ring * vec2(b.height, b.radius));
     loft.strata.clear();

@@ -20,7 +20,7 @@ class Camera : public Component {
   enum class Clear { Sky, Colour, DepthOnly, Nothing };
 
   bool orthographic = false;
-  float fieldOfView = 60;  // degrees, vertical
+  float fieldOfView = 60;      // degrees, vertical
   float orthographicSize = 5;  // half the view's height in world units
   float nearPlane = 0.3f;
   float farPlane = 1000;

@@ -10,8 +10,7 @@ namespace eng {
 Letterbox Letterbox::fit(glm::ivec2 target, vec2 logical) {
   Letterbox box;
   if (target.x <= 0 || target.y <= 0 || logical.x <= 0 || logical.y <= 0) return box;
-  box.scale =
-      std::min(static_cast<float>(target.x) / logical.x, static_cast<float>(target.y) / logical.y);
+  box.scale = std::min(static_cast<float>(target.x) / logical.x, static_cast<float>(target.y) / logical.y);
   box.size = glm::ivec2(glm::round(logical * box.scale));
   box.size = glm::min(box.size, target);
   box.origin = (target - box.size) / 2;

@@ -32,8 +32,6 @@ class GraphicsContext {
   virtual unsigned framebuffer() const = 0;
   /// Shows the finished frame; nothing to do off screen.
   virtual void present() {}
-  /// Whether the finished frame stays readable after present() (off screen it always does).
-  virtual bool keepsFrame() const { return true; }
 
   /// What renderers keep for as long as the context lives (compiled programs, fixed buffers), so
   /// that a new renderer on the same context starts warm. Contexts release it while still current.
@@ -68,7 +66,6 @@ class WindowContext : public GraphicsContext {
   virtual glm::ivec2 windowSize() const = 0;
   /// SDL's id of the window, so that the event loop can tell its events apart.
   virtual unsigned windowId() const = 0;
-  bool keepsFrame() const override { return false; }
 };
 
 Opened<WindowContext> openWindow(const WindowOptions& options = {});

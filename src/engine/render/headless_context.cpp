@@ -3,7 +3,6 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
-
 #include <fmt/format.h>
 
 #include "engine/render/gpu_lifetime.h"
@@ -23,10 +22,8 @@ class HeadlessContext final : public GraphicsContext {
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                              renderbuffers_[0]);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
-                              renderbuffers_[1]);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffers_[0]);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, renderbuffers_[1]);
     complete_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     gpu::contextOpened();
   }
@@ -55,8 +52,7 @@ class HeadlessContext final : public GraphicsContext {
 };
 
 std::string eglFailure(const char* step) {
-  return fmt::format("no off-screen OpenGL ES 3 context: {} failed (EGL error 0x{:x})", step,
-                     eglGetError());
+  return fmt::format("no off-screen OpenGL ES 3 context: {} failed (EGL error 0x{:x})", step, eglGetError());
 }
 
 }  // namespace
@@ -64,11 +60,10 @@ std::string eglFailure(const char* step) {
 Opened<GraphicsContext> openHeadless(glm::ivec2 size) {
   if (size.x <= 0 || size.y <= 0)
     return {nullptr, fmt::format("no off-screen context of {}x{} pixels", size.x, size.y)};
-  const auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
-      eglGetProcAddress("eglGetPlatformDisplayEXT"));
+  const auto getPlatformDisplay =
+      reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
   if (!getPlatformDisplay) return {nullptr, eglFailure("finding eglGetPlatformDisplayEXT")};
-  EGLDisplay display =
-      getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+  EGLDisplay display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
   if (display == EGL_NO_DISPLAY) return {nullptr, eglFailure("opening Mesa's surfaceless display")};
   EGLint major = 0, minor = 0;
   if (!eglInitialize(display, &major, &minor)) return {nullptr, eglFailure("eglInitialize")};

@@ -1,25 +1,26 @@
 // PNG reading and writing through stb.
 #include "engine/render/image.h"
 
-#include <stb_image.h>
-#include <stb_image_write.h>
-
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
 #include <fmt/format.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
 
 namespace eng {
 namespace {
 constexpr int kChannels = 4;
 constexpr int kPngCompression = 2;  // zlib's level, 0..9
 
-std::uint8_t toByte(float v) {
-  return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
 }  // namespace
+
+std::uint8_t channelByte(float v) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 Image Image::solid(glm::ivec2 size, vec4 rgba) {
   Image image{size, std::vector<std::uint8_t>(static_cast<size_t>(size.x * size.y * kChannels))};
@@ -29,25 +30,24 @@ Image Image::solid(glm::ivec2 size, vec4 rgba) {
 }
 
 vec4 Image::at(int x, int y) const {
-  const std::uint8_t* p = &pixels[static_cast<size_t>((y * size.x + x) * kChannels)];
+  const std::uint8_t* p = &pixels[(static_cast<size_t>(y) * size.x + x) * kChannels];
   return vec4(p[0], p[1], p[2], p[3]) / 255.0f;
 }
 
 void Image::set(int x, int y, vec4 rgba) {
-  std::uint8_t* p = &pixels[static_cast<size_t>((y * size.x + x) * kChannels)];
-  for (int c = 0; c < kChannels; ++c) p[c] = toByte(rgba[c]);
+  std::uint8_t* p = &pixels[(static_cast<size_t>(y) * size.x + x) * kChannels];
+  for (int c = 0; c < kChannels; ++c) p[c] = channelByte(rgba[c]);
 }
 
 Image decodePng(std::span<const std::uint8_t> bytes, std::string& error) {
   int w = 0, h = 0, channels = 0;
-  stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h,
-                                        &channels, kChannels);
+  stbi_uc* data =
+      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, kChannels);
   if (!data) {
     error = fmt::format("not a picture that can be read ({})", stbi_failure_reason());
     return {};
   }
-  Image image{{w, h},
-              std::vector<std::uint8_t>(data, data + static_cast<size_t>(w * h * kChannels))};
+  Image image{{w, h}, std::vector<std::uint8_t>(data, data + static_cast<size_t>(w * h * kChannels))};
   stbi_image_free(data);
   return image;
 }

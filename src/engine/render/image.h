@@ -22,6 +22,9 @@ struct Image {
   void set(int x, int y, vec4 rgba);
 };
 
+/// A 0..1 channel as a byte, rounded to the nearest.
+std::uint8_t channelByte(float v);
+
 /// Decodes a PNG to RGBA; an empty image with `error` set when it is missing or broken.
 Image readPng(const std::string& path, std::string& error);
 Image decodePng(std::span<const std::uint8_t> bytes, std::string& error);

@@ -22,8 +22,8 @@ class ImmediateLayer {
  public:
   /// A textured rectangle. `uv` is the part of the picture to show: its top left and bottom right,
   /// 0..1 from the picture's top left.
-  void rect(ScreenRect rect, const std::shared_ptr<Texture>& texture = nullptr,
-            vec4 colour = vec4(1), vec4 uv = {0, 0, 1, 1}, Blend blend = Blend::Alpha);
+  void rect(ScreenRect rect, const std::shared_ptr<Texture>& texture = nullptr, vec4 colour = vec4(1),
+            vec4 uv = {0, 0, 1, 1}, Blend blend = Blend::Alpha);
   /// Any four corners, in order around the quad (slanted buttons, rotated icons), with their uvs.
   void quad(const std::array<vec2, 4>& corners, const std::array<vec2, 4>& uvs, vec4 colour,
             const std::shared_ptr<Texture>& texture = nullptr, Blend blend = Blend::Alpha);

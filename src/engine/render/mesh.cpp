@@ -1,12 +1,13 @@
 // Meshes: building helpers, bounds, and their copies on the GPU.
 #include "engine/render/mesh.h"
 
-#include <GLES3/gl3.h>
-
 #include <algorithm>
+
+#include <GLES3/gl3.h>
 
 #include "engine/render/gpu_lifetime.h"
 #include "engine/render/gpu_objects.h"
+#include "engine/render/image.h"
 
 namespace eng {
 
@@ -99,8 +100,10 @@ void Mesh::recalculateBounds() {
 }
 
 namespace {
-std::uint8_t toByte(float v) {
-  return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+
+/// GL takes an offset into the bound buffer in the place of a pointer.
+const void* bufferOffset(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
 // Joints as bytes and weights as floats, beside the main vertices.
@@ -123,13 +126,13 @@ void uploadMesh(const Mesh& m, GLuint vertexBuffer, GLuint skinBuffer, GLuint in
       v.position[k] = m.positions[i][k];
       v.normal[k] = n[k];
     }
-    for (int k = 0; k < 4; ++k) v.colour[k] = toByte(c[k]);
+    for (int k = 0; k < 4; ++k) v.colour[k] = channelByte(c[k]);
     v.uv[0] = uv.x;
     v.uv[1] = uv.y;
   }
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)),
-               vertices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(),
+               GL_STATIC_DRAW);
   describeGpuVertex();
   if (m.skinned()) {
     std::vector<SkinVertex> skin(m.positions.size());
@@ -142,39 +145,37 @@ void uploadMesh(const Mesh& m, GLuint vertexBuffer, GLuint skinBuffer, GLuint in
       }
     }
     glBindBuffer(GL_ARRAY_BUFFER, skinBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(skin.size() * sizeof(SkinVertex)),
-                 skin.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(skin.size() * sizeof(SkinVertex)), skin.data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(attribute::kJoints);
     glVertexAttribPointer(attribute::kJoints, 4, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(SkinVertex),
-                          reinterpret_cast<const void*>(offsetof(SkinVertex, joints)));
+                          bufferOffset(offsetof(SkinVertex, joints)));
     glEnableVertexAttribArray(attribute::kWeights);
     glVertexAttribPointer(attribute::kWeights, 4, GL_FLOAT, GL_FALSE, sizeof(SkinVertex),
-                          reinterpret_cast<const void*>(offsetof(SkinVertex, weights)));
+                          bufferOffset(offsetof(SkinVertex, weights)));
   } else {
     glDisableVertexAttribArray(attribute::kJoints);
     glDisableVertexAttribArray(attribute::kWeights);
   }
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(m.indices.size() * sizeof(std::uint32_t)), m.indices.data(),
-               GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(std::uint32_t)),
+               m.indices.data(), GL_STATIC_DRAW);
 }
 }  // namespace
 
 void describeGpuVertex() {
-  const auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
   glEnableVertexAttribArray(attribute::kPosition);
   glVertexAttribPointer(attribute::kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
-                        at(offsetof(GpuVertex, position)));
+                        bufferOffset(offsetof(GpuVertex, position)));
   glEnableVertexAttribArray(attribute::kNormal);
   glVertexAttribPointer(attribute::kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
-                        at(offsetof(GpuVertex, normal)));
+                        bufferOffset(offsetof(GpuVertex, normal)));
   glEnableVertexAttribArray(attribute::kColour);
   glVertexAttribPointer(attribute::kColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex),
-                        at(offsetof(GpuVertex, colour)));
+                        bufferOffset(offsetof(GpuVertex, colour)));
   glEnableVertexAttribArray(attribute::kUv);
   glVertexAttribPointer(attribute::kUv, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
-                        at(offsetof(GpuVertex, uv)));
+                        bufferOffset(offsetof(GpuVertex, uv)));
 }
 
 void MeshUpload::bind(const Mesh& mesh) {

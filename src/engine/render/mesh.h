@@ -45,7 +45,9 @@ class Mesh {
   std::vector<glm::uvec4> joints;
   std::vector<vec4> weights;
   std::vector<std::uint32_t> indices;  // three a triangle
-  Bounds bounds;
+  /// Kept by the add… helpers; after filling the vectors by hand, call recalculateBounds(). A mesh
+  /// with no bounds is never culled.
+  Bounds bounds = Bounds::none();
 
   int vertexCount() const { return static_cast<int>(positions.size()); }
   int triangleCount() const { return static_cast<int>(indices.size() / 3); }

@@ -24,8 +24,13 @@ const Material& MeshRenderer::drawnMaterial() const {
   return Material::standard();
 }
 
+namespace {
+const Bounds kEverywhere{vec3(-1e30f), vec3(1e30f)};
+}  // namespace
+
 Bounds MeshRenderer::worldBounds() const {
   if (!mesh) return Bounds::none();
+  if (mesh->bounds.empty()) return kEverywhere;
   return mesh->bounds.transformed(object().displayWorld().matrix());
 }
 
@@ -42,6 +47,7 @@ void SkinnedMeshRenderer::boneMatrices(std::vector<mat4>& out) const {
 
 Bounds SkinnedMeshRenderer::worldBounds() const {
   if (!mesh) return Bounds::none();
+  if (mesh->bounds.empty()) return kEverywhere;
   // The bones carry the vertices, so the box goes round the bones, grown by the mesh's own size
   // (a limb reaches at most that far from its bone).
   std::vector<mat4> matrices;

@@ -51,9 +51,7 @@ float ParticleSystem::sizeOf(const Particle& p) const {
 
 void ParticleSystem::spawn() {
   if (static_cast<int>(particles_.size()) >= settings.maxParticles) return;
-  const auto pick = [&](Spread s) {
-    return random_.range(std::min(s.min, s.max), std::max(s.min, s.max));
-  };
+  const auto pick = [&](Spread s) { return random_.range(std::min(s.min, s.max), std::max(s.min, s.max)); };
   // A direction in the cone: heights evenly spread on the sphere's cap, then turned onto the axis.
   const float cosCone = std::cos(std::clamp(settings.coneAngle, 0.0f, 180.0f) * kDegToRad);
   const float z = random_.range(cosCone, 1.0f);
@@ -64,8 +62,7 @@ void ParticleSystem::spawn() {
   vec3 offset(0);
   if (settings.emitRadius > 0) {
     do {
-      offset =
-          vec3(random_.range(-1.0f, 1.0f), random_.range(-1.0f, 1.0f), random_.range(-1.0f, 1.0f));
+      offset = vec3(random_.range(-1.0f, 1.0f), random_.range(-1.0f, 1.0f), random_.range(-1.0f, 1.0f));
     } while (glm::dot(offset, offset) > 1);
     offset *= settings.emitRadius;
   }

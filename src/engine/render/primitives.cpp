@@ -28,8 +28,7 @@ std::shared_ptr<Mesh> quad(vec2 size, vec4 colour) {
   auto mesh = std::make_shared<Mesh>();
   mesh->name = "Quad";
   const vec2 h = size * 0.5f;
-  mesh->addQuad(vec3(-h.x, -h.y, 0), vec3(-h.x, h.y, 0), vec3(h.x, h.y, 0), vec3(h.x, -h.y, 0),
-                colour);
+  mesh->addQuad(vec3(-h.x, -h.y, 0), vec3(-h.x, h.y, 0), vec3(h.x, h.y, 0), vec3(h.x, -h.y, 0), colour);
   mesh->uvs = {vec2(0, 1), vec2(0, 0), vec2(1, 0), vec2(0, 1), vec2(1, 0), vec2(1, 1)};
   return mesh;
 }

@@ -15,8 +15,7 @@ std::shared_ptr<Mesh> box(vec3 size, vec4 colour = vec4(1));
 std::shared_ptr<Mesh> quad(vec2 size, vec4 colour = vec4(1));
 /// A prism standing on the origin: `sides` faces around, `radius` metres out, `height` up, with
 /// the top narrowed to `topScale` of the base (1 for a column, 0 for a cone).
-std::shared_ptr<Mesh> prism(int sides, float radius, float height, vec4 colour = vec4(1),
-                            float topScale = 1);
+std::shared_ptr<Mesh> prism(int sides, float radius, float height, vec4 colour = vec4(1), float topScale = 1);
 
 /// A stack of jittered rings, flat-shaded and capped: buttes, ice, trunks and rocks. Each band
 /// between two rings takes the next colour of `strata`, and every face is a little lighter or

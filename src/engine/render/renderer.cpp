@@ -2,12 +2,11 @@
 // sprites and particles; then edge smoothing, and the immediate layer over it all.
 #include "engine/render/renderer.h"
 
-#include <GLES3/gl3.h>
-
 #include <algorithm>
 #include <chrono>
 #include <deque>
 
+#include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <spdlog/spdlog.h>
@@ -15,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/gpu_objects.h"
+#include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -39,17 +39,13 @@ constexpr float kAutoHeadroom = 0.8f;
 /// What smoothing is taken to cost until a frame with and one without it have been timed.
 constexpr float kAssumedSmoothingMs = 3;
 
-std::uint8_t toByte(float v) {
-  return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
 GpuVertex gpuVertex(vec3 p, vec2 uv, vec4 colour) {
   GpuVertex v{};
   v.position[0] = p.x;
   v.position[1] = p.y;
   v.position[2] = p.z;
   v.normal[2] = -1;
-  for (int k = 0; k < 4; ++k) v.colour[k] = toByte(colour[k]);
+  for (int k = 0; k < 4; ++k) v.colour[k] = channelByte(colour[k]);
   v.uv[0] = uv.x;
   v.uv[1] = uv.y;
   return v;
@@ -368,8 +364,7 @@ struct Renderer::Impl {
   vec3 cameraPosition{0}, cameraRight{1, 0, 0}, cameraUp{0, 1, 0}, cameraForward{0, 0, 1};
   const Environment* environment = nullptr;
 
-  Impl(std::shared_ptr<GraphicsContext> c, RendererSettings s)
-      : context(std::move(c)), settings(s) {
+  Impl(std::shared_ptr<GraphicsContext> c, RendererSettings s) : context(std::move(c)), settings(s) {
     if (!context->rendererState) context->rendererState = std::make_shared<DeviceState>();
     device = std::static_pointer_cast<DeviceState>(context->rendererState);
   }
@@ -416,7 +411,7 @@ void Renderer::Impl::draw(Engine& engine) {
                            contents.cameras.front()->clear == Camera::Clear::Colour);
   glBindFramebuffer(GL_FRAMEBUFFER, context->framebuffer());
   glDisable(GL_SCISSOR_TEST);
-  if (box.size != target || !firstFills || smoothed) {
+  if (box.size != target || (!firstFills && !smoothed)) {
     glViewport(0, 0, target.x, target.y);
     glClearColor(0, 0, 0, 1);
     gl.depth(true, true);
@@ -444,8 +439,7 @@ void Renderer::Impl::draw(Engine& engine) {
   glFinish();
   drawn = true;
 
-  stats.drawMs =
-      std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+  stats.drawMs = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
   governor.record(stats.drawMs, smoothed, settings.drawBudgetMs);
 }
 
@@ -473,8 +467,7 @@ void Renderer::Impl::drawCamera(const Camera& camera, glm::ivec2 origin, glm::iv
   gl.depth(true, true);
   switch (camera.clear) {
     case Camera::Clear::Sky:
-      glClear(GL_DEPTH_BUFFER_BIT);
-      drawSky(camera);
+      glClear(GL_DEPTH_BUFFER_BIT);  // the sky itself comes after the opaque things
       break;
     case Camera::Clear::Colour:
       glClearColor(camera.clearColour.r, camera.clearColour.g, camera.clearColour.b, 1);
@@ -488,7 +481,14 @@ void Renderer::Impl::drawCamera(const Camera& camera, glm::ivec2 origin, glm::iv
   }
 
   gatherItems(camera);
-  for (const DrawItem& item : items) drawItem(item);
+  // The sky fills only what the opaque things left: drawn after them at the far plane, it shades
+  // no pixel twice. Transparent things then blend over both.
+  const auto firstTransparent = std::find_if(items.begin(), items.end(), [](const DrawItem& item) {
+    return item.queue >= Material::kFirstTransparentQueue;
+  });
+  for (auto it = items.begin(); it != firstTransparent; ++it) drawItem(*it);
+  if (camera.clear == Camera::Clear::Sky) drawSky(camera);
+  for (auto it = firstTransparent; it != items.end(); ++it) drawItem(*it);
 }
 
 void Renderer::Impl::drawSky(const Camera& camera) {
@@ -497,7 +497,7 @@ void Renderer::Impl::drawSky(const Camera& camera) {
   const shaders::SkyProgram& p = device->programs.sky();
   gl.program(p.id);
   gl.blend(Blend::Opaque);
-  gl.depth(false, false);
+  gl.depth(true, false);
   gl.cull(false, false);
   const mat4 inverse = glm::inverse(viewProjection);
   glUniformMatrix4fv(p.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
@@ -513,7 +513,12 @@ void Renderer::Impl::drawSky(const Camera& camera) {
   glDrawArrays(GL_TRIANGLES, 0, device->skyVertices);
   ++stats.drawCalls;
   stats.triangles += device->skyVertices / 3;
-  if (!camera.orthographic) drawSun(camera);
+  if (!camera.orthographic) {
+    // The sun too lies at the far plane, behind everything, whatever its quad's own depth.
+    glDepthRangef(1, 1);
+    drawSun(camera);
+    glDepthRangef(0, 1);
+  }
 }
 
 mat4 Renderer::Impl::billboard(vec3 position, vec2 size, vec2 pivot) const {
@@ -530,18 +535,15 @@ void Renderer::Impl::drawSun(const Camera& camera) {
   const Environment& env = environment ? *environment : neutral;
   const vec3 toSun = glm::normalize(env.sunDiscDirection.value_or(env.sunDirection));
   if (glm::dot(toSun, cameraForward) <= 0) return;
-  // Halfway into the view's depth, where it is never clipped; depth is not tested in the sky.
+  // Halfway into the view's depth, where it is never clipped.
   const float distance = (camera.nearPlane + camera.farPlane) * 0.5f;
   const vec3 at = cameraPosition + toSun * distance;
-  const auto across = [&](float degrees) {
-    return 2.0f * distance * std::tan(degrees * 0.5f * kDegToRad);
-  };
+  const auto across = [&](float degrees) { return 2.0f * distance * std::tan(degrees * 0.5f * kDegToRad); };
   Material glow{.shading = Shading::Sprite,
                 .colour = vec4(env.sunGlowColour * env.sunGlowStrength, 1),
                 .texture = Texture::softSpot(),
                 .blend = Blend::Additive,
                 .depthWrite = false,
-                .depthTest = false,
                 .fog = false};
   if (env.sunGlowSize > 0 && env.sunGlowStrength > 0)
     drawQuadMesh(glow, billboard(at, vec2(across(env.sunGlowSize)), vec2(0.5f)));
@@ -549,8 +551,7 @@ void Renderer::Impl::drawSun(const Camera& camera) {
   disc.colour = vec4(env.sunDiscColour, 1);
   disc.texture = Texture::disc();
   disc.blend = Blend::Alpha;
-  if (env.sunDiscSize > 0)
-    drawQuadMesh(disc, billboard(at, vec2(across(env.sunDiscSize)), vec2(0.5f)));
+  if (env.sunDiscSize > 0) drawQuadMesh(disc, billboard(at, vec2(across(env.sunDiscSize)), vec2(0.5f)));
 }
 
 void Renderer::Impl::gatherItems(const Camera& camera) {
@@ -593,9 +594,9 @@ void Renderer::Impl::gatherItems(const Camera& camera) {
                               .depthTest = s->depthTest,
                               .fog = s->fog});
     const Material& m = frameMaterials.back();
-    const mat4 model = s->billboard ? billboard(pose.position, size, s->pivot)
-                                    : glm::translate(glm::scale(pose.matrix(), vec3(s->size, 1)),
-                                                     vec3(-s->pivot, 0));
+    const mat4 model = s->billboard
+                           ? billboard(pose.position, size, s->pivot)
+                           : glm::translate(glm::scale(pose.matrix(), vec3(s->size, 1)), vec3(-s->pivot, 0));
     items.push_back({.kind = DrawItem::Kind::Sprite,
                      .material = &m,
                      .model = model,
@@ -713,8 +714,7 @@ void Renderer::Impl::drawItem(const DrawItem& item) {
   gl.cull(!m.doubleSided && m.shading != Shading::Sprite, mirrored);
   if (item.skin) {
     item.skin->boneMatrices(bones);
-    const auto count =
-        static_cast<GLsizei>(std::min<size_t>(bones.size(), SkinnedMeshRenderer::kMaxBones));
+    const auto count = static_cast<GLsizei>(std::min<size_t>(bones.size(), SkinnedMeshRenderer::kMaxBones));
     glUniformMatrix4fv(p.bones, count, GL_FALSE, glm::value_ptr(bones.front()));
   } else {
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
@@ -736,8 +736,7 @@ void Renderer::Impl::drawSmoothing() {
   gl.cull(false, false);
   gl.texture(device->sceneTarget.colour);
   glUniform2i(p.origin, box.origin.x, box.origin.y);
-  glUniform2f(p.texel, 1.0f / static_cast<float>(box.size.x),
-              1.0f / static_cast<float>(box.size.y));
+  glUniform2f(p.texel, 1.0f / static_cast<float>(box.size.x), 1.0f / static_cast<float>(box.size.y));
   glBindVertexArray(device->emptyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats.drawCalls;
@@ -794,8 +793,7 @@ Letterbox Renderer::letterbox() const { return impl_->box; }
 Image Renderer::capture() {
   const Letterbox& box = impl_->box;
   if (!impl_->drawn || box.size.x <= 0) return {};
-  Image image{box.size,
-              std::vector<std::uint8_t>(static_cast<size_t>(box.size.x * box.size.y * 4))};
+  Image image{box.size, std::vector<std::uint8_t>(static_cast<size_t>(box.size.x * box.size.y * 4))};
   glBindFramebuffer(GL_FRAMEBUFFER, impl_->context->framebuffer());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(box.origin.x, box.origin.y, box.size.x, box.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -803,10 +801,9 @@ Image Renderer::capture() {
   // GL reads rows from the bottom; pictures keep them from the top.
   const size_t row = static_cast<size_t>(box.size.x) * 4;
   for (int y = 0; y < box.size.y / 2; ++y)
-    std::swap_ranges(
-        image.pixels.begin() + static_cast<std::ptrdiff_t>(y * row),
-        image.pixels.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
-        image.pixels.begin() + static_cast<std::ptrdiff_t>((box.size.y - 1 - y) * row));
+    std::swap_ranges(image.pixels.begin() + static_cast<std::ptrdiff_t>(y * row),
+                     image.pixels.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                     image.pixels.begin() + static_cast<std::ptrdiff_t>((box.size.y - 1 - y) * row));
   return image;
 }
 

@@ -3,10 +3,9 @@
 // mediump through conversions that made the smoothing pass three times slower.
 #include "engine/render/shaders.h"
 
-#include <GLES3/gl3.h>
-
 #include <string>
 
+#include <GLES3/gl3.h>
 #include <fmt/format.h>
 
 #include "engine/render/gpu_objects.h"
@@ -118,7 +117,7 @@ void main() {
   float t = clamp(height, 0.0, 1.0);
   vColour = t < uMiddleHeight ? mix(uHorizon, uMiddle, t / uMiddleHeight)
                               : mix(uMiddle, uTop, (t - uMiddleHeight) / (1.0 - uMiddleHeight));
-  gl_Position = vec4(aPosition, 0.0, 1.0);
+  gl_Position = vec4(aPosition, 1.0, 1.0);  // on the far plane
 }
 )";
 
@@ -198,8 +197,7 @@ GLuint compile(GLenum kind, const std::string& source, const std::string& what) 
   return shader;
 }
 
-GLuint link(const std::string& defines, const char* vertex, const char* fragment,
-            const std::string& what) {
+GLuint link(const std::string& defines, const char* vertex, const char* fragment, const std::string& what) {
   const std::string head = "#version 300 es\n" + defines;
   const GLuint vs = compile(GL_VERTEX_SHADER, head + vertex, what + " vertex");
   const GLuint fs = compile(GL_FRAGMENT_SHADER, head + fragment, what + " fragment");
@@ -237,8 +235,7 @@ SurfaceProgram& Programs::surface(unsigned variant) {
   std::string defines;
   if (variant & kLit) defines += "#define LIT\n";
   if (variant & kSkinned)
-    defines +=
-        fmt::format("#define SKINNED\n#define MAX_BONES {}\n", SkinnedMeshRenderer::kMaxBones);
+    defines += fmt::format("#define SKINNED\n#define MAX_BONES {}\n", SkinnedMeshRenderer::kMaxBones);
   if (variant & kTextured) defines += "#define TEXTURED\n";
   if (variant & kPremultiplied) defines += "#define PREMULTIPLIED\n";
   auto p = std::make_unique<SurfaceProgram>();

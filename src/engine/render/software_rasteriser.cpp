@@ -1,19 +1,18 @@
 // Heap and driver settings for Mesa's software rasteriser.
 #include "engine/render/software_rasteriser.h"
 
-#include <dlfcn.h>
-#include <malloc.h>
-
 #include <cstdlib>
 #include <string>
+
+#include <dlfcn.h>
+#include <malloc.h>
 
 namespace eng {
 namespace {
 constexpr int kTrimThreshold = 256 << 20;  // bytes of free heap kept before any is returned
 
-constexpr const char* kDriverFolders[] = {"/usr/lib/x86_64-linux-gnu/dri",
-                                          "/usr/lib/aarch64-linux-gnu/dri", "/usr/lib64/dri",
-                                          "/usr/lib/dri"};
+constexpr const char* kDriverFolders[] = {"/usr/lib/x86_64-linux-gnu/dri", "/usr/lib/aarch64-linux-gnu/dri",
+                                          "/usr/lib64/dri", "/usr/lib/dri"};
 constexpr const char* kDriver = "swrast_dri.so";
 }  // namespace
 

@@ -1,9 +1,10 @@
 // Textures: the built-in pictures and the copies on the GPU.
 #include "engine/render/texture.h"
 
-#include <GLES3/gl3.h>
-
+#include <algorithm>
 #include <cmath>
+
+#include <GLES3/gl3.h>
 
 #include "engine/render/gpu_lifetime.h"
 #include "engine/render/gpu_objects.h"
@@ -35,8 +36,7 @@ struct Texture::Gpu {
   }
 };
 
-Texture::Texture(Image image, TextureOptions options)
-    : image_(std::move(image)), options_(options) {}
+Texture::Texture(Image image, TextureOptions options) : image_(std::move(image)), options_(options) {}
 
 Texture::~Texture() = default;
 
@@ -83,11 +83,10 @@ unsigned TextureUpload::name(const Texture& texture) {
     const GLint wrap = texture.options_.wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glBindTexture(GL_TEXTURE_2D, gpu->name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.size.x, image.size.y, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, image.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.size.x, image.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);

@@ -1,9 +1,8 @@
 // The game's window: SDL2 with an OpenGL ES 3 context, resizable, with a full-screen toggle, drawn
 // at the window's drawable resolution so that a dense display stays sharp.
+#include <string_view>
+
 #include <SDL.h>
-
-#include <string>
-
 #include <fmt/format.h>
 
 #include "engine/render/gpu_lifetime.h"
@@ -62,11 +61,12 @@ Opened<WindowContext> openWindow(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     return {nullptr, fmt::format("no window: SDL could not start its video ({})", SDL_GetError())};
-  // Without a display SDL may fall back to drawing nowhere; a game nobody can see is no window.
-  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if (driver == "offscreen" || driver == "dummy" || driver == "evdev" || driver == "KMSDRM") {
+  // With no display SDL falls back to drawing off screen, where the player would see nothing.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && std::string_view(driver) == "offscreen" && !(asked && std::string_view(asked) == driver)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return {nullptr, "no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)"};
+    return {nullptr, "no window: there is no display to open one on (is DISPLAY set?)"};
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -78,9 +78,8 @@ Opened<WindowContext> openWindow(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window =
-      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       options.size.x, options.size.y, flags);
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.size.x, options.size.y, flags);
   if (!window) {
     std::string why = fmt::format("no window: {}", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

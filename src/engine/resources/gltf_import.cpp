@@ -1,11 +1,10 @@
 // Reading glTF through tinygltf into the game's space: z mirrored, winding reversed, colours to
 // display values.
-#include <tiny_gltf.h>
-
 #include <cmath>
 #include <filesystem>
 
 #include <fmt/format.h>
+#include <tiny_gltf.h>
 
 #include "engine/render/image.h"
 #include "engine/render/material.h"
@@ -40,8 +39,7 @@ std::vector<vec4> readAccessor(const tinygltf::Model& gltf, int index, const cha
   if (index < 0 || index >= static_cast<int>(gltf.accessors.size()))
     throw Broken{fmt::format("{} has no accessor {}", what, index)};
   const tinygltf::Accessor& a = gltf.accessors[static_cast<size_t>(index)];
-  if (a.sparse.isSparse)
-    throw Broken{fmt::format("{} is a sparse accessor, which is not read", what)};
+  if (a.sparse.isSparse) throw Broken{fmt::format("{} is a sparse accessor, which is not read", what)};
   if (a.bufferView < 0 || a.bufferView >= static_cast<int>(gltf.bufferViews.size()))
     throw Broken{fmt::format("{} has no buffer view", what)};
   const tinygltf::BufferView& view = gltf.bufferViews[static_cast<size_t>(a.bufferView)];
@@ -49,15 +47,12 @@ std::vector<vec4> readAccessor(const tinygltf::Model& gltf, int index, const cha
     throw Broken{fmt::format("{} has no buffer", what)};
   const tinygltf::Buffer& buffer = gltf.buffers[static_cast<size_t>(view.buffer)];
   const int components = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(a.type));
-  const int componentSize =
-      tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(a.componentType));
+  const int componentSize = tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(a.componentType));
   if (components < 1 || components > 4 || componentSize <= 0)
     throw Broken{fmt::format("{} has elements of a kind that is not read", what)};
-  const size_t stride =
-      view.byteStride ? view.byteStride : static_cast<size_t>(components * componentSize);
+  const size_t stride = view.byteStride ? view.byteStride : static_cast<size_t>(components * componentSize);
   const size_t start = view.byteOffset + a.byteOffset;
-  const size_t last =
-      a.count == 0 ? start : start + (a.count - 1) * stride + components * componentSize;
+  const size_t last = a.count == 0 ? start : start + (a.count - 1) * stride + components * componentSize;
   if (last > buffer.data.size() || last > view.byteOffset + view.byteLength + a.byteOffset)
     throw Broken{fmt::format("{} reaches past the end of its buffer", what)};
 
@@ -111,8 +106,7 @@ std::vector<std::uint32_t> readIndices(const tinygltf::Model& gltf, int index, c
   const tinygltf::Accessor& a = gltf.accessors.at(static_cast<size_t>(index));
   if (a.componentType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT) {
     std::vector<std::uint32_t> out;
-    for (const vec4& v : readAccessor(gltf, index, what))
-      out.push_back(static_cast<std::uint32_t>(v.x));
+    for (const vec4& v : readAccessor(gltf, index, what)) out.push_back(static_cast<std::uint32_t>(v.x));
     return out;
   }
   // Full 32-bit indices do not survive a float; read them as they are.
@@ -123,8 +117,7 @@ std::vector<std::uint32_t> readIndices(const tinygltf::Model& gltf, int index, c
   if (a.count > 0 && start + (a.count - 1) * stride + 4 > buffer.data.size())
     throw Broken{fmt::format("{} reaches past the end of its buffer", what)};
   std::vector<std::uint32_t> out(a.count);
-  for (size_t i = 0; i < a.count; ++i)
-    std::memcpy(&out[i], buffer.data.data() + start + i * stride, 4);
+  for (size_t i = 0; i < a.count; ++i) std::memcpy(&out[i], buffer.data.data() + start + i * stride, 4);
   return out;
 }
 
@@ -132,13 +125,11 @@ Pose nodePose(const tinygltf::Node& n) {
   Pose pose;
   if (n.matrix.size() == 16) {
     mat4 m;
-    for (int i = 0; i < 16; ++i)
-      m[i / 4][i % 4] = static_cast<float>(n.matrix[static_cast<size_t>(i)]);
+    for (int i = 0; i < 16; ++i) m[i / 4][i % 4] = static_cast<float>(n.matrix[static_cast<size_t>(i)]);
     m = kMirror * m * kMirror;
     pose.position = vec3(m[3]);
     pose.scale = vec3(glm::length(vec3(m[0])), glm::length(vec3(m[1])), glm::length(vec3(m[2])));
-    const glm::mat3 r(vec3(m[0]) / pose.scale.x, vec3(m[1]) / pose.scale.y,
-                      vec3(m[2]) / pose.scale.z);
+    const glm::mat3 r(vec3(m[0]) / pose.scale.x, vec3(m[1]) / pose.scale.y, vec3(m[2]) / pose.scale.z);
     pose.rotation = glm::normalize(glm::quat_cast(r));
     return pose;
   }
@@ -181,8 +172,8 @@ class Importer {
       for (int child : model->nodes[i].children) {
         if (child < 0 || child >= static_cast<int>(model->nodes.size()) ||
             model->nodes[static_cast<size_t>(child)].parent >= 0)
-          throw Broken{fmt::format("node {} has a child that is not a node of its own",
-                                   model->nodes[i].name)};
+          throw Broken{
+              fmt::format("node {} has a child that is not a node of its own", model->nodes[i].name)};
         model->nodes[static_cast<size_t>(child)].parent = static_cast<int>(i);
       }
     }
@@ -203,11 +194,9 @@ class Importer {
         throw Broken{fmt::format("picture {} could not be read", image.name)};
       TextureOptions options;
       if (t.sampler >= 0 && t.sampler < static_cast<int>(gltf_.samplers.size()) &&
-          gltf_.samplers[static_cast<size_t>(t.sampler)].wrapS ==
-              TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE)
+          gltf_.samplers[static_cast<size_t>(t.sampler)].wrapS == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE)
         options.wrap = Wrap::Clamp;
-      auto texture =
-          std::make_shared<Texture>(Image{{image.width, image.height}, image.image}, options);
+      auto texture = std::make_shared<Texture>(Image{{image.width, image.height}, image.image}, options);
       texture->name = image.name;
       textures_.push_back(std::move(texture));
     }
@@ -217,8 +206,7 @@ class Importer {
     for (const tinygltf::Material& m : gltf_.materials) {
       auto material = std::make_shared<Material>();
       const auto& factor = m.pbrMetallicRoughness.baseColorFactor;
-      if (factor.size() == 4)
-        material->colour = toDisplay(vec4(factor[0], factor[1], factor[2], factor[3]));
+      if (factor.size() == 4) material->colour = toDisplay(vec4(factor[0], factor[1], factor[2], factor[3]));
       const int texture = m.pbrMetallicRoughness.baseColorTexture.index;
       if (texture >= 0 && texture < static_cast<int>(textures_.size()))
         material->texture = textures_[static_cast<size_t>(texture)];
@@ -252,8 +240,7 @@ class Importer {
       const auto readSame = [&](int at, const char* what) {
         std::vector<vec4> values = readAccessor(gltf_, at, what);
         if (values.size() != count)
-          throw Broken{
-              fmt::format("mesh {} has {} {} for {} vertices", m.name, values.size(), what, count)};
+          throw Broken{fmt::format("mesh {} has {} {} for {} vertices", m.name, values.size(), what, count)};
         return values;
       };
       if (const int at = attribute("NORMAL"); at >= 0)
@@ -276,8 +263,8 @@ class Importer {
         for (size_t i = 0; i < count; ++i) mesh->indices.push_back(static_cast<std::uint32_t>(i));
       }
       if (mesh->indices.size() % 3 != 0)
-        throw Broken{fmt::format("mesh {} has {} indices, not whole triangles", m.name,
-                                 mesh->indices.size())};
+        throw Broken{
+            fmt::format("mesh {} has {} indices, not whole triangles", m.name, mesh->indices.size())};
       for (std::uint32_t i : mesh->indices)
         if (i >= count) throw Broken{fmt::format("mesh {} has an index past its vertices", m.name)};
       // The mirror turns every triangle over; swapping two corners turns it back to face front.
@@ -285,10 +272,9 @@ class Importer {
         std::swap(mesh->indices[t + 1], mesh->indices[t + 2]);
       if (mesh->normals.empty()) mesh->flatten();
       mesh->recalculateBounds();
-      std::shared_ptr<Material> material =
-          p.material >= 0 && p.material < static_cast<int>(materials_.size())
-              ? materials_[static_cast<size_t>(p.material)]
-              : std::make_shared<Material>();
+      std::shared_ptr<Material> material = p.material >= 0 && p.material < static_cast<int>(materials_.size())
+                                               ? materials_[static_cast<size_t>(p.material)]
+                                               : std::make_shared<Material>();
       out.parts.push_back({std::move(mesh), std::move(material)});
     }
     return out;
@@ -318,8 +304,7 @@ class Importer {
         throw Broken{fmt::format("skin {} has no inverse bind matrices", s.name)};
       const auto& a = gltf_.accessors[static_cast<size_t>(s.inverseBindMatrices)];
       if (a.type != TINYGLTF_TYPE_MAT4 || a.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT)
-        throw Broken{
-            fmt::format("skin {} has inverse bind matrices that are not 4x4 floats", s.name)};
+        throw Broken{fmt::format("skin {} has inverse bind matrices that are not 4x4 floats", s.name)};
       skin.inverseBindMatrices = readMatrices(a);
     }
     skin.inverseBindMatrices.resize(skin.joints.size(), mat4(1));
