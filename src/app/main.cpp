@@ -1,11 +1,10 @@
 // scree: the game in a window. Sixty logic frames a second, whatever the display does.
-#include <malloc.h>
-
 #include <chrono>
 #include <iostream>
 #include <thread>
 
 #include <CLI/CLI.hpp>
+#include "engine/render/software_rasteriser.h"
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -36,8 +35,8 @@ eng::Smoothing smoothingOf(const std::string& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Keep freed memory: the software rasteriser otherwise faults in thousands of pages a frame.
-  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  eng::keepHeapForRasteriser();
+  eng::keepGraphicsDriverLoaded();
   spdlog::set_default_logger(spdlog::stderr_color_mt("scree"));
   spdlog::set_level(spdlog::level::warn);
 

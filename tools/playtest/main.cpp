@@ -1,18 +1,17 @@
 // build/playtest: the game without a window, driven by a script (or standard input).
-#include <malloc.h>
-
 #include <fstream>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+#include "engine/render/software_rasteriser.h"
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include "tools/playtest/driver.h"
 
 int main(int argc, char** argv) {
-  // Keep freed memory: the software rasteriser otherwise faults in thousands of pages a frame.
-  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  eng::keepHeapForRasteriser();
+  eng::keepGraphicsDriverLoaded();
   CLI::App cli{"Plays Scree Rider from a script, one command a line, with no window."};
   app::Launch launch;
   std::string size = "1280x720", script;

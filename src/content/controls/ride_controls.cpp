@@ -4,6 +4,9 @@
 #include "engine/input/input.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/engine.h"
 #include "game/ride/control_display.h"
 #include "game/track/contact_names.h"
@@ -24,14 +27,28 @@ struct Button {
   std::string_view name;
   eng::vec2 centre;  // px from the top left of the logical screen
   std::vector<Key> keys;
+  const char* icon;
 };
 
 const Button kButtons[] = {
-    {names::kLeftLean, {70, 650}, {Key::Left, Key::A}},
-    {names::kRightLean, {166, 650}, {Key::Right, Key::D}},
-    {names::kBackwardInput, {1114, 650}, {Key::Down, Key::S}},
-    {names::kForwardInput, {1210, 650}, {Key::Up, Key::W}},
+    {names::kLeftLean, {70, 650}, {Key::Left, Key::A}, "textures/ui/lean_back.png"},
+    {names::kRightLean, {166, 650}, {Key::Right, Key::D}, "textures/ui/lean_forward.png"},
+    {names::kBackwardInput, {1114, 650}, {Key::Down, Key::S}, "textures/ui/brake.png"},
+    {names::kForwardInput, {1210, 650}, {Key::Up, Key::W}, "textures/ui/throttle.png"},
 };
+
+/// A flat picture facing the controls' camera, `lift` units in front of its button.
+eng::SpriteRenderer& picture(Object& button, const char* name, const char* texture, float lift) {
+  Object& o = button.addChild(name);
+  o.layer = layers::kUi;
+  o.setLocalPosition({0, 0, -lift});
+  auto& sprite = o.add<eng::SpriteRenderer>();
+  sprite.texture = eng::resources().texture(texture);
+  sprite.size = eng::vec2(kButtonDiameter * kUnitsPerPixel / kRestScale);
+  sprite.billboard = false;
+  sprite.fog = false;
+  return sprite;
+}
 
 void compose(Object& root) {
   eng::Engine& e = root.engine();
@@ -56,6 +73,8 @@ void compose(Object& root) {
     auto& shape = o.add<eng::SphereCollider3D>();
     shape.radius = kButtonDiameter / 2 * kUnitsPerPixel / kRestScale;
     shape.isTrigger = true;
+    picture(o, "Disc", "textures/ui/ride_button.png", 0);
+    picture(o, "Icon", b.icon, 0.01f);
     o.add<JoyStickTest>();
     e.input().bindKeys(o, b.keys);
   }

@@ -45,8 +45,14 @@ float rockTop(const TrackLayout::Run& run, const TrackLayout& layout, float x) {
   return y;
 }
 
-/// One cross-section of the ledge at x: from far behind the line, over the top, down the face.
-std::vector<vec3> section(float x, float y, float bottom, MeshKit& kit) {
+/// One cross-section of the ledge at x: from behind the line, over the top, down the face. Its
+/// jitter comes from x alone, so that neighbouring pieces meet without a crack.
+std::vector<vec3> section(float x, float y, float bottom, std::uint32_t seed) {
+  std::mt19937 rng(seed ^ (static_cast<std::uint32_t>(std::lround(x * 4)) * 2654435761u));
+  struct {
+    std::mt19937& rng;
+    float random(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); }
+  } kit{rng};
   const float j = kit.random(-0.04f, 0.04f);
   // Behind the line the ledge falls away too, so that the canyon shows beyond it.
   std::vector<vec3> s{
@@ -83,7 +89,7 @@ void dressLedges(Object& root, const TrackLayout& layout, const WorldLook& look,
       const int n = std::max(1, static_cast<int>(std::ceil((c1 - c0) / kSlice)));
       for (int i = 0; i <= n; ++i) {
         const float x = c0 + (c1 - c0) * static_cast<float>(i) / static_cast<float>(n);
-        rows.push_back(section(x, rockTop(run, layout, x), run.bottom, kit));
+        rows.push_back(section(x, rockTop(run, layout, x), run.bottom, seed));
       }
       const std::vector<vec4> surface{look.face[2], look.face[1], look.lip, look.top, look.top,
                                       look.rut,     look.top,     look.top, look.lip};
