@@ -16,6 +16,10 @@
 #include "game/ride/ragdoll_rider.h"
 #include "game/ride/rider_crash.h"
 #include "game/ride/rider_pose.h"
+#include "game/ride/ride_effects.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "game/track/contact_names.h"
 
 namespace content {
@@ -267,6 +271,33 @@ Object& composeCrashCopy(Object& bike, const BikeBuild& b) {
   return copy;
 }
 
+/// Dust from the rear wheel and the shadow below the bike.
+void composeRideEffects(Object& set) {
+  Object& dust = set.addChild("RearWheelDust");
+  eng::ParticleSystem::Settings puff;
+  puff.rate = 0;
+  puff.lifetime = {0.5f, 1.1f};
+  puff.speed = {0.6f, 2.2f};
+  puff.direction = {-0.8f, 0.6f, 0};
+  puff.coneAngle = 35;
+  puff.emitRadius = 0.12f;
+  puff.size = {0.3f, 1.3f};
+  puff.startColour = {1.0f, 0.93f, 0.82f, 0.8f};
+  puff.endColour = {0.93f, 0.68f, 0.55f, 0};
+  puff.gravity = {0, 0.6f, 0};
+  puff.drag = 1.6f;
+  dust.add<eng::ParticleSystem>(puff);
+  dust.add<RearWheelDust>();
+
+  Object& shadow = set.addChild("BikeShadow");
+  auto& blob = shadow.add<eng::SpriteRenderer>();
+  blob.texture = eng::Texture::softSpot();
+  blob.size = {2.6f, 0.9f};
+  blob.blend = eng::Blend::Multiply;
+  blob.billboard = false;
+  shadow.add<BikeShadow>();
+}
+
 }  // namespace
 
 void composeCampaignBike(Object& set, const BikeBuild& build) {
@@ -277,6 +308,7 @@ void composeCampaignBike(Object& set, const BikeBuild& build) {
   const eng::ModelInstance bikeModel = composeBikeModel(*ride.bike, rb);
   const std::vector<Object*> animated = composeAnimatedRider(*ride.bike, rb, bikeModel);
   composePhysicsRider(set, copy, rb, animated, build);
+  composeRideEffects(set);
   rb.BikeParent = set.parent();
 }
 

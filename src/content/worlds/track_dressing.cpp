@@ -208,12 +208,16 @@ void dressWater(Object& root, const TrackLayout& layout, const WorldLook& look) 
     auto mesh = std::make_shared<eng::Mesh>();
     MeshKit kit(*mesh, 991u + static_cast<std::uint32_t>(i), 0.02f);
     const float y = gap.floorY + 0.8f;
-    const float x0 = gap.x0 - 30, x1 = gap.x1 + 30;
-    // The river winds away from the viewer: banks and water as a few wide bands.
-    for (float z = -20; z < 160; z += 20) {
-      const float bend = 8 * std::sin(z * 0.03f + static_cast<float>(i));
-      kit.quad({x0 + bend, y, z}, {x1 + bend, y, z}, {x1 + bend, y, z + 20}, {x0 + bend, y, z + 20},
-               mix(look.water, look.skyHorizon, z / 220), vec3(0, 1, 0));
+    const float centre = (gap.x0 + gap.x1) / 2;
+    // A river below the gap that winds away from the viewer, widening as it goes.
+    const float step = 6;
+    for (float z = -16; z < 200; z += step) {
+      auto at = [&](float zz) { return centre + 9 * std::sin(zz * 0.035f + static_cast<float>(i)); };
+      auto half = [&](float zz) { return 2.5f + zz * 0.03f; };
+      const float a = at(z), b = at(z + step);
+      const vec4 water = mix(look.water, look.skyHorizon, z / 260);
+      kit.quad({a - half(z), y, z}, {a + half(z), y, z}, {b + half(z + step), y, z + step},
+               {b - half(z + step), y, z + step}, water, vec3(0, 1, 0));
     }
     meshObject(root, "River " + std::to_string(++i), mesh);
   }
