@@ -107,9 +107,9 @@ void composeCanyonScenery(Object& root, const TrackLayout& layout) {
   // every layer shows over the one in front of it.
   const std::vector<Layer> layers{
       {-6, 14, 1.4f, 2.4f, floor + 3.5f, {"Rock.C", "Rock.B"}, shade(look.near, 0.55f), 60},
-      {45, 30, 0.75f, 1.0f, 2, {"Butte.B", "Butte.C"}, vec4(1), 150},
-      {140, 60, 0.9f, 1.2f, 4, {"Butte.A", "Butte.B"}, vec4(1), 300},
-      {380, 170, 1.8f, 2.5f, 6, {"Mesa.Wide"}, vec4(1), 900},
+      {45, 36, 0.75f, 1.0f, 2, {"Butte.B", "Butte.C"}, vec4(1), 150},
+      {140, 90, 0.9f, 1.25f, 4, {"Butte.A", "Butte.B"}, vec4(1), 300},
+      {380, 200, 1.9f, 2.6f, 6, {"Mesa.Wide"}, vec4(1), 900},
   };
   const char* names[] = {"Near", "Mid", "Far", "Horizon"};
   for (size_t i = 0; i < layers.size(); ++i)

@@ -16,7 +16,7 @@ namespace {
 using eng::Object;
 using eng::vec2;
 
-constexpr float kSlice = 0.5f;        // units between the ledge's cross-sections
+constexpr float kSlice = 0.6f;        // units between the ledge's cross-sections
 constexpr float kChunk = 40;          // units of track in one drawn piece
 constexpr float kFront = -1.55f;      // z of the ledge's lip, toward the viewer
 constexpr float kBack = 2.4f;         // z where the ledge's top ends behind the line
