@@ -9,13 +9,14 @@
 namespace app {
 
 std::unique_ptr<eng::Engine> startGame(const Launch& launch) {
-  auto engine = std::make_unique<eng::Engine>(eng::EngineSetup{
-      .faultsAreFatal = launch.faultsAreFatal,
-      .seed = launch.seed,
-      .logicalSize = {static_cast<float>(launch.width), static_cast<float>(launch.height)}});
+  auto engine = std::make_unique<eng::Engine>(
+      eng::EngineSetup{.faultsAreFatal = launch.faultsAreFatal,
+                       .seed = launch.seed,
+                       .logicalSize = {static_cast<float>(launch.width), static_cast<float>(launch.height)}});
   if (launch.clock) {
     auto start = eng::WallClock::parse(*launch.clock);
-    if (!start) throw std::runtime_error("--clock wants a time like 2026-01-31T12:00:00, not " + *launch.clock);
+    if (!start)
+      throw std::runtime_error("--clock wants a time like 2026-01-31T12:00:00, not " + *launch.clock);
     engine->clock().set(*start, nullptr);
   }
   content::checkContent();

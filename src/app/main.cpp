@@ -4,7 +4,6 @@
 #include <thread>
 
 #include <CLI/CLI.hpp>
-#include "engine/render/software_rasteriser.h"
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -14,12 +13,13 @@
 #include "engine/platform/window_events.h"
 #include "engine/render/graphics_context.h"
 #include "engine/render/renderer.h"
+#include "engine/render/software_rasteriser.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kFrame = std::chrono::microseconds(16667);  // one logic frame of real time
-constexpr int kMaxCatchUp = 4;  // frames run in one go after a stall, at most
+constexpr int kMaxCatchUp = 4;                             // frames run in one go after a stall, at most
 
 int fail(const std::string& line) {
   std::cerr << "scree: " << line << "\n";
@@ -68,8 +68,8 @@ int main(int argc, char** argv) {
                                  .fullscreen = fullscreen || settings.fullscreen});
   if (!window) return fail(window.error);
   std::shared_ptr<eng::WindowContext> context(std::move(window.value));
-  engine->setRenderer(std::make_unique<eng::Renderer>(context, eng::RendererSettings{
-                                                                   .smoothing = smoothingOf(settings.smoothing)}));
+  engine->setRenderer(std::make_unique<eng::Renderer>(
+      context, eng::RendererSettings{.smoothing = smoothingOf(settings.smoothing)}));
   engine->setAudio(eng::Audio::openDevice());
 
   bool focused = true;

@@ -24,13 +24,15 @@ Settings Settings::read(const std::optional<std::string>& path) {
   auto number = [&](const char* key, int& out, int lo, int hi) {
     if (!j.contains(key)) return;
     if (!j[key].is_number_integer() || j[key].get<int>() < lo || j[key].get<int>() > hi)
-      throw std::runtime_error(fmt::format("{}: {} must be a whole number from {} to {}", *path, key, lo, hi));
+      throw std::runtime_error(
+          fmt::format("{}: {} must be a whole number from {} to {}", *path, key, lo, hi));
     out = j[key].get<int>();
   };
   number("windowWidth", s.windowWidth, 320, 16384);
   number("windowHeight", s.windowHeight, 180, 16384);
   if (j.contains("fullscreen")) {
-    if (!j["fullscreen"].is_boolean()) throw std::runtime_error(fmt::format("{}: fullscreen must be true or false", *path));
+    if (!j["fullscreen"].is_boolean())
+      throw std::runtime_error(fmt::format("{}: fullscreen must be true or false", *path));
     s.fullscreen = j["fullscreen"].get<bool>();
   }
   if (j.contains("smoothing")) {

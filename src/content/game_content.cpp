@@ -42,7 +42,8 @@ void physicsRules(eng::Engine& e) {
 void checkContent() {
   try {
     for (size_t w = 0; w < campaignTracks().size(); ++w)
-      for (size_t l = 0; l < campaignTracks()[w].size(); ++l) levelLayout(static_cast<int>(w + 1), static_cast<int>(l + 1));
+      for (size_t l = 0; l < campaignTracks()[w].size(); ++l)
+        levelLayout(static_cast<int>(w + 1), static_cast<int>(l + 1));
   } catch (const TrackError& e) {
     throw std::runtime_error(e.what());
   }

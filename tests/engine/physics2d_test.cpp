@@ -1,9 +1,10 @@
 // 2D physics: bodies that follow the tree, one-sided ground, rays that start inside, contacts.
-#include <gtest/gtest.h>
+#include "engine/physics2d/physics2d.h"
 
 #include <vector>
 
-#include "engine/physics2d/physics2d.h"
+#include <gtest/gtest.h>
+
 #include "engine/scene/behaviour.h"
 #include "engine/scene/engine.h"
 

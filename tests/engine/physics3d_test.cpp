@@ -1,12 +1,13 @@
 // 3D physics: resting, carrying, layers, rays, triggers, joints, forces over substeps, swept
 // spheres, mesh seams and determinism, as a player would see them in the objects' poses.
-#include <gtest/gtest.h>
+#include "engine/physics3d/physics3d.h"
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "engine/physics3d/physics3d.h"
+#include <gtest/gtest.h>
+
 #include "engine/scene/behaviour.h"
 #include "engine/scene/engine.h"
 
@@ -250,7 +251,7 @@ TEST_F(Physics3DTest, ContactsNameTheOtherBodyAndMayDestroyIt) {
   EXPECT_FALSE(other);
   EXPECT_EQ(crusher.hits, 2);  // the cart's wheel lands first; the other box later
   ASSERT_FALSE(floorEar.heard.empty());
-  EXPECT_EQ(floorEar.heard.front(), "hit:Cart");  // the wheel's contact names its body's object
+  EXPECT_EQ(floorEar.heard.front(), "hit:Cart");         // the wheel's contact names its body's object
   EXPECT_LT(floorEar.contacts.front().normal.y, -0.9f);  // from the cart down toward the floor
   EXPECT_LT(floorEar.contacts.front().relativeVelocity.y, -1.0f);  // the cart came down on it
 }
@@ -435,8 +436,8 @@ TEST_F(Physics3DTest, AWheelRollsOverTheSeamsOfAMeshWithoutAKick) {
   physics.setSubsteps(4);
   Object& field = engine.create("Field");
   flatField(field, 40, 0.5f);
-  Object& wheel = body<eng::SphereCollider3D>("Wheel", {1, 0.4f, 1.3f},
-                                             {.mass = 4, .maxAngularVelocity = 100});
+  Object& wheel =
+      body<eng::SphereCollider3D>("Wheel", {1, 0.4f, 1.3f}, {.mass = 4, .maxAngularVelocity = 100});
   wheel.get<eng::SphereCollider3D>()->radius = 0.4f;
   auto& rb = *wheel.get<Rigidbody3D>();
   run(10);

@@ -1,8 +1,8 @@
 // The scene model: composition order, activation, weak handles, messages and destruction.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/engine.h"
@@ -16,12 +16,10 @@ std::vector<std::string> gLog;
 
 class Recorder : public eng::Behaviour {
  public:
-  explicit Recorder(std::string tag, bool hideOnCreate = false)
-      : tag_(std::move(tag)), hide_(hideOnCreate) {}
+  explicit Recorder(std::string tag, bool hideOnCreate = false) : tag_(std::move(tag)), hide_(hideOnCreate) {}
   void Ping() { gLog.push_back(tag_ + ".Ping"); }
   void Flag(bool on) { gLog.push_back(tag_ + (on ? ".Flag(true)" : ".Flag(false)")); }
-  static inline const eng::Messages<Recorder> messages{{"Ping", &Recorder::Ping},
-                                                       {"Flag", &Recorder::Flag}};
+  static inline const eng::Messages<Recorder> messages{{"Ping", &Recorder::Ping}, {"Flag", &Recorder::Flag}};
 
  protected:
   void onCreate() override {

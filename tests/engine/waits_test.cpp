@@ -1,7 +1,7 @@
 // Waiting in game time: delayed calls and routines, and how they end.
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/engine.h"

@@ -13,7 +13,8 @@ TEST_F(FollowCamera, EachViewPullsTheDistanceTowardItsOwn) {
     const char* view;
     float distance;
   };
-  for (Row row : {Row{"Longview", 6}, Row{"Longview2", 9}, Row{"Longview3", 9}, Row{"crash", 1}, Row{"normal", 4}}) {
+  for (Row row :
+       {Row{"Longview", 6}, Row{"Longview2", 9}, Row{"Longview3", 9}, Row{"crash", 1}, Row{"normal", 4}}) {
     eng::Object& cam = camera();
     frames(1);
     SmoothFollowCs& c = *cam.get<SmoothFollowCs>();

@@ -1,8 +1,9 @@
 // The campaign level's two signals and the completion latch.
+#include "game/level/game_controller.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/engine.h"
-#include "game/level/game_controller.h"
 
 namespace {
 

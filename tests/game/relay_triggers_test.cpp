@@ -1,5 +1,6 @@
 // The relay triggers: which entries fire them, what they send, and how they re-arm.
 #include "game/track/relay_triggers.h"
+
 #include "tests/game/ride_fixture.h"
 
 namespace {

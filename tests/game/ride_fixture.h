@@ -2,9 +2,9 @@
 // ride buttons pressed through their own camera as a finger would.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string_view>
+
+#include <gtest/gtest.h>
 
 #include "content/game_content.h"
 #include "engine/input/input.h"

@@ -1,7 +1,8 @@
 // The crash: what a rider contact, the water, a bomb and a wipe-out each do, and when.
+#include "game/ride/rider_crash.h"
+
 #include <cmath>
 
-#include "game/ride/rider_crash.h"
 #include "tests/game/ride_fixture.h"
 
 namespace {
@@ -16,9 +17,7 @@ struct RiderCrash : RideWorld {
     void onDisable() override { GameController::levelFailEvent.unsubscribe(*this, &Counter::failed); }
     void failed() { ++*count; }
   };
-  RiderCrash() {
-    engine.create("FailCounter").add<Counter>().count = &fails;
-  }
+  RiderCrash() { engine.create("FailCounter").add<Counter>().count = &fails; }
 
   /// A block that the rider's head runs into at about x = 20.
   eng::Object& lowBeam(std::string tag = "Untagged", int layer = 0) {
@@ -101,8 +100,8 @@ TEST_F(RiderCrash, TheWaterCrashesWithoutSlowMotionUnlessItIsOnTheOpponentsLayer
     EXPECT_EQ(b.holded != RBike::Riding, row.crashes) << "layer " << row.layer;
     EXPECT_FLOAT_EQ(engine.time().timeScale(), 1);
     release(1);
-    for (const auto& r : std::vector<eng::Object*>{engine.find("Ground"), engine.find("waterTrigger"),
-                                                    &b.object().root()})
+    for (const auto& r :
+         std::vector<eng::Object*>{engine.find("Ground"), engine.find("waterTrigger"), &b.object().root()})
       if (r) engine.destroy(*r);
     if (b.bike3d_col) engine.destroy(*b.bike3d_col);
     if (b.PhChar) engine.destroy(*b.PhChar);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cxxabi.h>
 #include <fstream>
 #include <functional>
 #include <istream>
@@ -11,6 +10,7 @@
 #include <random>
 #include <sstream>
 
+#include <cxxabi.h>
 #include <fmt/format.h>
 
 #include "engine/input/input.h"
@@ -70,7 +70,7 @@ std::string typeName(const eng::Component& c) {
   int status = 0;
   const char* mangled = typeid(c).name();
   std::unique_ptr<char, void (*)(void*)> pretty(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                               std::free);
+                                                std::free);
   std::string name = status == 0 ? pretty.get() : mangled;
   if (name.starts_with("eng::")) name = name.substr(5);
   return name;
@@ -93,7 +93,8 @@ Driver::Driver(const app::Launch& launch, std::ostream& out) : out_(out) {
   // Drawing is off until a script asks for it; a context that cannot be had only stops `shot`.
   auto context = eng::openHeadless({launch.width, launch.height});
   if (context) {
-    engine_->setRenderer(std::make_unique<eng::Renderer>(std::shared_ptr<eng::GraphicsContext>(std::move(context.value))));
+    engine_->setRenderer(
+        std::make_unique<eng::Renderer>(std::shared_ptr<eng::GraphicsContext>(std::move(context.value))));
   } else {
     noDrawing_ = context.error;
   }
@@ -351,8 +352,8 @@ void Driver::monkey(int n) {
   auto& input = engine_->input();
   const eng::vec2 size = engine_->logicalSize();
   std::uniform_real_distribution<float> x(0, size.x), y(0, size.y), pause(0.05f, 0.6f);
-  static const eng::Key keys[] = {eng::Key::Left, eng::Key::Right, eng::Key::Up, eng::Key::Down,
-                                  eng::Key::Enter, eng::Key::Space, eng::Key::A, eng::Key::D};
+  static const eng::Key keys[] = {eng::Key::Left,  eng::Key::Right, eng::Key::Up, eng::Key::Down,
+                                  eng::Key::Enter, eng::Key::Space, eng::Key::A,  eng::Key::D};
   for (int i = 0; i < n; ++i) {
     const int kind = static_cast<int>(rng() % 4);
     const int id = nextFinger_++;

@@ -3,10 +3,10 @@
 #include <iostream>
 
 #include <CLI/CLI.hpp>
-#include "engine/render/software_rasteriser.h"
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/render/software_rasteriser.h"
 #include "tools/playtest/driver.h"
 
 int main(int argc, char** argv) {

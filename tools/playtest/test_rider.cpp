@@ -12,8 +12,8 @@ namespace playtest {
 namespace {
 
 constexpr int kThrottleFinger = 901, kLeanFinger = 902;
-constexpr float kLookStep = 0.02f;   // s between points of the predicted flight
-constexpr float kLookAhead = 3.0f;   // s of flight it predicts at most
+constexpr float kLookStep = 0.02f;     // s between points of the predicted flight
+constexpr float kLookAhead = 3.0f;     // s of flight it predicts at most
 constexpr float kBodyAngularDrag = 2;  // per second, as the bike's body has
 
 float signedAngle(float degrees) {

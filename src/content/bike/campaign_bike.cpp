@@ -9,17 +9,17 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/resources/model.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/engine.h"
 #include "game/ride/campaign_bike.h"
 #include "game/ride/ragdoll_rider.h"
+#include "game/ride/ride_effects.h"
 #include "game/ride/rider_crash.h"
 #include "game/ride/rider_pose.h"
-#include "game/ride/ride_effects.h"
-#include "engine/render/particle_system.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/render/texture.h"
 #include "game/track/contact_names.h"
 
 namespace content {
@@ -73,8 +73,8 @@ Bodies composeRide(Object& set, const BikeBuild& b) {
     Object& w = bike.addChild(std::string(name));
     w.layer = layers::kBike2D;
     w.setLocalPosition({x, 0, 0});
-    auto& rb = w.add<eng::Rigidbody2D>(eng::Rigidbody2D::Def{
-        .mass = b.wheelMass, .angularDrag = b.wheelAngularDrag, .continuous = true});
+    auto& rb = w.add<eng::Rigidbody2D>(
+        eng::Rigidbody2D::Def{.mass = b.wheelMass, .angularDrag = b.wheelAngularDrag, .continuous = true});
     auto& circle = w.add<eng::CircleCollider2D>();
     circle.radius = b.wheelRadius;
     circle.material.friction = b.tyreFriction;
@@ -144,10 +144,16 @@ std::vector<Object*> composeAnimatedRider(Object& bike, RBike& rb, const eng::Mo
   for (const char* side : {"L", "R"}) {
     const std::string s1 = side;
     const float out = s1 == "L" ? 1.0f : -1.0f;  // the model's left side is away from the viewer
-    ik.chains.push_back({model.find("UpperArm." + s1), model.find("LowerArm." + s1), model.find("Hand." + s1),
-                         bikeModel.find("Grip." + s1), {-1, -0.7f, 0.6f * out}});
-    ik.chains.push_back({model.find("UpperLeg." + s1), model.find("LowerLeg." + s1), model.find("Foot." + s1),
-                         bikeModel.find("Peg." + s1), {1, 0.5f, 0.35f * out}});
+    ik.chains.push_back({model.find("UpperArm." + s1),
+                         model.find("LowerArm." + s1),
+                         model.find("Hand." + s1),
+                         bikeModel.find("Grip." + s1),
+                         {-1, -0.7f, 0.6f * out}});
+    ik.chains.push_back({model.find("UpperLeg." + s1),
+                         model.find("LowerLeg." + s1),
+                         model.find("Foot." + s1),
+                         bikeModel.find("Peg." + s1),
+                         {1, 0.5f, 0.35f * out}});
   }
   rb.AnChar = &rider;
   return joints;
@@ -219,10 +225,11 @@ void composePhysicsRider(Object& set, Object& copy, RBike& rb, const std::vector
   }
   // Each hold is a child of its limb, so that switching it off frees the limb and keeps it.
   auto hold = [&](const char* name, const char* bone) {
-    Object& holder = joints[static_cast<size_t>(std::find_if(rig.begin(), rig.end(), [&](const RiderJoint& r) {
-                                                   return r.name == bone;
-                                                 }) - rig.begin())]
-                         ->addChild(name);
+    Object& holder =
+        joints[static_cast<size_t>(
+                   std::find_if(rig.begin(), rig.end(), [&](const RiderJoint& r) { return r.name == bone; }) -
+                   rig.begin())]
+            ->addChild(name);
     holder.add<eng::HingeJoint3D>().connectedBody = copy.get<eng::Rigidbody3D>();
     return eng::Ref<Object>(holder);
   };

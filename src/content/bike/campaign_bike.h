@@ -5,19 +5,19 @@
 namespace eng {
 class Object;
 class Engine;
-}
+}  // namespace eng
 
 namespace content {
 
 /// Physical values of the campaign bike (tuned by riding; see tuning notes in docs/architecture.md).
 struct BikeBuild {
-  float bodyMass = 100;     // kg
-  float bodyInertia = 50;   // kg m^2
-  float wheelMass = 7;      // kg
-  float wheelRadius = 0.4f; // m
-  float wheelbase = 1.7f;   // m
-  float stiffness = 12300;  // N/m per wheel
-  float damping = 1100;     // N s/m
+  float bodyMass = 100;      // kg
+  float bodyInertia = 50;    // kg m^2
+  float wheelMass = 7;       // kg
+  float wheelRadius = 0.4f;  // m
+  float wheelbase = 1.7f;    // m
+  float stiffness = 12300;   // N/m per wheel
+  float damping = 1100;      // N s/m
   float bodyAngularDrag = 2;
   float wheelAngularDrag = 0.5f;
   float tyreFriction = 1;

@@ -12,7 +12,7 @@ struct RiderJoint {
   std::string name;     // as the rider model names it
   std::string ragdoll;  // the physics rider's body on this joint; empty for the ends
   Kind kind;
-  float radius;         // m: the body's capsule
+  float radius;  // m: the body's capsule
 };
 
 /// The joints in parent-before-child order, as the model's skeleton has them.

@@ -16,9 +16,9 @@ namespace content {
 namespace {
 
 // The view: far enough back to see about a second of track ahead at full speed.
-constexpr float kCameraDistance = 11;   // units behind the bike
-constexpr float kCameraHeight = 1.5f;   // units above it
-constexpr float kFieldOfView = 50;      // degrees, vertical
+constexpr float kCameraDistance = 11;  // units behind the bike
+constexpr float kCameraHeight = 1.5f;  // units above it
+constexpr float kFieldOfView = 50;     // degrees, vertical
 
 void compose(eng::Engine& e) {
   const int world = SelectWorld_TW::selectedWorld;
@@ -46,7 +46,8 @@ void compose(eng::Engine& e) {
   for (size_t w = 0; w < campaignTracks().size(); ++w) {
     levels.levelTemplates.emplace_back();
     for (size_t l = 0; l < campaignTracks()[w].size(); ++l)
-      levels.levelTemplates.back().push_back(levelTemplateName(static_cast<int>(w + 1), static_cast<int>(l + 1)));
+      levels.levelTemplates.back().push_back(
+          levelTemplateName(static_cast<int>(w + 1), static_cast<int>(l + 1)));
   }
 
   const TrackLayout& layout = levelLayout(world, level);

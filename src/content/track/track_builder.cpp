@@ -102,7 +102,8 @@ void buildTrack(eng::Object& parent, const TrackLayout& layout) {
     chain.material.friction = 1;
     addGround3D(o, run);
   }
-  for (size_t i = 0; i < layout.loops.size(); ++i) buildLoop(parent, layout.loops[i], static_cast<int>(i + 1));
+  for (size_t i = 0; i < layout.loops.size(); ++i)
+    buildLoop(parent, layout.loops[i], static_cast<int>(i + 1));
   for (const TrackLayout::Gap& gap : layout.gaps) {
     const float width = gap.x1 - gap.x0;
     eng::Object& water = parent.addChild(std::string(names::kWaterTrigger));

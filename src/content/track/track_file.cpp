@@ -70,7 +70,8 @@ const std::map<std::string, Grammar, std::less<>>& grammar() {
 TrackPiece parsePiece(const std::vector<std::string>& w) {
   const std::string& command = w[0];
   if (command == "camera") {
-    if (w.size() != 2) throw std::invalid_argument("camera takes one view: longview, longview2, longview3 or normal");
+    if (w.size() != 2)
+      throw std::invalid_argument("camera takes one view: longview, longview2, longview3 or normal");
     static const std::vector<std::string> views{"longview", "longview2", "longview3", "normal"};
     if (std::find(views.begin(), views.end(), w[1]) == views.end())
       throw std::invalid_argument(fmt::format("'{}' is no camera view", w[1]));
@@ -120,7 +121,8 @@ TrackFile parseTrack(const std::string& text, const std::string& path) {
       const auto w = words(line);
       if (w.empty()) continue;
       if (w[0] == "name" || w[0] == "world") {
-        if (w.size() != 2) throw std::invalid_argument(fmt::format("{} takes one word or a quoted name", w[0]));
+        if (w.size() != 2)
+          throw std::invalid_argument(fmt::format("{} takes one word or a quoted name", w[0]));
         (w[0] == "name" ? track.name : track.world) = w[1];
         continue;
       }

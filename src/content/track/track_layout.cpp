@@ -49,8 +49,8 @@ float ease(float t) { return 0.5f - 0.5f * std::cos(kPi * t); }
 bool TrackLayout::surfaceAt(float x, float& y) const {
   for (const Run& r : runs) {
     if (r.top.empty() || x < r.top.front().x || x > r.top.back().x) continue;
-    auto it = std::lower_bound(r.top.begin(), r.top.end(), x,
-                               [](const eng::vec2& p, float v) { return p.x < v; });
+    auto it =
+        std::lower_bound(r.top.begin(), r.top.end(), x, [](const eng::vec2& p, float v) { return p.x < v; });
     if (it == r.top.begin()) {
       y = it->y;
       return true;

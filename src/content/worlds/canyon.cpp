@@ -21,13 +21,13 @@ constexpr float kArchSpacing = 420;  // units of ride between landmarks
 /// A band of scenery at one distance: props of the canyon placed along the whole ride, merged into
 /// a few wide meshes so that each costs one draw call and is culled as a piece.
 struct Layer {
-  float z;                          // distance behind the line
-  float spacing;                    // units between props along x
+  float z;        // distance behind the line
+  float spacing;  // units between props along x
   float scaleLo, scaleHi;
-  float sink;                       // how far below the canyon floor their feet stand (negative: above)
+  float sink;  // how far below the canyon floor their feet stand (negative: above)
   std::vector<const char*> props;
-  vec4 tint;                        // multiplies the props' colours: far layers fade toward the sky
-  float chunk;                      // units of x in one mesh
+  vec4 tint;    // multiplies the props' colours: far layers fade toward the sky
+  float chunk;  // units of x in one mesh
 };
 
 void placeLayer(Object& root, const eng::Model& model, const Layer& layer, float x0, float x1, float floor,
@@ -38,17 +38,21 @@ void placeLayer(Object& root, const eng::Model& model, const Layer& layer, float
   for (float c0 = x0; c0 < x1; c0 += layer.chunk) {
     auto mesh = std::make_shared<eng::Mesh>();
     for (float x = c0 + r(0, layer.spacing); x < c0 + layer.chunk; x += layer.spacing * r(0.6f, 1.4f)) {
-      const char* prop = layer.props[static_cast<size_t>(r(0, static_cast<float>(layer.props.size()) - 0.01f))];
+      const char* prop =
+          layer.props[static_cast<size_t>(r(0, static_cast<float>(layer.props.size()) - 0.01f))];
       const auto* node = model.node(prop);
       if (!node) continue;
       const float scale = r(layer.scaleLo, layer.scaleHi);
-      const eng::Pose place{{x, floor - layer.sink, layer.z + r(-std::abs(layer.z) * 0.1f, std::abs(layer.z) * 0.1f)},
-                            eng::euler(0, r(0, 360), 0), vec3(scale, scale * r(0.8f, 1.2f), scale)};
+      const eng::Pose place{
+          {x, floor - layer.sink, layer.z + r(-std::abs(layer.z) * 0.1f, std::abs(layer.z) * 0.1f)},
+          eng::euler(0, r(0, 360), 0),
+          vec3(scale, scale * r(0.8f, 1.2f), scale)};
       std::function<void(int, const eng::mat4&)> walk = [&](int n, const eng::mat4& parent) {
         const eng::ModelNode& nd = model.nodes[static_cast<size_t>(n)];
         const eng::mat4 m = parent * nd.local.matrix();
         if (nd.mesh >= 0)
-          for (const auto& part : model.meshes[static_cast<size_t>(nd.mesh)].parts) appendMesh(*mesh, *part.mesh, m, layer.tint);
+          for (const auto& part : model.meshes[static_cast<size_t>(nd.mesh)].parts)
+            appendMesh(*mesh, *part.mesh, m, layer.tint);
         for (int c : nd.children) walk(c, m);
       };
       walk(static_cast<int>(node - model.nodes.data()), place.matrix());

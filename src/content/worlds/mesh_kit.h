@@ -22,7 +22,8 @@ vec4 shade(vec4 c, float k);
 /// Builds one mesh; every face it adds gets up to `jitter` of random brightness.
 class MeshKit {
  public:
-  MeshKit(eng::Mesh& mesh, std::uint32_t seed, float jitter = 0.04f) : mesh_(mesh), rng_(seed), jitter_(jitter) {}
+  MeshKit(eng::Mesh& mesh, std::uint32_t seed, float jitter = 0.04f)
+      : mesh_(mesh), rng_(seed), jitter_(jitter) {}
 
   /// A quad a b c d that faces `toward` (a direction from the face), whatever their order.
   void quad(vec3 a, vec3 b, vec3 c, vec3 d, vec4 colour, vec3 toward);

@@ -16,10 +16,10 @@ namespace {
 using eng::Object;
 using eng::vec2;
 
-constexpr float kSlice = 0.6f;        // units between the ledge's cross-sections
-constexpr float kChunk = 40;          // units of track in one drawn piece
-constexpr float kFront = -1.55f;      // z of the ledge's lip, toward the viewer
-constexpr float kBack = 2.4f;         // z where the ledge's top ends behind the line
+constexpr float kSlice = 0.6f;    // units between the ledge's cross-sections
+constexpr float kChunk = 40;      // units of track in one drawn piece
+constexpr float kFront = -1.55f;  // z of the ledge's lip, toward the viewer
+constexpr float kBack = 2.4f;     // z where the ledge's top ends behind the line
 constexpr float kDeckHalfWidth = 0.95f;
 constexpr float kPlankPitch = 0.34f;  // units of path per plank
 constexpr float kTrestleSide = 0.72f;
@@ -155,12 +155,14 @@ void dressDeck(Object& root, const TrackLayout& layout, const TrackLayout::Span&
     const vec2 down(q.dir.y, -q.dir.x);
     const vec2 a = q.p - along, b = q.p + along;
     const float thick = 0.07f;
-    const float w0 = -kDeckHalfWidth + kit.random(-0.04f, 0.04f), w1 = kDeckHalfWidth + kit.random(-0.04f, 0.04f);
+    const float w0 = -kDeckHalfWidth + kit.random(-0.04f, 0.04f),
+                w1 = kDeckHalfWidth + kit.random(-0.04f, 0.04f);
     const vec4 wood = mix(look.plank, look.plank2, kit.random(0, 1));
     auto at = [&](vec2 p, float z, float sink) { return vec3(p + down * sink, z); };
     kit.quad(at(a, w0, 0), at(b, w0, 0), at(b, w1, 0), at(a, w1, 0), wood, vec3(-down, 0));
     kit.quad(at(a, w0, 0), at(b, w0, 0), at(b, w0, thick), at(a, w0, thick), look.plankEdge, vec3(0, 0, -1));
-    kit.quad(at(b, w0, 0), at(b, w1, 0), at(b, w1, thick), at(b, w0, thick), shade(wood, 0.8f), vec3(q.dir, 0));
+    kit.quad(at(b, w0, 0), at(b, w1, 0), at(b, w1, thick), at(b, w0, thick), shade(wood, 0.8f),
+             vec3(q.dir, 0));
     kit.quad(at(a, w0, thick), at(b, w0, thick), at(b, w1, thick), at(a, w1, thick), shade(wood, 0.45f),
              vec3(down, 0));
   }
@@ -196,8 +198,8 @@ void dressDeck(Object& root, const TrackLayout& layout, const TrackLayout::Span&
         top = low;
       }
     }
-    kit.beam(vec3(posts[i].x, posts[i].y - 0.18f, -kTrestleSide), vec3(posts[i].x, posts[i].y - 0.18f, kTrestleSide),
-             0.06f, 0.08f, beam);
+    kit.beam(vec3(posts[i].x, posts[i].y - 0.18f, -kTrestleSide),
+             vec3(posts[i].x, posts[i].y - 0.18f, kTrestleSide), 0.06f, 0.08f, beam);
   }
   meshObject(root, "Deck " + std::to_string(index), mesh);
 }
@@ -236,7 +238,8 @@ void placeProp(eng::Mesh& into, const eng::Model& props, const std::string& name
     const eng::ModelNode& node = props.nodes[static_cast<size_t>(n)];
     const eng::mat4 m = parent * node.local.matrix();
     if (node.mesh >= 0)
-      for (const auto& part : props.meshes[static_cast<size_t>(node.mesh)].parts) appendMesh(into, *part.mesh, m, tint);
+      for (const auto& part : props.meshes[static_cast<size_t>(node.mesh)].parts)
+        appendMesh(into, *part.mesh, m, tint);
     for (int c : node.children) walk(c, m);
   };
   // Props stand at their model's origin; the placement puts that origin at `at`.
@@ -256,12 +259,14 @@ void dressProps(Object& root, const TrackLayout& layout, const WorldLook& look, 
       const float z = r(1.3f, 2.2f);
       const float pick = r(0, 1);
       if (pick < 0.18f) {
-        placeProp(*mesh, *props, pick < 0.09f ? "Cactus.A" : "Cactus.B", {x, y, z}, r(0.8f, 1.15f), r(0, 360));
+        placeProp(*mesh, *props, pick < 0.09f ? "Cactus.A" : "Cactus.B", {x, y, z}, r(0.8f, 1.15f),
+                  r(0, 360));
       } else if (pick < 0.6f) {
         placeProp(*mesh, *props, "Tuft", {x, y, z}, r(0.7f, 1.3f), r(0, 360));
       } else {
         const char* rocks[] = {"Rock.A", "Rock.B", "Rock.C"};
-        placeProp(*mesh, *props, rocks[static_cast<int>(r(0, 2.99f))], {x, y - 0.05f, z}, r(0.4f, 0.9f), r(0, 360));
+        placeProp(*mesh, *props, rocks[static_cast<int>(r(0, 2.99f))], {x, y - 0.05f, z}, r(0.4f, 0.9f),
+                  r(0, 360));
       }
     }
     for (const auto& m : layout.markers) {
@@ -276,7 +281,8 @@ void dressProps(Object& root, const TrackLayout& layout, const WorldLook& look, 
         layout.surfaceAt(s.x1, y);
         placeProp(*mesh, *props, "Flag", {s.x1 - 0.3f, y, 1.05f}, 1.0f, 0);
         float gy = 0;
-        if (layout.surfaceAt(s.x0 - 6, gy)) placeProp(*mesh, *props, "Sign.Chevron", {s.x0 - 6, gy, 1.6f}, 1.0f, 0);
+        if (layout.surfaceAt(s.x0 - 6, gy))
+          placeProp(*mesh, *props, "Sign.Chevron", {s.x0 - 6, gy, 1.6f}, 1.0f, 0);
       }
     }
     if (!mesh->positions.empty()) meshObject(root, "Props " + std::to_string(++chunk), mesh);
@@ -288,7 +294,8 @@ void dressProps(Object& root, const TrackLayout& layout, const WorldLook& look, 
 
 void dressTrack(Object& root, const TrackLayout& layout, int world) {
   const WorldLook& look = worldLook(world);
-  const std::uint32_t seed = static_cast<std::uint32_t>(layout.length * 7) + static_cast<std::uint32_t>(world);
+  const std::uint32_t seed =
+      static_cast<std::uint32_t>(layout.length * 7) + static_cast<std::uint32_t>(world);
   dressLedges(root, layout, look, seed);
   int deck = 0;
   for (const auto& run : layout.runs)

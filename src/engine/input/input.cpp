@@ -15,15 +15,24 @@ struct KeyNameRow {
   std::string_view name;
 };
 constexpr std::array kKeyNames{
-    KeyNameRow{Key::Left, "Left"},       KeyNameRow{Key::Right, "Right"},
-    KeyNameRow{Key::Up, "Up"},           KeyNameRow{Key::Down, "Down"},
-    KeyNameRow{Key::A, "a"},             KeyNameRow{Key::D, "d"},
-    KeyNameRow{Key::S, "s"},             KeyNameRow{Key::W, "w"},
-    KeyNameRow{Key::Enter, "Return"},    KeyNameRow{Key::Escape, "Escape"},
-    KeyNameRow{Key::Space, "space"},     KeyNameRow{Key::RightControl, "Control_R"},
-    KeyNameRow{Key::RightShift, "Shift_R"}, KeyNameRow{Key::R, "r"},
-    KeyNameRow{Key::P, "p"},             KeyNameRow{Key::O, "o"},
-    KeyNameRow{Key::Backspace, "BackSpace"}, KeyNameRow{Key::Tab, "Tab"},
+    KeyNameRow{Key::Left, "Left"},
+    KeyNameRow{Key::Right, "Right"},
+    KeyNameRow{Key::Up, "Up"},
+    KeyNameRow{Key::Down, "Down"},
+    KeyNameRow{Key::A, "a"},
+    KeyNameRow{Key::D, "d"},
+    KeyNameRow{Key::S, "s"},
+    KeyNameRow{Key::W, "w"},
+    KeyNameRow{Key::Enter, "Return"},
+    KeyNameRow{Key::Escape, "Escape"},
+    KeyNameRow{Key::Space, "space"},
+    KeyNameRow{Key::RightControl, "Control_R"},
+    KeyNameRow{Key::RightShift, "Shift_R"},
+    KeyNameRow{Key::R, "r"},
+    KeyNameRow{Key::P, "p"},
+    KeyNameRow{Key::O, "o"},
+    KeyNameRow{Key::Backspace, "BackSpace"},
+    KeyNameRow{Key::Tab, "Tab"},
     KeyNameRow{Key::F11, "F11"},
 };
 
@@ -79,9 +88,7 @@ void Input::keyDown(Key key) {
   downEvent_[static_cast<int>(key)] = true;
 }
 
-void Input::keyUp(Key key) {
-  heldRaw_[static_cast<int>(key)] = false;
-}
+void Input::keyUp(Key key) { heldRaw_[static_cast<int>(key)] = false; }
 
 void Input::wheel(float clicks) { wheelRaw_ += clicks; }
 

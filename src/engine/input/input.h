@@ -24,8 +24,27 @@ struct Pointer {
 };
 
 enum class Key {
-  None, Left, Right, Up, Down, A, D, S, W, Enter, Escape, Space, RightControl, RightShift,
-  R, P, O, Backspace, Tab, F11, Count
+  None,
+  Left,
+  Right,
+  Up,
+  Down,
+  A,
+  D,
+  S,
+  W,
+  Enter,
+  Escape,
+  Space,
+  RightControl,
+  RightShift,
+  R,
+  P,
+  O,
+  Backspace,
+  Tab,
+  F11,
+  Count
 };
 Key keyFromName(std::string_view name);  // "Escape", "Left", "a" ...
 std::string_view keyName(Key key);

@@ -36,9 +36,7 @@ int depthOf(const Object& o) {
   return d;
 }
 
-Collider2D* colliderOf(b2Fixture* f) {
-  return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
-}
+Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
 }  // namespace
 
@@ -154,9 +152,7 @@ void Rigidbody2D::setVelocity(vec2 v) {
   object().engine().physics2d().flush();
   if (body_ && !frozenPosition_) body_->SetLinearVelocity(toB2(v));
 }
-float Rigidbody2D::angularVelocity() const {
-  return body_ ? body_->GetAngularVelocity() * kRadToDeg : 0;
-}
+float Rigidbody2D::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * kRadToDeg : 0; }
 void Rigidbody2D::setAngularVelocity(float dps) {
   object().engine().physics2d().flush();
   if (body_) body_->SetAngularVelocity(dps * kDegToRad);
@@ -331,8 +327,7 @@ bool Collider2D::overlapsPoint(vec2 point) const {
     for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
       const vec3 a = w.apply(vec3(pts[i] + offset, 0));
       const vec3 b = w.apply(vec3(pts[j] + offset, 0));
-      if ((a.y > point.y) != (b.y > point.y) &&
-          point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
+      if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
         inside = !inside;
     }
     return inside;
@@ -351,7 +346,9 @@ void CircleCollider2D::shapes(const Pose& toBody, std::vector<Shape>& out) const
 
 void BoxCollider2D::shapes(const Pose& toBody, std::vector<Shape>& out) const {
   const vec2 h = size * 0.5f;
-  out.push_back({Shape::Polygon, {}, 0,
+  out.push_back({Shape::Polygon,
+                 {},
+                 0,
                  {into(toBody, offset + vec2(-h.x, -h.y)), into(toBody, offset + vec2(h.x, -h.y)),
                   into(toBody, offset + vec2(h.x, h.y)), into(toBody, offset + vec2(-h.x, h.y))},
                  false});
@@ -447,9 +444,7 @@ void Physics2D::setGravity(vec2 g) { world_->world.SetGravity(toB2(g)); }
 vec2 Physics2D::gravity() const { return fromB2(world_->world.GetGravity()); }
 
 void Physics2D::setLayerCollision(int a, int b, bool collide) {
-  auto set = [&](int x, int y) {
-    rules_[x] = collide ? rules_[x] | (1u << y) : rules_[x] & ~(1u << y);
-  };
+  auto set = [&](int x, int y) { rules_[x] = collide ? rules_[x] | (1u << y) : rules_[x] & ~(1u << y); };
   set(a, b);
   set(b, a);
   for (b2Body* body = world_->world.GetBodyList(); body; body = body->GetNext())

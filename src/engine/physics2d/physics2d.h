@@ -198,10 +198,10 @@ class Joint2D : public Component {
 class WheelJoint2D : public Joint2D {
  public:
   struct Suspension {
-    float angle = 90;          // degrees in the body's frame
-    float stiffness = 12300;   // N/m
-    float damping = 1100;      // N s/m
-    float lower = -0.05f;      // m of travel along the axis
+    float angle = 90;         // degrees in the body's frame
+    float stiffness = 12300;  // N/m
+    float damping = 1100;     // N s/m
+    float lower = -0.05f;     // m of travel along the axis
     float upper = 0.25f;
   };
   Suspension suspension() const { return suspension_; }
@@ -247,7 +247,7 @@ class Physics2D {
   void step(float dt);
   void deliverContacts();
   void syncToScene(float alpha);  // objects follow bodies; drawn poses between steps
-  void flush() const;  // makes the bodies, fixtures and joints that wait
+  void flush() const;             // makes the bodies, fixtures and joints that wait
 
   // Components' side.
   void enlist(Rigidbody2D& b);

@@ -7,7 +7,6 @@
 #include <map>
 #include <optional>
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
@@ -15,6 +14,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 #include <LinearMath/btTransformUtil.h>
+#include <btBulletDynamicsCommon.h>
 #include <glm/gtc/constants.hpp>
 #include <spdlog/spdlog.h>
 
@@ -24,17 +24,17 @@
 namespace eng {
 namespace {
 
-constexpr float kContactOffset = 0.01f;     // m; solids this close count as touching
-constexpr float kHullMargin = 0.01f;        // m; Bullet's default of 4 cm would swell small hulls
-constexpr float kSweptSphereShare = 0.8f;   // of a body's inner radius, so grazing is no hit
-constexpr float kSweepThresholdShare = 0.5f;  // of the inner radius moved in a substep
+constexpr float kContactOffset = 0.01f;            // m; solids this close count as touching
+constexpr float kHullMargin = 0.01f;               // m; Bullet's default of 4 cm would swell small hulls
+constexpr float kSweptSphereShare = 0.8f;          // of a body's inner radius, so grazing is no hit
+constexpr float kSweepThresholdShare = 0.5f;       // of the inner radius moved in a substep
 constexpr float kAllowedSweepPenetration = 0.04f;  // m
-constexpr float kSleepLinear = 0.1f;        // m/s
-constexpr float kSleepAngular = 0.1f;       // rad/s
-constexpr float kFaceCureCosine = 0.5f;     // cos 60°: contacts further off the face are true edges
-constexpr float kLoneInertiaRadius = 0.5f;  // m; a body without solids turns like a ball this size
+constexpr float kSleepLinear = 0.1f;               // m/s
+constexpr float kSleepAngular = 0.1f;              // rad/s
+constexpr float kFaceCureCosine = 0.5f;            // cos 60°: contacts further off the face are true edges
+constexpr float kLoneInertiaRadius = 0.5f;         // m; a body without solids turns like a ball this size
 constexpr int kDefaultSolverIterations = 10;
-constexpr float kLeastMass = 1e-3f;         // kg; Bullet takes a massless body for scenery
+constexpr float kLeastMass = 1e-3f;  // kg; Bullet takes a massless body for scenery
 
 btVector3 toBt(vec3 v) { return {v.x, v.y, v.z}; }
 vec3 fromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -70,8 +70,8 @@ struct Part {
 
 /// What a collision object stands for: a body with its colliders, or one collider of its own.
 struct Owner {
-  Rigidbody3D* body = nullptr;     // the body it is or belongs to
-  Collider3D* collider = nullptr;  // set when the object is one collider
+  Rigidbody3D* body = nullptr;            // the body it is or belongs to
+  Collider3D* collider = nullptr;         // set when the object is one collider
   std::vector<Ref<Collider3D>> children;  // a body's solids, by compound child index
   bool direct = false;                    // a body whose one solid is its whole shape
   std::uint32_t layers = 0;               // the layers of its colliders, as bits
@@ -115,7 +115,7 @@ struct Collider3D::Impl {
   Ref<Rigidbody3D> body;
   Pose toBody;  // in the body object's unscaled frame, scale included
   int builtLayer = 0;
-  Part part;    // the shape of a trigger or a lone collider
+  Part part;  // the shape of a trigger or a lone collider
   std::unique_ptr<btCollisionObject> object;
   Owner owner;
   btTransform offset = btTransform::getIdentity();  // a trigger's pose in its body's frame
@@ -180,8 +180,8 @@ Part makePart(const Collider3D& c, const Pose& toFrame, bool concaveAllowed, Phy
       for (size_t i = 0; i < triangles * 3; ++i) {
         const std::uint32_t index = mesh->indices[i];
         if (index >= mesh->vertices.size()) {
-          spdlog::error("mesh collider on '{}' has index {} past its {} vertices", c.object().name(),
-                        index, mesh->vertices.size());
+          spdlog::error("mesh collider on '{}' has index {} past its {} vertices", c.object().name(), index,
+                        mesh->vertices.size());
           return Part{};
         }
         p.indices.push_back(static_cast<int>(index));
@@ -192,9 +192,8 @@ Part makePart(const Collider3D& c, const Pose& toFrame, bool concaveAllowed, Phy
           static_cast<int>(mesh->vertices.size()), p.vertices.data(), 3 * sizeof(btScalar));
       p.shape = std::make_unique<btBvhTriangleMeshShape>(p.mesh.get(), true);
     } else {
-      auto hull = std::make_unique<btConvexHullShape>(p.vertices.data(),
-                                                      static_cast<int>(mesh->vertices.size()),
-                                                      3 * sizeof(btScalar));
+      auto hull = std::make_unique<btConvexHullShape>(
+          p.vertices.data(), static_cast<int>(mesh->vertices.size()), 3 * sizeof(btScalar));
       hull->setMargin(kHullMargin);
       hull->optimizeConvexHull();
       p.shape = std::move(hull);
@@ -231,8 +230,7 @@ Leaf leafOf(const btCollisionObject* o, int index) {
 }
 
 /// The point of a sphere or capsule that faces `toward`, near `near`; false for other shapes.
-bool roundSurfacePoint(const Leaf& leaf, const btVector3& toward, const btVector3& near,
-                       btVector3& out) {
+bool roundSurfacePoint(const Leaf& leaf, const btVector3& toward, const btVector3& near, btVector3& out) {
   if (!leaf.shape) return false;
   const btVector3& centre = leaf.world.getOrigin();
   if (leaf.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
@@ -242,8 +240,8 @@ bool roundSurfacePoint(const Leaf& leaf, const btVector3& toward, const btVector
   if (leaf.shape->getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return false;
   const auto* capsule = static_cast<const btCapsuleShape*>(leaf.shape);
   const btVector3 axis = leaf.world.getBasis().getColumn(capsule->getUpAxis());
-  const btScalar along = btClamped((near - centre).dot(axis), -capsule->getHalfHeight(),
-                                   capsule->getHalfHeight());
+  const btScalar along =
+      btClamped((near - centre).dot(axis), -capsule->getHalfHeight(), capsule->getHalfHeight());
   out = centre + axis * along + toward * capsule->getRadius();
   return true;
 }
@@ -281,8 +279,7 @@ bool onContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int
 
   btVector3 deepest = triangle1 ? cp.m_positionWorldOnA : cp.m_positionWorldOnB;
   // A ball touches the face at its lowest point along the face's normal.
-  roundSurfacePoint(Leaf{other->getCollisionShape(), other->getWorldTransform()}, -n, deepest,
-                    deepest);
+  roundSurfacePoint(Leaf{other->getCollisionShape(), other->getWorldTransform()}, -n, deepest, deepest);
   // Never deeper than Bullet found: the face's plane runs on past the triangle.
   const btScalar depth = std::max(n.dot(deepest - v0), cp.getDistance());
   const btVector3 onFace = deepest - n * depth;
@@ -329,8 +326,8 @@ void keepRoundContactsBelow(btPersistentManifold& m) {
 
 /// The swept sphere of a fast body: the nearest solid in its way that it moves into.
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
-  SweepCallback(btRigidBody* me, const btVector3& from, const btVector3& to,
-                btOverlappingPairCache* pairs, btDispatcher* dispatcher)
+  SweepCallback(btRigidBody* me, const btVector3& from, const btVector3& to, btOverlappingPairCache* pairs,
+                btDispatcher* dispatcher)
       : ClosestConvexResultCallback(from, to), me(me), pairs(pairs), dispatcher(dispatcher) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -340,9 +337,9 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     return dispatcher->needsCollision(me, other) && dispatcher->needsResponse(me, other);
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
-    const btVector3 normal = normalInWorld ? r.m_hitNormalLocal
-                                           : r.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                                 r.m_hitNormalLocal;
+    const btVector3 normal =
+        normalInWorld ? r.m_hitNormalLocal
+                      : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     // Moving along or away from a surface is no hit.
     if (normal.dot(m_convexToWorld - m_convexFromWorld) >= -kAllowedSweepPenetration) return 1;
     return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
@@ -385,8 +382,7 @@ class SteppedWorld : public btDiscreteDynamicsWorld {
       body->setHitFraction(1);
       if (!body->isActive() || body->isStaticOrKinematicObject()) continue;
       body->predictIntegratedTransform(h, predicted);
-      const btScalar motion =
-          (predicted.getOrigin() - body->getWorldTransform().getOrigin()).length2();
+      const btScalar motion = (predicted.getOrigin() - body->getWorldTransform().getOrigin()).length2();
       if (body->getCcdSquareMotionThreshold() > 0 && motion > body->getCcdSquareMotionThreshold()) {
         SweepCallback sweep(body, body->getWorldTransform().getOrigin(), predicted.getOrigin(),
                             getBroadphase()->getOverlappingPairCache(), getDispatcher());
@@ -437,8 +433,8 @@ struct Physics3D::World : btOverlapFilterCallback {
   struct Pair {
     Ref<Collider3D> a, b;  // a has the lower serial
     bool trigger = false;
-    bool touching = false;  // at the end of the last step
-    bool seen = false;      // in this step
+    bool touching = false;     // at the end of the last step
+    bool seen = false;         // in this step
     vec3 point{0}, normal{0};  // normal from b toward a
     vec3 relativeVelocity{0};  // b's minus a's
   };
@@ -533,8 +529,7 @@ struct Physics3D::World : btOverlapFilterCallback {
     if (auto* rb = btRigidBody::upcast(ci.object.get())) {
       world.addRigidBody(rb, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
     } else {
-      world.addCollisionObject(ci.object.get(), btBroadphaseProxy::AllFilter,
-                               btBroadphaseProxy::AllFilter);
+      world.addCollisionObject(ci.object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
     }
     ci.inWorld = true;
   }
@@ -650,8 +645,9 @@ struct Physics3D::World : btOverlapFilterCallback {
       btVector3 principal;
       p.shape->calculateLocalInertia(m, principal);
       const glm::mat3 r = glm::mat3_cast(fromBt(p.local.getRotation()));
-      const glm::mat3 own = r * glm::mat3(glm::vec3(principal.x(), 0, 0), glm::vec3(0, principal.y(), 0),
-                                           glm::vec3(0, 0, principal.z())) *
+      const glm::mat3 own = r *
+                            glm::mat3(glm::vec3(principal.x(), 0, 0), glm::vec3(0, principal.y(), 0),
+                                      glm::vec3(0, 0, principal.z())) *
                             glm::transpose(r);
       const vec3 d = p.centre - b.com;
       tensor += own + m * (glm::dot(d, d) * glm::mat3(1) - glm::outerProduct(d, d));
@@ -704,8 +700,8 @@ struct Physics3D::World : btOverlapFilterCallback {
       makeKinematic(body);
     } else {
       body.setMassProps(mass, toBt(inertia));
-      body.setCollisionFlags(body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT |
-                                                          btCollisionObject::CF_STATIC_OBJECT));
+      body.setCollisionFlags(body.getCollisionFlags() &
+                             ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT));
     }
     body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     body.setCenterOfMassTransform(bodyFrame(rb));
@@ -804,8 +800,8 @@ struct Physics3D::World : btOverlapFilterCallback {
     cols[column] = a;
     cols[(column + 1) % 3] = b;
     cols[(column + 2) % 3] = c;
-    return btMatrix3x3(cols[0].x, cols[1].x, cols[2].x, cols[0].y, cols[1].y, cols[2].y, cols[0].z,
-                       cols[1].z, cols[2].z);
+    return btMatrix3x3(cols[0].x, cols[1].x, cols[2].x, cols[0].y, cols[1].y, cols[2].y, cols[0].z, cols[1].z,
+                       cols[2].z);
   }
 
   void buildJoint(Joint3D& j) {
@@ -861,8 +857,8 @@ struct Physics3D::World : btOverlapFilterCallback {
       // Friction is a motor that wants no turn and may spend this much impulse in a substep.
       c->enableAngularMotor(hinge->friction > 0, 0, hinge->friction * h);
     } else if (auto* cone = dynamic_cast<ConeTwistJoint3D*>(&j)) {
-      static_cast<btConeTwistConstraint*>(constraint)->setLimit(
-          cone->swing1 * kDegToRad, cone->swing2 * kDegToRad, cone->twist * kDegToRad);
+      static_cast<btConeTwistConstraint*>(constraint)
+          ->setLimit(cone->swing1 * kDegToRad, cone->swing2 * kDegToRad, cone->twist * kDegToRad);
     } else if (auto* slider = dynamic_cast<SliderJoint3D*>(&j)) {
       auto* c = static_cast<btGeneric6DofSpring2Constraint*>(constraint);
       c->setLinearLowerLimit(btVector3(slider->lower, 0, 0));
@@ -1027,15 +1023,12 @@ btVector3 inertiaTimes(const btRigidBody& body, const btVector3& angular) {
   const btVector3 local = basis.transpose() * angular;
   const btVector3 inv = body.getInvInertiaDiagLocal();
   auto over = [](btScalar x) { return x > 0 ? 1 / x : 0; };
-  return basis * btVector3(local.x() * over(inv.x()), local.y() * over(inv.y()),
-                           local.z() * over(inv.z()));
+  return basis * btVector3(local.x() * over(inv.x()), local.y() * over(inv.y()), local.z() * over(inv.z()));
 }
 
 }  // namespace
 
-void Rigidbody3D::addForce(vec3 force, ForceMode mode) {
-  addForceAt(force, worldCentreOfMass(), mode);
-}
+void Rigidbody3D::addForce(vec3 force, ForceMode mode) { addForceAt(force, worldCentreOfMass(), mode); }
 
 void Rigidbody3D::addRelativeForce(vec3 localForce, ForceMode mode) {
   addForce(rotation() * localForce, mode);
@@ -1048,10 +1041,18 @@ void Rigidbody3D::addForceAt(vec3 force, vec3 worldPoint, ForceMode mode) {
   const btVector3 f = toBt(force);
   const btVector3 arm = toBt(worldPoint) - body->getCenterOfMassPosition();
   switch (mode) {
-    case ForceMode::Force: body->applyForce(f, arm); break;
-    case ForceMode::Acceleration: body->applyForce(f * def_.mass, arm); break;
-    case ForceMode::Impulse: body->applyImpulse(f, arm); break;
-    case ForceMode::VelocityChange: body->applyImpulse(f * def_.mass, arm); break;
+    case ForceMode::Force:
+      body->applyForce(f, arm);
+      break;
+    case ForceMode::Acceleration:
+      body->applyForce(f * def_.mass, arm);
+      break;
+    case ForceMode::Impulse:
+      body->applyImpulse(f, arm);
+      break;
+    case ForceMode::VelocityChange:
+      body->applyImpulse(f * def_.mass, arm);
+      break;
   }
   body->activate(true);
 }
@@ -1062,10 +1063,18 @@ void Rigidbody3D::addTorque(vec3 torque, ForceMode mode) {
   if (!body || def_.kinematic) return;
   const btVector3 t = toBt(torque);
   switch (mode) {
-    case ForceMode::Force: body->applyTorque(t); break;
-    case ForceMode::Acceleration: body->applyTorque(inertiaTimes(*body, t)); break;
-    case ForceMode::Impulse: body->applyTorqueImpulse(t); break;
-    case ForceMode::VelocityChange: body->applyTorqueImpulse(inertiaTimes(*body, t)); break;
+    case ForceMode::Force:
+      body->applyTorque(t);
+      break;
+    case ForceMode::Acceleration:
+      body->applyTorque(inertiaTimes(*body, t));
+      break;
+    case ForceMode::Impulse:
+      body->applyTorqueImpulse(t);
+      break;
+    case ForceMode::VelocityChange:
+      body->applyTorqueImpulse(inertiaTimes(*body, t));
+      break;
   }
   body->activate(true);
 }
@@ -1251,9 +1260,8 @@ void Physics3D::flush() const {
     auto bodies = std::move(w.pendingBodies);
     w.pendingBodies.clear();
     // Parents first, so that a body below takes back the colliders of its own subtree.
-    std::ranges::stable_sort(bodies, {}, [](const Ref<Rigidbody3D>& r) {
-      return r ? depthOf(r->object()) : 0;
-    });
+    std::ranges::stable_sort(bodies, {},
+                             [](const Ref<Rigidbody3D>& r) { return r ? depthOf(r->object()) : 0; });
     for (auto& ref : bodies)
       if (Rigidbody3D* rb = ref.get()) w.rebuild(*rb);
     if (!w.pendingColliders.empty() || !w.pendingBodies.empty()) continue;
@@ -1335,8 +1343,7 @@ void Physics3D::syncFromScene() {
       }
       ci.travelFrom = body->getWorldTransform();
       ci.travelTo = target;
-      btTransformUtil::calculateVelocity(ci.travelFrom, ci.travelTo, dt, ci.travelLinear,
-                                         ci.travelAngular);
+      btTransformUtil::calculateVelocity(ci.travelFrom, ci.travelTo, dt, ci.travelLinear, ci.travelAngular);
       ci.travelling = true;
     }
     o.movedSinceSync = o.jumpedSinceSync = false;
@@ -1377,8 +1384,7 @@ void Physics3D::step(float dt) {
     for (Collider3D* c : travelling) {
       Collider3D::Impl& ci = *c->impl_;
       if (auto* body = btRigidBody::upcast(ci.object.get())) {
-        w.drive(*body, ci.travelling, ci.travelFrom, ci.travelTo, ci.travelLinear, ci.travelAngular,
-                along);
+        w.drive(*body, ci.travelling, ci.travelFrom, ci.travelTo, ci.travelLinear, ci.travelAngular, along);
       }
     }
     for (Collider3D* c : riders) World::placeOwn(*c);
@@ -1390,7 +1396,8 @@ void Physics3D::step(float dt) {
             btRigidBody& body = *rb->impl_->body;
             const btVector3 spin = body.getAngularVelocity();
             const float most = rb->def_.maxAngularVelocity;
-            if (most >= 0 && spin.length2() > most * most) body.setAngularVelocity(spin * (most / spin.length()));
+            if (most >= 0 && spin.length2() > most * most)
+              body.setAngularVelocity(spin * (most / spin.length()));
           }
         });
   }

@@ -61,16 +61,16 @@ class Rigidbody3D : public Component {
     float angularDrag = 0.05f;
     bool kinematic = false;  // moves only where code puts its object, with the matching velocity
     bool useGravity = true;
-    bool continuous = false;  // swept-sphere collision for fast, thin things
+    bool continuous = false;       // swept-sphere collision for fast, thin things
     float maxAngularVelocity = 7;  // rad/s
-    Freeze freeze;  // world axes
+    Freeze freeze;                 // world axes
     bool interpolate = true;
   };
   explicit Rigidbody3D(Def def);
   Rigidbody3D() : Rigidbody3D(Def{}) {}
   ~Rigidbody3D() override;
 
-  vec3 velocity() const;  // m/s
+  vec3 velocity() const;     // m/s
   void setVelocity(vec3 v);  // ignored on a kinematic body, as forces are
   vec3 angularVelocity() const;
   void setAngularVelocity(vec3 radiansPerSecond);
@@ -238,8 +238,8 @@ class Physics3D {
   int layerNamed(std::string_view name) const;
 
   /// The nearest collider along the ray on the given layers; triggers only when asked.
-  RayHit3D raycast(vec3 origin, vec3 direction, float distance = 1e9f,
-                   std::uint32_t layerMask = ~0u, bool hitTriggers = false) const;
+  RayHit3D raycast(vec3 origin, vec3 direction, float distance = 1e9f, std::uint32_t layerMask = ~0u,
+                   bool hitTriggers = false) const;
 
   // The engine's side.
   void syncFromScene();

@@ -14,28 +14,48 @@ constexpr int kMouseFinger = 0;
 
 Key keyOf(SDL_Keycode k) {
   switch (k) {
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_a: return Key::A;
-    case SDLK_d: return Key::D;
-    case SDLK_s: return Key::S;
-    case SDLK_w: return Key::W;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_a:
+      return Key::A;
+    case SDLK_d:
+      return Key::D;
+    case SDLK_s:
+      return Key::S;
+    case SDLK_w:
+      return Key::W;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_KP_ENTER:
+      return Key::Enter;
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return Key::Escape;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_RCTRL: return Key::RightControl;
-    case SDLK_RSHIFT: return Key::RightShift;
-    case SDLK_r: return Key::R;
-    case SDLK_p: return Key::P;
-    case SDLK_o: return Key::O;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_F11: return Key::F11;
-    default: return Key::None;
+    case SDLK_AC_BACK:
+      return Key::Escape;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_RCTRL:
+      return Key::RightControl;
+    case SDLK_RSHIFT:
+      return Key::RightShift;
+    case SDLK_r:
+      return Key::R;
+    case SDLK_p:
+      return Key::P;
+    case SDLK_o:
+      return Key::O;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_F11:
+      return Key::F11;
+    default:
+      return Key::None;
   }
 }
 
@@ -47,9 +67,11 @@ WindowEvents pumpWindowEvents(Engine& engine, WindowContext& window) {
   const Letterbox box = Letterbox::fit(window.drawableSize(), engine.logicalSize());
   // Mouse events come in window units; the letterbox is in drawable pixels.
   const glm::ivec2 units = window.windowSize();
-  const float toPixels = units.x > 0 ? static_cast<float>(window.drawableSize().x) / static_cast<float>(units.x) : 1;
+  const float toPixels =
+      units.x > 0 ? static_cast<float>(window.drawableSize().x) / static_cast<float>(units.x) : 1;
   auto logical = [&](int x, int y) {
-    return box.toLogical(vec2(static_cast<float>(x), static_cast<float>(y)) * toPixels, window.drawableSize().y);
+    return box.toLogical(vec2(static_cast<float>(x), static_cast<float>(y)) * toPixels,
+                         window.drawableSize().y);
   };
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -64,7 +86,8 @@ WindowEvents pumpWindowEvents(Engine& engine, WindowContext& window) {
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) out.focusGained = true;
         break;
       case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT) input.fingerDown(kMouseFinger, logical(e.button.x, e.button.y));
+        if (e.button.button == SDL_BUTTON_LEFT)
+          input.fingerDown(kMouseFinger, logical(e.button.x, e.button.y));
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT) input.fingerUp(kMouseFinger);

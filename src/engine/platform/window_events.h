@@ -10,8 +10,8 @@ class Engine;
 class WindowContext;
 
 struct WindowEvents {
-  bool quit = false;           // the window was closed
-  bool focusLost = false;      // the application's pause
+  bool quit = false;       // the window was closed
+  bool focusLost = false;  // the application's pause
   bool focusGained = false;
   bool toggleFullscreen = false;
 };

@@ -121,8 +121,7 @@ Object& Engine::instantiate(std::string_view templateName, Object* parent) {
   return root;
 }
 
-Object& Engine::instantiate(std::string_view templateName, vec3 position, quat rotation,
-                            Object* parent) {
+Object& Engine::instantiate(std::string_view templateName, vec3 position, quat rotation, Object* parent) {
   beginComposition();
   Object& root = instantiate(templateName, parent);
   root.setWorld({position, rotation, root.local().scale}, Move::Jump);

@@ -71,8 +71,7 @@ class Engine {
   Object& create(std::string name);
   /// A copy of a template, named with "(Clone)" appended, under `parent` or at the root.
   Object& instantiate(std::string_view templateName, Object* parent = nullptr);
-  Object& instantiate(std::string_view templateName, vec3 position, quat rotation,
-                      Object* parent = nullptr);
+  Object& instantiate(std::string_view templateName, vec3 position, quat rotation, Object* parent = nullptr);
   /// Destroys the object and its subtree at the end of the frame (after `delay` game seconds).
   void destroy(Object& object, float delay = 0);
   void keepAcrossLoads(Object& object);

@@ -20,9 +20,8 @@ class Event {
   /// events did, so pair each subscribe with an unsubscribe.
   template <class C>
   void subscribe(C& owner, void (C::*method)(Args...)) {
-    handlers_.push_back({owner.life(), &owner, keyOf(method), [&owner, method](Args... a) {
-                           (owner.*method)(a...);
-                         }});
+    handlers_.push_back(
+        {owner.life(), &owner, keyOf(method), [&owner, method](Args... a) { (owner.*method)(a...); }});
   }
   template <class C>
   void unsubscribe(C& owner, void (C::*method)(Args...)) {

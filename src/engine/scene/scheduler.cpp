@@ -8,9 +8,7 @@ namespace eng {
 
 void Routine::promise_type::unhandled_exception() { throw; }
 
-WakeAwaiter wait(float seconds) {
-  return {{Wake::GameTime, Engine::current().time().time() + seconds, {}}};
-}
+WakeAwaiter wait(float seconds) { return {{Wake::GameTime, Engine::current().time().time() + seconds, {}}}; }
 WakeAwaiter waitRealtime(float seconds) {
   return {{Wake::RealTime, Engine::current().time().realtime() + seconds, {}}};
 }
@@ -29,9 +27,7 @@ void Scheduler::clear() {
 }
 
 void Scheduler::cancel(const Component& owner, const MethodKey* key) {
-  std::erase_if(calls_, [&](const Call& c) {
-    return c.owner.get() == &owner && (!key || c.key == *key);
-  });
+  std::erase_if(calls_, [&](const Call& c) { return c.owner.get() == &owner && (!key || c.key == *key); });
 }
 
 bool Scheduler::has(const Component& owner, const MethodKey& key) const {

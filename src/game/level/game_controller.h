@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "engine/maths/pose.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/event.h"
-#include "engine/maths/pose.h"
 
 class GameController : public eng::Behaviour {
  public:

@@ -18,21 +18,21 @@
 
 namespace {
 
-constexpr float kRamp = 0.1f;                  // throttle and lean change per step of a held button
-constexpr float kLeanRate = -80;               // degrees/s of turn at full lean
-constexpr float kBackSuspensionAngle = 100;    // degrees in the body's frame
+constexpr float kRamp = 0.1f;                // throttle and lean change per step of a held button
+constexpr float kLeanRate = -80;             // degrees/s of turn at full lean
+constexpr float kBackSuspensionAngle = 100;  // degrees in the body's frame
 constexpr float kFrontSuspensionAngle = 125;
-constexpr float kDriveShare = 0.8f;            // of the motor force that drives
+constexpr float kDriveShare = 0.8f;  // of the motor force that drives
 constexpr float kReverseShare = 0.1f;
-constexpr float kStartKick = 20;               // motor forces of the push from a standstill
-constexpr float kWheelieStart = 350;           // degrees/s of nose-up at a standing start
-constexpr float kBrakeTurn = -150;             // degrees/s of nose-down while braking at speed
-constexpr float kFrontSpinTorque = -500;       // N m on the front wheel, throttle while leaning forward
-constexpr float kAirSpinTorque = -100;         // N m on the back wheel in the air
-constexpr float kCoast = 0.98f;                // velocity kept per step when rolling free
-constexpr float kLongViewSpeed = 2;            // units/s at or below which the long views end
-constexpr eng::vec3 kRideHipLift{0, 400, 0};   // N on the hips in the riding pose, x random
-constexpr eng::vec3 kIdleHipPush{10, 50, 0};   // N on the hips when rolling free
+constexpr float kStartKick = 20;              // motor forces of the push from a standstill
+constexpr float kWheelieStart = 350;          // degrees/s of nose-up at a standing start
+constexpr float kBrakeTurn = -150;            // degrees/s of nose-down while braking at speed
+constexpr float kFrontSpinTorque = -500;      // N m on the front wheel, throttle while leaning forward
+constexpr float kAirSpinTorque = -100;        // N m on the back wheel in the air
+constexpr float kCoast = 0.98f;               // velocity kept per step when rolling free
+constexpr float kLongViewSpeed = 2;           // units/s at or below which the long views end
+constexpr eng::vec3 kRideHipLift{0, 400, 0};  // N on the hips in the riding pose, x random
+constexpr eng::vec3 kIdleHipPush{10, 50, 0};  // N on the hips when rolling free
 
 bool inRange(float a, float lo, float hi) { return a > lo && a < hi; }
 
@@ -105,8 +105,7 @@ void RBike::readButtons() {
   for (const eng::Pointer& touch : touches) {
     if (!UICamera) break;
     const eng::Ray ray = UICamera->screenPointToRay(touch.position);
-    hit = eng::engine().physics3d().raycast(ray.origin, ray.direction, 1e9f, UICamera->cullingMask,
-                                            true);
+    hit = eng::engine().physics3d().raycast(ray.origin, ray.direction, 1e9f, UICamera->cullingMask, true);
     if (!hit) continue;
     const std::string& name = hit.object->name();
     if (name == names::kForwardInput) {

@@ -37,12 +37,12 @@ class RBike : public eng::Behaviour {
   eng::Ref<eng::Object> bike3d_col;   // the 3D crash copy, kinematic while riding
   eng::Ref<eng::Object> fullset;      // the bike set's root, remembered at the crash
   float wheelradius = 0;
-  int movingforce = kMotorForce;      // N of motor force
+  int movingforce = kMotorForce;  // N of motor force
   int holded = Riding;
   eng::RayHit2D rayHit_front, rayHit_back;  // what lies just below each wheel
-  eng::Ref<eng::Object> Hipp;         // the rider's hips; the follow camera's crash target
+  eng::Ref<eng::Object> Hipp;               // the rider's hips; the follow camera's crash target
   eng::Ref<eng::Object> rightLeg, leftleg, righthand, lefthand;  // the limb joints
-  eng::Ref<eng::Object> BikeParent;   // where a truck hangs the bike set back
+  eng::Ref<eng::Object> BikeParent;                              // where a truck hangs the bike set back
   eng::vec3 SafePointPos_MultiPlayer{0};
   eng::Ref<eng::Object> UiControls;
   bool isRegenerating = false;
@@ -50,8 +50,7 @@ class RBike : public eng::Behaviour {
   bool RaceAtStart = true;
   bool Isbooster = false;
   float BoostSpeed = 50000;  // booster force, and the number of booster cycles
-  eng::Ref<eng::Object> anim_helmet, ragdoll_helmet, anim_jacket, ragdoll_jacket, anim_pant,
-      ragdoll_pant;
+  eng::Ref<eng::Object> anim_helmet, ragdoll_helmet, anim_jacket, ragdoll_jacket, anim_pant, ragdoll_pant;
 
   static constexpr int kMotorForce = 1500;
   static constexpr int kStrongMotorForce = 2500;  // from the sixth level of a world on

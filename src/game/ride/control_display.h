@@ -12,8 +12,7 @@ class Texture;
 /// Dresses the rider of a preview bike model.
 class RBike_Upgrade : public eng::Behaviour {
  public:
-  eng::Ref<eng::Object> anim_helmet, ragdoll_helmet, anim_jacket, ragdoll_jacket, anim_pant,
-      ragdoll_pant;
+  eng::Ref<eng::Object> anim_helmet, ragdoll_helmet, anim_jacket, ragdoll_jacket, anim_pant, ragdoll_pant;
   void SetHelmetTexture(std::shared_ptr<const eng::Texture> texture);
   void SetCharJacketTexture(std::shared_ptr<const eng::Texture> texture);
   void SetCharPantTexture(std::shared_ptr<const eng::Texture> texture);

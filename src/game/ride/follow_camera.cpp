@@ -3,16 +3,16 @@
 
 #include "engine/scene/engine.h"
 #include "game/level/game_controller.h"
-#include "game/level/level_triggers_3d.h"
 #include "game/level/legacy_hud.h"
+#include "game/level/level_triggers_3d.h"
 #include "game/menus/menu_tarnwick.h"
 #include "game/ride/campaign_bike.h"
 #include "game/ride/intro_camera.h"
 #include "game/track/contact_names.h"
 
 namespace {
-constexpr float kFarShare = 1.5f;       // long-view distance over the scene's distance
-constexpr float kCrashDistance = 1;     // the crash zoom closes in to this
+constexpr float kFarShare = 1.5f;    // long-view distance over the scene's distance
+constexpr float kCrashDistance = 1;  // the crash zoom closes in to this
 constexpr float kCrashFar = 2;
 constexpr float kNormalAngle = 20, kLongAngle = 10, kSteepAngle = 40;  // degrees of yaw offset
 }  // namespace
@@ -49,8 +49,7 @@ void SmoothFollowCs::follow(eng::Object& target) {
   const float dt = eng::time().deltaTime();
   const float wantedYaw = eng::eulerAngles(target.rotation()).y + angle;
   const float wantedHeight = target.position().y + height;
-  const float yaw = eng::lerpAngle(eng::eulerAngles(object().rotation()).y, wantedYaw,
-                                   rotationDamping * dt);
+  const float yaw = eng::lerpAngle(eng::eulerAngles(object().rotation()).y, wantedYaw, rotationDamping * dt);
   const float y = eng::lerp(object().position().y, wantedHeight, heightDamping * dt);
   eng::vec3 p = target.position() - eng::euler(0, yaw, 0) * eng::vec3(0, 0, 1) * distance;
   p.y = y;

@@ -16,7 +16,8 @@ void RearWheelDust::onAfterFrame() {
   if (!dust) return;
   const bool digging = bike && bike->holded == RBike::Riding && bike->backTouches();
   const float speed = digging ? std::abs(bike->body->velocity().x) : 0;
-  dust->settings.rate = speed > kMinSpeed ? speed * kDustPerSpeed * (0.4f + 0.6f * std::max(0.0f, bike->_vertical)) : 0;
+  dust->settings.rate =
+      speed > kMinSpeed ? speed * kDustPerSpeed * (0.4f + 0.6f * std::max(0.0f, bike->_vertical)) : 0;
   if (digging) {
     // The dust leaves where the tyre meets the ground, behind the wheel.
     const eng::vec2 at = bike->rayHit_back.point;

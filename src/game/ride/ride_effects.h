@@ -22,7 +22,7 @@ class RearWheelDust : public eng::Behaviour {
 /// On the shadow under the bike: it lies on the ground straight below, fading as the bike rises.
 class BikeShadow : public eng::Behaviour {
  public:
-  static constexpr float kReach = 8;        // units below the bike that the shadow can fall
+  static constexpr float kReach = 8;         // units below the bike that the shadow can fall
   static constexpr float kDarkness = 0.55f;  // at the ground
 
  protected:

@@ -16,17 +16,15 @@ namespace {
 
 constexpr float kEditorFailDelay = 0.5f;  // s, whatever the caller asked
 constexpr int kCrashClip = 1;
-constexpr eng::vec3 kBombLiftBike{500, 2000, 0};     // N on the 3D copy
-constexpr eng::vec3 kBombLiftRider{-500, 6000, 0};   // N on the hips
+constexpr eng::vec3 kBombLiftBike{500, 2000, 0};    // N on the 3D copy
+constexpr eng::vec3 kBombLiftRider{-500, 6000, 0};  // N on the hips
 
 bool inEditorScenes() {
   const std::string& scene = eng::engine().sceneName();
   return scene == names::kSceneEditor || scene == names::kSceneUserLevels;
 }
 
-eng::Rigidbody3D* body3d(const eng::Ref<eng::Object>& o) {
-  return o ? o->get<eng::Rigidbody3D>() : nullptr;
-}
+eng::Rigidbody3D* body3d(const eng::Ref<eng::Object>& o) { return o ? o->get<eng::Rigidbody3D>() : nullptr; }
 
 /// The editor piece two levels up from a touched collider, if it is one.
 CollisionConverter* pieceOf(eng::Object* touched) {
@@ -113,8 +111,7 @@ void RBike::Regenerate() {
 
 void RCollisionTester::onContactEnter2D(const eng::Contact2D& contact) {
   eng::Object* other = contact.other.get();
-  if (collided || !other || other->tag == names::kTagOpponent || object().tag == names::kTagOpponent)
-    return;
+  if (collided || !other || other->tag == names::kTagOpponent || object().tag == names::kTagOpponent) return;
   RBike* bike = RBike::obj.get();
   if (!bike) return;
   bike->ConvertAnimToPhyChar();

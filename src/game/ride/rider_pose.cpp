@@ -5,7 +5,7 @@
 #include "game/ride/campaign_bike.h"
 
 namespace {
-constexpr eng::vec3 kNormalLift{0, 90, 0};       // N on the hips
+constexpr eng::vec3 kNormalLift{0, 90, 0};  // N on the hips
 constexpr eng::vec3 kForwardLift{0, 400, 0};
 constexpr eng::vec3 kBackLift{-300, 300, 0};
 }  // namespace

@@ -57,10 +57,10 @@ inline constexpr std::string_view kSceneTutorial = "TutorialScene";
 namespace layers {
 
 inline constexpr int kDefault = 0;
-inline constexpr int kUi = 5;           // the touch controls, seen only by their own camera
-inline constexpr int kMotorcycle = 8;   // the 3D bike's colliders
-inline constexpr int kBike2D = 9;       // the campaign bike's own 2D colliders
-inline constexpr int kRagdoll = 10;     // the physics rider
-inline constexpr int kOpponent = 22;    // the opponent puppet's colliders
+inline constexpr int kUi = 5;          // the touch controls, seen only by their own camera
+inline constexpr int kMotorcycle = 8;  // the 3D bike's colliders
+inline constexpr int kBike2D = 9;      // the campaign bike's own 2D colliders
+inline constexpr int kRagdoll = 10;    // the physics rider
+inline constexpr int kOpponent = 22;   // the opponent puppet's colliders
 
 }  // namespace layers
