@@ -119,7 +119,7 @@ std::vector<Object*> composeAnimatedRider(Object& bike, RBike& rb, const eng::Mo
   const eng::ModelInstance model = eng::resources().model(kRiderModel)->instantiate(sway);
   for (const auto& node : model.nodes)
     if (auto* r = node->get<eng::MeshRenderer>()) r->setEnabled(false);
-  const std::vector<Object*> joints = jointsOf(model);
+  std::vector<Object*> joints = jointsOf(model);
   rb.anim_helmet = model.find("Helmet");
   rb.anim_jacket = model.find("Jacket");
   rb.anim_pant = model.find("Pant");
@@ -244,7 +244,7 @@ void composePhysicsRider(Object& set, Object& copy, RBike& rb, const std::vector
 /// The bike you see: its frame on the body, each wheel on its own body so that it spins, the fork
 /// that the step slides along the front wheel, and the swing arm that it turns toward the back one.
 eng::ModelInstance composeBikeModel(Object& bike, RBike& rb) {
-  const eng::ModelInstance model = eng::resources().model(kBikeModel)->instantiate(bike);
+  eng::ModelInstance model = eng::resources().model(kBikeModel)->instantiate(bike);
   model.find("FrontWheel")->setParent(&rb.frontwheel->object());
   model.find("BackWheel")->setParent(&rb.backwheel->object());
   rb.FSuspension = model.find("FrontFork");

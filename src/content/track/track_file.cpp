@@ -1,6 +1,7 @@
 // Reading track files: one command a line, each with its words and named numbers.
 #include "content/track/track_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <map>
