@@ -2,6 +2,8 @@
 #include "game/ride/camera_volume.h"
 
 #include "engine/physics2d/physics2d.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/engine.h"
 #include "game/ride/campaign_bike.h"
 #include "game/ride/follow_camera.h"
@@ -12,7 +14,10 @@ namespace {
 constexpr int kFireClip = 8;
 }
 
-void Checkcamtrigger::onStart() {}
+void Checkcamtrigger::onStart() {
+  // Booster pads stay in sight; every other volume is invisible in play.
+  if (auto* r = object().get<eng::MeshRenderer>(); r && object().tag != names::kTagBooster) r->setEnabled(false);
+}
 
 void Checkcamtrigger::onTriggerEnter2D(const eng::Contact2D& contact) {
   if (!contact.other || contact.other->name() != names::kFrontWheel) return;
@@ -39,6 +44,8 @@ void Checkcamtrigger::onTriggerEnter2D(const eng::Contact2D& contact) {
   }
   orginalName = object().name();
   if (orginalName.size() >= 12 && orginalName.starts_with(names::kFireTriggerPrefix)) {
+    if (eng::Object* effect = eng::engine().find(orginalName + "a"))
+      if (auto* fx = effect->get<eng::ParticleSystem>()) fx->play();
     if (SoundManager* sound = SoundManager::obj.get()) sound->PlaySource2Clip(kFireClip, 0);
   }
 }

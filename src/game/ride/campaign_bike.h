@@ -60,9 +60,9 @@ class RBike : public eng::Behaviour {
   void SetBoosterForce();
   eng::Routine Addangularforce();
   void HideControls();
-  void SetHelmetTexture(std::shared_ptr<const eng::Texture> texture);
-  void SetCharJacketTexture(std::shared_ptr<const eng::Texture> texture);
-  void SetCharPantTexture(std::shared_ptr<const eng::Texture> texture);
+  void SetHelmetTexture(std::shared_ptr<eng::Texture> texture);
+  void SetCharJacketTexture(std::shared_ptr<eng::Texture> texture);
+  void SetCharPantTexture(std::shared_ptr<eng::Texture> texture);
   void ClearBikeSet();
   void ApplyTorqueBike(float force);
 

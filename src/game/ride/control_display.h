@@ -13,13 +13,13 @@ class Texture;
 class RBike_Upgrade : public eng::Behaviour {
  public:
   eng::Ref<eng::Object> anim_helmet, ragdoll_helmet, anim_jacket, ragdoll_jacket, anim_pant, ragdoll_pant;
-  void SetHelmetTexture(std::shared_ptr<const eng::Texture> texture);
-  void SetCharJacketTexture(std::shared_ptr<const eng::Texture> texture);
-  void SetCharPantTexture(std::shared_ptr<const eng::Texture> texture);
+  void SetHelmetTexture(std::shared_ptr<eng::Texture> texture);
+  void SetCharJacketTexture(std::shared_ptr<eng::Texture> texture);
+  void SetCharPantTexture(std::shared_ptr<eng::Texture> texture);
 };
 
 /// Sets the main texture of the renderers on two outfit meshes (animated and physics rider).
-void dressPair(eng::Object* anim, eng::Object* ragdoll, const std::shared_ptr<const eng::Texture>& t);
+void dressPair(eng::Object* anim, eng::Object* ragdoll, const std::shared_ptr<eng::Texture>& t);
 
 /// On a touch control: shown or hidden by the joystick mode, grown while pressed.
 class JoyStickTest : public eng::Behaviour {

@@ -6,12 +6,15 @@
 #include "engine/input/input.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/engine.h"
 #include "game/track/carriers.h"
 #include "game/track/contact_names.h"
 
 namespace {
-void hideRenderer(eng::Object&) {}
+void hideRenderer(eng::Object& o) {
+  if (auto* r = o.get<eng::MeshRenderer>()) r->setEnabled(false);
+}
 }  // namespace
 
 void Checktriggeraction::onStart() { hideRenderer(object()); }
