@@ -204,6 +204,39 @@ void dressDeck(Object& root, const TrackLayout& layout, const TrackLayout::Span&
   meshObject(root, "Deck " + std::to_string(index), mesh);
 }
 
+/// A loop: planks round the inside of a ring, braced on the ground at its feet.
+void dressLoop(Object& root, const TrackLayout::Loop& loop, const WorldLook& look, std::uint32_t seed, int index) {
+  auto mesh = std::make_shared<eng::Mesh>();
+  MeshKit kit(*mesh, seed, 0.05f);
+  const eng::vec2 centre = loop.bottom + eng::vec2(0, loop.radius);
+  const int planks = std::max(24, static_cast<int>(2 * 3.14159265f * loop.radius / kPlankPitch));
+  const float step = 2 * 3.14159265f / static_cast<float>(planks);
+  auto around = [&](float a, float r) { return centre + r * eng::vec2(std::cos(a), std::sin(a)); };
+  for (int i = 0; i < planks; ++i) {
+    const float a0 = static_cast<float>(i) * step + step * 0.08f, a1 = static_cast<float>(i + 1) * step - step * 0.08f;
+    const eng::vec2 p0 = around(a0, loop.radius), p1 = around(a1, loop.radius);
+    const eng::vec2 q0 = around(a0, loop.radius + 0.07f), q1 = around(a1, loop.radius + 0.07f);
+    const vec4 wood = mix(look.plank, look.plank2, kit.random(0, 1));
+    const float w = kDeckHalfWidth;
+    const eng::vec2 inward = glm::normalize(centre - (p0 + p1) * 0.5f);
+    kit.quad({p0, -w}, {p1, -w}, {p1, w}, {p0, w}, wood, vec3(inward, 0));
+    kit.quad({p0, -w}, {p1, -w}, {q1, -w}, {q0, -w}, look.plankEdge, vec3(0, 0, -1));
+  }
+  // Two steel rings hold the planks; legs stand them on the ground.
+  for (const float z : {-kTrestleSide - 0.25f, kTrestleSide + 0.25f}) {
+    for (int i = 0; i < planks; ++i) {
+      const eng::vec2 a = around(static_cast<float>(i) * step, loop.radius + 0.12f);
+      const eng::vec2 b = around(static_cast<float>(i + 1) * step, loop.radius + 0.12f);
+      kit.beam({a, z}, {b, z}, 0.09f, 0.16f, look.trestle);
+    }
+    for (const float side : {-0.72f, 0.72f}) {
+      const eng::vec2 top = around(3.14159265f * (side < 0 ? 1.15f : -0.15f), loop.radius + 0.15f);
+      kit.beam({top, z}, {top.x + side * 1.2f, loop.bottom.y - 0.3f, z}, 0.12f, 0.12f, look.trestle);
+    }
+  }
+  meshObject(root, "Loop " + std::to_string(index), mesh);
+}
+
 void dressWater(Object& root, const TrackLayout& layout, const WorldLook& look) {
   int i = 0;
   for (const TrackLayout::Gap& gap : layout.gaps) {
@@ -304,6 +337,8 @@ void dressTrack(Object& root, const TrackLayout& layout, int world) {
         ++deck;
         dressDeck(root, layout, span, look, seed + 7u * static_cast<std::uint32_t>(deck), deck);
       }
+  for (size_t i = 0; i < layout.loops.size(); ++i)
+    dressLoop(root, layout.loops[i], look, seed + 301u * static_cast<std::uint32_t>(i), static_cast<int>(i + 1));
   dressWater(root, layout, look);
   dressProps(root, layout, look, seed + 55u);
 }
