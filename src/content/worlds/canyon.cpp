@@ -6,6 +6,8 @@
 #include "content/worlds/world_kit.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/resources/model.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/object.h"
@@ -85,6 +87,26 @@ void composeCanyonFloor(Object& root, float x0, float x1, float floor, const Wor
   root.addChild("Canyon Floor").add<eng::MeshRenderer>(mesh, std::make_shared<eng::Material>());
 }
 
+/// Long thin clouds lit from below by the low sun, far out over the canyon.
+void composeClouds(Object& root, float x0, float x1) {
+  std::mt19937 rng(31337);
+  auto r = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  const vec4 lit = hex("FF9F86"), shadowed = hex("A2588C");
+  int i = 0;
+  for (float x = x0; x < x1; x += r(70, 140)) {
+    Object& cloud = root.addChild("Cloud " + std::to_string(++i));
+    const float height = r(0, 1);
+    cloud.setPosition({x, 70 + 150 * height, 600});
+    auto& sprite = cloud.add<eng::SpriteRenderer>();
+    sprite.texture = eng::Texture::softSpot();
+    sprite.size = {r(140, 320), r(7, 14)};
+    sprite.colour = mix(lit, shadowed, height) * vec4(1, 1, 1, r(0.45f, 0.75f));
+    sprite.billboard = false;
+    sprite.fog = false;
+    sprite.sortOrder = -10;
+  }
+}
+
 }  // namespace
 
 void composeCanyonScenery(Object& root, const TrackLayout& layout) {
@@ -124,6 +146,7 @@ void composeCanyonScenery(Object& root, const TrackLayout& layout) {
     placeLayer(root, *model, arch, x, x + 1, floor, static_cast<std::uint32_t>(x), "Arch");
   }
   composeCanyonFloor(root, x0, x1, floor, look);
+  composeClouds(root, x0 - 200, x1 + 300);
 }
 
 }  // namespace content
