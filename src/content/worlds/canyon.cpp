@@ -6,7 +6,6 @@
 #include "content/worlds/world_kit.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/resources/model.h"
 #include "engine/resources/resources.h"
@@ -87,24 +86,37 @@ void composeCanyonFloor(Object& root, float x0, float x1, float floor, const Wor
   root.addChild("Canyon Floor").add<eng::MeshRenderer>(mesh, std::make_shared<eng::Material>());
 }
 
-/// Long thin clouds lit from below by the low sun, far out over the canyon.
+/// Long thin clouds lit from below by the low sun, far out over the canyon: one soft-edged mesh,
+/// so that all of them cost one draw call.
 void composeClouds(Object& root, float x0, float x1) {
   std::mt19937 rng(31337);
   auto r = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
   const vec4 lit = hex("FF9F86"), shadowed = hex("A2588C");
-  int i = 0;
+  auto mesh = std::make_shared<eng::Mesh>();
   for (float x = x0; x < x1; x += r(70, 140)) {
-    Object& cloud = root.addChild("Cloud " + std::to_string(++i));
-    const float height = r(0, 1);
-    cloud.setPosition({x, 70 + 150 * height, 600});
-    auto& sprite = cloud.add<eng::SpriteRenderer>();
-    sprite.texture = eng::Texture::softSpot();
-    sprite.size = {r(140, 320), r(7, 14)};
-    sprite.colour = mix(lit, shadowed, height) * vec4(1, 1, 1, r(0.45f, 0.75f));
-    sprite.billboard = false;
-    sprite.fog = false;
-    sprite.sortOrder = -10;
+    const float height = r(0, 1), w = r(70, 160), h = r(3.5f, 7);
+    const vec3 c{x, 70 + 150 * height, 600};
+    const vec4 colour = mix(lit, shadowed, height) * vec4(1, 1, 1, r(0.45f, 0.75f));
+    const auto first = static_cast<std::uint32_t>(mesh->positions.size());
+    const vec3 corners[] = {{-w, -h, 0}, {-w, h, 0}, {w, h, 0}, {w, -h, 0}};
+    const eng::vec2 uvs[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    for (int k = 0; k < 4; ++k) {
+      mesh->positions.push_back(c + corners[k]);
+      mesh->normals.push_back({0, 0, -1});
+      mesh->colours.push_back(colour);
+      mesh->uvs.push_back(uvs[k]);
+    }
+    mesh->indices.insert(mesh->indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
   }
+  mesh->recalculateBounds();
+  auto material = std::make_shared<eng::Material>();
+  material->shading = eng::Shading::Unlit;
+  material->blend = eng::Blend::Alpha;
+  material->texture = eng::Texture::softSpot();
+  material->fog = false;
+  material->depthWrite = false;
+  material->doubleSided = true;
+  root.addChild("Clouds").add<eng::MeshRenderer>(mesh, material);
 }
 
 }  // namespace
@@ -134,8 +146,8 @@ void composeCanyonScenery(Object& root, const TrackLayout& layout) {
   const std::vector<Layer> layers{
       {-6, 14, 1.4f, 2.4f, floor + 3.5f, {"Rock.C", "Rock.B"}, shade(look.near, 0.55f), 60},
       {45, 36, 0.75f, 1.0f, 2, {"Butte.B", "Butte.C"}, vec4(1), 150},
-      {140, 90, 0.9f, 1.25f, 4, {"Butte.A", "Butte.B"}, vec4(1), 300},
-      {380, 200, 1.9f, 2.6f, 6, {"Mesa.Wide"}, vec4(1), 900},
+      {140, 110, 1.0f, 1.3f, 4, {"Butte.A", "Butte.B"}, vec4(1), 330},
+      {380, 300, 1.8f, 2.3f, 6, {"Mesa.Wide"}, vec4(1), 900},
   };
   const char* names[] = {"Near", "Mid", "Far", "Horizon"};
   for (size_t i = 0; i < layers.size(); ++i)

@@ -8,6 +8,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/scene/contact_relay.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 
@@ -633,30 +634,11 @@ void Physics2D::deliverContacts() {
     contact.normal = e.normal;
     Object* otherBodyObject = other->attachedBody() ? &other->attachedBody()->object() : &other->object();
     contact.other = Ref<Object>(e.trigger ? &other->object() : otherBodyObject);
-    std::vector<Ref<Object>> targets{Ref<Object>(&own->object())};
-    if (Rigidbody2D* rb = own->attachedBody(); rb && &rb->object() != &own->object())
-      targets.emplace_back(&rb->object());
-    for (auto& target : targets) {
-      Object* t = target.get();
-      if (!t) continue;
-      std::vector<Ref<Component>> comps;
-      for (const auto& c : t->components()) comps.emplace_back(c.get());
-      for (auto& cref : comps) {
-        Component* c = cref.get();
-        if (!c) continue;
-        t->engine().guarded([&] {
-          if (e.trigger) {
-            if (e.kind == 0) c->onTriggerEnter2D(contact);
-            if (e.kind == 1) c->onTriggerStay2D(contact);
-            if (e.kind == 2) c->onTriggerExit2D(contact);
-          } else {
-            if (e.kind == 0) c->onContactEnter2D(contact);
-            if (e.kind == 1) c->onContactStay2D(contact);
-            if (e.kind == 2) c->onContactExit2D(contact);
-          }
-        });
-      }
-    }
+    Rigidbody2D* ownBody = own->attachedBody();
+    const ContactRelay::Phase phase = e.kind == 0   ? ContactRelay::Phase::Enter
+                                      : e.kind == 1 ? ContactRelay::Phase::Stay
+                                                    : ContactRelay::Phase::Exit;
+    ContactRelay::deliver(own->object(), ownBody ? &ownBody->object() : nullptr, e.trigger, phase, contact);
   }
 }
 

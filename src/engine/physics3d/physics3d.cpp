@@ -18,6 +18,7 @@
 #include <glm/gtc/constants.hpp>
 #include <spdlog/spdlog.h>
 
+#include "engine/scene/contact_relay.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 
@@ -1472,30 +1473,11 @@ void Physics3D::deliverContacts() {
     contact.relativeVelocity = e.relativeVelocity;
     Rigidbody3D* otherBody = other->attachedBody();
     contact.other = Ref<Object>(e.trigger || !otherBody ? &other->object() : &otherBody->object());
-    std::vector<Ref<Object>> targets{Ref<Object>(&own->object())};
-    if (Rigidbody3D* rb = own->attachedBody(); rb && &rb->object() != &own->object())
-      targets.emplace_back(&rb->object());
-    for (auto& target : targets) {
-      Object* t = target.get();
-      if (!t) continue;
-      std::vector<Ref<Component>> comps;
-      for (const auto& c : t->components()) comps.emplace_back(c.get());
-      for (auto& cref : comps) {
-        Component* c = cref.get();
-        if (!c) continue;
-        t->engine().guarded([&] {
-          if (e.trigger) {
-            if (e.kind == 0) c->onTriggerEnter3D(contact);
-            if (e.kind == 1) c->onTriggerStay3D(contact);
-            if (e.kind == 2) c->onTriggerExit3D(contact);
-          } else {
-            if (e.kind == 0) c->onContactEnter3D(contact);
-            if (e.kind == 1) c->onContactStay3D(contact);
-            if (e.kind == 2) c->onContactExit3D(contact);
-          }
-        });
-      }
-    }
+    Rigidbody3D* ownBody = own->attachedBody();
+    const ContactRelay::Phase phase = e.kind == 0   ? ContactRelay::Phase::Enter
+                                      : e.kind == 1 ? ContactRelay::Phase::Stay
+                                                    : ContactRelay::Phase::Exit;
+    ContactRelay::deliver(own->object(), ownBody ? &ownBody->object() : nullptr, e.trigger, phase, contact);
   }
 }
 

@@ -68,6 +68,7 @@ class Component : public Tracked {
   friend class Physics2D;
   friend class Physics3D;
   friend class PointerRouter;
+  friend class ContactRelay;
   using Dispatch = bool (*)(Component&, std::string_view, const MessageArg&);
 
   Object* object_ = nullptr;

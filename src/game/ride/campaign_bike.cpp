@@ -10,7 +10,6 @@
 #include "game/level/game_controller.h"
 #include "game/level/levels_manager.h"
 #include "game/menus/menu_tarnwick.h"
-#include "game/ride/control_display.h"
 #include "game/ride/follow_camera.h"
 #include "game/ride/ragdoll_rider.h"
 #include "game/ride/rider_pose.h"
@@ -291,16 +290,6 @@ void RBike::ApplyTorqueBike(float force) {
 }
 
 void RBike::afterdelay() { frontwheel->clearConstraints(); }
-
-void RBike::SetHelmetTexture(std::shared_ptr<eng::Texture> t) {
-  dressPair(anim_helmet.get(), ragdoll_helmet.get(), t);
-}
-void RBike::SetCharJacketTexture(std::shared_ptr<eng::Texture> t) {
-  dressPair(anim_jacket.get(), ragdoll_jacket.get(), t);
-}
-void RBike::SetCharPantTexture(std::shared_ptr<eng::Texture> t) {
-  dressPair(anim_pant.get(), ragdoll_pant.get(), t);
-}
 
 void RBike::HideControls() {
   if (UiControls) UiControls->setActive(false);

@@ -7,12 +7,10 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "engine/scene/behaviour.h"
+#include "game/ride/rider_outfit.h"
 
-namespace eng {
-class Texture;
-}
-
-class RBike : public eng::Behaviour {
+/// The outfit meshes and their setters come from RiderOutfit, shared with the preview bikes.
+class RBike : public eng::Behaviour, public RiderOutfit {
  public:
   /// The ride state: riding, crashed (the ride step stops), camera released (it runs again).
   enum Holded { Riding = 0, Crashed = 1, Released = 2 };
@@ -50,7 +48,6 @@ class RBike : public eng::Behaviour {
   bool RaceAtStart = true;
   bool Isbooster = false;
   float BoostSpeed = 50000;  // booster force, and the number of booster cycles
-  eng::Ref<eng::Object> anim_helmet, ragdoll_helmet, anim_jacket, ragdoll_jacket, anim_pant, ragdoll_pant;
 
   static constexpr int kMotorForce = 1500;
   static constexpr int kStrongMotorForce = 2500;  // from the sixth level of a world on
@@ -60,9 +57,6 @@ class RBike : public eng::Behaviour {
   void SetBoosterForce();
   eng::Routine Addangularforce();
   void HideControls();
-  void SetHelmetTexture(std::shared_ptr<eng::Texture> texture);
-  void SetCharJacketTexture(std::shared_ptr<eng::Texture> texture);
-  void SetCharPantTexture(std::shared_ptr<eng::Texture> texture);
   void ClearBikeSet();
   void ApplyTorqueBike(float force);
 

@@ -4,22 +4,10 @@
 #include <memory>
 
 #include "engine/scene/behaviour.h"
-
-namespace eng {
-class Texture;
-}
+#include "game/ride/rider_outfit.h"
 
 /// Dresses the rider of a preview bike model.
-class RBike_Upgrade : public eng::Behaviour {
- public:
-  eng::Ref<eng::Object> anim_helmet, ragdoll_helmet, anim_jacket, ragdoll_jacket, anim_pant, ragdoll_pant;
-  void SetHelmetTexture(std::shared_ptr<eng::Texture> texture);
-  void SetCharJacketTexture(std::shared_ptr<eng::Texture> texture);
-  void SetCharPantTexture(std::shared_ptr<eng::Texture> texture);
-};
-
-/// Sets the main texture of the renderers on two outfit meshes (animated and physics rider).
-void dressPair(eng::Object* anim, eng::Object* ragdoll, const std::shared_ptr<eng::Texture>& t);
+class RBike_Upgrade : public eng::Behaviour, public RiderOutfit {};
 
 /// On a touch control: shown or hidden by the joystick mode, grown while pressed.
 class JoyStickTest : public eng::Behaviour {
