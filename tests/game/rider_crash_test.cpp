@@ -1,5 +1,8 @@
 // The crash: what a rider contact, the water, a bomb and a wipe-out each do, and when.
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "game/ride/rider_crash.h"
+#include "game/sound/sound_manager.h"
 
 #include <cmath>
 
@@ -129,6 +132,26 @@ TEST_F(RiderCrash, ABombThrowsTheRiderUpAndBackFromRest) {
   seconds(0.3f);
   EXPECT_GT(b.Hipp->position().y, 1.8f);
   EXPECT_LT(b.Hipp->position().x, x + 1.0f);
+}
+
+TEST_F(RiderCrash, TheCrashSoundsUnlessTheLevelIsAlreadyCompleted) {
+  for (const bool completed : {false, true}) {
+    eng::Object& o = engine.create("SoundManager");
+    auto& sound = o.add<SoundManager>();
+    auto& effects = o.add<eng::AudioSource>();
+    sound.SOURCE2 = &effects;
+    const auto crash = eng::AudioClip::load("sounds/crash.ogg");
+    sound.source2clips = {nullptr, crash};
+    ground();
+    RBike& b = bike();
+    GameController::isLevelCompleted = completed;
+    b.ConvertBodyTo3D(0.5f);
+    EXPECT_EQ(effects.isPlaying(), !completed);
+    EXPECT_EQ(effects.clip == crash, !completed);
+    GameController::isLevelCompleted = false;
+    for (eng::Object* r : {&o, engine.find("Ground"), &b.object().root()}) engine.destroy(*r);
+    frames(1);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include "content/levels/campaign_levels.h"
 #include "content/worlds/world_kit.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "game/level/game_controller.h"
@@ -10,6 +12,7 @@
 #include "game/level/levels_manager.h"
 #include "game/menus/select_world.h"
 #include "game/ride/follow_camera.h"
+#include "game/sound/sound_manager.h"
 #include "game/track/contact_names.h"
 
 namespace content {
@@ -19,6 +22,15 @@ namespace {
 constexpr float kCameraDistance = 11;  // units behind the bike
 constexpr float kCameraHeight = 1.5f;  // units above it
 constexpr float kFieldOfView = 50;     // degrees, vertical
+
+/// The level's sound service: its effects channel (clip 1 the crash) and the engine channel.
+void composeSound(eng::Object& o) {
+  auto& sound = o.add<SoundManager>();
+  sound.SOURCE2 = &o.addChild("Effects").add<eng::AudioSource>();
+  sound.SOURCE4 = &o.addChild("Engine").add<eng::AudioSource>();
+  sound.source2clips = {eng::AudioClip::load("sounds/landing.ogg"), eng::AudioClip::load("sounds/crash.ogg")};
+  sound.source4clips = {nullptr, eng::AudioClip::load("sounds/engine_loop.ogg")};
+}
 
 void compose(eng::Engine& e) {
   const int world = SelectWorld_TW::selectedWorld;
@@ -36,6 +48,7 @@ void compose(eng::Engine& e) {
   follow.height = kCameraHeight;
 
   e.create("GameController").add<GameController>();
+  composeSound(e.create("SoundManager"));
   auto& effects = e.create("GameEffects").add<GameEffectsControler>();
   effects.particleSystems = {"LevelCompleteEffect"};
 
