@@ -1,11 +1,11 @@
 // The crash: what a rider contact, the water, a bomb and a wipe-out each do, and when.
-#include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_source.h"
 #include "game/ride/rider_crash.h"
-#include "game/sound/sound_manager.h"
 
 #include <cmath>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "game/sound/sound_manager.h"
 #include "tests/game/ride_fixture.h"
 
 namespace {

@@ -205,7 +205,8 @@ void dressDeck(Object& root, const TrackLayout& layout, const TrackLayout::Span&
 }
 
 /// A loop: planks round the inside of a ring, braced on the ground at its feet.
-void dressLoop(Object& root, const TrackLayout::Loop& loop, const WorldLook& look, std::uint32_t seed, int index) {
+void dressLoop(Object& root, const TrackLayout::Loop& loop, const WorldLook& look, std::uint32_t seed,
+               int index) {
   auto mesh = std::make_shared<eng::Mesh>();
   MeshKit kit(*mesh, seed, 0.05f);
   const eng::vec2 centre = loop.bottom + eng::vec2(0, loop.radius);
@@ -213,7 +214,8 @@ void dressLoop(Object& root, const TrackLayout::Loop& loop, const WorldLook& loo
   const float step = 2 * 3.14159265f / static_cast<float>(planks);
   auto around = [&](float a, float r) { return centre + r * eng::vec2(std::cos(a), std::sin(a)); };
   for (int i = 0; i < planks; ++i) {
-    const float a0 = static_cast<float>(i) * step + step * 0.08f, a1 = static_cast<float>(i + 1) * step - step * 0.08f;
+    const float a0 = static_cast<float>(i) * step + step * 0.08f,
+                a1 = static_cast<float>(i + 1) * step - step * 0.08f;
     const eng::vec2 p0 = around(a0, loop.radius), p1 = around(a1, loop.radius);
     const eng::vec2 q0 = around(a0, loop.radius + 0.07f), q1 = around(a1, loop.radius + 0.07f);
     const vec4 wood = mix(look.plank, look.plank2, kit.random(0, 1));
@@ -338,7 +340,8 @@ void dressTrack(Object& root, const TrackLayout& layout, int world) {
         dressDeck(root, layout, span, look, seed + 7u * static_cast<std::uint32_t>(deck), deck);
       }
   for (size_t i = 0; i < layout.loops.size(); ++i)
-    dressLoop(root, layout.loops[i], look, seed + 301u * static_cast<std::uint32_t>(i), static_cast<int>(i + 1));
+    dressLoop(root, layout.loops[i], look, seed + 301u * static_cast<std::uint32_t>(i),
+              static_cast<int>(i + 1));
   dressWater(root, layout, look);
   dressProps(root, layout, look, seed + 55u);
 }

@@ -29,9 +29,15 @@ void forEachListener(Object& own, Object* body, F&& call) {
 void ContactRelay::deliver(Object& own, Object* body, bool trigger, Phase phase, const Contact2D& contact) {
   forEachListener(own, body, [&](Component& c) {
     switch (phase) {
-      case Phase::Enter: trigger ? c.onTriggerEnter2D(contact) : c.onContactEnter2D(contact); break;
-      case Phase::Stay: trigger ? c.onTriggerStay2D(contact) : c.onContactStay2D(contact); break;
-      case Phase::Exit: trigger ? c.onTriggerExit2D(contact) : c.onContactExit2D(contact); break;
+      case Phase::Enter:
+        trigger ? c.onTriggerEnter2D(contact) : c.onContactEnter2D(contact);
+        break;
+      case Phase::Stay:
+        trigger ? c.onTriggerStay2D(contact) : c.onContactStay2D(contact);
+        break;
+      case Phase::Exit:
+        trigger ? c.onTriggerExit2D(contact) : c.onContactExit2D(contact);
+        break;
     }
   });
 }
@@ -39,9 +45,15 @@ void ContactRelay::deliver(Object& own, Object* body, bool trigger, Phase phase,
 void ContactRelay::deliver(Object& own, Object* body, bool trigger, Phase phase, const Contact3D& contact) {
   forEachListener(own, body, [&](Component& c) {
     switch (phase) {
-      case Phase::Enter: trigger ? c.onTriggerEnter3D(contact) : c.onContactEnter3D(contact); break;
-      case Phase::Stay: trigger ? c.onTriggerStay3D(contact) : c.onContactStay3D(contact); break;
-      case Phase::Exit: trigger ? c.onTriggerExit3D(contact) : c.onContactExit3D(contact); break;
+      case Phase::Enter:
+        trigger ? c.onTriggerEnter3D(contact) : c.onContactEnter3D(contact);
+        break;
+      case Phase::Stay:
+        trigger ? c.onTriggerStay3D(contact) : c.onContactStay3D(contact);
+        break;
+      case Phase::Exit:
+        trigger ? c.onTriggerExit3D(contact) : c.onContactExit3D(contact);
+        break;
     }
   });
 }

@@ -16,7 +16,8 @@ constexpr int kFireClip = 8;
 
 void Checkcamtrigger::onStart() {
   // Booster pads stay in sight; every other volume is invisible in play.
-  if (auto* r = object().get<eng::MeshRenderer>(); r && object().tag != names::kTagBooster) r->setEnabled(false);
+  if (auto* r = object().get<eng::MeshRenderer>(); r && object().tag != names::kTagBooster)
+    r->setEnabled(false);
 }
 
 void Checkcamtrigger::onTriggerEnter2D(const eng::Contact2D& contact) {

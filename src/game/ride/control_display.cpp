@@ -27,4 +27,3 @@ void JoyStickTest::onRelease(const eng::Pointer&) {
   object().setLocalScale(eng::vec3(kReleasedScale));
   tint(eng::vec4(1));
 }
-

@@ -14,8 +14,12 @@ void dress(eng::Object* anim, eng::Object* ragdoll, const std::shared_ptr<eng::T
 
 }  // namespace
 
-void RiderOutfit::SetHelmetTexture(std::shared_ptr<eng::Texture> t) { dress(anim_helmet.get(), ragdoll_helmet.get(), t); }
+void RiderOutfit::SetHelmetTexture(std::shared_ptr<eng::Texture> t) {
+  dress(anim_helmet.get(), ragdoll_helmet.get(), t);
+}
 void RiderOutfit::SetCharJacketTexture(std::shared_ptr<eng::Texture> t) {
   dress(anim_jacket.get(), ragdoll_jacket.get(), t);
 }
-void RiderOutfit::SetCharPantTexture(std::shared_ptr<eng::Texture> t) { dress(anim_pant.get(), ragdoll_pant.get(), t); }
+void RiderOutfit::SetCharPantTexture(std::shared_ptr<eng::Texture> t) {
+  dress(anim_pant.get(), ragdoll_pant.get(), t);
+}
