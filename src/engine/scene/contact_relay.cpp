@@ -3,8 +3,6 @@
 
 #include <vector>
 
-#include "engine/physics2d/physics2d.h"
-#include "engine/physics3d/physics3d.h"
 #include "engine/scene/engine.h"
 
 namespace eng {

@@ -121,6 +121,9 @@ class Engine {
   std::function<void()> afterSceneLoad;
   bool drawEnabled = true;
 
+  /// Told when an object stops (deactivated or destroyed), so that services let go of it.
+  std::function<void(Object&)> objectStopped;
+
   // Called by Object and Component; not for behaviours.
   void componentAdded(Component& c);
   void objectActivated(Object& o);
@@ -175,6 +178,7 @@ class Engine {
   Phase phase_ = Phase::Idle;
   bool quitting_ = false;
   FrameTiming timing_;
+  static inline Engine* current_ = nullptr;
 };
 
 /// The running engine's services, for behaviours.

@@ -1,66 +1,23 @@
-// The engine's frame: its phases in their fixed order, composition, scenes and faults.
-#include "engine/scene/engine.h"
-
+// The engine's object model: composition, activation, destruction, finding, and faults. The
+// frame and the services it owns are in frame/engine.cpp.
 #include <algorithm>
-#include <chrono>
+#include <functional>
 
 #include <spdlog/spdlog.h>
 
-#include "engine/audio/audio.h"
-#include "engine/input/input.h"
-#include "engine/input/pointer_router.h"
-#include "engine/physics2d/physics2d.h"
-#include "engine/physics3d/physics3d.h"
-#include "engine/render/renderer.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/scheduler.h"
-#include "engine/time/random.h"
-#include "engine/time/wall_clock.h"
-#include "engine/tween/tween.h"
 
 namespace eng {
-namespace {
-Engine* gCurrent = nullptr;
-}  // namespace
 
 void fault(const char* what) { Engine::current().raise(what); }
 
-Engine::Engine(EngineSetup setup)
-    : setup_(setup),
-      input_(std::make_unique<Input>()),
-      physics2d_(std::make_unique<Physics2D>()),
-      physics3d_(std::make_unique<Physics3D>()),
-      tweens_(std::make_unique<Tweens>()),
-      random_(std::make_unique<Random>(setup.seed)),
-      clock_(std::make_unique<WallClock>()),
-      scheduler_(std::make_unique<Scheduler>()),
-      audio_(Audio::silent()) {
-  gCurrent = this;
-  input_->screenHeight = setup.logicalSize.y;
-  input_->locate = [this](Object& o, vec2& at) { return PointerRouter::screenPointOf(*this, o, at); };
-}
-
-Engine::~Engine() {
-  // Objects first: their components hand bodies and sounds back to services that still exist.
-  scheduler_->clear();
-  quitting_ = true;
-  roots_.clear();
-  live_.clear();
-  renderer_.reset();
-  if (gCurrent == this) gCurrent = nullptr;
-}
-
 Engine& Engine::current() {
-  if (!gCurrent) throw Fault("no engine is running");
-  return *gCurrent;
+  if (!current_) throw Fault("no engine is running");
+  return *current_;
 }
 
-bool Engine::exists() { return gCurrent != nullptr; }
-
-void Engine::setAudio(std::unique_ptr<Audio> audio) {
-  audio->adoptSources(*audio_);
-  audio_ = std::move(audio);
-}
-void Engine::setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+bool Engine::exists() { return current_ != nullptr; }
 
 void Engine::raise(const std::string& what) { throw Fault(what); }
 
@@ -77,33 +34,11 @@ void Engine::guarded(const std::function<void()>& fn) {
   }
 }
 
-// ----- Scenes and templates
-
-void Engine::registerScene(std::string name, SceneBuilder build) {
-  scenes_[std::move(name)] = std::move(build);
-}
-
 void Engine::registerTemplate(std::string name, TemplateBuilder build) {
   templates_[std::move(name)] = std::move(build);
 }
 
 bool Engine::hasTemplate(std::string_view name) const { return templates_.contains(name); }
-
-void Engine::loadScene(std::string_view name) {
-  if (!scenes_.contains(name)) raise("no scene named " + std::string(name));
-  pendingScene_ = std::string(name);
-  asyncFramesLeft_ = 0;
-}
-
-void Engine::loadSceneAsync(std::string_view name, int frames) {
-  loadScene(name);
-  asyncFrames_ = asyncFramesLeft_ = std::max(1, frames);
-}
-
-float Engine::loadProgress() const {
-  if (pendingScene_.empty() || asyncFrames_ == 0) return 1;
-  return 1.0f - static_cast<float>(asyncFramesLeft_) / static_cast<float>(asyncFrames_);
-}
 
 Object& Engine::create(std::string name) {
   roots_.push_back(std::make_unique<Object>(*this, std::move(name)));
@@ -183,8 +118,6 @@ std::vector<Object*> Engine::findAllWithTag(std::string_view tag) const {
   return all;
 }
 
-// ----- Composition and the life of components
-
 void Engine::beginComposition() { ++composing_; }
 
 void Engine::endComposition() {
@@ -253,7 +186,7 @@ void Engine::objectActivated(Object& o) {
 
 void Engine::objectDeactivated(Object& o) {
   forSubtree(o, [&](Object& x) {
-    tweens_->stopOn(x);
+    if (objectStopped) objectStopped(x);
     for (const auto& cp : x.components()) {
       Component* c = cp.get();
       scheduler_->stopRoutines(*c);
@@ -295,66 +228,6 @@ void Engine::forEachLive(void (*call)(Component&)) {
   }
 }
 
-// ----- The frame
-
-void Engine::physicsStep() {
-  time_.beginStep();
-  if (beforePhysicsStep) guarded(beforePhysicsStep);
-  forEachLive([](Component& c) { c.onPhysicsStep(); });
-  physics2d_->syncFromScene();
-  physics3d_->syncFromScene();
-  physics2d_->step(Time::kStep);
-  physics3d_->step(Time::kStep);
-  physics2d_->deliverContacts();
-  physics3d_->deliverContacts();
-  time_.endStep();
-}
-
-void Engine::frame() {
-  using Clock = std::chrono::steady_clock;
-  const auto began = Clock::now();
-  phase_ = Phase::Input;
-  input_->beginFrame(*this);
-
-  phase_ = Phase::Start;
-  runStarts();
-
-  phase_ = Phase::Physics;
-  const int steps = time_.beginFrame();
-  for (int i = 0; i < steps; ++i) physicsStep();
-  physics2d_->syncToScene(time_.stepAlpha());
-  physics3d_->syncToScene(time_.stepAlpha());
-
-  phase_ = Phase::Pointer;
-  PointerRouter::route(*this);
-
-  phase_ = Phase::Frame;
-  forEachLive([](Component& c) { c.onFrame(); });
-
-  phase_ = Phase::Waits;
-  scheduler_->update(time_.time(), time_.realtime());
-  guarded([&] { tweens_->update(time_.deltaTime(), time_.unscaledDeltaTime()); });
-
-  phase_ = Phase::AfterFrame;
-  forEachLive([](Component& c) { c.onAfterFrame(); });
-  audio_->update(*this);
-
-  phase_ = Phase::Draw;
-  const auto drawBegan = Clock::now();
-  if (renderer_ && drawEnabled) {
-    forEachLive([](Component& c) { c.onDrawImmediate(); });
-    guarded([&] { renderer_->draw(*this); });
-  }
-  const auto drawEnded = Clock::now();
-
-  phase_ = Phase::Cleanup;
-  cleanup();
-  phase_ = Phase::Idle;
-  using Ms = std::chrono::duration<double, std::milli>;
-  timing_.drawMs = Ms(drawEnded - drawBegan).count();
-  timing_.totalMs = Ms(Clock::now() - began).count();
-}
-
 std::size_t Engine::objectCount() const {
   std::size_t n = 0;
   std::function<void(const std::vector<std::unique_ptr<Object>>&)> count =
@@ -384,7 +257,7 @@ void Engine::destroyNow(Object& o) {
       scheduler_->stopRoutines(*c);
       if (c->created_) guarded([&] { c->onDestroy(); });
     }
-    tweens_->stopOn(x);
+    if (objectStopped) objectStopped(x);
     x.destroyed_ = true;
   });
   if (Object* parent = o.parent()) {
@@ -397,45 +270,6 @@ void Engine::destroyNow(Object& o) {
 
 void Engine::removeRoot(Object& o) {
   std::erase_if(roots_, [&](const std::unique_ptr<Object>& r) { return r.get() == &o; });
-}
-
-void Engine::cleanup() {
-  const double now = time_.time();
-  std::vector<Ref<Object>> due;
-  std::erase_if(doomed_, [&](const DelayedDestroy& d) {
-    if (!d.object) return true;
-    if (d.at > now + 1e-9) return false;
-    due.push_back(d.object);
-    return true;
-  });
-  for (auto& ref : due)
-    if (Object* o = ref.get()) destroyNow(*o);
-  std::erase_if(live_, [](const Ref<Component>& c) { return !c; });
-
-  if (!pendingScene_.empty()) {
-    if (asyncFramesLeft_ > 0) {
-      --asyncFramesLeft_;
-      if (asyncFramesLeft_ > 0) return;
-    }
-    switchScene();
-  }
-}
-
-void Engine::switchScene() {
-  const std::string name = std::exchange(pendingScene_, {});
-  asyncFrames_ = 0;
-  std::vector<Ref<Object>> gone;
-  for (const auto& r : roots_)
-    if (!r->kept_) gone.emplace_back(r.get());
-  for (auto& ref : gone)
-    if (Object* o = ref.get()) destroyNow(*o);
-  std::erase_if(live_, [](const Ref<Component>& c) { return !c; });
-  sceneName_ = name;
-  input_->releaseAll();
-  beginComposition();
-  scenes_.find(name)->second(*this);
-  endComposition();
-  if (afterSceneLoad) afterSceneLoad();
 }
 
 void Engine::setApplicationPaused(bool paused) {

@@ -1,0 +1,177 @@
+// The engine's frame: the services it owns, its phases in their fixed order, and scene loads.
+#include "engine/scene/engine.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/audio/audio.h"
+#include "engine/input/input.h"
+#include "engine/input/pointer_router.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/physics3d/physics3d.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scheduler.h"
+#include "engine/time/random.h"
+#include "engine/time/wall_clock.h"
+#include "engine/tween/tween.h"
+
+namespace eng {
+
+Engine::Engine(EngineSetup setup)
+    : setup_(setup),
+      input_(std::make_unique<Input>()),
+      physics2d_(std::make_unique<Physics2D>()),
+      physics3d_(std::make_unique<Physics3D>()),
+      tweens_(std::make_unique<Tweens>()),
+      random_(std::make_unique<Random>(setup.seed)),
+      clock_(std::make_unique<WallClock>()),
+      scheduler_(std::make_unique<Scheduler>()),
+      audio_(Audio::silent()) {
+  current_ = this;
+  objectStopped = [this](Object& o) { tweens_->stopOn(o); };
+  input_->screenHeight = setup.logicalSize.y;
+  input_->locate = [this](Object& o, vec2& at) { return PointerRouter::screenPointOf(*this, o, at); };
+}
+
+Engine::~Engine() {
+  // Objects first: their components hand bodies and sounds back to services that still exist.
+  scheduler_->clear();
+  quitting_ = true;
+  roots_.clear();
+  live_.clear();
+  renderer_.reset();
+  if (current_ == this) current_ = nullptr;
+}
+
+void Engine::setAudio(std::unique_ptr<Audio> audio) {
+  audio->adoptSources(*audio_);
+  audio_ = std::move(audio);
+}
+void Engine::setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+
+// ----- Scenes and templates
+
+void Engine::registerScene(std::string name, SceneBuilder build) {
+  scenes_[std::move(name)] = std::move(build);
+}
+
+void Engine::loadScene(std::string_view name) {
+  if (!scenes_.contains(name)) raise("no scene named " + std::string(name));
+  pendingScene_ = std::string(name);
+  asyncFramesLeft_ = 0;
+}
+
+void Engine::loadSceneAsync(std::string_view name, int frames) {
+  loadScene(name);
+  asyncFrames_ = asyncFramesLeft_ = std::max(1, frames);
+}
+
+float Engine::loadProgress() const {
+  if (pendingScene_.empty() || asyncFrames_ == 0) return 1;
+  return 1.0f - static_cast<float>(asyncFramesLeft_) / static_cast<float>(asyncFrames_);
+}
+
+// ----- Composition and the life of components
+
+// ----- The frame
+
+void Engine::physicsStep() {
+  time_.beginStep();
+  if (beforePhysicsStep) guarded(beforePhysicsStep);
+  forEachLive([](Component& c) { c.onPhysicsStep(); });
+  physics2d_->syncFromScene();
+  physics3d_->syncFromScene();
+  physics2d_->step(Time::kStep);
+  physics3d_->step(Time::kStep);
+  physics2d_->deliverContacts();
+  physics3d_->deliverContacts();
+  time_.endStep();
+}
+
+void Engine::frame() {
+  using Clock = std::chrono::steady_clock;
+  const auto began = Clock::now();
+  phase_ = Phase::Input;
+  input_->beginFrame(*this);
+
+  phase_ = Phase::Start;
+  runStarts();
+
+  phase_ = Phase::Physics;
+  const int steps = time_.beginFrame();
+  for (int i = 0; i < steps; ++i) physicsStep();
+  physics2d_->syncToScene(time_.stepAlpha());
+  physics3d_->syncToScene(time_.stepAlpha());
+
+  phase_ = Phase::Pointer;
+  PointerRouter::route(*this);
+
+  phase_ = Phase::Frame;
+  forEachLive([](Component& c) { c.onFrame(); });
+
+  phase_ = Phase::Waits;
+  scheduler_->update(time_.time(), time_.realtime());
+  guarded([&] { tweens_->update(time_.deltaTime(), time_.unscaledDeltaTime()); });
+
+  phase_ = Phase::AfterFrame;
+  forEachLive([](Component& c) { c.onAfterFrame(); });
+  audio_->update(*this);
+
+  phase_ = Phase::Draw;
+  const auto drawBegan = Clock::now();
+  if (renderer_ && drawEnabled) {
+    forEachLive([](Component& c) { c.onDrawImmediate(); });
+    guarded([&] { renderer_->draw(*this); });
+  }
+  const auto drawEnded = Clock::now();
+
+  phase_ = Phase::Cleanup;
+  cleanup();
+  phase_ = Phase::Idle;
+  using Ms = std::chrono::duration<double, std::milli>;
+  timing_.drawMs = Ms(drawEnded - drawBegan).count();
+  timing_.totalMs = Ms(Clock::now() - began).count();
+}
+
+void Engine::cleanup() {
+  const double now = time_.time();
+  std::vector<Ref<Object>> due;
+  std::erase_if(doomed_, [&](const DelayedDestroy& d) {
+    if (!d.object) return true;
+    if (d.at > now + 1e-9) return false;
+    due.push_back(d.object);
+    return true;
+  });
+  for (auto& ref : due)
+    if (Object* o = ref.get()) destroyNow(*o);
+  std::erase_if(live_, [](const Ref<Component>& c) { return !c; });
+
+  if (!pendingScene_.empty()) {
+    if (asyncFramesLeft_ > 0) {
+      --asyncFramesLeft_;
+      if (asyncFramesLeft_ > 0) return;
+    }
+    switchScene();
+  }
+}
+
+void Engine::switchScene() {
+  const std::string name = std::exchange(pendingScene_, {});
+  asyncFrames_ = 0;
+  std::vector<Ref<Object>> gone;
+  for (const auto& r : roots_)
+    if (!r->kept_) gone.emplace_back(r.get());
+  for (auto& ref : gone)
+    if (Object* o = ref.get()) destroyNow(*o);
+  std::erase_if(live_, [](const Ref<Component>& c) { return !c; });
+  sceneName_ = name;
+  input_->releaseAll();
+  beginComposition();
+  scenes_.find(name)->second(*this);
+  endComposition();
+  if (afterSceneLoad) afterSceneLoad();
+}
+
+}  // namespace eng
