@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/frame/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
@@ -17,7 +18,6 @@
 #include "engine/render/software_rasteriser.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
-#include "engine/scene/engine.h"
 #include "engine/time/random.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/scene/engine.h"
+#include "engine/frame/engine.h"
 
 namespace app {
 

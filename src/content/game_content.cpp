@@ -5,10 +5,10 @@
 #include "content/controls/ride_controls.h"
 #include "content/levels/campaign_levels.h"
 #include "content/scenes/in_game_new.h"
+#include "engine/frame/engine.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/resources/resources.h"
-#include "engine/scene/engine.h"
 #include "game/track/contact_names.h"
 
 namespace content {

@@ -16,7 +16,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/scene/engine.h"
+#include "engine/frame/engine.h"
 
 namespace {
 

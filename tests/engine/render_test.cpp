@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/frame/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
@@ -18,7 +19,6 @@
 #include "engine/render/texture.h"
 #include "engine/resources/model.h"
 #include "engine/resources/resources.h"
-#include "engine/scene/engine.h"
 
 namespace {
 

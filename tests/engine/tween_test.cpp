@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/frame/engine.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/scene/behaviour.h"
-#include "engine/scene/engine.h"
 #include "engine/scene/tinted.h"
 #include "engine/tween/tween_path.h"
 #include "engine/tween/tweened_rect.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/frame/engine.h"
 #include "engine/scene/behaviour.h"
-#include "engine/scene/engine.h"
 
 namespace {
 

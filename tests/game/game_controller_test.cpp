@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scene/engine.h"
+#include "engine/frame/engine.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "content/game_content.h"
+#include "engine/frame/engine.h"
 #include "engine/input/input.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/camera.h"
-#include "engine/scene/engine.h"
 #include "game/level/bike_upgrade.h"
 #include "game/level/game_controller.h"
 #include "game/level/levels_manager.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/launch.h"
-#include "engine/scene/engine.h"
+#include "engine/frame/engine.h"
 #include "tools/playtest/test_rider.h"
 
 namespace playtest {

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "engine/scene/engine.h"
+#include "engine/frame/engine.h"
 
 namespace playtest {
 

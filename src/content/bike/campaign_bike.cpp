@@ -5,6 +5,7 @@
 
 #include "content/bike/rider_rig.h"
 #include "engine/anim/animator.h"
+#include "engine/frame/engine.h"
 #include "engine/input/input.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
@@ -14,7 +15,6 @@
 #include "engine/render/texture.h"
 #include "engine/resources/model.h"
 #include "engine/resources/resources.h"
-#include "engine/scene/engine.h"
 #include "game/ride/campaign_bike.h"
 #include "game/ride/ragdoll_rider.h"
 #include "game/ride/ride_effects.h"

@@ -1,13 +1,13 @@
 // Composing the ride controls: where each button sits, its collider, and the keys that stand for it.
 #include "content/controls/ride_controls.h"
 
+#include "engine/frame/engine.h"
 #include "engine/input/input.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
-#include "engine/scene/engine.h"
 #include "game/ride/control_display.h"
 #include "game/track/contact_names.h"
 
@@ -51,7 +51,7 @@ eng::SpriteRenderer& picture(Object& button, const char* name, const char* textu
 }
 
 void compose(Object& root) {
-  eng::Engine& e = root.engine();
+  eng::World& e = root.engine();
   root.setLocalPosition(kControlsPlace);
   Object& camObject = root.addChild("UICamera");
   camObject.setLocalPosition({0, 0, -10});

@@ -8,7 +8,7 @@
 #include "content/assets_folder.h"
 #include "content/track/track_builder.h"
 #include "content/worlds/world_kit.h"
-#include "engine/scene/engine.h"
+#include "engine/frame/engine.h"
 
 namespace content {
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "engine/scene/engine.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 
 namespace eng {
 
@@ -45,7 +45,7 @@ void Animator::onFrame() {
       break;
     }
   }
-  const float dt = engine().time().deltaTime();
+  const float dt = World::current().time().deltaTime();
   // Exponential approach: after blendTime the pose is 95 % of the way there.
   const float k = blendTime > 0 ? 1.0f - std::exp(-3.0f * dt / blendTime) : 1.0f;
   for (auto& [name, t] : tracks_) {

@@ -7,7 +7,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
-#include "engine/scene/engine.h"
+#include "engine/scene/world.h"
 
 namespace eng {
 
@@ -54,7 +54,7 @@ void Audio::adoptSources(Audio& previous) {
   previous.sources_.clear();
 }
 
-void Audio::update(Engine& engine) {
+void Audio::update(World& engine) {
   const double now = engine.time().time();
   const float realSeconds = engine.time().unscaledDeltaTime();
   voices_.clear();

@@ -10,7 +10,7 @@
 
 namespace eng {
 
-class Engine;
+class World;
 class AudioSource;
 class Mixer;
 struct Voice;
@@ -48,7 +48,7 @@ class Audio {
   int voiceCount() const;
 
   /// Once a frame: delayed starts, finished sounds and one-shots released, streams refilled.
-  void update(Engine& engine);
+  void update(World& engine);
 
   // The sources' and the engine's side.
   void enlist(AudioSource& source);

@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 #include <sndfile.h>
 
-#include "engine/scene/engine.h"
+#include "engine/scene/world.h"
 
 namespace eng {
 namespace {
@@ -22,7 +22,7 @@ std::uint64_t nextSerial() {
 }
 
 [[noreturn]] void clipFault(const std::string& what) {
-  if (Engine::exists()) Engine::current().raise(what);
+  if (World::exists()) World::current().raise(what);
   throw Fault(what);
 }
 

@@ -8,7 +8,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/mixer.h"
-#include "engine/scene/engine.h"
+#include "engine/scene/world.h"
 
 namespace eng {
 namespace {

@@ -1,5 +1,5 @@
 // The engine's frame: the services it owns, its phases in their fixed order, and scene loads.
-#include "engine/scene/engine.h"
+#include "engine/frame/engine.h"
 
 #include <algorithm>
 #include <chrono>
@@ -20,16 +20,24 @@
 namespace eng {
 
 Engine::Engine(EngineSetup setup)
-    : setup_(setup),
-      input_(std::make_unique<Input>()),
-      physics2d_(std::make_unique<Physics2D>()),
-      physics3d_(std::make_unique<Physics3D>()),
-      tweens_(std::make_unique<Tweens>()),
-      random_(std::make_unique<Random>(setup.seed)),
-      clock_(std::make_unique<WallClock>()),
-      scheduler_(std::make_unique<Scheduler>()),
-      audio_(Audio::silent()) {
-  current_ = this;
+    : World(setup),
+      ownInput_(std::make_unique<Input>()),
+      ownPhysics2d_(std::make_unique<Physics2D>()),
+      ownPhysics3d_(std::make_unique<Physics3D>()),
+      ownTweens_(std::make_unique<Tweens>()),
+      ownRandom_(std::make_unique<Random>(setup.seed)),
+      ownClock_(std::make_unique<WallClock>()),
+      ownScheduler_(std::make_unique<Scheduler>()),
+      ownAudio_(Audio::silent()) {
+  input_ = ownInput_.get();
+  physics2d_ = ownPhysics2d_.get();
+  physics3d_ = ownPhysics3d_.get();
+  tweens_ = ownTweens_.get();
+  random_ = ownRandom_.get();
+  clock_ = ownClock_.get();
+  scheduler_ = ownScheduler_.get();
+  audio_ = ownAudio_.get();
+  World::current_ = this;
   objectStopped = [this](Object& o) { tweens_->stopOn(o); };
   input_->screenHeight = setup.logicalSize.y;
   input_->locate = [this](Object& o, vec2& at) { return PointerRouter::screenPointOf(*this, o, at); };
@@ -41,15 +49,20 @@ Engine::~Engine() {
   quitting_ = true;
   roots_.clear();
   live_.clear();
-  renderer_.reset();
-  if (current_ == this) current_ = nullptr;
+  renderer_ = nullptr;
+  ownRenderer_.reset();
 }
 
 void Engine::setAudio(std::unique_ptr<Audio> audio) {
   audio->adoptSources(*audio_);
-  audio_ = std::move(audio);
+  ownAudio_ = std::move(audio);
+  audio_ = ownAudio_.get();
 }
-void Engine::setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+
+void Engine::setRenderer(std::unique_ptr<Renderer> renderer) {
+  ownRenderer_ = std::move(renderer);
+  renderer_ = ownRenderer_.get();
+}
 
 // ----- Scenes and templates
 

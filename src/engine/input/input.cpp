@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/scene/engine.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 
 namespace eng {
 namespace {
@@ -102,7 +102,7 @@ void Input::bindKeys(Object& control, std::vector<Key> keys) {
   keyFingers_.push_back({Ref<Object>(control), std::move(keys)});
 }
 
-void Input::beginFrame(Engine&) {
+void Input::beginFrame(World&) {
   // Keys: a press and release inside one frame still counts as held for that frame.
   for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
     const bool wasHeld = held_[k];

@@ -12,7 +12,7 @@
 namespace eng {
 
 class Object;
-class Engine;
+class World;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -71,7 +71,7 @@ class Input {
   void releaseAll();
 
   /// Called by the engine at the start of a frame: the events since the last frame take effect.
-  void beginFrame(Engine& engine);
+  void beginFrame(World& engine);
 
   // Read by behaviours.
   const std::vector<Pointer>& touches() const { return touches_; }

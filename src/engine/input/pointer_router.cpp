@@ -8,7 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
-#include "engine/scene/engine.h"
+#include "engine/scene/world.h"
 
 namespace eng {
 namespace {
@@ -27,7 +27,7 @@ std::map<int, Ref<Object>>& pressed() {
   return held;
 }
 
-std::vector<Camera*> topmostFirst(Engine& engine) {
+std::vector<Camera*> topmostFirst(World& engine) {
   std::vector<Camera*> cameras;
   collectCameras(engine.roots(), cameras);
   std::ranges::stable_sort(cameras, std::greater<>{}, [](Camera* c) { return c->depth; });
@@ -36,7 +36,7 @@ std::vector<Camera*> topmostFirst(Engine& engine) {
 
 }  // namespace
 
-bool PointerRouter::screenPointOf(Engine& engine, Object& object, vec2& at) {
+bool PointerRouter::screenPointOf(World& engine, Object& object, vec2& at) {
   for (Camera* cam : topmostFirst(engine)) {
     if (!cam->sees(object.layer)) continue;
     const auto p = cam->worldToScreen(object.position());
@@ -49,7 +49,7 @@ bool PointerRouter::screenPointOf(Engine& engine, Object& object, vec2& at) {
   return false;
 }
 
-void PointerRouter::route(Engine& engine) {
+void PointerRouter::route(World& engine) {
   const std::vector<Camera*> cameras = topmostFirst(engine);
   for (const Pointer& p : engine.input().touches()) {
     if (p.phase == TouchPhase::Began) {

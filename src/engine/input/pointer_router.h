@@ -6,15 +6,15 @@
 
 namespace eng {
 
-class Engine;
+class World;
 class Object;
 
 class PointerRouter {
  public:
-  static void route(Engine& engine);
+  static void route(World& engine);
   /// Where an object stands on the screen (pixels, y from the bottom) through the topmost camera
   /// that draws its layer; false when no camera shows it on the screen.
-  static bool screenPointOf(Engine& engine, Object& object, vec2& at);
+  static bool screenPointOf(World& engine, Object& object, vec2& at);
 };
 
 }  // namespace eng

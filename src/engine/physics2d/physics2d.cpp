@@ -9,8 +9,8 @@
 #include <box2d/box2d.h>
 
 #include "engine/scene/contact_relay.h"
-#include "engine/scene/engine.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 
 namespace eng {
 namespace {

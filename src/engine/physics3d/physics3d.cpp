@@ -19,8 +19,8 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/scene/contact_relay.h"
-#include "engine/scene/engine.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 
 namespace eng {
 namespace {

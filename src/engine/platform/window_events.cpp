@@ -5,7 +5,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/graphics_context.h"
-#include "engine/scene/engine.h"
+#include "engine/scene/world.h"
 
 namespace eng {
 namespace {
@@ -61,7 +61,7 @@ Key keyOf(SDL_Keycode k) {
 
 }  // namespace
 
-WindowEvents pumpWindowEvents(Engine& engine, WindowContext& window) {
+WindowEvents pumpWindowEvents(World& engine, WindowContext& window) {
   WindowEvents out;
   Input& input = engine.input();
   const Letterbox box = Letterbox::fit(window.drawableSize(), engine.logicalSize());

@@ -6,7 +6,7 @@
 
 namespace eng {
 
-class Engine;
+class World;
 class WindowContext;
 
 struct WindowEvents {
@@ -17,6 +17,6 @@ struct WindowEvents {
 };
 
 /// Reads every waiting event of the window into the engine's input.
-WindowEvents pumpWindowEvents(Engine& engine, WindowContext& window);
+WindowEvents pumpWindowEvents(World& engine, WindowContext& window);
 
 }  // namespace eng

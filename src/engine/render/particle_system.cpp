@@ -6,8 +6,8 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/scene/engine.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 
 namespace eng {
 

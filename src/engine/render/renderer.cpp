@@ -22,8 +22,8 @@
 #include "engine/render/shaders.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
-#include "engine/scene/engine.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 
 namespace eng {
 namespace {
@@ -376,7 +376,7 @@ struct Renderer::Impl {
     pass = ++passes;
   }
 
-  void draw(Engine& engine);
+  void draw(World& engine);
   void drawCamera(const Camera& camera, glm::ivec2 origin, glm::ivec2 size);
   void drawSky(const Camera& camera);
   void drawSun(const Camera& camera);
@@ -389,7 +389,7 @@ struct Renderer::Impl {
   mat4 billboard(vec3 position, vec2 size, vec2 pivot) const;
 };
 
-void Renderer::Impl::draw(Engine& engine) {
+void Renderer::Impl::draw(World& engine) {
   const auto start = std::chrono::steady_clock::now();
   stats.drawCalls = stats.triangles = 0;
   gl.forget();
@@ -781,7 +781,7 @@ Renderer::Renderer(std::shared_ptr<GraphicsContext> context, RendererSettings se
 
 Renderer::~Renderer() = default;
 
-void Renderer::draw(Engine& engine) { impl_->draw(engine); }
+void Renderer::draw(World& engine) { impl_->draw(engine); }
 DrawStats Renderer::stats() const { return impl_->stats; }
 ImmediateLayer& Renderer::immediate() { return impl_->immediate; }
 void Renderer::setSmoothing(Smoothing smoothing) { impl_->settings.smoothing = smoothing; }

@@ -10,7 +10,7 @@
 
 namespace eng {
 
-class Engine;
+class World;
 
 /// Counts of the last drawn frame.
 struct DrawStats {
@@ -39,7 +39,7 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   /// Draws the frame of every active camera, in ascending depth.
-  void draw(Engine& engine);
+  void draw(World& engine);
   DrawStats stats() const;
   /// The last drawn frame, as the player saw it (the letterboxed logical screen at target
   /// resolution). In a window, read it before the context presents the frame.

@@ -10,7 +10,7 @@
 
 #include "engine/render/gpu_objects.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/scene/engine.h"
+#include "engine/scene/world.h"
 
 namespace eng::shaders {
 namespace {
@@ -192,7 +192,7 @@ GLuint compile(GLenum kind, const std::string& source, const std::string& what) 
     char log[2048] = {};
     glGetShaderInfoLog(shader, sizeof log, nullptr, log);
     glDeleteShader(shader);
-    Engine::current().raise(fmt::format("the {} shader does not compile: {}", what, log));
+    World::current().raise(fmt::format("the {} shader does not compile: {}", what, log));
   }
   return shader;
 }
@@ -213,7 +213,7 @@ GLuint link(const std::string& defines, const char* vertex, const char* fragment
     char log[2048] = {};
     glGetProgramInfoLog(program, sizeof log, nullptr, log);
     glDeleteProgram(program);
-    Engine::current().raise(fmt::format("the {} shaders do not link: {}", what, log));
+    World::current().raise(fmt::format("the {} shaders do not link: {}", what, log));
   }
   return program;
 }

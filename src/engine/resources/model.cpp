@@ -3,8 +3,8 @@
 
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/scene/engine.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 
 namespace eng {
 
@@ -31,7 +31,7 @@ int Model::triangleCount() const {
 }
 
 ModelInstance Model::instantiate(Object& parent) const {
-  Engine& engine = parent.engine();
+  World& engine = parent.engine();
   ModelInstance instance;
   instance.nodes.resize(nodes.size());
   // The whole tree is composed before any of it is created, like any template.

@@ -6,13 +6,13 @@
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "engine/resources/model.h"
-#include "engine/scene/engine.h"
+#include "engine/scene/world.h"
 
 namespace eng {
 namespace {
 
 [[noreturn]] void raise(const std::string& what) {
-  if (Engine::exists()) Engine::current().raise(what);
+  if (World::exists()) World::current().raise(what);
   throw Fault(what);
 }
 

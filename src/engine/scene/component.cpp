@@ -1,8 +1,8 @@
 // Switching components on and off, and answering messages by name.
 #include "engine/scene/component.h"
 
-#include "engine/scene/engine.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 
 namespace eng {
 

@@ -9,6 +9,7 @@ namespace eng {
 
 class Object;
 class Engine;
+class World;
 struct Contact2D;
 struct Contact3D;
 struct MessageArg;
@@ -65,6 +66,7 @@ class Component : public Tracked {
  private:
   friend class Object;
   friend class Engine;
+  friend class World;
   friend class Physics2D;
   friend class Physics3D;
   friend class PointerRouter;

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/scene/engine.h"
+#include "engine/scene/world.h"
 
 namespace eng {
 namespace {

@@ -1,11 +1,11 @@
 // Scene objects: activity, the tree, poses and messages.
 #include "engine/scene/object.h"
 
-#include "engine/scene/engine.h"
+#include "engine/scene/world.h"
 
 namespace eng {
 
-Object::Object(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+Object::Object(World& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
 
 Object::~Object() = default;
 

@@ -14,6 +14,7 @@
 
 namespace eng {
 
+class World;
 class Engine;
 
 /// How a move reaches the physics bodies under an object: a travel gives kinematic colliders the
@@ -22,7 +23,7 @@ enum class Move { Travel, Jump };
 
 class Object : public Tracked {
  public:
-  Object(Engine& engine, std::string name);
+  Object(World& engine, std::string name);
   ~Object() override;
 
   const std::string& name() const { return name_; }
@@ -89,7 +90,7 @@ class Object : public Tracked {
   /// The same on this object and then on each ancestor up to the root.
   bool sendMessageUpwards(std::string_view name, const MessageArg& arg = {});
 
-  Engine& engine() const { return *engine_; }
+  World& engine() const { return *engine_; }
   bool destroyed() const { return destroyed_; }
 
   /// Set by every change of pose of this object or an ancestor; the physics layer reads and clears.
@@ -97,12 +98,13 @@ class Object : public Tracked {
   bool jumpedSinceSync = false;
 
  private:
+  friend class World;
   friend class Engine;
   friend class Composition;
   void markMoved(Move move);
   void registerComponent(Component& c);
 
-  Engine* engine_;
+  World* engine_;
   std::string name_;
   bool active_ = true;
   bool destroyed_ = false;

@@ -1,16 +1,16 @@
 // Delayed calls and routines, resumed once a frame in the order they were made.
 #include "engine/scene/scheduler.h"
 
-#include "engine/scene/engine.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 
 namespace eng {
 
 void Routine::promise_type::unhandled_exception() { throw; }
 
-WakeAwaiter wait(float seconds) { return {{Wake::GameTime, Engine::current().time().time() + seconds, {}}}; }
+WakeAwaiter wait(float seconds) { return {{Wake::GameTime, World::current().time().time() + seconds, {}}}; }
 WakeAwaiter waitRealtime(float seconds) {
-  return {{Wake::RealTime, Engine::current().time().realtime() + seconds, {}}};
+  return {{Wake::RealTime, World::current().time().realtime() + seconds, {}}};
 }
 WakeAwaiter nextFrame() { return {{Wake::NextFrame, 0, {}}}; }
 WakeAwaiter waitUntil(std::function<bool()> condition) {
@@ -94,7 +94,7 @@ void Scheduler::update(double now, double real) {
     } else {
       c.fn = nullptr;
     }
-    Engine::current().guarded(fn);
+    World::current().guarded(fn);
   }
   std::erase_if(calls_, [](const Call& c) { return !c.fn || !c.owner; });
 
@@ -111,7 +111,7 @@ void Scheduler::update(double now, double real) {
                  (w.kind == Wake::Condition && w.condition && w.condition());
       if (due) {
         bool waiting = false;
-        Engine::current().guarded([&] { waiting = resume(r); });
+        World::current().guarded([&] { waiting = resume(r); });
         keep = waiting;
       }
     }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/engine.h"
+#include "engine/scene/world.h"
 #include "engine/tween/names.h"
 #include "engine/tween/running_tween.h"
 #include "engine/tween/tween_path.h"

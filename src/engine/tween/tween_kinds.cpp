@@ -3,8 +3,8 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/scene/engine.h"
 #include "engine/scene/tinted.h"
+#include "engine/scene/world.h"
 #include "engine/time/random.h"
 #include "engine/tween/names.h"
 #include "engine/tween/running_tween.h"

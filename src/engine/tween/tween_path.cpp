@@ -1,8 +1,8 @@
 // Path objects: their registration with the engine's tweens, and their points in the world.
 #include "engine/tween/tween_path.h"
 
-#include "engine/scene/engine.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 
 namespace eng {

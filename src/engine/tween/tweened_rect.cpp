@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "engine/scene/engine.h"
+#include "engine/scene/world.h"
 
 namespace eng {
 namespace {
-double now() { return Engine::current().time().time(); }
+double now() { return World::current().time().time(); }
 }  // namespace
 
 void TweenedRect::moveTo(vec2 corner, float seconds, Ease ease, float delay) {

@@ -3,9 +3,9 @@
 
 #include <functional>
 
+#include "engine/frame/engine.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
-#include "engine/scene/engine.h"
 
 void CollisionConverter::ConvertCollisionTo3D() {
   if (is3D_) return;

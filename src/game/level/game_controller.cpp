@@ -3,7 +3,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/scene/engine.h"
+#include "engine/frame/engine.h"
 #include "game/level/game_effects.h"
 
 void GameController::NotifyLevelFail() {

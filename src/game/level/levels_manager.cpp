@@ -1,7 +1,7 @@
 // Instantiating the level template of the selected world and level.
 #include "game/level/levels_manager.h"
 
-#include "engine/scene/engine.h"
+#include "engine/frame/engine.h"
 #include "game/menus/select_world.h"
 
 void LevelsManager::onCreate() {

@@ -1,10 +1,10 @@
 // What each kind of camera volume does when the front wheel enters it.
 #include "game/ride/camera_volume.h"
 
+#include "engine/frame/engine.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
-#include "engine/scene/engine.h"
 #include "game/ride/campaign_bike.h"
 #include "game/ride/follow_camera.h"
 #include "game/sound/sound_manager.h"

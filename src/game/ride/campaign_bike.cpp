@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/engine.h"
+#include "engine/frame/engine.h"
 #include "engine/time/random.h"
 #include "game/level/bike_upgrade.h"
 #include "game/level/game_controller.h"

@@ -1,7 +1,7 @@
 // Following the target, and easing the distance and yaw offset toward the current view's.
 #include "game/ride/follow_camera.h"
 
-#include "engine/scene/engine.h"
+#include "engine/frame/engine.h"
 #include "game/level/game_controller.h"
 #include "game/level/legacy_hud.h"
 #include "game/level/level_triggers_3d.h"

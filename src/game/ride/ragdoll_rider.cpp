@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/scene/engine.h"
+#include "engine/frame/engine.h"
 #include "engine/time/random.h"
 
 void RagdollRider::onStart() {

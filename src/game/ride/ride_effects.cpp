@@ -3,10 +3,10 @@
 
 #include <cmath>
 
+#include "engine/frame/engine.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/engine.h"
 #include "game/ride/campaign_bike.h"
 #include "game/track/contact_names.h"
 

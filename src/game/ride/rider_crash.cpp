@@ -2,7 +2,7 @@
 // lets its 3D copy fall and reports the fail; and the detectors that call them.
 #include "game/ride/rider_crash.h"
 
-#include "engine/scene/engine.h"
+#include "engine/frame/engine.h"
 #include "game/editor/collision_converter.h"
 #include "game/level/game_controller.h"
 #include "game/menus/menu_tarnwick.h"

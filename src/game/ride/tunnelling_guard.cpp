@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/engine.h"
+#include "engine/frame/engine.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/frame/engine.h"
 #include "engine/input/input.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/scene/engine.h"
 #include "game/track/carriers.h"
 #include "game/track/contact_names.h"
 

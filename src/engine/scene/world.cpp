@@ -1,27 +1,34 @@
-// The engine's object model: composition, activation, destruction, finding, and faults. The
-// frame and the services it owns are in frame/engine.cpp.
+// The world: composition, activation, destruction, finding and faults. The engine that owns
+// its services and runs the frame is in frame/engine.cpp.
+#include "engine/scene/world.h"
+
 #include <algorithm>
 #include <functional>
 
 #include <spdlog/spdlog.h>
 
-#include "engine/scene/engine.h"
 #include "engine/scene/scheduler.h"
 
 namespace eng {
 
-void fault(const char* what) { Engine::current().raise(what); }
+void fault(const char* what) { World::current().raise(what); }
 
-Engine& Engine::current() {
+World::World(EngineSetup setup) : setup_(setup) {}
+
+World::~World() {
+  if (current_ == this) current_ = nullptr;
+}
+
+World& World::current() {
   if (!current_) throw Fault("no engine is running");
   return *current_;
 }
 
-bool Engine::exists() { return current_ != nullptr; }
+bool World::exists() { return current_ != nullptr; }
 
-void Engine::raise(const std::string& what) { throw Fault(what); }
+void World::raise(const std::string& what) { throw Fault(what); }
 
-void Engine::guarded(const std::function<void()>& fn) {
+void World::guarded(const std::function<void()>& fn) {
   if (setup_.faultsAreFatal) {
     fn();
     return;
@@ -34,18 +41,18 @@ void Engine::guarded(const std::function<void()>& fn) {
   }
 }
 
-void Engine::registerTemplate(std::string name, TemplateBuilder build) {
+void World::registerTemplate(std::string name, TemplateBuilder build) {
   templates_[std::move(name)] = std::move(build);
 }
 
-bool Engine::hasTemplate(std::string_view name) const { return templates_.contains(name); }
+bool World::hasTemplate(std::string_view name) const { return templates_.contains(name); }
 
-Object& Engine::create(std::string name) {
+Object& World::create(std::string name) {
   roots_.push_back(std::make_unique<Object>(*this, std::move(name)));
   return *roots_.back();
 }
 
-Object& Engine::instantiate(std::string_view templateName, Object* parent) {
+Object& World::instantiate(std::string_view templateName, Object* parent) {
   auto it = templates_.find(templateName);
   if (it == templates_.end()) raise("no template named " + std::string(templateName));
   beginComposition();
@@ -56,7 +63,7 @@ Object& Engine::instantiate(std::string_view templateName, Object* parent) {
   return root;
 }
 
-Object& Engine::instantiate(std::string_view templateName, vec3 position, quat rotation, Object* parent) {
+Object& World::instantiate(std::string_view templateName, vec3 position, quat rotation, Object* parent) {
   beginComposition();
   Object& root = instantiate(templateName, parent);
   root.setWorld({position, rotation, root.local().scale}, Move::Jump);
@@ -64,11 +71,11 @@ Object& Engine::instantiate(std::string_view templateName, vec3 position, quat r
   return root;
 }
 
-void Engine::destroy(Object& object, float delay) {
+void World::destroy(Object& object, float delay) {
   doomed_.push_back({Ref<Object>(object), time_.time() + delay});
 }
 
-void Engine::keepAcrossLoads(Object& object) { object.root().kept_ = true; }
+void World::keepAcrossLoads(Object& object) { object.root().kept_ = true; }
 
 namespace {
 Object* findIn(const std::vector<std::unique_ptr<Object>>& list, std::string_view path) {
@@ -101,31 +108,31 @@ void collectTag(const std::vector<std::unique_ptr<Object>>& list, std::string_vi
 }
 }  // namespace
 
-Object* Engine::find(std::string_view nameOrPath) const {
+Object* World::find(std::string_view nameOrPath) const {
   if (nameOrPath.find('/') != std::string_view::npos) return findIn(roots_, nameOrPath);
   return findDeep(roots_, nameOrPath);
 }
 
-Object* Engine::findWithTag(std::string_view tag) const {
+Object* World::findWithTag(std::string_view tag) const {
   std::vector<Object*> all;
   collectTag(roots_, tag, all);
   return all.empty() ? nullptr : all.front();
 }
 
-std::vector<Object*> Engine::findAllWithTag(std::string_view tag) const {
+std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
   std::vector<Object*> all;
   collectTag(roots_, tag, all);
   return all;
 }
 
-void Engine::beginComposition() { ++composing_; }
+void World::beginComposition() { ++composing_; }
 
-void Engine::endComposition() {
+void World::endComposition() {
   if (--composing_ > 0) return;
   createPending();
 }
 
-void Engine::componentAdded(Component& c) {
+void World::componentAdded(Component& c) {
   live_.emplace_back(&c);
   if (composing_ > 0) {
     pending_.emplace_back(&c);
@@ -134,7 +141,7 @@ void Engine::componentAdded(Component& c) {
   if (c.object().activeInHierarchy()) createComponent(c);
 }
 
-void Engine::createComponent(Component& c) {
+void World::createComponent(Component& c) {
   if (c.created_) return;
   c.created_ = true;
   guarded([&] { c.onCreate(); });
@@ -145,7 +152,7 @@ void Engine::createComponent(Component& c) {
   }
 }
 
-void Engine::createPending() {
+void World::createPending() {
   auto pending = std::move(pending_);
   pending_.clear();
   for (auto& ref : pending) {
@@ -165,7 +172,7 @@ void forSubtree(Object& o, const std::function<void(Object&)>& fn) {
 }
 }  // namespace
 
-void Engine::objectActivated(Object& o) {
+void World::objectActivated(Object& o) {
   if (composing_ > 0) return;  // composition ends by creating what is active
   forSubtree(o, [&](Object& x) {
     if (!x.activeSelf()) return;
@@ -184,7 +191,7 @@ void Engine::objectActivated(Object& o) {
   });
 }
 
-void Engine::objectDeactivated(Object& o) {
+void World::objectDeactivated(Object& o) {
   forSubtree(o, [&](Object& x) {
     if (objectStopped) objectStopped(x);
     for (const auto& cp : x.components()) {
@@ -198,7 +205,7 @@ void Engine::objectDeactivated(Object& o) {
   });
 }
 
-void Engine::componentEnabled(Component& c, bool on) {
+void World::componentEnabled(Component& c, bool on) {
   if (!c.object().activeInHierarchy() || !c.created_) return;
   if (on && !c.enabledCalled_) {
     c.enabledCalled_ = true;
@@ -209,7 +216,7 @@ void Engine::componentEnabled(Component& c, bool on) {
   }
 }
 
-void Engine::runStarts() {
+void World::runStarts() {
   const size_t count = live_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = live_[i].get();
@@ -219,7 +226,7 @@ void Engine::runStarts() {
   }
 }
 
-void Engine::forEachLive(void (*call)(Component&)) {
+void World::forEachLive(void (*call)(Component&)) {
   const size_t count = live_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = live_[i].get();
@@ -228,7 +235,7 @@ void Engine::forEachLive(void (*call)(Component&)) {
   }
 }
 
-std::size_t Engine::objectCount() const {
+std::size_t World::objectCount() const {
   std::size_t n = 0;
   std::function<void(const std::vector<std::unique_ptr<Object>>&)> count =
       [&](const std::vector<std::unique_ptr<Object>>& list) {
@@ -241,7 +248,7 @@ std::size_t Engine::objectCount() const {
   return n;
 }
 
-void Engine::destroyNow(Object& o) {
+void World::destroyNow(Object& o) {
   if (o.destroyed_) return;
   forSubtree(o, [&](Object& x) {
     if (x.activeInHierarchy()) {
@@ -268,11 +275,11 @@ void Engine::destroyNow(Object& o) {
   }
 }
 
-void Engine::removeRoot(Object& o) {
+void World::removeRoot(Object& o) {
   std::erase_if(roots_, [&](const std::unique_ptr<Object>& r) { return r.get() == &o; });
 }
 
-void Engine::setApplicationPaused(bool paused) {
+void World::setApplicationPaused(bool paused) {
   const size_t count = live_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = live_[i].get();
@@ -280,7 +287,7 @@ void Engine::setApplicationPaused(bool paused) {
   }
 }
 
-void Engine::quit() {
+void World::quit() {
   const size_t count = live_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = live_[i].get();

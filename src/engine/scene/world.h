@@ -1,4 +1,5 @@
-// The engine: the scene tree, the services, and the frame that calls them in a fixed order.
+// The world: the tree of objects, their life from composition to destruction, the faults, and
+// the services that components reach. The engine of frame/engine.h owns the services and runs it.
 #pragma once
 
 #include <cstdint>
@@ -26,14 +27,14 @@ class Tweens;
 class Random;
 class WallClock;
 class Scheduler;
+class Engine;
 
 /// An engine fault: a missing object, resource or receiver that the game relies on.
 struct Fault : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Builds the objects of a scene or a template under `root` (a template) or as roots (a scene).
-using SceneBuilder = std::function<void(Engine&)>;
+/// Builds the objects of a template under its root.
 using TemplateBuilder = std::function<void(Object& root)>;
 
 struct EngineSetup {
@@ -46,26 +47,19 @@ struct EngineSetup {
 /// Where each frame's phases stand; the order of a frame is fixed.
 enum class Phase { Idle, Input, Start, Physics, Pointer, Frame, Waits, AfterFrame, Draw, Cleanup };
 
-class Engine {
+class World {
  public:
-  explicit Engine(EngineSetup setup = {});
-  ~Engine();
-  Engine(const Engine&) = delete;
-  Engine& operator=(const Engine&) = delete;
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  virtual ~World();
 
-  /// The engine that is running; there is one at a time.
-  static Engine& current();
+  /// The world that is running; there is one at a time.
+  static World& current();
   static bool exists();
 
-  // Scenes and templates, by name.
-  void registerScene(std::string name, SceneBuilder build);
+  // Templates, by name, and the objects of the current scene.
   void registerTemplate(std::string name, TemplateBuilder build);
   bool hasTemplate(std::string_view name) const;
-  /// Loads a scene at the end of this frame; everything not kept across loads is destroyed.
-  void loadScene(std::string_view name);
-  /// Starts loading a scene that takes `frames` frames; progress() climbs to 1 and it opens then.
-  void loadSceneAsync(std::string_view name, int frames);
-  float loadProgress() const;
   const std::string& sceneName() const { return sceneName_; }
   /// Makes a root object of the current scene.
   Object& create(std::string name);
@@ -81,18 +75,19 @@ class Engine {
   Object* findWithTag(std::string_view tag) const;
   std::vector<Object*> findAllWithTag(std::string_view tag) const;
   const std::vector<std::unique_ptr<Object>>& roots() const { return roots_; }
+  std::size_t objectCount() const;
 
-  /// Runs one logic frame: input, starts, physics, pointer, frame, waits, after-frame, draw, cleanup.
-  void frame();
   /// Raises an engine fault: fatal in tests, logged in play.
   [[noreturn]] void raise(const std::string& what);
   /// The faults logged so far in play (a test can read them).
   const std::vector<std::string>& faults() const { return faults_; }
   bool faultsAreFatal() const { return setup_.faultsAreFatal; }
+  /// Calls fn, turning an engine fault into a logged, skipped step (or a fatal one in tests).
+  void guarded(const std::function<void()>& fn);
   void setApplicationPaused(bool paused);
   void quit();
 
-  // Services.
+  // Services, owned by the engine.
   Time& time() { return time_; }
   Input& input() { return *input_; }
   Physics2D& physics2d() { return *physics2d_; }
@@ -102,24 +97,10 @@ class Engine {
   WallClock& clock() { return *clock_; }
   Scheduler& scheduler() { return *scheduler_; }
   Audio& audio() { return *audio_; }
-  void setAudio(std::unique_ptr<Audio> audio);
   /// Drawing; absent when nothing draws (unit tests).
-  Renderer* renderer() { return renderer_.get(); }
-  void setRenderer(std::unique_ptr<Renderer> renderer);
+  Renderer* renderer() { return renderer_; }
   vec2 logicalSize() const { return setup_.logicalSize; }
   Phase phase() const { return phase_; }
-  /// How long the last frame took, in milliseconds of real time: everything, and its drawing.
-  struct FrameTiming {
-    double totalMs = 0;
-    double drawMs = 0;
-  };
-  const FrameTiming& lastFrameTiming() const { return timing_; }
-  std::size_t objectCount() const;
-
-  /// Hooks of the frame for the tools around the engine (the playtest's rider, the app's drawing).
-  std::function<void()> beforePhysicsStep;
-  std::function<void()> afterSceneLoad;
-  bool drawEnabled = true;
 
   /// Told when an object stops (deactivated or destroyed), so that services let go of it.
   std::function<void(Object&)> objectStopped;
@@ -129,42 +110,34 @@ class Engine {
   void objectActivated(Object& o);
   void objectDeactivated(Object& o);
   void componentEnabled(Component& c, bool on);
-  /// Calls fn, turning an engine fault into a logged, skipped step (or a fatal one in tests).
-  void guarded(const std::function<void()>& fn);
   /// Composition: while it lasts, new components wait; at its end they get onCreate and onEnable.
   void beginComposition();
   void endComposition();
 
- private:
-  friend class Object;
+ protected:
+  explicit World(EngineSetup setup);
   void createPending();
   void createComponent(Component& c);
   void runStarts();
   void forEachLive(void (*call)(Component&));
-  void physicsStep();
-  void cleanup();
-  void switchScene();
   void destroyNow(Object& o);
   void removeRoot(Object& o);
 
   EngineSetup setup_;
   Time time_;
-  std::unique_ptr<Input> input_;
-  std::unique_ptr<Physics2D> physics2d_;
-  std::unique_ptr<Physics3D> physics3d_;
-  std::unique_ptr<Tweens> tweens_;
-  std::unique_ptr<Random> random_;
-  std::unique_ptr<WallClock> clock_;
-  std::unique_ptr<Scheduler> scheduler_;
-  std::unique_ptr<Audio> audio_;
-  std::unique_ptr<Renderer> renderer_;
+  // The services, owned by the engine; every one is there for as long as the world is.
+  Input* input_ = nullptr;
+  Physics2D* physics2d_ = nullptr;
+  Physics3D* physics3d_ = nullptr;
+  Tweens* tweens_ = nullptr;
+  Random* random_ = nullptr;
+  WallClock* clock_ = nullptr;
+  Scheduler* scheduler_ = nullptr;
+  Audio* audio_ = nullptr;
+  Renderer* renderer_ = nullptr;
 
-  std::map<std::string, SceneBuilder, std::less<>> scenes_;
   std::map<std::string, TemplateBuilder, std::less<>> templates_;
   std::string sceneName_;
-  std::string pendingScene_;
-  int asyncFramesLeft_ = 0, asyncFrames_ = 0;
-
   std::vector<std::unique_ptr<Object>> roots_;
   std::vector<Ref<Component>> live_;  // every component, in order of composition
   std::vector<Ref<Component>> pending_;
@@ -177,12 +150,14 @@ class Engine {
   std::vector<std::string> faults_;
   Phase phase_ = Phase::Idle;
   bool quitting_ = false;
-  FrameTiming timing_;
-  static inline Engine* current_ = nullptr;
+
+ private:
+  friend class Object;
+  friend class Engine;
+  static inline World* current_ = nullptr;
 };
 
-/// The running engine's services, for behaviours.
-inline Engine& engine() { return Engine::current(); }
-inline Time& time() { return Engine::current().time(); }
+/// The running world's clock, for behaviours.
+inline Time& time() { return World::current().time(); }
 
 }  // namespace eng
