@@ -92,7 +92,6 @@ float Engine::loadProgress() const {
 
 void Engine::physicsStep() {
   time_.beginStep();
-  if (beforePhysicsStep) guarded(beforePhysicsStep);
   forEachLive([](Component& c) { c.onPhysicsStep(); });
   physics2d_->syncFromScene();
   physics3d_->syncFromScene();
@@ -184,7 +183,6 @@ void Engine::switchScene() {
   beginComposition();
   scenes_.find(name)->second(*this);
   endComposition();
-  if (afterSceneLoad) afterSceneLoad();
 }
 
 }  // namespace eng

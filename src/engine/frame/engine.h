@@ -42,9 +42,8 @@ class Engine : public World {
   };
   const FrameTiming& lastFrameTiming() const { return timing_; }
 
-  /// Hooks of the frame for the tools around the engine (the playtest's rider, the app's drawing).
-  std::function<void()> beforePhysicsStep;
-  std::function<void()> afterSceneLoad;
+  /// Whether the frame draws: the app draws the last of the frames it catches up on, the playtest
+  /// only when asked.
   bool drawEnabled = true;
 
  private:
