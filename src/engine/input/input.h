@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +87,8 @@ class Input {
 
   /// Registers a key that stands for a finger on `control`; the engine finds its point on screen.
   void bindKeys(Object& control, std::vector<Key> keys);
+  /// The object that each finger went down on, until it comes up (kept by the pointer router).
+  std::map<int, Ref<Object>> pressedObjects;
   /// The screen point of an object through the camera that draws it, if it is on screen.
   std::function<bool(Object&, vec2&)> locate;
   float screenHeight = 720;

@@ -21,12 +21,6 @@ void collectCameras(const std::vector<std::unique_ptr<Object>>& list, std::vecto
   }
 }
 
-// The object under each finger that went down, until it comes up.
-std::map<int, Ref<Object>>& pressed() {
-  static std::map<int, Ref<Object>> held;
-  return held;
-}
-
 std::vector<Camera*> topmostFirst(World& engine) {
   std::vector<Camera*> cameras;
   collectCameras(engine.roots(), cameras);
@@ -59,7 +53,7 @@ void PointerRouter::route(World& engine) {
             engine.physics3d().raycast(ray.origin, ray.direction, cam->farPlane, cam->cullingMask, true);
         if (!hit) continue;
         Ref<Object> target = hit.object;
-        pressed()[p.id] = target;
+        engine.input().pressedObjects[p.id] = target;
         std::vector<Ref<Component>> comps;
         for (const auto& c : target->components()) comps.emplace_back(c.get());
         for (auto& ref : comps)
@@ -67,15 +61,16 @@ void PointerRouter::route(World& engine) {
         break;
       }
     } else if (p.phase == TouchPhase::Ended || p.phase == TouchPhase::Canceled) {
-      auto it = pressed().find(p.id);
-      if (it == pressed().end()) continue;
+      auto& pressed = engine.input().pressedObjects;
+      auto it = pressed.find(p.id);
+      if (it == pressed.end()) continue;
       if (Object* target = it->second.get()) {
         std::vector<Ref<Component>> comps;
         for (const auto& c : target->components()) comps.emplace_back(c.get());
         for (auto& ref : comps)
           if (Component* c = ref.get()) engine.guarded([&] { c->onRelease(p); });
       }
-      pressed().erase(it);
+      pressed.erase(it);
     }
   }
 }
