@@ -134,8 +134,8 @@ std::vector<Object*> composeAnimatedRider(Object& bike, RBike& rb, const eng::Mo
   // The poses by "CharPoseNo": how the hips move and the back leans; the limbs follow by IK.
   anim.states = {
       {"CharPoseNo", CharController::Normal, pose({0, 0, 0}, 0)},
-      {"CharPoseNo", CharController::Forward, pose({0.14f, 0.16f, 0}, 16)},
-      {"CharPoseNo", CharController::Back, pose({-0.18f, 0.03f, 0}, -14)},
+      {"CharPoseNo", CharController::Forward, pose({0.2f, 0.2f, 0}, 22)},
+      {"CharPoseNo", CharController::Back, pose({-0.24f, 0.04f, 0}, -20)},
       {"CharPoseNo", CharController::Ride, pose({0.03f, 0.06f, 0}, 4)},
   };
   rider.add<CharController>().anim = &anim;
