@@ -144,14 +144,15 @@ void composeCanyonScenery(Object& root, const TrackLayout& layout) {
   // Silhouettes at four distances, their feet on the canyon floor; the nearer the lower, so that
   // every layer shows over the one in front of it.
   const std::vector<Layer> layers{
-      {-6, 14, 1.4f, 2.4f, floor + 3.5f, {"Rock.C", "Rock.B"}, shade(look.near, 0.55f), 60},
+      {-5, 16, 2.5f, 4.0f, floor + 2.2f, {"Tuft"}, shade(look.near, 0.45f), 60},
       {45, 36, 0.75f, 1.0f, 2, {"Butte.B", "Butte.C"}, vec4(1), 150},
       {140, 110, 1.0f, 1.3f, 4, {"Butte.A", "Butte.B"}, vec4(1), 330},
       {380, 300, 1.8f, 2.3f, 6, {"Mesa.Wide"}, vec4(1), 900},
   };
   const char* names[] = {"Near", "Mid", "Far", "Horizon"};
   for (size_t i = 0; i < layers.size(); ++i)
-    placeLayer(root, *model, layers[i], x0, x1, floor, 4242u + static_cast<std::uint32_t>(i) * 17u, names[i]);
+    placeLayer(root, *model, layers[i], x0, x1, floor, 4242u + static_cast<std::uint32_t>(i + 1) * 17u,
+               names[i]);
   // One landmark a view: an arch stands behind the ride every few hundred units.
   for (float x = 120; x < layout.length + 100; x += kArchSpacing) {
     Layer arch{110, 1e9f, 1.6f, 1.6f, 2, {"Arch"}, vec4(1), 1};

@@ -304,6 +304,11 @@ void dressProps(Object& root, const TrackLayout& layout, const WorldLook& look, 
                   r(0, 360));
       }
     }
+    // Now and then a wind pump stands behind the line, its wheel turned into the evening wind.
+    for (float x = c0 + 25; x < std::min(layout.length, c0 + kChunk); x += 160) {
+      float y = 0;
+      if (layout.surfaceAt(x, y)) placeProp(*mesh, *props, "WindPump", {x, y - 0.1f, 2.1f}, 1.0f, 200);
+    }
     for (const auto& m : layout.markers) {
       if (m.kind != TrackPiece::Finish || m.at.x < c0 || m.at.x >= c0 + kChunk) continue;
       placeProp(*mesh, *props, "Flag", {m.at.x, m.at.y, 1.2f}, 1.6f, 0);
