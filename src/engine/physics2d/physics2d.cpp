@@ -31,6 +31,23 @@ struct Planar {
 };
 Planar planar(const Pose& p) { return {{p.position.x, p.position.y}, angleAboutZ(p.rotation)}; }
 
+/// Puts a body where its object is, at once.
+void jump(b2Body& body, const Planar& target, bool stop) {
+  body.SetTransform(toB2(target.position), target.angle);
+  if (stop) {
+    body.SetLinearVelocity(b2Vec2(0, 0));
+    body.SetAngularVelocity(0);
+  }
+}
+
+/// Gives a kinematic body the velocity that takes it to where its object went in one step.
+void travel(b2Body& body, const Planar& target) {
+  const vec2 from = fromB2(body.GetPosition());
+  const float turn = std::remainder(target.angle - body.GetAngle(), 2.0f * b2_pi);
+  body.SetLinearVelocity(toB2((target.position - from) / Time::kStep));
+  body.SetAngularVelocity(turn / Time::kStep);
+}
+
 int depthOf(const Object& o) {
   int d = 0;
   for (const Object* p = o.parent(); p; p = p->parent()) ++d;
@@ -182,8 +199,6 @@ void Rigidbody2D::setType(BodyType type) {
   static constexpr b2BodyType kTypes[] = {b2_staticBody, b2_kinematicBody, b2_dynamicBody};
   body_->SetType(kTypes[static_cast<int>(type)]);
   if (type == BodyType::Dynamic) {
-    Physics2D::World* w = object().engine().physics2d().world_.get();
-    (void)w;
     // A body that turns dynamic takes back its own mass, not Box2D's default of one.
     if (def_.mass > 0 || centreOfMass_) {
       b2MassData m;
@@ -517,26 +532,17 @@ void Physics2D::syncFromScene() {
   std::erase_if(w.bodies, [](const Ref<Rigidbody2D>& r) { return !r; });
   std::erase_if(w.colliders, [](const Ref<Collider2D>& r) { return !r; });
   std::erase_if(w.joints, [](const Ref<Joint2D>& r) { return !r; });
-  const float dt = Time::kStep;
   for (auto& ref : w.bodies) {
     Rigidbody2D& rb = *ref.get();
     Object& o = rb.object();
     if (!rb.body_ || !o.movedSinceSync) continue;
     const Planar target = planar(o.world());
     if (rb.def_.type == BodyType::Dynamic || o.jumpedSinceSync) {
-      rb.body_->SetTransform(toB2(target.position), target.angle);
+      // A dynamic body keeps its velocity through a move; a kinematic one that jumps has none.
+      jump(*rb.body_, target, rb.def_.type != BodyType::Dynamic);
       rb.current_ = rb.previous_ = o.world();
-      if (rb.def_.type != BodyType::Dynamic) {
-        rb.body_->SetLinearVelocity(b2Vec2(0, 0));
-        rb.body_->SetAngularVelocity(0);
-      }
     } else {
-      // A kinematic body travels to where its object went, with the velocity that takes it there.
-      const vec2 from = fromB2(rb.body_->GetPosition());
-      float turn = target.angle - rb.body_->GetAngle();
-      turn = std::remainder(turn, 2.0f * b2_pi);
-      rb.body_->SetLinearVelocity(toB2((target.position - from) / dt));
-      rb.body_->SetAngularVelocity(turn / dt);
+      travel(*rb.body_, target);
     }
     o.movedSinceSync = o.jumpedSinceSync = false;
   }
@@ -546,14 +552,11 @@ void Physics2D::syncFromScene() {
     if (!c.staticBody_ || !o.movedSinceSync) continue;
     const Planar target = planar(o.world());
     if (o.jumpedSinceSync) {
-      c.staticBody_->SetTransform(toB2(target.position), target.angle);
-      c.staticBody_->SetLinearVelocity(b2Vec2(0, 0));
+      jump(*c.staticBody_, target, true);
     } else {
+      // A collider of its own that travels becomes kinematic, so that it carries what it meets.
       if (c.staticBody_->GetType() == b2_staticBody) c.staticBody_->SetType(b2_kinematicBody);
-      const vec2 from = fromB2(c.staticBody_->GetPosition());
-      const float turn = std::remainder(target.angle - c.staticBody_->GetAngle(), 2.0f * b2_pi);
-      c.staticBody_->SetLinearVelocity(toB2((target.position - from) / dt));
-      c.staticBody_->SetAngularVelocity(turn / dt);
+      travel(*c.staticBody_, target);
       c.staticTravels_ = true;
     }
     o.movedSinceSync = o.jumpedSinceSync = false;
