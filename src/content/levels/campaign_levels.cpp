@@ -21,6 +21,16 @@ const std::vector<std::vector<std::string>>& campaignTracks() {
 
 std::string levelTemplateName(int world, int level) { return fmt::format("Level {}-{}", world, level); }
 
+std::vector<std::vector<std::string>> levelTemplateNames() {
+  std::vector<std::vector<std::string>> names;
+  for (size_t w = 0; w < campaignTracks().size(); ++w) {
+    names.emplace_back();
+    for (size_t l = 0; l < campaignTracks()[w].size(); ++l)
+      names.back().push_back(levelTemplateName(static_cast<int>(w + 1), static_cast<int>(l + 1)));
+  }
+  return names;
+}
+
 const TrackLayout& levelLayout(int world, int level) {
   static std::map<std::pair<int, int>, TrackLayout> cache;
   const auto key = std::make_pair(world, level);
@@ -32,11 +42,11 @@ const TrackLayout& levelLayout(int world, int level) {
 }
 
 void registerCampaignLevels(eng::Engine& engine) {
-  const auto& tracks = campaignTracks();
-  for (size_t w = 0; w < tracks.size(); ++w) {
-    for (size_t l = 0; l < tracks[w].size(); ++l) {
+  const auto names = levelTemplateNames();
+  for (size_t w = 0; w < names.size(); ++w) {
+    for (size_t l = 0; l < names[w].size(); ++l) {
       const int world = static_cast<int>(w + 1), level = static_cast<int>(l + 1);
-      engine.registerTemplate(levelTemplateName(world, level), [world, level](eng::Object& root) {
+      engine.registerTemplate(names[w][l], [world, level](eng::Object& root) {
         const TrackLayout& layout = levelLayout(world, level);
         buildTrack(root, layout);
         dressTrack(root, layout, world);

@@ -16,6 +16,8 @@ namespace content {
 const std::vector<std::vector<std::string>>& campaignTracks();
 /// The template name of a level: "Level W-N".
 std::string levelTemplateName(int world, int level);
+/// Every level's template name, indexed [world - 1][level - 1], as the level build wants them.
+std::vector<std::vector<std::string>> levelTemplateNames();
 /// The layout of a level's track, read once and kept.
 const TrackLayout& levelLayout(int world, int level);
 

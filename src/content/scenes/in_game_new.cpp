@@ -55,13 +55,7 @@ void compose(eng::Engine& e) {
   eng::Object& scenery = e.create("World");
   composeWorldScenery(scenery, levelLayout(world, level), world);
 
-  auto& levels = e.create("LevelsManager").add<LevelsManager>();
-  for (size_t w = 0; w < campaignTracks().size(); ++w) {
-    levels.levelTemplates.emplace_back();
-    for (size_t l = 0; l < campaignTracks()[w].size(); ++l)
-      levels.levelTemplates.back().push_back(
-          levelTemplateName(static_cast<int>(w + 1), static_cast<int>(l + 1)));
-  }
+  e.create("LevelsManager").add<LevelsManager>().levelTemplates = levelTemplateNames();
 
   const TrackLayout& layout = levelLayout(world, level);
   eng::Object& holder = e.create("BikeParent");
