@@ -13,6 +13,7 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scheduler.h"
+#include "engine/store/preferences.h"
 #include "engine/time/random.h"
 #include "engine/time/wall_clock.h"
 #include "engine/tween/tween.h"
@@ -28,7 +29,8 @@ Engine::Engine(EngineSetup setup)
       ownRandom_(std::make_unique<Random>(setup.seed)),
       ownClock_(std::make_unique<WallClock>()),
       ownScheduler_(std::make_unique<Scheduler>()),
-      ownAudio_(Audio::silent()) {
+      ownAudio_(Audio::silent()),
+      ownPrefs_(std::make_unique<Preferences>()) {
   input_ = ownInput_.get();
   physics2d_ = ownPhysics2d_.get();
   physics3d_ = ownPhysics3d_.get();
@@ -37,6 +39,7 @@ Engine::Engine(EngineSetup setup)
   clock_ = ownClock_.get();
   scheduler_ = ownScheduler_.get();
   audio_ = ownAudio_.get();
+  prefs_ = ownPrefs_.get();
   World::current_ = this;
   objectStopped = [this](Object& o) { tweens_->stopOn(o); };
   input_->screenHeight = setup.logicalSize.y;
@@ -57,6 +60,11 @@ void Engine::setAudio(std::unique_ptr<Audio> audio) {
   audio->adoptSources(*audio_);
   ownAudio_ = std::move(audio);
   audio_ = ownAudio_.get();
+}
+
+void Engine::setPrefs(std::unique_ptr<Preferences> prefs) {
+  ownPrefs_ = std::move(prefs);
+  prefs_ = ownPrefs_.get();
 }
 
 void Engine::setRenderer(std::unique_ptr<Renderer> renderer) {
@@ -141,6 +149,7 @@ void Engine::frame() {
 
   phase_ = Phase::Cleanup;
   cleanup();
+  prefs_->commit();
   phase_ = Phase::Idle;
   using Ms = std::chrono::duration<double, std::milli>;
   timing_.drawMs = Ms(drawEnded - drawBegan).count();
@@ -183,6 +192,7 @@ void Engine::switchScene() {
   beginComposition();
   scenes_.find(name)->second(*this);
   endComposition();
+  sceneLoaded.raise();
 }
 
 }  // namespace eng

@@ -34,6 +34,8 @@ class Engine : public World {
 
   void setAudio(std::unique_ptr<Audio> audio);
   void setRenderer(std::unique_ptr<Renderer> renderer);
+  /// Replaces the store in memory by one opened on a file.
+  void setPrefs(std::unique_ptr<Preferences> prefs);
 
   /// How long the last frame took, in milliseconds of real time: everything, and its drawing.
   struct FrameTiming {
@@ -59,6 +61,7 @@ class Engine : public World {
   std::unique_ptr<WallClock> ownClock_;
   std::unique_ptr<Scheduler> ownScheduler_;
   std::unique_ptr<Audio> ownAudio_;
+  std::unique_ptr<Preferences> ownPrefs_;
   std::unique_ptr<Renderer> ownRenderer_;
 
   std::map<std::string, SceneBuilder, std::less<>> scenes_;

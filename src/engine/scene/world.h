@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/maths/pose.h"
+#include "engine/scene/event.h"
 #include "engine/scene/object.h"
 #include "engine/scene/routine.h"
 #include "engine/time/time.h"
@@ -27,6 +28,7 @@ class Tweens;
 class Random;
 class WallClock;
 class Scheduler;
+class Preferences;
 class Engine;
 
 /// An engine fault: a missing object, resource or receiver that the game relies on.
@@ -97,10 +99,15 @@ class World {
   WallClock& clock() { return *clock_; }
   Scheduler& scheduler() { return *scheduler_; }
   Audio& audio() { return *audio_; }
+  /// The player's stored preferences.
+  Preferences& prefs() { return *prefs_; }
   /// Drawing; absent when nothing draws (unit tests).
   Renderer* renderer() { return renderer_; }
   vec2 logicalSize() const { return setup_.logicalSize; }
   Phase phase() const { return phase_; }
+
+  /// Raised after every scene load, once the new scene is composed.
+  Event<> sceneLoaded;
 
   /// Told when an object stops (deactivated or destroyed), so that services let go of it.
   std::function<void(Object&)> objectStopped;
@@ -134,6 +141,7 @@ class World {
   WallClock* clock_ = nullptr;
   Scheduler* scheduler_ = nullptr;
   Audio* audio_ = nullptr;
+  Preferences* prefs_ = nullptr;
   Renderer* renderer_ = nullptr;
 
   std::map<std::string, TemplateBuilder, std::less<>> templates_;
