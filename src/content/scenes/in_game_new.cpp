@@ -55,7 +55,7 @@ void compose(eng::Engine& e) {
   eng::Object& scenery = e.create("World");
   composeWorldScenery(scenery, levelLayout(world, level), world);
 
-  e.create("LevelsManager").add<LevelsManager>().levelTemplates = levelTemplateNames();
+  e.create("LevelsManager").add<LevelsManager>().levels_w1 = levelTemplateNames()[0];
 
   const TrackLayout& layout = levelLayout(world, level);
   eng::Object& holder = e.create("BikeParent");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/scene/behaviour.h"
@@ -30,6 +31,13 @@ class SoundManager : public eng::Behaviour {
   /// Puts that engine clip on the engine channel and plays it after `delay` seconds.
   void playBikeSound(int clipindex, float delay, bool isloop);
   void stopBikeSound();
+  void StopBgM() {}
+  void PlaySource1Clip(int, float) {}
+  void PlaySource3Clip(int, float, const std::string&) {}
+  void EnableMusic() { ismutemusic = false; }
+  void DisableMusic() { ismutemusic = true; }
+  void EnableSounds() { ismutesound = false; }
+  void DisableSounds() { ismutesound = true; }
 
  protected:
   void onCreate() override { obj = this; }
