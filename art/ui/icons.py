@@ -78,9 +78,9 @@ def replay() -> str:
 
 
 def flip() -> str:
-    """A loop: the bike's path over a full turn, ending in an arrow."""
-    path = "M14 100 H50 C82 100 98 78 94 56 C90 30 58 20 42 40 C28 58 44 92 74 100 H90"
-    return line(path) + solid(arrow_head((114, 100), 0, 24, 18))
+    """A loop on a line: the ride goes round a full turn and carries on, ending in an arrow."""
+    path = "M14 98 H64 A32 32 0 1 0 32 66 C32 86 50 98 72 98 H90"
+    return line(path) + solid(arrow_head((114, 98), 0, 24, 18))
 
 
 def next_chevrons() -> str:
@@ -200,7 +200,7 @@ def exit_door() -> str:
 
 
 def share() -> str:
-    links = stroked("M90 32 L36 64 L90 96", WHITE, 10)
+    links = stroked("M90 32 L36 64 L90 96", WHITE, 12)
     nodes = circle(90, 32, 17, WHITE) + circle(36, 64, 17, WHITE) + circle(90, 96, 17, WHITE)
     return links + nodes
 
