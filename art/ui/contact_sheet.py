@@ -12,7 +12,7 @@ import subprocess
 import sys
 from pathlib import Path
 
-from drawing import INK, MUTED, STATS, WHITE, document, group, number, text
+from drawing import ACTION, INK, MUTED, SECONDARY, STATS, WHITE, document, group, number, text
 from panels import NINE_SLICE, NineSlice
 
 SHEET_WIDTH = 1280  # px
@@ -25,7 +25,7 @@ SHEAR = 10  # degrees, as the game slants buttons and text
 # A canyon evening multiplied by the overlay's violet: the background every overlay sits on.
 DIMMED_TOP = "#25164E"
 DIMMED_BOTTOM = "#7C4B5D"
-TINTS = {"ink": INK, "stats": STATS}
+TINTS = {"ink": INK, "stats": STATS, "action": ACTION, "panel": SECONDARY}
 
 
 def picture_size(path: Path) -> tuple[int, int]:
@@ -103,6 +103,30 @@ def button(p, name, x, y, width, height, icon=None, words=None) -> str:
     return sheared(body, x, y, height) + (icon or "") + (words or "")
 
 
+def tinted(body: str, tint: str) -> str:
+    return group(body, extra=f'filter="url(#{tint})"')
+
+
+def wallet(p: dict[str, str]) -> str:
+    """The coin counter at the top right, with its blue button to buy more."""
+    s = sheared(nine_slice(p["counter"], NINE_SLICE["counter"], 1046, 22, 206, 46), 0, 22, 46)
+    plus = nine_slice(p["rounded"], NINE_SLICE["rounded"], 1206, 22, 46, 46)
+    s += sheared(tinted(plus, "stats"), 0, 22, 46)
+    s += image(p["icon_plus"], 1215, 31, 28, 28, 'filter="url(#ink)"')
+    return s + image(p["coin"], 1058, 29, 32, 32) + label(1150, 55, 30, "12,830")
+
+
+def stat_bar(p: dict[str, str], x, y, filled_segments: int) -> str:
+    """A garage stat as ten small segments, the first few lit."""
+    segments = ""
+    for index in range(10):
+        segment = nine_slice(
+            p["rounded_small"], NINE_SLICE["rounded_small"], x + index * 23, y, 19.5, 17
+        )
+        segments += tinted(segment, "stats" if index < filled_segments else "panel")
+    return sheared(segments, 0, y, 17)
+
+
 def level_page(p: dict[str, str]) -> str:
     """A finished level's page built from the pictures, for holding beside the intended look."""
     s = image(p["sunburst"], 640 - 420, 130 - 420, 840, 840)
@@ -132,7 +156,11 @@ def level_page(p: dict[str, str]) -> str:
         s += label(480, y + 31, 25, words)
     badge = nine_slice(p["badge"], NINE_SLICE["badge"], 470, 483, 100, 22)
     s += sheared(group(badge, extra='filter="url(#stats)"'), 0, 483, 22)
-    s += sheared(nine_slice(p["counter"], NINE_SLICE["counter"], 688, 488, 200, 68), 0, 488, 68)
+    s += sheared(nine_slice(p["panel"], NINE_SLICE["panel"], 688, 488, 200, 68), 0, 488, 68)
+    reward = nine_slice(p["frame"], NINE_SLICE["frame"], 688, 488, 200, 68)
+    s += sheared(group(reward, extra='filter="url(#action)"'), 0, 488, 68)
+    s += wallet(p)
+    s += stat_bar(p, 404, 452, 7)
     s += image(p["coin"], 706, 499, 44, 44)
     s += label(520, 500, 16, "NEW BEST", INK)
     s += button(p, "button_secondary", 364, 604, 112, 83)

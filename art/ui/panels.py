@@ -49,6 +49,8 @@ NINE_SLICE = {
     "badge": NineSlice(32, 24, 6, 6, 6, 6),
     "counter": NineSlice(48, 48, 8, 8, 8, 8),
     "rounded": NineSlice(24, 24, 8, 8, 8, 8),
+    "rounded_small": NineSlice(12, 12, 4, 4, 4, 4),
+    "frame": NineSlice(24, 24, 8, 8, 8, 8),
     "shadow": NineSlice(128, 128, 56, 56, 56, 56),
 }
 
@@ -60,6 +62,8 @@ BUTTON_LIP = 7  # px the darker lip shows below the face
 BADGE_CORNER = 4  # px
 COUNTER_RIM = 1.5  # px
 ROUNDED_CORNER = 6  # px
+SMALL_CORNER = 2  # px, for bar segments and tiny chips
+FRAME_RIM = 3  # px
 SHADOW_INSET = 32  # px from each edge to the shadowed box's edge
 SHADOW_BLUR = 8  # px, the blur's standard deviation
 SHADOW_COLOUR = "#080B18"
@@ -116,6 +120,15 @@ def rounded(size: NineSlice) -> str:
     return rect(0, 0, size.width, size.height, ROUNDED_CORNER, WHITE)
 
 
+def rounded_small(size: NineSlice) -> str:
+    return rect(0, 0, size.width, size.height, SMALL_CORNER, WHITE)
+
+
+def frame(size: NineSlice) -> str:
+    """A white rim alone, tinted yellow by the game to mark a selection or a reward."""
+    return rim(0, 0, size.width, size.height, ROUNDED_CORNER, WHITE, FRAME_RIM)
+
+
 def shadow(size: NineSlice) -> str:
     """A blurred dark box, to lay under a panel so that it lifts off the scene."""
     box = rect(
@@ -148,6 +161,8 @@ DRAWERS = {
     "badge": badge,
     "counter": counter,
     "rounded": rounded,
+    "rounded_small": rounded_small,
+    "frame": frame,
     "shadow": shadow,
 }
 
