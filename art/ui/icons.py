@@ -53,8 +53,9 @@ STAR_FACETS = [
     "#FFE470",
     "#FFF2A8",
 ]
-SLOT_FACETS = ["#232C4D", "#2A3459", "#1E2645", "#232C4D", "#1B2240"] * 2
+SLOT_FACETS = ["#2B355C", "#333E69", "#252E52", "#2B355C", "#222A4A"] * 2
 STAR_INNER = 0.52  # inner corners' radius over the points' radius
+STAR_OUTLINE = 14  # px of ink around the star
 
 
 def line(d: str) -> str:
@@ -231,15 +232,15 @@ def coin() -> str:
 
 def star_shape(facets: list[str], outline_opacity: float) -> str:
     """A faceted star with a thick outline and a drop shadow below it."""
-    centre_x, centre_y, radius = 128, 136, 106
+    centre_x, centre_y, radius = 128, 133, 102
     corners = star_corners(centre_x, centre_y, radius, STAR_INNER)
     shape = points(corners)
     drop = (
         f'<polygon points="{shape}" transform="translate(0 8)" fill="{INK}" stroke="{INK}" '
-        'stroke-width="24" stroke-linejoin="round"/>'
+        f'stroke-width="{STAR_OUTLINE * 2 + 2}" stroke-linejoin="round"/>'
     )
     edge = (
-        f'<polygon points="{shape}" fill="{INK}" stroke="{INK}" stroke-width="22" '
+        f'<polygon points="{shape}" fill="{INK}" stroke="{INK}" stroke-width="{STAR_OUTLINE * 2}" '
         'stroke-linejoin="round"/>'
     )
     outline = group(drop + edge, extra=f'opacity="{number(outline_opacity)}"')
