@@ -95,7 +95,11 @@ def icon_faults(name: str, pixels: np.ndarray) -> list[str]:
     edge[ICON_MARGIN:-ICON_MARGIN, ICON_MARGIN:-ICON_MARGIN] = False
     if (showing & edge).any():
         faults.append(f"touches the {ICON_MARGIN} px margin")
-    if name not in icons.COLOURED and (pixels[showing][:, :3] < WHITE_LEVEL).any():
+    if (
+        name in icons.PICTURES
+        and name not in icons.COLOURED
+        and (pixels[showing][:, :3] < WHITE_LEVEL).any()
+    ):
         faults.append("not white where it shows")
     return faults
 
@@ -120,7 +124,7 @@ def faults(name: str, path: Path) -> list[str]:
         found.append(f"size {pixels.shape[1]}x{pixels.shape[0]}")
     elif name in NINE_SLICE:
         found += stretch_faults(name, pixels)
-    if name in icons.PICTURES:
+    if name in icons.PICTURES or name == "tap_hand":
         found += icon_faults(name, pixels)
     if name in ("sunburst", "glow"):
         found += fade_faults(pixels)

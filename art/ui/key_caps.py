@@ -10,6 +10,7 @@ from pathlib import Path
 
 from drawing import (
     INK,
+    arc,
     WHITE,
     Picture,
     bake,
@@ -41,6 +42,11 @@ CAP_HEIGHT_EM = 0.63  # Carlito's capital height over its size, to centre letter
 HAND_SIZE = 128  # px
 HAND_OUTLINE = 9  # px of ink around the white hand
 THUMB_ROUNDING = 8  # px
+HAND_PLACEMENT = "translate(8 16) scale(0.82)"  # the hand is drawn on a larger grid
+TAP_CENTRE = (56, 48)  # px, the fingertip's round middle
+TAP_RIPPLES = [(25, 40), (37, 36)]  # radius px, half the arc's span in degrees
+RIPPLE_WIDTH = 5  # px
+RIPPLE_OUTLINE = 4  # px of ink around a ripple
 
 
 def cap(width: int, legend: str) -> str:
@@ -93,10 +99,15 @@ def hand(colour: str, spread: float) -> str:
 
 def tap_hand() -> str:
     """A white hand pointing up at a tap, outlined in ink so it reads over any scene."""
-    tap = "M40 20 A24 24 0 0 1 78 20"
-    ripple = stroked(tap, INK, 6 + 2 * HAND_OUTLINE * 0.75) + stroked(tap, WHITE, 6)
+    ripples = ""
+    for radius, half_span in TAP_RIPPLES:
+        tap = arc(*TAP_CENTRE, radius, 270 - half_span, 270 + half_span)
+        ripples += stroked(tap, INK, RIPPLE_WIDTH + 2 * RIPPLE_OUTLINE) + stroked(
+            tap, WHITE, RIPPLE_WIDTH
+        )
     creases = stroked("M70 84 V72 M86 86 V76 M101 88 V80", INK, 3, 'stroke-opacity="0.35"')
-    return ripple + hand(INK, 2 * HAND_OUTLINE) + hand(WHITE, 0) + creases
+    hand_body = hand(INK, 2 * HAND_OUTLINE) + hand(WHITE, 0) + creases
+    return ripples + group(hand_body, HAND_PLACEMENT)
 
 
 def key(width: int, legend) -> Picture:
