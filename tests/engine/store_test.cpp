@@ -171,14 +171,16 @@ struct Spoiling {
 TEST_F(StoreTest, AnUnreadableFileIsSetAsideByteForByteAndAFreshStoreBegins) {
   constexpr size_t kPage = 4096;  // bytes, SQLite's default page
   const std::vector<Spoiling> spoilings = {
-      {"noise", [](std::vector<char>& b) {
+      {"noise",
+       [](std::vector<char>& b) {
          std::mt19937 rng(7);
          for (char& c : b) c = static_cast<char>(rng());
        }},
       {"half a header", [](std::vector<char>& b) { b.resize(50); }},
       {"cut in its first page", [](std::vector<char>& b) { b.resize(3000); }},
       {"cut after its first page", [](std::vector<char>& b) { b.resize(kPage); }},
-      {"a page of zeros", [](std::vector<char>& b) { std::fill(b.begin() + 3 * kPage, b.begin() + 4 * kPage, 0); }},
+      {"a page of zeros",
+       [](std::vector<char>& b) { std::fill(b.begin() + 3 * kPage, b.begin() + 4 * kPage, 0); }},
       // Another program's database: sound, but its header names another application.
       {"foreign", [](std::vector<char>& b) { std::copy_n("ABCD", 4, b.begin() + 68); }},
   };
@@ -390,8 +392,10 @@ TEST(DataFolderTest, TheFolderIsChosenByFlagThenXdgThenHome) {
     EXPECT_EQ(eng::DataFolder::locate(c.chosen), c.expected) << c.xdg;
   }
   setenv("HOME", home.c_str(), 1);
-  if (xdg) setenv("XDG_DATA_HOME", xdgWas.c_str(), 1);
-  else unsetenv("XDG_DATA_HOME");
+  if (xdg)
+    setenv("XDG_DATA_HOME", xdgWas.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
 }
 
 TEST(DataFolderTest, ASecondCopyOnTheSameFolderIsRefusedUntilTheFirstEnds) {

@@ -18,10 +18,9 @@
 #include <thread>
 #include <vector>
 
+#include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fmt/format.h>
 
 #include "engine/frame/engine.h"
 #include "engine/scene/behaviour.h"
@@ -58,7 +57,8 @@ std::string listOf(const std::vector<int>& items) {
 }
 
 int priceSum(const std::vector<int>& items) {
-  return std::accumulate(items.begin(), items.end(), 0, [](int sum, int item) { return sum + priceOf(item); });
+  return std::accumulate(items.begin(), items.end(), 0,
+                         [](int sum, int item) { return sum + priceOf(item); });
 }
 
 /// Each frame: buy, sell all, or start again, through the store alone.
@@ -95,7 +95,8 @@ struct Shopper : eng::Behaviour {
   eng::Engine engine{{.faultsAreFatal = true}};
   auto prefs = std::make_unique<Preferences>();
   const auto opened = prefs->open(path);
-  if (opened.kind == Preferences::Opened::Kind::SetAside || opened.kind == Preferences::Opened::Kind::Unwritable) {
+  if (opened.kind == Preferences::Opened::Kind::SetAside ||
+      opened.kind == Preferences::Opened::Kind::Unwritable) {
     (void)!write(report, &kOpenFailed, sizeof kOpenFailed);
     std::_Exit(3);
   }
@@ -130,7 +131,8 @@ std::string brokenRule(const Preferences& p) {
   if (p.getInt("coins", -1) != kStartCoins - priceSum(owned)) return "coins and owned items disagree";
   if (p.getFloat("spent", -1) != static_cast<float>(priceSum(owned))) return "spent and owned items disagree";
   if (!last.ends_with(fmt::format("-{}", frame))) return "the last deal is of another frame";
-  if (last.starts_with("item-") && (owned.empty() || owned.back() != frame)) return "the bought item is missing";
+  if (last.starts_with("item-") && (owned.empty() || owned.back() != frame))
+    return "the bought item is missing";
   for (size_t i = 1; i < owned.size(); ++i)
     if (owned[i] != owned[i - 1] + 1) return "the owned items have a gap";
   if (p.hasKey("bonus") != (frame % kSkipBonusEvery != 0)) return "the bonus is of another frame";
@@ -189,15 +191,17 @@ int main() {
     // The child may have committed one more frame than it managed to report.
     const int least = reported.value_or(stored);
     if (frame < least || frame > least + 1) {
-      std::fprintf(stderr, "round %d: the store holds frame %d, but frame %d was committed\n", round, frame, least);
+      std::fprintf(stderr, "round %d: the store holds frame %d, but frame %d was committed\n", round, frame,
+                   least);
       return 1;
     }
     if (!reported) ++killedBeforeFirstFrame;
     framesCommitted += frame - stored;
     stored = frame;
   }
-  std::printf("%d kills: each left a whole frame and lost no committed one; %d frames committed, %d kills "
-              "came before the first frame\n",
-              kRounds, framesCommitted, killedBeforeFirstFrame);
+  std::printf(
+      "%d kills: each left a whole frame and lost no committed one; %d frames committed, %d kills "
+      "came before the first frame\n",
+      kRounds, framesCommitted, killedBeforeFirstFrame);
   return 0;
 }

@@ -79,9 +79,10 @@ float number(const std::string& s) {
 /// anything else, or anything in quotes, a string.
 eng::Preferences::Value prefValue(const std::string& word, bool quoted) {
   if (quoted) return word;
-  const bool digits = !word.empty() && std::all_of(word.begin() + (word[0] == '-' ? 1 : 0), word.end(), [](char c) {
-    return std::isdigit(static_cast<unsigned char>(c));
-  }) && word != "-";
+  const bool digits = !word.empty() &&
+                      std::all_of(word.begin() + (word[0] == '-' ? 1 : 0), word.end(),
+                                  [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) &&
+                      word != "-";
   if (digits) {
     try {
       return std::stoi(word);
@@ -323,7 +324,8 @@ void Driver::command(const std::string& line) {
     const auto actual = engine_->prefs().get(w[1]);
     const eng::Preferences::Value expected = prefValue(w[2], quoted[2]);
     if (actual != expected)
-      throw Failure(fmt::format("{} is {}, not {}", w[1], actual ? shown(actual) : "not stored", shown(expected)));
+      throw Failure(
+          fmt::format("{} is {}, not {}", w[1], actual ? shown(actual) : "not stored", shown(expected)));
   } else {
     throw Failure(fmt::format("'{}' is no playtest command", c));
   }

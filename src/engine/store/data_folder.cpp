@@ -9,11 +9,10 @@
 #include <system_error>
 
 #include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace eng {
 namespace {
@@ -58,11 +57,13 @@ DataFolder::DataFolder(std::string path) : path_(std::move(path)) {
     ::close(lock_);
     lock_ = -1;
     if (why == EWOULDBLOCK) {
-      throw std::runtime_error(fmt::format("another copy of Scree Rider is using {}{}; close it first, or "
-                                           "give this one --data DIR",
-                                           path_, holder.empty() ? "" : " (process " + holder + ")"));
+      throw std::runtime_error(
+          fmt::format("another copy of Scree Rider is using {}{}; close it first, or "
+                      "give this one --data DIR",
+                      path_, holder.empty() ? "" : " (process " + holder + ")"));
     }
-    throw std::runtime_error(fmt::format("the data folder {} can't be locked: {}", path_, std::strerror(why)));
+    throw std::runtime_error(
+        fmt::format("the data folder {} can't be locked: {}", path_, std::strerror(why)));
   }
   const std::string pid = fmt::format("{}\n", getpid());
   // The pid is only a courtesy to the copy that is refused; the lock is what counts.

@@ -10,7 +10,6 @@
 #include <system_error>
 
 #include <fcntl.h>
-
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
@@ -200,7 +199,7 @@ struct Preferences::File {
   /// One transaction: everything or, when the disk refuses, nothing.
   Failure write(const std::map<std::string, std::optional<Value>, std::less<>>& changed, bool clearAll) {
     if (Failure f = step(begin.get()); f.code != SQLITE_OK) return f;
-    const Failure f = writeAll(changed, clearAll);
+    Failure f = writeAll(changed, clearAll);
     if (f.code != SQLITE_OK && !sqlite3_get_autocommit(db.get())) step(rollback.get());
     return f;
   }
@@ -270,10 +269,6 @@ std::string immutableUri(const std::string& path) {
   return uri + "?immutable=1";
 }
 
-}  // namespace
-
-namespace {
-
 using Values = std::map<std::string, Preferences::Value, std::less<>>;
 
 /// Every row of the store; none when the table can't be read to its end.
@@ -319,7 +314,7 @@ std::optional<Values> readAll(sqlite3* db) {
 std::string setAside(const std::string& path) {
   const std::string base = path + ".unreadable-" + stamp();
   for (int attempt = 1; attempt < 100; ++attempt) {
-    const std::string aside = attempt == 1 ? base : fmt::format("{}-{}", base, attempt);
+    std::string aside = attempt == 1 ? base : fmt::format("{}-{}", base, attempt);
     if (exists(aside) || exists(aside + "-wal") || exists(aside + "-shm")) continue;
     if (!renameNoReplace(path, aside)) {
       if (errno == EEXIST) continue;
@@ -366,8 +361,9 @@ Preferences::Opened Preferences::open(const std::string& path) {
     const std::string aside = setAside(path);
     if (aside.empty()) {
       opened = {.kind = Opened::Kind::Unwritable,
-                  .message = "Your saved progress can't be read, and it can't be moved aside to begin "
-                          "again, so progress won't be saved."};
+                .message =
+                    "Your saved progress can't be read, and it can't be moved aside to begin "
+                    "again, so progress won't be saved."};
       return opened;
     }
     opened = {.kind = Opened::Kind::SetAside,
@@ -409,7 +405,6 @@ Preferences::Opened Preferences::open(const std::string& path) {
   file_ = std::move(file);
   return opened;
 }
-
 
 bool Preferences::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
