@@ -90,6 +90,8 @@ eng::Preferences::Value prefValue(const std::string& word, bool quoted) {
       throw Failure(fmt::format("{} is too large for an integer; quote it to store a string", word));
     }
   }
+  // Only a plain decimal is a float: stof would also take "inf" or "0x10".
+  if (word.find_first_not_of("0123456789.-+e") != std::string::npos) return word;
   try {
     size_t used = 0;
     const float v = std::stof(word, &used);
