@@ -2,24 +2,49 @@
 #include "app/launch.h"
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "content/game_content.h"
+#include "engine/scene/behaviour.h"
 #include "engine/store/preferences.h"
 #include "engine/time/wall_clock.h"
 #include "game/services/plugin_manager.h"
+#include "game/services/toast.h"
 
 namespace app {
 namespace {
 
 constexpr const char* kStoreName = "prefs.db";
 
+/// Sentences about the store, held until a scene has a toast to show them in: the store is opened
+/// before the first scene exists, and a scene may have none.
+class StoreNotices : public eng::Behaviour {
+ public:
+  void tell(std::string sentence) { waiting_.push_back(std::move(sentence)); }
+
+ protected:
+  void onFrame() override {
+    if (waiting_.empty() || !Toast::Instance) return;
+    for (const std::string& sentence : std::exchange(waiting_, {})) PluginManager::ShowToast(sentence);
+  }
+
+ private:
+  std::vector<std::string> waiting_;
+};
+
 /// The store on the data folder; whatever keeps it from the disk is told to the player, and the
 /// game plays on with the values in memory.
-std::unique_ptr<eng::Preferences> openStore(const eng::DataFolder& data) {
+std::unique_ptr<eng::Preferences> openStore(eng::Engine& engine, const eng::DataFolder& data) {
+  eng::Object& kept = engine.create("StoreNotices");
+  engine.keepAcrossLoads(kept);
+  eng::Ref<StoreNotices> notices = &kept.add<StoreNotices>();
   auto prefs = std::make_unique<eng::Preferences>();
-  prefs->problem = [](const std::string& sentence) { PluginManager::ShowToast(sentence); };
+  prefs->problem = [notices](const std::string& sentence) {
+    if (notices) notices->tell(sentence);
+  };
   const eng::Preferences::Opened opened = prefs->open(data.file(kStoreName));
-  if (!opened.message.empty()) PluginManager::ShowToast(opened.message);
+  if (!opened.message.empty()) notices->tell(opened.message);
   return prefs;
 }
 
@@ -37,7 +62,7 @@ Game startGame(const Launch& launch) {
       throw std::runtime_error("--clock wants a time like 2026-01-31T12:00:00, not " + *launch.clock);
     engine->clock().set(*start, nullptr);
   }
-  engine->setPrefs(openStore(data));
+  engine->setPrefs(openStore(*engine, data));
   content::checkContent();
   content::registerGame(*engine);
   engine->loadScene(content::kFirstScene);
