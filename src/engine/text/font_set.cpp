@@ -1,14 +1,15 @@
-// The faces on FreeType, lines shaped by raqm, and glyphs rendered by FreeType's distance-field
-// renderer.
+// The faces on FreeType, lines shaped by raqm, and glyphs' distance fields worked out from their
+// anti-aliased coverage.
 #include "engine/text/font_set.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 
 #include <fmt/format.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 #include FT_TRUETYPE_TABLES_H
 #include <raqm.h>
 
@@ -51,6 +52,75 @@ std::pair<char32_t, int> decode(std::string_view s, size_t at) {
 /// A fault, raised whether or not an engine runs (fonts may be read before one starts).
 [[noreturn]] void fail(const std::string& what) { throw Fault(what); }
 
+constexpr float kFar = 1e20f;  // a squared distance beyond any glyph
+
+/// The squared distance of each cell of a row or column to the nearest cell with a low value:
+/// the lower envelope of parabolas rooted at each cell (Felzenszwalb and Huttenlocher).
+void distanceAlong(float* cells, int stride, int length, std::vector<float>& f, std::vector<int>& v,
+                   std::vector<float>& z) {
+  for (int q = 0; q < length; ++q) f[static_cast<size_t>(q)] = cells[q * stride];
+  v[0] = 0;
+  z[0] = -kFar;
+  z[1] = kFar;
+  for (int q = 1, k = 0; q < length; ++q) {
+    // Drop the parabolas that this one's hides, then root it where it starts to be lowest.
+    float s = 0;
+    do {
+      const int r = v[static_cast<size_t>(k)];
+      s = (f[static_cast<size_t>(q)] - f[static_cast<size_t>(r)] + static_cast<float>(q * q - r * r)) /
+          static_cast<float>(2 * (q - r));
+    } while (s <= z[static_cast<size_t>(k)] && --k > -1);
+    ++k;
+    v[static_cast<size_t>(k)] = q;
+    z[static_cast<size_t>(k)] = s;
+    z[static_cast<size_t>(k) + 1] = kFar;
+  }
+  for (int q = 0, k = 0; q < length; ++q) {
+    while (z[static_cast<size_t>(k) + 1] < static_cast<float>(q)) ++k;
+    const int r = v[static_cast<size_t>(k)];
+    cells[q * stride] = f[static_cast<size_t>(r)] + static_cast<float>((q - r) * (q - r));
+  }
+}
+
+void distanceTransform(std::vector<float>& grid, glm::ivec2 size) {
+  const size_t longest = static_cast<size_t>(std::max(size.x, size.y));
+  std::vector<float> f(longest), z(longest + 1);
+  std::vector<int> v(longest);
+  for (int x = 0; x < size.x; ++x) distanceAlong(&grid[static_cast<size_t>(x)], size.x, size.y, f, v, z);
+  for (int y = 0; y < size.y; ++y) distanceAlong(&grid[static_cast<size_t>(y * size.x)], 1, size.x, f, v, z);
+}
+
+/// A distance field from a glyph's anti-aliased coverage, padded by `spread` on every side. Edge
+/// pixels place the outline within themselves by their coverage, so the field keeps the smooth
+/// outline rather than the pixels' stairs; rendering it from the coverage is many times faster
+/// than from the outline.
+std::vector<std::uint8_t> distanceField(const std::vector<float>& coverage, glm::ivec2 ink, int spread) {
+  const glm::ivec2 size = ink + 2 * spread;
+  const size_t cells = static_cast<size_t>(size.x * size.y);
+  std::vector<float> outside(cells, kFar), inside(cells, 0);
+  for (int y = 0; y < ink.y; ++y) {
+    for (int x = 0; x < ink.x; ++x) {
+      const float a = coverage[static_cast<size_t>(y * ink.x + x)];
+      const size_t i = static_cast<size_t>((y + spread) * size.x + x + spread);
+      if (a >= 1) {
+        outside[i] = 0;
+        inside[i] = kFar;
+      } else if (a > 0) {
+        outside[i] = std::max(0.0f, 0.5f - a) * std::max(0.0f, 0.5f - a);
+        inside[i] = std::max(0.0f, a - 0.5f) * std::max(0.0f, a - 0.5f);
+      }
+    }
+  }
+  distanceTransform(outside, size);
+  distanceTransform(inside, size);
+  std::vector<std::uint8_t> field(cells);
+  for (size_t i = 0; i < cells; ++i) {
+    const float d = std::sqrt(inside[i]) - std::sqrt(outside[i]);  // px, positive inside
+    field[i] = static_cast<std::uint8_t>(std::clamp(128.0f + d * 128.0f / static_cast<float>(spread), 0.0f, 255.0f));
+  }
+  return field;
+}
+
 struct RaqmDeleter {
   void operator()(raqm_t* rq) const { raqm_destroy(rq); }
 };
@@ -87,9 +157,6 @@ struct FontSet::Impl {
 
 FontSet::FontSet(const FontFiles& files) : impl_(std::make_unique<Impl>()) {
   if (FT_Init_FreeType(&impl_->library) != 0) fail("text: FreeType does not start");
-  FT_Int spread = kFieldSpread;
-  FT_Property_Set(impl_->library, "sdf", "spread", &spread);
-  FT_Property_Set(impl_->library, "bsdf", "spread", &spread);
   impl_->faces[kInterface] = impl_->open(files.interface);
   impl_->faces[kArabic] = impl_->open(files.arabic);
 
@@ -160,16 +227,18 @@ DistanceGlyph FontSet::field(int face, unsigned index) const {
   DistanceGlyph out;
   const FT_Face f = impl_->faces[static_cast<size_t>(face)];
   if (FT_Load_Glyph(f, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return out;
-  // An empty outline (a space) has no field to render.
-  if (f->glyph->format == FT_GLYPH_FORMAT_OUTLINE && f->glyph->outline.n_points == 0) return out;
-  if (FT_Render_Glyph(f->glyph, FT_RENDER_MODE_SDF) != 0) return out;
+  if (FT_Render_Glyph(f->glyph, FT_RENDER_MODE_NORMAL) != 0) return out;
   const FT_Bitmap& bitmap = f->glyph->bitmap;
-  out.size = {static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows)};
-  out.topLeft = vec2(f->glyph->bitmap_left, f->glyph->bitmap_top) / static_cast<float>(kFieldEm);
-  out.distance.resize(static_cast<size_t>(out.size.x * out.size.y));
-  for (int y = 0; y < out.size.y; ++y)
-    for (int x = 0; x < out.size.x; ++x)
-      out.distance[static_cast<size_t>(y * out.size.x + x)] = bitmap.buffer[y * bitmap.pitch + x];
+  if (bitmap.width == 0 || bitmap.rows == 0) return out;  // a space
+  const glm::ivec2 ink(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows));
+  std::vector<float> coverage(static_cast<size_t>(ink.x * ink.y));
+  for (int y = 0; y < ink.y; ++y)
+    for (int x = 0; x < ink.x; ++x)
+      coverage[static_cast<size_t>(y * ink.x + x)] = bitmap.buffer[y * bitmap.pitch + x] / 255.0f;
+  out.size = ink + 2 * kFieldSpread;
+  out.topLeft = vec2(f->glyph->bitmap_left - kFieldSpread, f->glyph->bitmap_top + kFieldSpread) /
+                static_cast<float>(kFieldEm);
+  out.distance = distanceField(coverage, ink, kFieldSpread);
   return out;
 }
 
