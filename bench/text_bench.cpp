@@ -37,13 +37,14 @@ const vec4 kInk = hex(0x101426);
 /// A settings page as the game would show it: a title, a list of rows with a name and a value,
 /// and buttons: 40 texts in four languages, most of which never change.
 void settingsPage(ImmediateLayer& screen, int frame) {
-  const TextStyle title{.size = 56, .colour = kGold, .slant = 10, .outline = 3, .outlineColour = kInk,
-                        .shadow = {3, 4}};
+  const TextStyle title{
+      .size = 56, .colour = kGold, .slant = 10, .outline = 3, .outlineColour = kInk, .shadow = {3, 4}};
   const TextStyle row{.size = 24, .colour = kCream, .align = Align::Left};
   const TextStyle value{.size = 24, .colour = kGold, .align = Align::Right};
   const TextStyle button{.size = 30, .colour = vec4(1), .outline = 2, .outlineColour = hex(0x7A3208)};
-  static const char* const kNames[] = {"Music", "Музыка", "Müzik", "الموسيقى", "Sound effects",
-                                       "Звуковые эффекты", "Ses efektleri", "المؤثرات الصوتية"};
+  static const char* const kNames[] = {"Music",         "Музыка",          "Müzik",
+                                       "الموسيقى",      "Sound effects",   "Звуковые эффекты",
+                                       "Ses efektleri", "المؤثرات الصوتية"};
   screen.rect({{140, 40}, {1000, 640}}, nullptr, kPanel);
   drawText(screen, "SETTINGS", {{140, 590}, {1000, 80}}, title);
   for (int i = 0; i < 16; ++i) {
@@ -128,11 +129,15 @@ void sheet(ImmediateLayer& screen) {
   panel({{650, 400}, {600, 290}}, kPanel);
   panel({{30, 30}, {1220, 350}}, hex(0x0E1222, 0.6f));
 
-  const TextStyle headline{.size = 84, .colour = kGold, .slant = 12, .outline = 4, .outlineColour = kInk,
-                           .shadow = {4, 6}};
+  const TextStyle headline{
+      .size = 84, .colour = kGold, .slant = 12, .outline = 4, .outlineColour = kInk, .shadow = {4, 6}};
   drawText(screen, "NEW RECORD!", {{30, 250}, {1220, 130}}, headline);
-  const TextStyle banner{.size = 44, .colour = vec4(1), .slant = 12, .outline = 3,
-                         .outlineColour = hex(0xB23A12), .shadow = {3, 4}};
+  const TextStyle banner{.size = 44,
+                         .colour = vec4(1),
+                         .slant = 12,
+                         .outline = 3,
+                         .outlineColour = hex(0xB23A12),
+                         .shadow = {3, 4}};
   drawText(screen, "LEVEL COMPLETE  УРОВЕНЬ ПРОЙДЕН", {{30, 180}, {1220, 70}}, banner);
 
   const TextStyle body{.size = 26, .colour = kCream, .align = Align::Left, .valign = VAlign::Top};

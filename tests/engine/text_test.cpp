@@ -1,5 +1,7 @@
 // Text as a player reads it: measured and fitted to its box, shaped in every script the game
 // speaks, and drawn crisp, outlined, shadowed, slanted and clipped on the screen layer.
+#include "engine/text/text.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -9,7 +11,6 @@
 #include "engine/frame/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
-#include "engine/text/text.h"
 #include "tests/engine/headless_screen.h"
 
 namespace {
@@ -23,11 +24,13 @@ int codePoints(const std::string& s) {
 }
 
 bool hasGlyphAt(const std::vector<PlacedGlyph>& glyphs, size_t byte) {
-  return std::any_of(glyphs.begin(), glyphs.end(), [&](const PlacedGlyph& g) { return g.byte == static_cast<int>(byte); });
+  return std::any_of(glyphs.begin(), glyphs.end(),
+                     [&](const PlacedGlyph& g) { return g.byte == static_cast<int>(byte); });
 }
 
 const PlacedGlyph& glyphAt(const std::vector<PlacedGlyph>& glyphs, size_t byte) {
-  return *std::find_if(glyphs.begin(), glyphs.end(), [&](const PlacedGlyph& g) { return g.byte == static_cast<int>(byte); });
+  return *std::find_if(glyphs.begin(), glyphs.end(),
+                       [&](const PlacedGlyph& g) { return g.byte == static_cast<int>(byte); });
 }
 
 TEST(TextMeasure, LongerStringsAreWiderAndEachNewlineAddsALine) {
@@ -98,11 +101,13 @@ TEST(TextMeasure, ShrinkToFitDrawsSmallerUntilItFitsAndNeverLarger) {
 }
 
 TEST(TextShaping, EveryLetterOfLatinCyrillicAndTurkishHasItsGlyph) {
-  for (const std::string text : {"Coins: 1,250 (+40%) / 3", "Уровень пройден! Счёт", "İyi sürüşler ĞÜŞİÖÇ ğüşıöç"}) {
+  for (const std::string text :
+       {"Coins: 1,250 (+40%) / 3", "Уровень пройден! Счёт", "İyi sürüşler ĞÜŞİÖÇ ğüşıöç"}) {
     const auto glyphs = placeGlyphs(text, {vec2(0), vec2(1000, 100)}, {.size = 32});
     const int spaces = static_cast<int>(std::count(text.begin(), text.end(), ' '));
     EXPECT_EQ(static_cast<int>(glyphs.size()), codePoints(text) - spaces) << text;
-    EXPECT_TRUE(std::none_of(glyphs.begin(), glyphs.end(), [](const PlacedGlyph& g) { return g.missing; })) << text;
+    EXPECT_TRUE(std::none_of(glyphs.begin(), glyphs.end(), [](const PlacedGlyph& g) { return g.missing; }))
+        << text;
   }
 }
 
@@ -111,8 +116,9 @@ TEST(TextShaping, AnArabicWordJoinsIntoFewerGlyphsWithItsFirstLetterRightmost) {
   const auto glyphs = placeGlyphs(word, {vec2(0), vec2(600, 100)}, {.size = 40});
   ASSERT_FALSE(glyphs.empty());
   EXPECT_LT(static_cast<int>(glyphs.size()), codePoints(word));
-  const auto rightmost = std::max_element(glyphs.begin(), glyphs.end(),
-                                          [](const PlacedGlyph& a, const PlacedGlyph& b) { return a.max.x < b.max.x; });
+  const auto rightmost =
+      std::max_element(glyphs.begin(), glyphs.end(),
+                       [](const PlacedGlyph& a, const PlacedGlyph& b) { return a.max.x < b.max.x; });
   EXPECT_EQ(rightmost->byte, 0);
   EXPECT_TRUE(std::none_of(glyphs.begin(), glyphs.end(), [](const PlacedGlyph& g) { return g.missing; }));
 }
@@ -121,7 +127,8 @@ TEST(TextShaping, ArabicWithDigitsAndSignsDrawsEveryPieceRightToLeft) {
   const std::string text = "المستوى 12 (50%)";
   const auto glyphs = placeGlyphs(text, {vec2(0), vec2(800, 100)}, {.size = 40});
   EXPECT_TRUE(std::none_of(glyphs.begin(), glyphs.end(), [](const PlacedGlyph& g) { return g.missing; }));
-  for (char piece : {'1', '2', '(', '5', '0', '%', ')'}) EXPECT_TRUE(hasGlyphAt(glyphs, text.find(piece))) << piece;
+  for (char piece : {'1', '2', '(', '5', '0', '%', ')'})
+    EXPECT_TRUE(hasGlyphAt(glyphs, text.find(piece))) << piece;
   // The text starts on the right: the Arabic word, then the number to its left; the digits
   // themselves read left to right.
   const PlacedGlyph& firstLetter = glyphAt(glyphs, 0);
@@ -134,8 +141,9 @@ TEST(TextShaping, ArabicWithDigitsAndSignsDrawsEveryPieceRightToLeft) {
 TEST(TextFonts, AMissingFontFileIsAFaultNamingItAndTheFacesInUseStay) {
   const float before = measureText("Ride on", {.size = 32}, vec2(0)).size.x;
   const FontFiles defaults;
-  for (const FontFiles& files : {FontFiles{.interface = "/nowhere/Carlito-Bold.ttf", .arabic = defaults.arabic},
-                                 FontFiles{.interface = defaults.interface, .arabic = "/nowhere/Arabic.ttf"}}) {
+  for (const FontFiles& files :
+       {FontFiles{.interface = "/nowhere/Carlito-Bold.ttf", .arabic = defaults.arabic},
+        FontFiles{.interface = defaults.interface, .arabic = "/nowhere/Arabic.ttf"}}) {
     const std::string missing = files.interface == defaults.interface ? files.arabic : files.interface;
     try {
       useFonts(files);
@@ -152,7 +160,8 @@ TEST(TextCache, APageThatDoesNotChangeLaysNothingOutAgain) {
   const auto page = [&](int score) {
     screen.clear();
     for (int i = 0; i < 39; ++i)
-      drawText(screen, "Row " + std::to_string(i), {vec2(100, 20.0f * static_cast<float>(i)), vec2(300, 20)}, {.size = 18});
+      drawText(screen, "Row " + std::to_string(i), {vec2(100, 20.0f * static_cast<float>(i)), vec2(300, 20)},
+               {.size = 18});
     drawText(screen, "Score " + std::to_string(score), {vec2(600, 600), vec2(300, 40)}, {.size = 30});
   };
   page(0);
@@ -167,7 +176,8 @@ TEST(TextCache, APageThatDoesNotChangeLaysNothingOutAgain) {
 
 /// Drawing on the shared off-screen context; the logical screen is scaled up onto its 1280 x 720.
 struct TextDrawing : ::testing::Test {
-  explicit TextDrawing(vec2 logicalSize = {1280, 720}) : engine({.faultsAreFatal = true, .logicalSize = logicalSize}) {
+  explicit TextDrawing(vec2 logicalSize = {1280, 720})
+      : engine({.faultsAreFatal = true, .logicalSize = logicalSize}) {
     if (auto context = headless::sharedContext())
       engine.setRenderer(std::make_unique<Renderer>(context, RendererSettings{.smoothing = Smoothing::Off}));
   }
@@ -184,7 +194,8 @@ struct TextDrawing : ::testing::Test {
   static int count(const Image& image, glm::ivec2 from, glm::ivec2 to, Test test) {
     int n = 0;
     for (int y = std::max(from.y, 0); y < std::min(to.y, image.size.y); ++y)
-      for (int x = std::max(from.x, 0); x < std::min(to.x, image.size.x); ++x) n += test(image.at(x, y)) ? 1 : 0;
+      for (int x = std::max(from.x, 0); x < std::min(to.x, image.size.x); ++x)
+        n += test(image.at(x, y)) ? 1 : 0;
     return n;
   }
 
@@ -205,6 +216,8 @@ TEST_F(TextDrawing, InkLiesInsideItsRectAndNowhereElse) {
        {{300, 200}, {300, 90}},
        {.size = 40, .align = Align::Left, .valign = VAlign::Top}},
       {"اكتمل المستوى 12", {{700, 500}, {400, 80}}, {.size = 48, .align = Align::Right, .outline = 3}},
+      // Leaning capitals that must shrink: their tops and outlines still keep within the box.
+      {"GO FAST", {{300, 20}, {400, 100}}, {.size = 90, .align = Align::Right, .slant = 14, .outline = 4}},
   };
   for (const Case& c : cases) {
     drawText(screen(), c.text, c.rect, c.style);
@@ -222,14 +235,19 @@ TEST_F(TextDrawing, InkLiesInsideItsRectAndNowhereElse) {
 TEST_F(TextDrawing, OutlineAndShadowTakeTheirColoursAroundWhiteLetters) {
   const ScreenRect rect{{340, 260}, {600, 200}};
   drawText(screen(), "HOLD ON", rect,
-           {.size = 80, .colour = vec4(1), .outline = 4, .outlineColour = {1, 0, 0, 1}, .shadow = {6, 6},
+           {.size = 80,
+            .colour = vec4(1),
+            .outline = 4,
+            .outlineColour = {1, 0, 0, 1},
+            .shadow = {6, 6},
             .shadowColour = {0, 1, 0, 1}});
   const Image image = drawn();
   const auto box = [&](auto test) {
     glm::ivec2 low(image.size), high(0);
     for (int y = 0; y < image.size.y; ++y)
       for (int x = 0; x < image.size.x; ++x)
-        if (test(image.at(x, y))) low = glm::min(low, glm::ivec2(x, y)), high = glm::max(high, glm::ivec2(x, y));
+        if (test(image.at(x, y)))
+          low = glm::min(low, glm::ivec2(x, y)), high = glm::max(high, glm::ivec2(x, y));
     return std::pair{low, high};
   };
   const auto [whiteLow, whiteHigh] = box([](vec4 c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; });

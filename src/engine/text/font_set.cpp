@@ -116,7 +116,8 @@ std::vector<std::uint8_t> distanceField(const std::vector<float>& coverage, glm:
   std::vector<std::uint8_t> field(cells);
   for (size_t i = 0; i < cells; ++i) {
     const float d = std::sqrt(inside[i]) - std::sqrt(outside[i]);  // px, positive inside
-    field[i] = static_cast<std::uint8_t>(std::clamp(128.0f + d * 128.0f / static_cast<float>(spread), 0.0f, 255.0f));
+    field[i] =
+        static_cast<std::uint8_t>(std::clamp(128.0f + d * 128.0f / static_cast<float>(spread), 0.0f, 255.0f));
   }
   return field;
 }

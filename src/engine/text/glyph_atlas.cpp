@@ -65,7 +65,8 @@ const GlyphAtlas::Entry& GlyphAtlas::glyph(const FontSet& fonts, int face, unsig
     Image& image = texture_->edit();
     for (int y = 0; y < field.size.y; ++y) {
       std::uint8_t* row = &image.pixels[static_cast<size_t>(((pen_.y + y) * size_.x + pen_.x) * 4)];
-      for (int x = 0; x < field.size.x; ++x) row[x * 4 + 3] = field.distance[static_cast<size_t>(y * field.size.x + x)];
+      for (int x = 0; x < field.size.x; ++x)
+        row[x * 4 + 3] = field.distance[static_cast<size_t>(y * field.size.x + x)];
     }
     pen_.x += field.size.x + kGap;
     shelfHeight_ = std::max(shelfHeight_, field.size.y);

@@ -67,7 +67,8 @@ TextMetrics drawText(ImmediateLayer& layer, std::string_view utf8, ScreenRect re
     if (colour.a <= 0) return;
     for (const LaidGlyph& g : layout.glyphs) {
       std::array<vec2, 4> corners;
-      for (int i = 0; i < 4; ++i) corners[static_cast<size_t>(i)] = rect.position + offset + g.corners[static_cast<size_t>(i)];
+      for (int i = 0; i < 4; ++i)
+        corners[static_cast<size_t>(i)] = rect.position + offset + g.corners[static_cast<size_t>(i)];
       const vec2 a = vec2(g.field.x, g.field.w) * perAtlasPx, b = vec2(g.field.z, g.field.y) * perAtlasPx;
       layer.distanceQuad(corners, {a, vec2(b.x, a.y), b, vec2(a.x, b.y)}, colour, atlas.texture(), ink);
     }

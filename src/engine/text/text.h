@@ -21,7 +21,7 @@ struct TextStyle {
   vec4 colour{1};
   Align align = Align::Centre;
   VAlign valign = VAlign::Middle;
-  float slant = 0;         // degrees that the letters lean to the right
+  float slant = 0;          // degrees that the letters lean to the right
   float lineHeight = 1.1f;  // lines apart, in ems
   bool wrap = true;         // break lines at spaces to keep within the box's width
   bool shrinkToFit = true;  // a text that doesn't fit is drawn smaller, down to minSize
@@ -35,7 +35,7 @@ struct TextStyle {
 
 /// What a laid-out text takes.
 struct TextMetrics {
-  vec2 size{0};       // px of the inked lines' box
+  vec2 size{0};  // px of the inked lines' box
   int lines = 0;
   float usedSize = 0;  // the em it was laid out at, after shrinking
   bool fits = true;    // false when even minSize overflows the box

@@ -14,13 +14,15 @@ constexpr size_t kKeptParagraphs = 1024;  // shaped paragraphs and lines, each
 constexpr float kFitSlack = 0.5f;         // px that a text may overrun its box and still fit
 constexpr int kShrinkSteps = 8;           // halvings of the range of sizes: within 0.1 px
 
-size_t mix(size_t seed, size_t value) { return seed ^ (value + 0x9E3779B97F4A7C15ull + (seed << 6) + (seed >> 2)); }
+size_t mix(size_t seed, size_t value) {
+  return seed ^ (value + 0x9E3779B97F4A7C15ull + (seed << 6) + (seed >> 2));
+}
 
 }  // namespace
 
 size_t TextLayouts::KeyHash::operator()(const Key& k) const {
   size_t h = std::hash<std::string>{}(k.text);
-  for (float f : {k.box.x, k.box.y, k.size, k.slant, k.lineHeight, k.minSize})
+  for (float f : {k.box.x, k.box.y, k.size, k.slant, k.lineHeight, k.minSize, k.outline})
     h = mix(h, std::bit_cast<std::uint32_t>(f));
   return mix(h, static_cast<size_t>(k.flags));
 }
@@ -31,7 +33,8 @@ TextLayouts::TextLayouts(const FontFiles& files)
 }
 
 TextCacheStats TextLayouts::stats() const {
-  return {.layouts = static_cast<int>(layouts_.size()), .glyphs = atlas_.count(), .made = made_, .found = found_};
+  return {
+      .layouts = static_cast<int>(layouts_.size()), .glyphs = atlas_.count(), .made = made_, .found = found_};
 }
 
 const std::vector<ShapedGlyph>& TextLayouts::shaped(std::string_view utf8) {
@@ -104,13 +107,24 @@ vec2 TextLayouts::extent(const std::vector<Line>& lines, float size, float lineH
   return vec2(widest, height) * size;
 }
 
-TextLayout TextLayouts::layOut(std::string_view utf8, const TextStyle& style, vec2 box) {
+TextLayout TextLayouts::layOut(std::string_view utf8, const TextStyle& style, vec2 outerBox) {
   TextLayout out;
   if (utf8.empty()) return out;
+  // The outline is ink too: letters keep that far inside each side that the box bounds.
+  const float pad = std::max(0.0f, style.outline);
+  const vec2 margin(outerBox.x > 0 ? pad : 0, outerBox.y > 0 ? pad : 0);
+  const vec2 box = glm::max(outerBox - 2.0f * margin, glm::min(outerBox, vec2(1)));
   const float wrapWidth = style.wrap ? box.x : 0;
+  const auto wrapAt = [&](float overhang) {
+    return wrapWidth > 0 ? std::max(1.0f, wrapWidth - overhang) : 0.0f;
+  };
+  // Slanted letters lean past their advance at the top: the box must hold that too.
+  const float shear = std::tan(style.slant * kDegToRad);
+  const float overhangEm = std::max(0.0f, shear * fonts_.ascent());
   const auto fitsAt = [&](float size) {
-    const vec2 e = extent(breakLines(utf8, size, wrapWidth), size, style.lineHeight);
-    return (box.x <= 0 || e.x <= box.x + kFitSlack) && (box.y <= 0 || e.y <= box.y + kFitSlack);
+    const vec2 e = extent(breakLines(utf8, size, wrapAt(overhangEm * size)), size, style.lineHeight);
+    return (box.x <= 0 || e.x + overhangEm * size <= box.x + kFitSlack) &&
+           (box.y <= 0 || e.y <= box.y + kFitSlack);
   };
   float size = style.size;
   bool fits = fitsAt(size);
@@ -126,13 +140,13 @@ TextLayout TextLayouts::layOut(std::string_view utf8, const TextStyle& style, ve
     size = low;
   }
 
-  const std::vector<Line> lines = breakLines(utf8, size, wrapWidth);
+  const float overhang = overhangEm * size;
+  const std::vector<Line> lines = breakLines(utf8, size, wrapAt(overhang));
   const float ascent = fonts_.ascent() * size, lineStep = style.lineHeight * size;
   const vec2 block = extent(lines, size, style.lineHeight);
   const float top = style.valign == VAlign::Top      ? box.y
                     : style.valign == VAlign::Middle ? (box.y + block.y) * 0.5f
                                                      : block.y;
-  const float shear = std::tan(style.slant * kDegToRad);
   const float scale = size / static_cast<float>(FontSet::kFieldEm);
   const float inset = FontSet::kFieldSpread * scale;
   float widest = 0;
@@ -145,14 +159,15 @@ TextLayout TextLayouts::layOut(std::string_view utf8, const TextStyle& style, ve
     width *= size;
     widest = std::max(widest, width);
     const float baseline = top - ascent - static_cast<float>(n) * lineStep;
-    float pen = style.align == Align::Left ? 0 : style.align == Align::Centre ? (box.x - width) * 0.5f : box.x - width;
+    const float room = box.x - width - overhang;
+    float pen = style.align == Align::Left ? 0 : style.align == Align::Centre ? room * 0.5f : room;
     for (const ShapedGlyph& g : glyphs) {
       const GlyphAtlas::Entry& e = atlas_.glyph(fonts_, g.face, g.index);
       if (e.size.x > 0) {
-        const vec2 corner = vec2(pen, baseline) + (g.offset + e.topLeft) * size;
+        const vec2 corner = margin + vec2(pen, baseline) + (g.offset + e.topLeft) * size;
         const vec2 a(corner.x, corner.y - static_cast<float>(e.size.y) * scale);
         const vec2 b(corner.x + static_cast<float>(e.size.x) * scale, corner.y);
-        const auto lean = [&](vec2 p) { return vec2(p.x + (p.y - baseline) * shear, p.y); };
+        const auto lean = [&](vec2 p) { return vec2(p.x + (p.y - margin.y - baseline) * shear, p.y); };
         LaidGlyph laid{.corners = {lean(a), lean(vec2(b.x, a.y)), lean(b), lean(vec2(a.x, b.y))},
                        .field = vec4(e.at, e.at + e.size),
                        .inkMin = a + inset,
@@ -164,7 +179,7 @@ TextLayout TextLayouts::layOut(std::string_view utf8, const TextStyle& style, ve
       pen += g.advance * size;
     }
   }
-  out.metrics = {.size = vec2(widest, block.y),
+  out.metrics = {.size = vec2(widest + (lines.empty() ? 0 : overhang), block.y),
                  .lines = static_cast<int>(lines.size()),
                  .usedSize = size,
                  .fits = fits};
@@ -179,6 +194,7 @@ const TextLayout& TextLayouts::get(std::string_view utf8, const TextStyle& style
           .slant = style.slant,
           .lineHeight = style.lineHeight,
           .minSize = style.minSize,
+          .outline = style.outline,
           .flags = static_cast<int>(style.align) | static_cast<int>(style.valign) << 2 |
                    static_cast<int>(style.wrap) << 4 | static_cast<int>(style.shrinkToFit) << 5};
   if (atlas_.generation() != atlasGeneration_) {

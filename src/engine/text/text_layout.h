@@ -59,7 +59,7 @@ class TextLayouts {
   struct Key {
     std::string text;
     vec2 box{0};
-    float size = 0, slant = 0, lineHeight = 0, minSize = 0;
+    float size = 0, slant = 0, lineHeight = 0, minSize = 0, outline = 0;
     int flags = 0;  // align, valign, wrap and shrink
     bool operator==(const Key&) const = default;
   };
