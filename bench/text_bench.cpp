@@ -1,7 +1,8 @@
 // The cost of text: laying out and queuing a page of 40 texts on the CPU, and drawing it on the
 // software rasteriser. With --sheet=FOLDER it also draws a sample sheet of every script and style
 // at 1280 x 720 and at 1920 x 1080 (text-sheet-1280x720.png, text-sheet-1920x1080.png) to look at.
-// Run: build/bench/text_bench [--sheet=FOLDER] [benchmark options]
+// The panels alone are drawn too, so that what the texts add shows. --dense draws at 1920 x 1080.
+// Run: build/bench/text_bench [--sheet=FOLDER] [--dense] [benchmark options]
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -36,7 +37,7 @@ const vec4 kInk = hex(0x101426);
 
 /// A settings page as the game would show it: a title, a list of rows with a name and a value,
 /// and buttons: 40 texts in four languages, most of which never change.
-void settingsPage(ImmediateLayer& screen, int frame) {
+void settingsPage(ImmediateLayer& screen, int frame, bool texts = true) {
   const TextStyle title{
       .size = 56, .colour = kGold, .slant = 10, .outline = 3, .outlineColour = kInk, .shadow = {3, 4}};
   const TextStyle row{.size = 24, .colour = kCream, .align = Align::Left};
@@ -46,6 +47,11 @@ void settingsPage(ImmediateLayer& screen, int frame) {
                                        "الموسيقى",      "Sound effects",   "Звуковые эффекты",
                                        "Ses efektleri", "المؤثرات الصوتية"};
   screen.rect({{140, 40}, {1000, 640}}, nullptr, kPanel);
+  if (!texts) {
+    for (int i = 0; i < 8; ++i)
+      screen.rect({{160.0f + 122 * static_cast<float>(i), 52}, {112, 46}}, nullptr, kButton);
+    return;
+  }
   drawText(screen, "SETTINGS", {{140, 590}, {1000, 80}}, title);
   for (int i = 0; i < 16; ++i) {
     const float y = 540 - 30.0f * static_cast<float>(i);
@@ -64,15 +70,20 @@ void settingsPage(ImmediateLayer& screen, int frame) {
 
 /// Queues the page as widgets would, in the frame's drawing phase.
 class PageDrawer : public Component {
+ public:
+  explicit PageDrawer(bool texts) : texts_(texts) {}
+
  protected:
-  void onDrawImmediate() override { settingsPage(engine().renderer()->immediate(), frame_++); }
+  void onDrawImmediate() override { settingsPage(engine().renderer()->immediate(), frame_++, texts_); }
 
  private:
+  bool texts_;
   int frame_ = 0;
 };
 
 std::shared_ptr<GraphicsContext> gContext;
 std::string gSheet;
+glm::ivec2 gTarget = kScreen;  // where the page is drawn: --dense draws it at 1920 x 1080
 
 void layOutAndQueueAPage(benchmark::State& state) {
   Engine engine{{.faultsAreFatal = true}};
@@ -102,13 +113,13 @@ void layOutAPageOfNewTexts(benchmark::State& state) {
 }
 BENCHMARK(layOutAPageOfNewTexts)->Unit(benchmark::kMicrosecond);
 
-void drawAPage(benchmark::State& state) {
+void drawAPage(benchmark::State& state, bool texts) {
   Engine engine{{.faultsAreFatal = true}};
   engine.setRenderer(std::make_unique<Renderer>(gContext, RendererSettings{.smoothing = Smoothing::Off}));
   Camera& camera = engine.create("Camera").add<Camera>();
   camera.clear = Camera::Clear::Colour;
   camera.clearColour = hex(0x2E4A6B);
-  engine.create("Page").add<PageDrawer>();
+  engine.create("Page").add<PageDrawer>(texts);
   for (int i = 0; i < 10; ++i) engine.frame();
   double drawMs = 0;
   for (auto _ : state) {
@@ -120,7 +131,10 @@ void drawAPage(benchmark::State& state) {
   state.counters["draw_calls"] = stats.drawCalls;
   state.counters["triangles"] = stats.triangles;
 }
-BENCHMARK(drawAPage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+void drawTheWholePage(benchmark::State& state) { drawAPage(state, true); }
+void drawThePanelsAlone(benchmark::State& state) { drawAPage(state, false); }
+BENCHMARK(drawTheWholePage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+BENCHMARK(drawThePanelsAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
 /// Every script and style on one sheet, over panels of the game's colours.
 void sheet(ImmediateLayer& screen) {
@@ -198,8 +212,9 @@ int main(int argc, char** argv) {
   keepGraphicsDriverLoaded();
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--sheet=", 8) == 0) gSheet = argv[i] + 8;
+    if (std::strcmp(argv[i], "--dense") == 0) gTarget = kDenseScreen;
   }
-  auto opened = openHeadless(kScreen);
+  auto opened = openHeadless(gTarget);
   if (!opened) {
     std::fprintf(stderr, "%s\n", opened.error.c_str());
     return 1;

@@ -13,6 +13,8 @@ namespace {
 constexpr float kShadowBlurEm = 0.06f;
 /// The thinnest a distance may get before the field's reach runs out, in its 0..1 units.
 constexpr float kLeastEdge = 0.03f;
+/// Px beyond a letter's edge that its smoothing may reach, with room for mipmaps' blur.
+constexpr float kSmoothingPx = 1.5f;
 
 std::optional<TextLayouts>& layouts() {
   static std::optional<TextLayouts> kept;
@@ -40,10 +42,11 @@ TextMetrics measureText(std::string_view utf8, const TextStyle& style, vec2 box)
 
 std::vector<PlacedGlyph> placeGlyphs(std::string_view utf8, ScreenRect rect, const TextStyle& style) {
   const TextLayout& layout = texts().get(utf8, style, rect.size);
+  const float reach = FontSet::kFieldSpread * layout.pxPerFieldPx;
   std::vector<PlacedGlyph> out;
   out.reserve(layout.glyphs.size());
   for (const LaidGlyph& g : layout.glyphs)
-    out.push_back({rect.position + g.inkMin, rect.position + g.inkMax, g.byte, g.missing});
+    out.push_back({rect.position + g.min + reach, rect.position + g.max - reach, g.byte, g.missing});
   return out;
 }
 
@@ -63,22 +66,32 @@ TextMetrics drawText(ImmediateLayer& layer, std::string_view utf8, ScreenRect re
   const float outlineEdge = std::max(kLeastEdge, fillEdge - style.outline * perPx);
   const float blur = std::min(kShadowBlurEm * layout.metrics.usedSize * perPx, outlineEdge - kLeastEdge);
 
-  const auto pass = [&](vec2 offset, vec4 colour, DistanceInk ink) {
+  // Each pass's quads reach only as far past the letters as its ink may: the fill one pixel, the
+  // outline its width more, the shadow its blur too. The rest of the field would be shaded for
+  // nothing.
+  const float reach = FontSet::kFieldSpread * layout.pxPerFieldPx;
+  const auto pass = [&](vec2 offset, vec4 colour, DistanceInk ink, float inkPx) {
     if (colour.a <= 0) return;
+    const float in = std::max(0.0f, reach - inkPx - kSmoothingPx);
+    const float inField = in / layout.pxPerFieldPx;
+    const vec2 origin = rect.position + offset;
     for (const LaidGlyph& g : layout.glyphs) {
-      std::array<vec2, 4> corners;
-      for (int i = 0; i < 4; ++i)
-        corners[static_cast<size_t>(i)] = rect.position + offset + g.corners[static_cast<size_t>(i)];
-      const vec2 a = vec2(g.field.x, g.field.w) * perAtlasPx, b = vec2(g.field.z, g.field.y) * perAtlasPx;
-      layer.distanceQuad(corners, {a, vec2(b.x, a.y), b, vec2(a.x, b.y)}, colour, atlas.texture(), ink);
+      const vec2 a = g.min + in, b = g.max - in;
+      const auto lean = [&](vec2 p) { return origin + vec2(p.x + (p.y - g.baseline) * layout.shear, p.y); };
+      const vec2 uvA = vec2(g.field.x + inField, g.field.w - inField) * perAtlasPx;
+      const vec2 uvB = vec2(g.field.z - inField, g.field.y + inField) * perAtlasPx;
+      layer.distanceQuad({lean(a), lean(vec2(b.x, a.y)), lean(b), lean(vec2(a.x, b.y))},
+                         {uvA, vec2(uvB.x, uvA.y), uvB, vec2(uvA.x, uvB.y)}, colour, atlas.texture(), ink);
     }
   };
   // Every letter's shadow goes under every outline, and every outline under every fill, so that
   // no letter's outline covers its neighbour.
+  const float outlinePx = (fillEdge - outlineEdge) / perPx;
   if (style.shadow != vec2(0))
-    pass(vec2(style.shadow.x, -style.shadow.y), style.shadowColour * tint, {outlineEdge, blur});
-  if (style.outline > 0) pass(vec2(0), style.outlineColour * tint, {outlineEdge, 0});
-  pass(vec2(0), style.colour * tint, {fillEdge, 0});
+    pass(vec2(style.shadow.x, -style.shadow.y), style.shadowColour * tint, {outlineEdge, blur},
+         outlinePx + 2 * blur / perPx);
+  if (style.outline > 0) pass(vec2(0), style.outlineColour * tint, {outlineEdge, 0}, outlinePx);
+  pass(vec2(0), style.colour * tint, {fillEdge, 0}, 0);
   return layout.metrics;
 }
 

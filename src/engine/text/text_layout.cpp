@@ -148,7 +148,6 @@ TextLayout TextLayouts::layOut(std::string_view utf8, const TextStyle& style, ve
                     : style.valign == VAlign::Middle ? (box.y + block.y) * 0.5f
                                                      : block.y;
   const float scale = size / static_cast<float>(FontSet::kFieldEm);
-  const float inset = FontSet::kFieldSpread * scale;
   float widest = 0;
   for (size_t n = 0; n < lines.size(); ++n) {
     const Line& line = lines[n];
@@ -165,15 +164,12 @@ TextLayout TextLayouts::layOut(std::string_view utf8, const TextStyle& style, ve
       const GlyphAtlas::Entry& e = atlas_.glyph(fonts_, g.face, g.index);
       if (e.size.x > 0) {
         const vec2 corner = margin + vec2(pen, baseline) + (g.offset + e.topLeft) * size;
-        const vec2 a(corner.x, corner.y - static_cast<float>(e.size.y) * scale);
-        const vec2 b(corner.x + static_cast<float>(e.size.x) * scale, corner.y);
-        const auto lean = [&](vec2 p) { return vec2(p.x + (p.y - margin.y - baseline) * shear, p.y); };
-        LaidGlyph laid{.corners = {lean(a), lean(vec2(b.x, a.y)), lean(b), lean(vec2(a.x, b.y))},
-                       .field = vec4(e.at, e.at + e.size),
-                       .inkMin = a + inset,
-                       .inkMax = b - inset,
-                       .byte = line.start + g.byte,
-                       .missing = g.index == 0};
+        const LaidGlyph laid{.min = vec2(corner.x, corner.y - static_cast<float>(e.size.y) * scale),
+                             .max = vec2(corner.x + static_cast<float>(e.size.x) * scale, corner.y),
+                             .baseline = margin.y + baseline,
+                             .field = vec4(e.at, e.at + e.size),
+                             .byte = line.start + g.byte,
+                             .missing = g.index == 0};
         out.glyphs.push_back(laid);
       }
       pen += g.advance * size;
@@ -184,6 +180,7 @@ TextLayout TextLayouts::layOut(std::string_view utf8, const TextStyle& style, ve
                  .usedSize = size,
                  .fits = fits};
   out.pxPerFieldPx = scale;
+  out.shear = shear;
   return out;
 }
 

@@ -15,11 +15,11 @@
 
 namespace eng {
 
-/// One glyph as it is drawn: its quad and where its field lies in the atlas.
+/// One glyph as it is drawn: its field's quad, upright, and where the field lies in the atlas.
 struct LaidGlyph {
-  std::array<vec2, 4> corners;  // px from the box's bottom left, slanted, counter-clockwise from bottom left
-  vec4 field{0};                // atlas px: left, top, right, bottom
-  vec2 inkMin{0}, inkMax{0};    // px from the box's bottom left, before the slant
+  vec2 min{0}, max{0};  // px from the box's bottom left; the field's reach lies inside the quad
+  float baseline = 0;   // px from the box's bottom: the slant leans the quad about it
+  vec4 field{0};        // atlas px: left, top, right, bottom
   int byte = 0;
   bool missing = false;
 };
@@ -28,6 +28,7 @@ struct TextLayout {
   TextMetrics metrics;
   std::vector<LaidGlyph> glyphs;
   float pxPerFieldPx = 1;  // how much larger the letters are drawn than their fields
+  float shear = 0;         // px right per px up
 };
 
 class TextLayouts {
