@@ -54,6 +54,11 @@ std::pair<char32_t, int> decode(std::string_view s, size_t at) {
 
 constexpr float kFar = 1e20f;  // a squared distance beyond any glyph
 
+/// The cell at column x, row y of a grid `width` cells wide.
+size_t cell(int x, int y, int width) {
+  return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+}
+
 /// The squared distance of each cell of a row or column to the nearest cell with a low value:
 /// the lower envelope of parabolas rooted at each cell (Felzenszwalb and Huttenlocher).
 void distanceAlong(float* cells, int stride, int length, std::vector<float>& f, std::vector<int>& v,
@@ -87,7 +92,7 @@ void distanceTransform(std::vector<float>& grid, glm::ivec2 size) {
   std::vector<float> f(longest), z(longest + 1);
   std::vector<int> v(longest);
   for (int x = 0; x < size.x; ++x) distanceAlong(&grid[static_cast<size_t>(x)], size.x, size.y, f, v, z);
-  for (int y = 0; y < size.y; ++y) distanceAlong(&grid[static_cast<size_t>(y * size.x)], 1, size.x, f, v, z);
+  for (int y = 0; y < size.y; ++y) distanceAlong(&grid[cell(0, y, size.x)], 1, size.x, f, v, z);
 }
 
 /// A distance field from a glyph's anti-aliased coverage, padded by `spread` on every side. Edge
@@ -96,12 +101,12 @@ void distanceTransform(std::vector<float>& grid, glm::ivec2 size) {
 /// than from the outline.
 std::vector<std::uint8_t> distanceField(const std::vector<float>& coverage, glm::ivec2 ink, int spread) {
   const glm::ivec2 size = ink + 2 * spread;
-  const size_t cells = static_cast<size_t>(size.x * size.y);
+  const size_t cells = cell(0, size.y, size.x);
   std::vector<float> outside(cells, kFar), inside(cells, 0);
   for (int y = 0; y < ink.y; ++y) {
     for (int x = 0; x < ink.x; ++x) {
-      const float a = coverage[static_cast<size_t>(y * ink.x + x)];
-      const size_t i = static_cast<size_t>((y + spread) * size.x + x + spread);
+      const float a = coverage[cell(x, y, ink.x)];
+      const size_t i = cell(x + spread, y + spread, size.x);
       if (a >= 1) {
         outside[i] = 0;
         inside[i] = kFar;
@@ -232,10 +237,10 @@ DistanceGlyph FontSet::field(int face, unsigned index) const {
   const FT_Bitmap& bitmap = f->glyph->bitmap;
   if (bitmap.width == 0 || bitmap.rows == 0) return out;  // a space
   const glm::ivec2 ink(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows));
-  std::vector<float> coverage(static_cast<size_t>(ink.x * ink.y));
+  std::vector<float> coverage(cell(0, ink.y, ink.x));
   for (int y = 0; y < ink.y; ++y)
     for (int x = 0; x < ink.x; ++x)
-      coverage[static_cast<size_t>(y * ink.x + x)] = bitmap.buffer[y * bitmap.pitch + x] / 255.0f;
+      coverage[cell(x, y, ink.x)] = bitmap.buffer[y * bitmap.pitch + x] / 255.0f;
   out.size = ink + 2 * kFieldSpread;
   out.topLeft = vec2(f->glyph->bitmap_left - kFieldSpread, f->glyph->bitmap_top + kFieldSpread) /
                 static_cast<float>(kFieldEm);

@@ -14,6 +14,10 @@ constexpr int kMostHeight = 4096;        // px; past this the atlas starts again
 constexpr int kGap = 1;                  // px of empty field between neighbours
 constexpr std::uint8_t kFarOutside = 0;  // the field's value far from any letter
 
+size_t cell(int x, int y, int width) {
+  return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+}
+
 std::uint64_t key(int face, unsigned index) { return (static_cast<std::uint64_t>(face) << 32) | index; }
 
 }  // namespace
@@ -64,9 +68,8 @@ const GlyphAtlas::Entry& GlyphAtlas::glyph(const FontSet& fonts, int face, unsig
     entry.at = pen_;
     Image& image = texture_->edit();
     for (int y = 0; y < field.size.y; ++y) {
-      std::uint8_t* row = &image.pixels[static_cast<size_t>(((pen_.y + y) * size_.x + pen_.x) * 4)];
-      for (int x = 0; x < field.size.x; ++x)
-        row[x * 4 + 3] = field.distance[static_cast<size_t>(y * field.size.x + x)];
+      std::uint8_t* row = &image.pixels[cell(pen_.x, pen_.y + y, size_.x) * 4];
+      for (int x = 0; x < field.size.x; ++x) row[x * 4 + 3] = field.distance[cell(x, y, field.size.x)];
     }
     pen_.x += field.size.x + kGap;
     shelfHeight_ = std::max(shelfHeight_, field.size.y);
