@@ -138,6 +138,20 @@ TEST(TextShaping, ArabicWithDigitsAndSignsDrawsEveryPieceRightToLeft) {
   EXPECT_LT(one.max.x, two.min.x + kSlack);
 }
 
+TEST(TextShaping, AWrappedArabicParagraphRunsRightToLeftOnEveryLine) {
+  // The second line starts with a Latin name; it still reads from the right as its paragraph does.
+  const std::string first = "المتسابقون", rest = "Scree هنا";
+  const TextStyle style{.size = 40, .shrinkToFit = false};
+  const float width = measureText(first, style, vec2(0)).size.x + 4;
+  ASSERT_LT(measureText(rest, style, vec2(0)).size.x, width);
+  const std::string text = first + " " + rest;
+  ASSERT_EQ(measureText(text, style, vec2(width, 0)).lines, 2);
+  const auto glyphs = placeGlyphs(text, {vec2(0), vec2(width, 200)}, style);
+  const PlacedGlyph& name = glyphAt(glyphs, text.find('S'));
+  const PlacedGlyph& after = glyphAt(glyphs, text.rfind(' ') + 1);
+  EXPECT_GT(name.min.x, after.max.x);
+}
+
 TEST(TextFonts, AMissingFontFileIsAFaultNamingItAndTheFacesInUseStay) {
   const float before = measureText("Ride on", {.size = 32}, vec2(0)).size.x;
   const FontFiles defaults;

@@ -33,6 +33,15 @@ constexpr std::array<Range, 5> kArabicRanges{{
     {0xFE70, 0xFEFF},
 }};
 
+constexpr Range kHebrew{0x0590, 0x05FF};
+/// Letters that set a paragraph left to right: Latin, Greek and Cyrillic.
+constexpr std::array<Range, 4> kLeftToRightLetters{{
+    {'A', 'Z'},
+    {'a', 'z'},
+    {0x00C0, 0x024F},
+    {0x0370, 0x052F},
+}};
+
 bool arabic(char32_t c) {
   for (const Range& r : kArabicRanges)
     if (c >= r.first && c <= r.last) return true;
@@ -185,12 +194,23 @@ FontSet::~FontSet() = default;
 float FontSet::ascent() const { return impl_->ascent; }
 float FontSet::descent() const { return impl_->descent; }
 
-std::vector<ShapedGlyph> FontSet::shape(std::string_view utf8) const {
+bool FontSet::rightToLeft(std::string_view utf8) {
+  for (size_t at = 0; at < utf8.size();) {
+    const auto [c, length] = decode(utf8, at);
+    if (arabic(c) || (c >= kHebrew.first && c <= kHebrew.last)) return true;
+    for (const Range& r : kLeftToRightLetters)
+      if (c >= r.first && c <= r.last) return false;
+    at += static_cast<size_t>(length);
+  }
+  return false;
+}
+
+std::vector<ShapedGlyph> FontSet::shape(std::string_view utf8, bool rightToLeft) const {
   std::vector<ShapedGlyph> out;
   if (utf8.empty()) return out;
   std::unique_ptr<raqm_t, RaqmDeleter> rq(raqm_create());
   raqm_set_text_utf8(rq.get(), utf8.data(), utf8.size());
-  raqm_set_par_direction(rq.get(), RAQM_DIRECTION_DEFAULT);
+  raqm_set_par_direction(rq.get(), rightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR);
   // Unhinted outlines keep advances in proportion at every size the text is drawn.
   raqm_set_freetype_load_flags(rq.get(), FT_LOAD_NO_HINTING);
   raqm_set_freetype_face(rq.get(), impl_->faces[kInterface]);

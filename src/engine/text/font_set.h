@@ -41,9 +41,12 @@ class FontSet {
   FontSet(const FontSet&) = delete;
   FontSet& operator=(const FontSet&) = delete;
 
-  /// One line, without breaks: Arabic joined, runs put right to left, the base direction taken
-  /// from the text.
-  std::vector<ShapedGlyph> shape(std::string_view utf8) const;
+  /// Whether a paragraph runs right to left: as its first letter does (digits and signs have no
+  /// direction of their own).
+  static bool rightToLeft(std::string_view utf8);
+  /// One line, without breaks: Arabic joined and runs put in order within a paragraph of the given
+  /// direction, so that every line of a wrapped paragraph keeps the paragraph's.
+  std::vector<ShapedGlyph> shape(std::string_view utf8, bool rightToLeft) const;
   DistanceGlyph field(int face, unsigned index) const;
   /// Em above and below the baseline of the interface face's lines.
   float ascent() const;

@@ -37,17 +37,17 @@ TextCacheStats TextLayouts::stats() const {
       .layouts = static_cast<int>(layouts_.size()), .glyphs = atlas_.count(), .made = made_, .found = found_};
 }
 
-const std::vector<ShapedGlyph>& TextLayouts::shaped(std::string_view utf8) {
-  std::string key(utf8);
+const std::vector<ShapedGlyph>& TextLayouts::shaped(std::string_view utf8, bool rightToLeft) {
+  std::string key = (rightToLeft ? "R" : "L") + std::string(utf8);
   if (auto* kept = lines_.find(key)) return *kept;
-  return lines_.put(std::move(key), fonts_.shape(utf8));
+  return lines_.put(std::move(key), fonts_.shape(utf8, rightToLeft));
 }
 
 const TextLayouts::Paragraph& TextLayouts::paragraph(std::string_view utf8) {
   std::string key(utf8);
   if (auto* kept = paragraphs_.find(key)) return *kept;
-  Paragraph p;
-  p.glyphs = shaped(utf8);
+  Paragraph p{.rightToLeft = FontSet::rightToLeft(utf8)};
+  p.glyphs = shaped(utf8, p.rightToLeft);
   const int length = static_cast<int>(utf8.size());
   for (int at = 0; at < length;) {
     if (utf8[static_cast<size_t>(at)] == ' ') {
@@ -77,16 +77,16 @@ std::vector<TextLayouts::Line> TextLayouts::breakLines(std::string_view utf8, fl
     while (end < length && utf8[static_cast<size_t>(end)] != '\n') ++end;
     const Paragraph& p = paragraph(utf8.substr(static_cast<size_t>(start), static_cast<size_t>(end - start)));
     if (p.words.empty()) {
-      lines.push_back({start, start, 0});
+      lines.push_back({start, start, 0, p.rightToLeft});
     } else {
       // The first line keeps the paragraph's leading spaces; a wrapped line drops the space it
       // broke at.
-      Line line{start, start + p.words[0].end, p.words[0].spaceBefore + p.words[0].width};
+      Line line{start, start + p.words[0].end, p.words[0].spaceBefore + p.words[0].width, p.rightToLeft};
       for (size_t i = 1; i < p.words.size(); ++i) {
         const Word& w = p.words[i];
         if (width > 0 && (line.width + w.spaceBefore + w.width) * size > width + kFitSlack) {
           lines.push_back(line);
-          line = {start + w.start, start + w.end, w.width};
+          line = {start + w.start, start + w.end, w.width, p.rightToLeft};
         } else {
           line.end = start + w.end;
           line.width += w.spaceBefore + w.width;
@@ -152,7 +152,8 @@ TextLayout TextLayouts::layOut(std::string_view utf8, const TextStyle& style, ve
   for (size_t n = 0; n < lines.size(); ++n) {
     const Line& line = lines[n];
     const auto& glyphs =
-        shaped(utf8.substr(static_cast<size_t>(line.start), static_cast<size_t>(line.end - line.start)));
+        shaped(utf8.substr(static_cast<size_t>(line.start), static_cast<size_t>(line.end - line.start)),
+               line.rightToLeft);
     float width = 0;
     for (const ShapedGlyph& g : glyphs) width += g.advance;
     width *= size;

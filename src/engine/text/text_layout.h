@@ -51,11 +51,13 @@ class TextLayouts {
   struct Paragraph {
     std::vector<ShapedGlyph> glyphs;
     std::vector<Word> words;
+    bool rightToLeft = false;
   };
   /// A line: bytes of the text, and its width in em before it is shaped on its own.
   struct Line {
     int start = 0, end = 0;
     float width = 0;
+    bool rightToLeft = false;  // its paragraph's direction
   };
   struct Key {
     std::string text;
@@ -69,7 +71,7 @@ class TextLayouts {
   };
 
   const Paragraph& paragraph(std::string_view utf8);
-  const std::vector<ShapedGlyph>& shaped(std::string_view utf8);
+  const std::vector<ShapedGlyph>& shaped(std::string_view utf8, bool rightToLeft);
   std::vector<Line> breakLines(std::string_view utf8, float size, float width);
   vec2 extent(const std::vector<Line>& lines, float size, float lineHeight) const;
   TextLayout layOut(std::string_view utf8, const TextStyle& style, vec2 box);
@@ -77,7 +79,7 @@ class TextLayouts {
   FontSet fonts_;
   GlyphAtlas atlas_;
   RecentCache<std::string, Paragraph> paragraphs_;
-  RecentCache<std::string, std::vector<ShapedGlyph>> lines_;
+  RecentCache<std::string, std::vector<ShapedGlyph>> lines_;  // by direction ('L', 'R') and text
   RecentCache<Key, TextLayout, KeyHash> layouts_;
   std::uint64_t atlasGeneration_ = 0;
   std::uint64_t made_ = 0, found_ = 0;
