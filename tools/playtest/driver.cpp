@@ -181,8 +181,12 @@ void Driver::frames(int n) {
 }
 
 void Driver::startUp() {
+  if (started_) return;
   for (int i = 0; i < kStartUpFrames && engine_->sceneName().empty(); ++i) frame();
   if (engine_->sceneName().empty()) throw Failure("the game did not start");
+  // The first scene's objects start, and whatever they ask for first is asked.
+  frame();
+  started_ = true;
 }
 
 // A scene opens at the end of the frame that asks for it; its objects start in the frame after.
@@ -300,7 +304,7 @@ void Driver::command(const std::string& line) {
     need(1);
     eng::Renderer* r = engine_->renderer();
     if (!r) throw Failure("nothing draws here: " + noDrawing_);
-    r->draw(*engine_);
+    if (!engine_->drawEnabled) engine_->draw();  // a drawn frame is taken as the player saw it
     if (!r->screenshot(w[1])) throw Failure(fmt::format("{} could not be written", w[1]));
   } else if (c == "draw") {
     need(1);

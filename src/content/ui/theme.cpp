@@ -40,7 +40,8 @@ template <class W>
 W& placed(Object& parent, std::string name, const Place& place) {
   Object& o = parent.addChild(std::move(name));
   auto& w = o.add<W>();
-  w.anchorMin = w.anchorMax = place.anchor;
+  w.anchorMin = place.stretch ? vec2(0) : place.anchor;
+  w.anchorMax = place.stretch ? vec2(1) : place.anchor;
   w.pivot = place.pivot;
   w.size = place.size;
   o.setLocalPosition({place.at.x, place.at.y, 0});
@@ -61,7 +62,7 @@ const char* buttonPiece(ButtonKind kind) {
 
 }  // namespace
 
-Place fill(float inset) { return Place{.anchor = vec2(0.5f), .at = vec2(0), .size = vec2(-2 * inset)}; }
+Place fill(float inset) { return Place{.size = vec2(-2 * inset), .stretch = true}; }
 
 Object& canvas(eng::World& world, std::string name, int sortOrder) {
   Object& o = world.create(std::move(name));

@@ -44,12 +44,14 @@ inline constexpr vec4 kOverlay{0.486f, 0.392f, 0.627f, 1};  // #7C64A0
 inline constexpr float kSlant = 10;  // degrees
 
 /// Where a widget sits in its parent: at `anchor` (fractions from the bottom left), offset by
-/// `at` px, `size` px, with its `pivot` there.
+/// `at` px, `size` px, with its `pivot` there. A stretched place spans its whole parent, and its
+/// size is added to the parent's.
 struct Place {
   vec2 anchor{0.5f};
   vec2 at{0};
   vec2 size{100, 100};
   vec2 pivot{0.5f};
+  bool stretch = false;
 };
 /// A place that fills its parent, less `inset` px on each side.
 Place fill(float inset = 0);
