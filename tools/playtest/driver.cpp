@@ -19,6 +19,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/store/preferences.h"
+#include "engine/ui/label.h"
 #include "game/level/game_controller.h"
 #include "game/level/levels_manager.h"
 #include "game/menus/select_world.h"
@@ -290,6 +291,10 @@ void Driver::command(const std::string& line) {
     input.keyDown(k);
     input.keyUp(k);
     frame();
+  } else if (c == "type") {
+    need(1);
+    input.typeText(w[1]);
+    frame();
   } else if (c == "ride") {
     ride(w.size() > 1 ? std::optional<float>(number(w[1])) : std::nullopt);
   } else if (c == "monkey") {
@@ -399,6 +404,7 @@ void Driver::tree() {
     std::string line(static_cast<size_t>(depth) * 2, ' ');
     line += o.name();
     for (const auto& c : o.components()) line += " [" + typeName(*c) + "]";
+    if (const auto* text = o.get<eng::ui::Text>(); text && !text->text.empty()) line += " \"" + text->text + "\"";
     out_ << line << "\n";
     for (const auto& child : o.children()) print(*child, depth + 1);
   };
