@@ -31,10 +31,6 @@ constexpr Piece kPieces[] = {
 /// The lip under a button face: the face is this much shorter than the button.
 constexpr float kLip = 7;  // px
 
-std::shared_ptr<eng::Texture> uiTexture(std::string_view file) {
-  return eng::resources().texture(fmt::format("textures/ui/{}.png", file),
-                                  eng::TextureOptions{.wrap = eng::Wrap::Clamp, .mipmaps = true});
-}
 
 template <class W>
 W& placed(Object& parent, std::string name, const Place& place) {
@@ -62,6 +58,11 @@ const char* buttonPiece(ButtonKind kind) {
 
 }  // namespace
 
+std::shared_ptr<eng::Texture> pictureTexture(std::string_view file) {
+  return eng::resources().texture(fmt::format("textures/ui/{}.png", file),
+                                  eng::TextureOptions{.wrap = eng::Wrap::Clamp, .mipmaps = true});
+}
+
 Place fill(float inset) { return Place{.size = vec2(-2 * inset), .stretch = true}; }
 
 Object& canvas(eng::World& world, std::string name, int sortOrder) {
@@ -77,7 +78,7 @@ Object& group(Object& parent, std::string name, const Place& place) {
 
 eng::ui::Image& picture(Object& parent, std::string name, std::string_view file, const Place& place, vec4 tint) {
   auto& image = placed<eng::ui::Image>(parent, std::move(name), place);
-  image.texture = uiTexture(file);
+  image.texture = pictureTexture(file);
   image.colour = tint;
   image.preserveAspect = true;
   return image;
@@ -85,7 +86,7 @@ eng::ui::Image& picture(Object& parent, std::string name, std::string_view file,
 
 eng::ui::Image& plate(Object& parent, std::string name, std::string_view piece, const Place& place, vec4 tint) {
   auto& image = placed<eng::ui::Image>(parent, std::move(name), place);
-  image.texture = uiTexture(piece);
+  image.texture = pictureTexture(piece);
   image.type = eng::ui::Image::Type::Sliced;
   for (const Piece& p : kPieces)
     if (p.name == piece) image.border = p.border;

@@ -2,6 +2,7 @@
 // buttons, labels, banners, counters) from which every page of the game is composed.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 
 namespace eng {
 class Object;
+class Texture;
 class World;
 namespace ui {
 class Button;
@@ -61,6 +63,8 @@ eng::Object& canvas(eng::World& world, std::string name, int sortOrder);
 /// An empty widget that groups others.
 eng::Object& group(eng::Object& parent, std::string name, const Place& place);
 
+/// A picture of assets/textures/ui by its name ("icon_home").
+std::shared_ptr<eng::Texture> pictureTexture(std::string_view file);
 /// A picture from assets/textures/ui, whole.
 eng::ui::Image& picture(eng::Object& parent, std::string name, std::string_view file, const Place& place,
                         vec4 tint = vec4(1));
