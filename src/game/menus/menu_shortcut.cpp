@@ -18,7 +18,9 @@ std::pair<int, int> MenuShortcut::newestOpenLevel() const {
   return {world, std::clamp(open, 1, std::max(1, have)) - 1};
 }
 
-void MenuShortcut::onStart() {
+void MenuShortcut::onStart() { after(kTitleTime, &MenuShortcut::goOn); }
+
+void MenuShortcut::goOn() {
   const auto [world, level] = newestOpenLevel();
   SelectWorld_TW::selectedWorld = world;
   LevelsManager::levelToLoad = level;

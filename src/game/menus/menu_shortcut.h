@@ -11,7 +11,12 @@ class MenuShortcut : public eng::Behaviour {
 
   /// The world and 0-based level that the newest open level is.
   std::pair<int, int> newestOpenLevel() const;
+  /// Chooses the newest open level and loads it, as a tap on its tile would.
+  void goOn();
 
  protected:
   void onStart() override;
+
+ private:
+  static constexpr float kTitleTime = 0.6f;  // s that the title shows first
 };
