@@ -1,6 +1,10 @@
 // Composing "InGameNew".
 #include "content/scenes/in_game_new.h"
 
+#include <memory>
+#include <string>
+#include <string_view>
+
 #include "content/levels/campaign_levels.h"
 #include "content/worlds/world_kit.h"
 #include "engine/audio/audio_clip.h"
@@ -11,7 +15,9 @@
 #include "game/level/game_effects.h"
 #include "game/level/levels_manager.h"
 #include "game/menus/select_world.h"
+#include "game/ride/engine_revs.h"
 #include "game/ride/follow_camera.h"
+#include "game/sound/level_jingles.h"
 #include "game/sound/sound_manager.h"
 #include "game/track/contact_names.h"
 
@@ -23,13 +29,51 @@ constexpr float kCameraDistance = 11;  // units behind the bike
 constexpr float kCameraHeight = 1.5f;  // units above it
 constexpr float kFieldOfView = 50;     // degrees, vertical
 
-/// The level's sound service: its effects channel (clip 1 the crash) and the engine channel.
+// How loud each of the level's channels plays: the music and ambience under the engine, the
+// engine under the effects, so that nothing clips when everything sounds at once.
+constexpr float kInterfaceVolume = 0.6f;
+constexpr float kEffectsVolume = 0.75f;
+constexpr float kResultVolume = 0.5f;
+constexpr float kEngineVolume = 0.35f;
+constexpr float kAmbienceVolume = 0.45f;
+constexpr float kJingleVolume = 0.6f;
+
+std::shared_ptr<const eng::AudioClip> clip(std::string_view name) {
+  return eng::AudioClip::load("sounds/" + std::string(name) + ".ogg");
+}
+
+eng::AudioSource& speaker(eng::Object& parent, std::string name, float volume) {
+  return parent.addChild(std::move(name)).add<eng::AudioSource>(eng::AudioSettings{.volume = volume});
+}
+
+/// The level's sound service with every channel, its clips at the indices that the ride, the
+/// track and the pages play them by, the level's loops, the engine's revs and the jingles.
 void composeSound(eng::Object& o) {
   auto& sound = o.add<SoundManager>();
-  sound.SOURCE2 = &o.addChild("Effects").add<eng::AudioSource>();
-  sound.SOURCE4 = &o.addChild("Engine").add<eng::AudioSource>();
-  sound.source2clips = {eng::AudioClip::load("sounds/landing.ogg"), eng::AudioClip::load("sounds/crash.ogg")};
-  sound.source4clips = {nullptr, eng::AudioClip::load("sounds/engine_loop.ogg")};
+  // The tune is both the music and the level's background loop: one source plays it, under the
+  // effects, where two would play it twice over.
+  auto& music = speaker(o, "Music", SoundManager::kBackgroundVolume);
+  sound.MUSICSOURCE = {&music};
+  sound.Bgsource = &music;
+  sound.Ambiencesound = &speaker(o, "Ambience", kAmbienceVolume);
+  sound.bg_music_clip = {clip("ride_tune"), clip("canyon_ambience")};
+
+  sound.SORUCE1 = &speaker(o, "Interface", kInterfaceVolume);
+  sound.source1clips = {clip("level_complete"), clip("level_fail")};
+  sound.SOURCE2 = &speaker(o, "Effects", kEffectsVolume);
+  // Indices 4 and 5 have no caller in the level and stay empty.
+  sound.source2clips = {clip("landing"),    clip("crash"), clip("skid"), clip("coin"), nullptr, nullptr,
+                        clip("save_chime"), clip("bomb"),  clip("fire_whoosh")};
+  sound.SOURCE3 = &speaker(o, "Result", kResultVolume);
+  sound.source3clips = {clip("coin")};
+  sound.SOURCE4 = &speaker(o, "Engine", kEngineVolume);
+  sound.source4clips = {clip("bike_rev"), clip("engine_loop")};
+  o.addChild("EngineRevs").add<EngineRevs>();
+
+  eng::Object& jingles = o.addChild("Jingles");
+  jingles.add<eng::AudioSource>(eng::AudioSettings{.volume = kJingleVolume});
+  jingles.add<Audiomanger>().Allclips = {clip("level_start"), nullptr, nullptr, clip("level_fail"),
+                                         clip("level_complete")};
 }
 
 void compose(eng::Engine& e) {
