@@ -31,12 +31,12 @@ constexpr float kFieldOfView = 50;     // degrees, vertical
 
 // How loud each of the level's channels plays: the music and ambience under the engine, the
 // engine under the effects, so that nothing clips when everything sounds at once.
-constexpr float kInterfaceVolume = 0.6f;
-constexpr float kEffectsVolume = 0.75f;
-constexpr float kResultVolume = 0.5f;
-constexpr float kEngineVolume = 0.35f;
-constexpr float kAmbienceVolume = 0.45f;
-constexpr float kJingleVolume = 0.6f;
+constexpr float kInterfaceVolume = 0.45f;
+constexpr float kEffectsVolume = 0.6f;
+constexpr float kResultVolume = 0.35f;
+constexpr float kEngineVolume = 0.3f;
+constexpr float kAmbienceVolume = 0.4f;
+constexpr float kJingleVolume = 0.45f;
 
 std::shared_ptr<const eng::AudioClip> clip(std::string_view name) {
   return eng::AudioClip::load("sounds/" + std::string(name) + ".ogg");

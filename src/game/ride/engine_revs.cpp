@@ -10,6 +10,7 @@
 #include "engine/time/time.h"
 #include "game/level/bike_upgrade.h"
 #include "game/level/game_controller.h"
+#include "game/menus/menu_tarnwick.h"
 #include "game/ride/campaign_bike.h"
 #include "game/sound/sound_manager.h"
 
@@ -33,7 +34,9 @@ void EngineRevs::onFrame() {
   SoundManager* sound = SoundManager::obj.get();
   RBike* bike = RBike::obj.get();
   if (!sound || silent_) return;
-  if (!bike || bike->holded != RBike::Riding || GameController::isLevelCompleted) {
+  // A crash sets the fail flag before it lets go of the rider.
+  const bool crashed = !bike || bike->holded != RBike::Riding || Menu_Tarnwick::goingtoFail;
+  if (crashed || GameController::isLevelCompleted) {
     fallSilent();
     return;
   }

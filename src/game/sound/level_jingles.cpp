@@ -18,3 +18,8 @@ void Audiomanger::playJingle(int index) {
 void Audiomanger::Ingamesound() { playJingle(kStartClip); }
 void Audiomanger::Levelfailsound() { playJingle(kFailClip); }
 void Audiomanger::Levelcompletesound() { playJingle(kCompleteClip); }
+
+void Audiomanger::onFrame() {
+  eng::AudioSource* source = object().get<eng::AudioSource>();
+  if (SoundManager::ismutesound && source && source->isPlaying()) source->stop();
+}

@@ -31,6 +31,8 @@ class Audiomanger : public eng::Behaviour {
  protected:
   void onCreate() override { Obj = this; }
   void onStart() override { Ingamesound(); }
+  /// A jingle that plays when the sounds are switched off stops with them.
+  void onFrame() override;
 
  private:
   void playJingle(int index);
