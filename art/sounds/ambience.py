@@ -28,7 +28,9 @@ def wind(n, rng):
     sides = []
     for _ in range(2):
         roar = kit.band_noise(n, 60, 500, rng) * kit.loop_wander(n, 0.2, rng, 0.45)
-        whistle = kit.spectral(kit.white(n, rng), kit.resonance(900, 3, 18), kit.bandpass(400, 2200))
+        whistle = kit.spectral(
+            kit.white(n, rng), kit.resonance(900, 3, 18), kit.bandpass(400, 2200)
+        )
         whistle = whistle / (np.std(whistle) * 3.5) * kit.loop_wander(n, 0.15, rng, 0.7)
         sides.append(roar + 0.35 * np.maximum(whistle, -1))
     shared = kit.band_noise(n, 60, 400, rng) * kit.loop_wander(n, 0.1, rng, 0.5)

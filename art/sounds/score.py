@@ -42,7 +42,9 @@ def render(text):
         abc.write_text(text)
         subprocess.run(["abc2midi", str(abc), "-o", str(midi)], check=True, capture_output=True)
         command = ["fluidsynth", "-ni", "-q", "-g", str(SYNTH_GAIN), "-r", str(kit.RATE)]
-        subprocess.run([*command, "-F", str(wav), SOUNDFONT, str(midi)], check=True, capture_output=True)
+        subprocess.run(
+            [*command, "-F", str(wav), SOUNDFONT, str(midi)], check=True, capture_output=True
+        )
         return kit.decode(wav).astype(float)
 
 

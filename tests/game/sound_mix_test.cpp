@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio.h"
@@ -17,11 +18,11 @@
 
 namespace {
 
-constexpr int kRate = 48000;          // Hz
-constexpr float kSilent = 1e-4f;      // RMS of a mix that is silent
-constexpr float kHeard = 0.01f;       // RMS of a mix that a player hears
-constexpr float kFullScale = 1.0f;    // the device's limit: a sample beyond it clips
-constexpr float kHeadroom = 0.95f;    // what the mix keeps under it
+constexpr int kRate = 48000;        // Hz
+constexpr float kSilent = 1e-4f;    // RMS of a mix that is silent
+constexpr float kHeard = 0.01f;     // RMS of a mix that a player hears
+constexpr float kFullScale = 1.0f;  // the device's limit: a sample beyond it clips
+constexpr float kHeadroom = 0.95f;  // what the mix keeps under it
 
 struct Heard {
   std::vector<float> left;
@@ -120,7 +121,8 @@ TEST_F(LevelSound, TheEnginesNoteRisesWithSpeedAndStopsAtACrashOrTheFinish) {
 
     release(1);
     GameController::isLevelCompleted = false;
-    for (eng::Object* r : {&sound.object(), engine.find("Ground"), engine.find("Main Camera"), &b.object().root()})
+    for (eng::Object* r :
+         {&sound.object(), engine.find("Ground"), engine.find("Main Camera"), &b.object().root()})
       engine.destroy(*r);
     frames(1);
   }
@@ -166,6 +168,60 @@ TEST_F(LevelSound, MusicAndSoundsMutedIsSilenceJinglesIncluded) {
   sound.EnableSounds();
   EXPECT_GT(listen(30).rms(), kHeard);
   EXPECT_TRUE(sound.SOURCE4->isPlaying());
+}
+
+TEST(BakedSounds, EverySoundLoadsBelowClippingAndEveryLoopJoinsWithoutAClick) {
+  struct Case {
+    const char* name;
+    float shortest, longest;  // s
+    bool loops;
+  };
+  const Case cases[] = {
+      {"bomb", 1, 3, false},
+      {"fire_whoosh", 0.5f, 2, false},
+      {"save_chime", 0.5f, 2, false},
+      {"coin", 0.2f, 1, false},
+      {"button_click", 0.02f, 0.2f, false},
+      {"toggle_click", 0.02f, 0.3f, false},
+      {"menu_bang", 0.5f, 2, false},
+      {"bike_rev", 1, 4, false},
+      {"bike_idle", 0.5f, 2, true},
+      {"water_splash", 0.5f, 2, false},
+      {"water_loop", 3, 10, true},
+      {"canyon_ambience", 15, 40, true},
+      {"ride_tune", 60, 120, true},
+      {"level_start", 1, 3, false},
+      {"level_complete", 2, 5, false},
+      {"level_fail", 1, 4, false},
+  };
+  constexpr float kPeakLimit = 0.891f;  // -1 dBFS: room for the decoder's overshoot
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto clip = eng::AudioClip::load(std::string("sounds/") + c.name + ".ogg");
+    EXPECT_GE(clip->length(), c.shortest);
+    EXPECT_LE(clip->length(), c.longest);
+    // Streamed clips are read here whole, as the mixer would read them.
+    std::vector<float> samples(static_cast<size_t>(clip->frames() * clip->channels()));
+    if (clip->streamed()) {
+      auto reader = clip->open();
+      EXPECT_EQ(reader.read(samples), clip->frames());
+    } else {
+      samples.assign(clip->samples().begin(), clip->samples().end());
+    }
+    float peak = 0;
+    double steps = 0;
+    const size_t ch = clip->channels();
+    for (size_t i = 0; i < samples.size(); ++i) {
+      peak = std::max(peak, std::abs(samples[i]));
+      if (i >= ch) steps += std::abs(samples[i] - samples[i - ch]);
+    }
+    EXPECT_LT(peak, kPeakLimit);
+    EXPECT_GT(peak, 0.1f);
+    if (!c.loops) continue;
+    const double ordinary = steps / static_cast<double>(samples.size() - ch);
+    for (size_t k = 0; k < ch; ++k)
+      EXPECT_LT(std::abs(samples[k] - samples[samples.size() - ch + k]), 6 * ordinary) << "channel " << k;
+  }
 }
 
 }  // namespace

@@ -62,8 +62,8 @@ void composeSound(eng::Object& o) {
   sound.source1clips = {clip("level_complete"), clip("level_fail")};
   sound.SOURCE2 = &speaker(o, "Effects", kEffectsVolume);
   // Indices 4 and 5 have no caller in the level and stay empty.
-  sound.source2clips = {clip("landing"),    clip("crash"), clip("skid"), clip("coin"), nullptr, nullptr,
-                        clip("save_chime"), clip("bomb"),  clip("fire_whoosh")};
+  sound.source2clips = {clip("landing"), clip("crash"),      clip("skid"), clip("coin"),       nullptr,
+                        nullptr,         clip("save_chime"), clip("bomb"), clip("fire_whoosh")};
   sound.SOURCE3 = &speaker(o, "Result", kResultVolume);
   sound.source3clips = {clip("coin")};
   sound.SOURCE4 = &speaker(o, "Engine", kEngineVolume);

@@ -8,8 +8,7 @@
 
 void Audiomanger::playJingle(int index) {
   eng::AudioSource* source = object().get<eng::AudioSource>();
-  if (SoundManager::ismutesound || !source || index < 0 || index >= static_cast<int>(Allclips.size()))
-    return;
+  if (SoundManager::ismutesound || !source || index < 0 || index >= static_cast<int>(Allclips.size())) return;
   source->clip = Allclips[static_cast<size_t>(index)];
   source->loop = false;
   source->play();
