@@ -15,8 +15,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/frame/engine.h"
-#include "game/menus/main_menu.h"
-#include "game/sound/level_jingles.h"
+#include "game/menus/qz_menu.h"
+#include "game/sound/audio_manager.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "game/menus/main_menu.h"
+#include "game/menus/qz_menu.h"
 #include "game/ride/engine_revs.h"
-#include "game/sound/level_jingles.h"
+#include "game/sound/audio_manager.h"
 #include "game/sound/sound_manager.h"
 #include "tests/game/ride_fixture.h"
 

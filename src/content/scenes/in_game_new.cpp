@@ -17,7 +17,7 @@
 #include "game/menus/select_world.h"
 #include "game/ride/engine_revs.h"
 #include "game/ride/follow_camera.h"
-#include "game/sound/level_jingles.h"
+#include "game/sound/audio_manager.h"
 #include "game/sound/sound_manager.h"
 #include "game/track/contact_names.h"
 
@@ -99,7 +99,7 @@ void compose(eng::Engine& e) {
   eng::Object& scenery = e.create("World");
   composeWorldScenery(scenery, levelLayout(world, level), world);
 
-  e.create("LevelsManager").add<LevelsManager>().levelTemplates = levelTemplateNames();
+  e.create("LevelsManager").add<LevelsManager>().levels_w1 = levelTemplateNames()[0];
 
   const TrackLayout& layout = levelLayout(world, level);
   eng::Object& holder = e.create("BikeParent");

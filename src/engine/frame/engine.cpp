@@ -17,6 +17,8 @@
 #include "engine/time/random.h"
 #include "engine/time/wall_clock.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widget.h"
 
 namespace eng {
 
@@ -30,7 +32,8 @@ Engine::Engine(EngineSetup setup)
       ownClock_(std::make_unique<WallClock>()),
       ownScheduler_(std::make_unique<Scheduler>()),
       ownAudio_(Audio::silent()),
-      ownPrefs_(std::make_unique<Preferences>()) {
+      ownPrefs_(std::make_unique<Preferences>()),
+      ownUi_(std::make_unique<ui::UiSystem>()) {
   input_ = ownInput_.get();
   physics2d_ = ownPhysics2d_.get();
   physics3d_ = ownPhysics3d_.get();
@@ -40,10 +43,16 @@ Engine::Engine(EngineSetup setup)
   scheduler_ = ownScheduler_.get();
   audio_ = ownAudio_.get();
   prefs_ = ownPrefs_.get();
+  ui_ = ownUi_.get();
   World::current_ = this;
   objectStopped = [this](Object& o) { tweens_->stopOn(o); };
   input_->screenHeight = setup.logicalSize.y;
-  input_->locate = [this](Object& o, vec2& at) { return PointerRouter::screenPointOf(*this, o, at); };
+  // A widget is found on its canvas; anything else through the camera that draws it, unless the
+  // interface covers that point.
+  input_->locate = [this](Object& o, vec2& at) {
+    if (ui::placementOf(o)) return ui_->locate(o, at);
+    return PointerRouter::screenPointOf(*this, o, at) && !ui_->covers(at);
+  };
 }
 
 Engine::~Engine() {
@@ -126,6 +135,7 @@ void Engine::frame() {
   physics3d_->syncToScene(time_.stepAlpha());
 
   phase_ = Phase::Pointer;
+  ui_->route(*this);
   PointerRouter::route(*this);
 
   phase_ = Phase::Frame;
@@ -142,6 +152,7 @@ void Engine::frame() {
   phase_ = Phase::Draw;
   const auto drawBegan = Clock::now();
   if (renderer_ && drawEnabled) {
+    ui_->draw(renderer_->immediate());
     forEachLive([](Component& c) { c.onDrawImmediate(); });
     guarded([&] { renderer_->draw(*this); });
   }

@@ -92,6 +92,10 @@ void Input::keyUp(Key key) { heldRaw_[static_cast<int>(key)] = false; }
 
 void Input::wheel(float clicks) { wheelRaw_ += clicks; }
 
+void Input::hover(vec2 p) { hoverRaw_ = p; }
+
+void Input::typeText(std::string_view utf8) { typedRaw_ += utf8; }
+
 void Input::releaseAll() {
   for (auto& f : raw_) f.down = false;
   for (int k = 0; k < static_cast<int>(Key::Count); ++k)
@@ -113,6 +117,8 @@ void Input::beginFrame(World&) {
   }
   wheelThisFrame_ = wheelRaw_;
   wheelRaw_ = 0;
+  typedThisFrame_ = std::exchange(typedRaw_, {});
+  if (hoverRaw_) hover_ = vec2(hoverRaw_->x, screenHeight - hoverRaw_->y);
 
   // Fingers that ended last frame go; the rest take their phase.
   touches_.clear();
@@ -127,6 +133,7 @@ void Input::beginFrame(World&) {
     }
     touches_.push_back(p);
     lastPointer_ = p.position;
+    hover_ = p.position;
     f.endedThisFrame = !f.down && !f.began;
     f.began = false;
     f.moved = false;

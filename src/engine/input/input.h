@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +71,10 @@ class Input {
   void keyDown(Key key);
   void keyUp(Key key);
   void wheel(float clicks);
+  /// The mouse moved with no button held: where it hovers.
+  void hover(vec2 topLeftPosition);
+  /// Text typed on the keyboard, as UTF-8.
+  void typeText(std::string_view utf8);
   void releaseAll();
 
   /// Called by the engine at the start of a frame: the events since the last frame take effect.
@@ -84,11 +90,17 @@ class Input {
   bool pointerHeld() const { return !touches_.empty(); }
   vec2 pointerPosition() const { return lastPointer_; }
   float wheelClicks() const { return wheelThisFrame_; }
+  /// Where the mouse hovers without a button, if it has moved over the window.
+  std::optional<vec2> hoverPosition() const { return hover_; }
+  /// What was typed since the last frame.
+  const std::string& typed() const { return typedThisFrame_; }
 
   /// Registers a key that stands for a finger on `control`; the engine finds its point on screen.
   void bindKeys(Object& control, std::vector<Key> keys);
   /// The object that each finger went down on, until it comes up (kept by the pointer router).
   std::map<int, Ref<Object>> pressedObjects;
+  /// Fingers that went down on a widget, which the colliders under it never see.
+  std::set<int> takenByWidgets;
   /// The screen point of an object through the camera that draws it, if it is on screen.
   std::function<bool(Object&, vec2&)> locate;
   float screenHeight = 720;
@@ -112,6 +124,8 @@ class Input {
   bool released_[static_cast<int>(Key::Count)] = {};
   vec2 lastPointer_{0};
   float wheelRaw_ = 0, wheelThisFrame_ = 0;
+  std::optional<vec2> hoverRaw_, hover_;
+  std::string typedRaw_, typedThisFrame_;
 };
 
 }  // namespace eng

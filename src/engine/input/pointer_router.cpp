@@ -47,6 +47,7 @@ void PointerRouter::route(World& engine) {
   const std::vector<Camera*> cameras = topmostFirst(engine);
   for (const Pointer& p : engine.input().touches()) {
     if (p.phase == TouchPhase::Began) {
+      if (engine.input().takenByWidgets.contains(p.id)) continue;
       for (Camera* cam : cameras) {
         const Ray ray = cam->screenPointToRay(p.position);
         const RayHit3D hit =

@@ -94,6 +94,10 @@ WindowEvents pumpWindowEvents(World& engine, WindowContext& window) {
         break;
       case SDL_MOUSEMOTION:
         input.fingerMove(kMouseFinger, logical(e.motion.x, e.motion.y));
+        input.hover(logical(e.motion.x, e.motion.y));
+        break;
+      case SDL_TEXTINPUT:
+        input.typeText(e.text.text);
         break;
       case SDL_MOUSEWHEEL:
         input.wheel(static_cast<float>(e.wheel.y));

@@ -30,6 +30,9 @@ class WallClock;
 class Scheduler;
 class Preferences;
 class Engine;
+namespace ui {
+class UiSystem;
+}
 
 /// An engine fault: a missing object, resource or receiver that the game relies on.
 struct Fault : std::runtime_error {
@@ -101,6 +104,8 @@ class World {
   Audio& audio() { return *audio_; }
   /// The player's stored preferences.
   Preferences& prefs() { return *prefs_; }
+  /// The interface's canvases and widgets.
+  ui::UiSystem& ui() { return *ui_; }
   /// Drawing; absent when nothing draws (unit tests).
   Renderer* renderer() { return renderer_; }
   vec2 logicalSize() const { return setup_.logicalSize; }
@@ -142,6 +147,7 @@ class World {
   Scheduler* scheduler_ = nullptr;
   Audio* audio_ = nullptr;
   Preferences* prefs_ = nullptr;
+  ui::UiSystem* ui_ = nullptr;
   Renderer* renderer_ = nullptr;
 
   std::map<std::string, TemplateBuilder, std::less<>> templates_;

@@ -1,10 +1,25 @@
-// Menu_Tarnwick: the campaign menu's flags that the ride reads.
+// Menu_Tarnwick: the main menu page. Its statics are the campaign's flags that the ride reads; when
+// it is created it seeds the first run's stored keys.
 #pragma once
 
-class Menu_Tarnwick {
+#include <vector>
+
+#include "engine/scene/behaviour.h"
+
+class Menu_Tarnwick : public eng::Behaviour {
  public:
+  static inline eng::Ref<Menu_Tarnwick> instance;
   /// The one-against-one race mode; the menus never switch it on.
   static inline bool IsMultiPlayer = false;
   /// The follow camera's crash zoom: set by a crash, cleared by the bike's first frame.
   static inline bool goingtoFail = false;
+  static inline bool signInFromLB = false, signInFromAch = false;
+
+  /// The first run's daily bonus flags: the first day open, the other 29 not yet.
+  std::vector<int> day = firstRunDays();
+
+  static std::vector<int> firstRunDays();
+
+ protected:
+  void onCreate() override;
 };

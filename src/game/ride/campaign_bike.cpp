@@ -104,6 +104,7 @@ void RBike::readButtons() {
   bool onThrottle = false, onLean = false;
   for (const eng::Pointer& touch : touches) {
     if (!UICamera) break;
+    if (eng::engine().input().takenByWidgets.contains(touch.id)) continue;
     const eng::Ray ray = UICamera->screenPointToRay(touch.position);
     hit = eng::engine().physics3d().raycast(ray.origin, ray.direction, 1e9f, UICamera->cullingMask, true);
     if (!hit) continue;

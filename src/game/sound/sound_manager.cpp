@@ -7,7 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/frame/engine.h"
 #include "engine/tween/tween.h"
-#include "game/menus/main_menu.h"
+#include "game/menus/qz_menu.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-// The level's jingles. Unlike the game they come from, they obey the sounds switch: a player who
-// turned the sounds off hears no jingle either.
-#include "game/sound/level_jingles.h"
+// The level's jingles. They obey the sounds switch: a player who turned the sounds off hears no
+// jingle either, and one that plays stops when they go off.
+#include "game/sound/audio_manager.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"

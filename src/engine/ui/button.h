@@ -1,0 +1,44 @@
+// Buttons: a widget that answers a tap with a call, grows under the mouse and sinks when pressed.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/tween/callback.h"
+#include "engine/ui/widget.h"
+
+namespace eng::ui {
+
+class Button : public Widget {
+ public:
+  Button() { raycastTarget = true; }
+
+  Callback<> onClick;
+  bool interactable = true;
+  /// Keys that stand for a finger on it while it shows (Enter on a page's main button).
+  std::vector<Key> keys;
+
+  /// Told of every click of every button, for the interface's click sound.
+  static inline std::function<void(const Button&)> anyClick;
+
+  bool pressed() const { return pressed_; }
+  bool hovered() const { return hovered_; }
+  /// Clicks it as a tap would.
+  void click();
+
+  void pointerDown(const Pointer&) override;
+  void pointerUp(const Pointer&, bool inside) override;
+  void pointerCancel() override;
+  void hoverChanged(bool hovered) override;
+
+ protected:
+  void onStart() override;
+  void onDisable() override;
+
+ private:
+  void showState();
+  bool pressed_ = false, hovered_ = false;
+};
+
+}  // namespace eng::ui
