@@ -1,5 +1,6 @@
 """Bakes the game's other effects into assets/sounds/: the bomb, the fire, the save point's chime,
-the coin, the interface clicks and the menu's bang, bike rev and idle, splash and water loop.
+the coin, the result pages' sparkle and swish, the interface clicks and the menu's bang, bike rev
+and idle, splash and water loop.
 
 Run with Debian's python3 (python3-numpy) and sox: python3 art/sounds/effect_sounds.py assets/sounds
 Like the ride's sounds they are layered from noise, tones and struck bodies by the sound kit; the
@@ -17,6 +18,9 @@ import synth as kit
 IDLE_RATE = 0.75  # of the engine loop's revs, for the menu bike ticking over
 CHIME_NOTES = (784.0, 1046.5, 1318.5)  # Hz: G5, C6, E6, rising
 COIN_NOTES = (987.8, 1318.5)  # Hz: B5 then E6
+# D major's pentatonic from D6 up, in the key of the jingles.
+SPARKLE_NOTES = (1174.7, 1318.5, 1480.0, 1760.0, 1975.5, 2349.3)  # Hz
+SPARKLE_STEP = 0.07  # s between its notes
 BELL_RATIOS = np.array([1.0, 2.76, 5.40, 8.93])  # a small struck bar's partials
 
 
@@ -76,6 +80,34 @@ def save_chime(rng):
         note = bell(n, freq, 0.5, rng)
         kit.place(out, kit.pan(note, -0.3 + 0.3 * i), kit.samples(0.09 * i))
     return kit.normalise(kit.fade_out(out, 0.3), -4.0)
+
+
+def reward_sparkle(rng):
+    """Stars landing on the result page: a quick run up of small bells, left to right, with a
+    glitter of tiny ticks over it."""
+    n = kit.samples(1.4)
+    out = np.zeros((2, n))
+    for i, freq in enumerate(SPARKLE_NOTES):
+        note = bell(n, freq, 0.35, rng) * (0.7 + 0.3 * rng.uniform())
+        kit.place(
+            out,
+            kit.pan(note, -0.6 + 1.2 * i / (len(SPARKLE_NOTES) - 1)),
+            kit.samples(SPARKLE_STEP * i),
+        )
+    for _ in range(30):
+        length = kit.samples(0.004)
+        glint = kit.band_noise(length, 6000, 12000, rng) * kit.strike(length, 0.0002, 0.001)
+        at = kit.samples(rng.uniform(0.05, 0.8))
+        kit.place(out, kit.pan(rng.uniform(0.1, 0.3) * glint, rng.uniform(-0.8, 0.8)), at)
+    return kit.normalise(kit.fade_out(out, 0.3), -4.0)
+
+
+def page_open(rng):
+    """A page sliding in: a soft swish of air, quieter than any click."""
+    n = kit.samples(0.45)
+    swish = kit.band_noise(n, 400, 3000, rng) * kit.hold(n, 0.06, 0.1, 0.08)
+    swish = kit.spectral(swish, kit.resonance(1200, 1.5, 4))
+    return kit.normalise(kit.fade_out(np.stack([swish, np.roll(swish, 53)]), 0.1), -10.0)
 
 
 def square(freq, n, top=8000):
@@ -184,6 +216,8 @@ SOUNDS = {
     "fire_whoosh": (fire_whoosh, 12),
     "save_chime": (save_chime, 13),
     "coin": (coin, 14),
+    "reward_sparkle": (reward_sparkle, 20),
+    "page_open": (page_open, 22),
     "button_click": (button_click, 15),
     "toggle_click": (toggle_click, 16),
     "menu_bang": (menu_bang, 17),

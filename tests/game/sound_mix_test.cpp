@@ -163,11 +163,13 @@ TEST_F(LevelSound, MusicAndSoundsMutedIsSilenceJinglesIncluded) {
   const Heard muted = listen(120);
   EXPECT_LT(muted.peak, kSilent);
 
-  // Switched back on, the pause page's way, the music and the engine come back.
+  // Switched back on, the pause page's way, the music, the ambience and the engine come back.
   sound.EnableMusic();
   sound.EnableSounds();
   EXPECT_GT(listen(30).rms(), kHeard);
   EXPECT_TRUE(sound.SOURCE4->isPlaying());
+  EXPECT_TRUE(sound.MUSICSOURCE[0]->isPlaying());
+  EXPECT_TRUE(sound.Ambiencesound->isPlaying());
 }
 
 TEST(BakedSounds, EverySoundLoadsBelowClippingAndEveryLoopJoinsWithoutAClick) {
@@ -181,6 +183,8 @@ TEST(BakedSounds, EverySoundLoadsBelowClippingAndEveryLoopJoinsWithoutAClick) {
       {"fire_whoosh", 0.5f, 2, false},
       {"save_chime", 0.5f, 2, false},
       {"coin", 0.2f, 1, false},
+      {"reward_sparkle", 0.5f, 2, false},
+      {"page_open", 0.2f, 1, false},
       {"button_click", 0.02f, 0.2f, false},
       {"toggle_click", 0.02f, 0.3f, false},
       {"menu_bang", 0.5f, 2, false},

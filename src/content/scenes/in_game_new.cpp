@@ -55,7 +55,11 @@ void composeSound(eng::Object& o) {
   auto& music = speaker(o, "Music", SoundManager::kBackgroundVolume);
   sound.MUSICSOURCE = {&music};
   sound.Bgsource = &music;
-  sound.Ambiencesound = &speaker(o, "Ambience", kAmbienceVolume);
+  // The sounds switch turns the ambience off, which stops it, and on again, which starts nothing:
+  // the source itself picks its loop up again as it comes back on, after a pause say.
+  auto& ambience = speaker(o, "Ambience", kAmbienceVolume);
+  ambience.playOnEnable = true;
+  sound.Ambiencesound = &ambience;
   sound.bg_music_clip = {clip("ride_tune"), clip("canyon_ambience")};
 
   sound.SORUCE1 = &speaker(o, "Interface", kInterfaceVolume);
@@ -72,8 +76,10 @@ void composeSound(eng::Object& o) {
 
   eng::Object& jingles = o.addChild("Jingles");
   jingles.add<eng::AudioSource>(eng::AudioSettings{.volume = kJingleVolume});
-  jingles.add<Audiomanger>().Allclips = {clip("level_start"), nullptr, nullptr, clip("level_fail"),
-                                         clip("level_complete")};
+  // The result jingles play on the interface channel as the level ends; the pages add their own
+  // lighter sounds as they open, rather than the same jingle a moment later.
+  jingles.add<Audiomanger>().Allclips = {clip("level_start"), nullptr, nullptr, clip("page_open"),
+                                         clip("reward_sparkle")};
 }
 
 void compose(eng::Engine& e) {
