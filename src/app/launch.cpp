@@ -1,14 +1,57 @@
-// The game's start: an engine, the content, the first scene.
+// The game's start: the data folder and its store, an engine, the content, the first scene.
 #include "app/launch.h"
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "content/game_content.h"
+#include "engine/scene/behaviour.h"
+#include "engine/store/preferences.h"
 #include "engine/time/wall_clock.h"
+#include "game/services/plugin_manager.h"
+#include "game/services/toast.h"
 
 namespace app {
+namespace {
 
-std::unique_ptr<eng::Engine> startGame(const Launch& launch) {
+constexpr const char* kStoreName = "prefs.db";
+
+/// Sentences about the store, held until a scene has a toast to show them in: the store is opened
+/// before the first scene exists, and a scene may have none.
+class StoreNotices : public eng::Behaviour {
+ public:
+  void tell(std::string sentence) { waiting_.push_back(std::move(sentence)); }
+
+ protected:
+  void onFrame() override {
+    if (waiting_.empty() || !Toast::Instance) return;
+    for (const std::string& sentence : std::exchange(waiting_, {})) PluginManager::ShowToast(sentence);
+  }
+
+ private:
+  std::vector<std::string> waiting_;
+};
+
+/// The store on the data folder; whatever keeps it from the disk is told to the player, and the
+/// game plays on with the values in memory.
+std::unique_ptr<eng::Preferences> openStore(eng::Engine& engine, const eng::DataFolder& data) {
+  eng::Object& kept = engine.create("StoreNotices");
+  engine.keepAcrossLoads(kept);
+  eng::Ref<StoreNotices> notices = &kept.add<StoreNotices>();
+  auto prefs = std::make_unique<eng::Preferences>();
+  prefs->problem = [notices](const std::string& sentence) {
+    if (notices) notices->tell(sentence);
+  };
+  const eng::Preferences::Opened opened = prefs->open(data.file(kStoreName));
+  if (!opened.message.empty()) notices->tell(opened.message);
+  return prefs;
+}
+
+}  // namespace
+
+Game startGame(const Launch& launch) {
+  eng::DataFolder data(eng::DataFolder::locate(launch.dataDir));
   auto engine = std::make_unique<eng::Engine>(
       eng::EngineSetup{.faultsAreFatal = launch.faultsAreFatal,
                        .seed = launch.seed,
@@ -19,10 +62,11 @@ std::unique_ptr<eng::Engine> startGame(const Launch& launch) {
       throw std::runtime_error("--clock wants a time like 2026-01-31T12:00:00, not " + *launch.clock);
     engine->clock().set(*start, nullptr);
   }
+  engine->setPrefs(openStore(*engine, data));
   content::checkContent();
   content::registerGame(*engine);
   engine->loadScene(content::kFirstScene);
-  return engine;
+  return {std::move(data), std::move(engine)};
 }
 
 }  // namespace app

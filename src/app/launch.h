@@ -7,11 +7,12 @@
 #include <string>
 
 #include "engine/frame/engine.h"
+#include "engine/store/data_folder.h"
 
 namespace app {
 
 struct Launch {
-  std::optional<std::string> dataDir;
+  std::optional<std::string> dataDir;  // else the user's data folder
   std::optional<std::string> settingsFile;
   int width = 1280, height = 720;  // the logical screen
   std::uint64_t seed = 1;
@@ -19,8 +20,15 @@ struct Launch {
   bool faultsAreFatal = false;
 };
 
-/// A game ready to run its first frame: content registered, the first scene on its way.
-/// Throws std::runtime_error with one clear line when it cannot start.
-std::unique_ptr<eng::Engine> startGame(const Launch& launch);
+/// A game ready to run its first frame: content registered, the store open on the data folder,
+/// the first scene on its way.
+struct Game {
+  eng::DataFolder data;  // locked while the game runs; the engine goes first
+  std::unique_ptr<eng::Engine> engine;
+};
+
+/// Throws std::runtime_error with one clear line when it cannot start, as when another copy of
+/// the game holds the data folder.
+Game startGame(const Launch& launch);
 
 }  // namespace app

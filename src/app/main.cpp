@@ -54,15 +54,16 @@ int main(int argc, char** argv) {
   }
 
   app::Settings settings;
-  std::unique_ptr<eng::Engine> engine;
+  std::optional<app::Game> game;
   try {
     settings = app::Settings::read(settingsFile);
     launch.dataDir = data;
     launch.settingsFile = settingsFile;
-    engine = app::startGame(launch);
+    game.emplace(app::startGame(launch));
   } catch (const std::exception& e) {
     return fail(e.what());
   }
+  std::unique_ptr<eng::Engine>& engine = game->engine;
 
   auto window = eng::openWindow({.size = {settings.windowWidth, settings.windowHeight},
                                  .fullscreen = fullscreen || settings.fullscreen});

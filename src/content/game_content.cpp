@@ -5,6 +5,7 @@
 #include "content/controls/ride_controls.h"
 #include "content/levels/campaign_levels.h"
 #include "content/scenes/in_game_new.h"
+#include "content/scenes/main_menu.h"
 #include "engine/frame/engine.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
@@ -58,6 +59,7 @@ void registerGame(eng::Engine& engine) {
   registerRideControls(engine);
   registerCampaignLevels(engine);
   registerInGameNew(engine);
+  registerMainMenu(engine);
 }
 
 }  // namespace content

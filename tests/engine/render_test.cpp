@@ -19,27 +19,17 @@
 #include "engine/render/texture.h"
 #include "engine/resources/model.h"
 #include "engine/resources/resources.h"
+#include "tests/engine/headless_screen.h"
 
 namespace {
 
 using namespace eng;
 
-constexpr glm::ivec2 kTarget{1280, 720};
+constexpr glm::ivec2 kTarget = headless::kHeadlessTarget;
 const vec3 kSky{0.2f, 0.4f, 0.9f};
 const vec4 kRed{0.9f, 0.1f, 0.1f, 1};
 
-/// One off-screen context for the whole run: a context and its compiled programs take a tenth of
-/// a second to make, and each test's renderer starts warm on the same one.
-std::shared_ptr<GraphicsContext> sharedContext() {
-  static const std::shared_ptr<GraphicsContext> context = [] {
-    keepHeapForRasteriser();
-    keepGraphicsDriverLoaded();
-    auto opened = openHeadless(kTarget);
-    if (!opened) ADD_FAILURE() << opened.error;
-    return std::shared_ptr<GraphicsContext>(std::move(opened.value));
-  }();
-  return context;
-}
+using headless::sharedContext;
 
 float difference(vec3 a, vec3 b) {
   const vec3 d = glm::abs(a - b);

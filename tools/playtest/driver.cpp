@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <istream>
@@ -17,6 +18,7 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/store/preferences.h"
 #include "game/level/game_controller.h"
 #include "game/level/levels_manager.h"
 #include "game/menus/select_world.h"
@@ -29,29 +31,36 @@ constexpr float kRideLimit = 300;    // s of game time before a ride fails
 constexpr float kUntilLimit = 30;    // s before an `until` fails
 constexpr int kStartUpFrames = 600;  // frames that start-up may take at most
 
-/// The words of a line; double quotes hold a name with blanks; `#` starts a comment.
-std::vector<std::string> split(const std::string& line) {
+/// The words of a line; double quotes hold a name with blanks; `#` starts a comment. `quoted`
+/// says of each word whether it had quotes.
+std::vector<std::string> split(const std::string& line, std::vector<bool>& quotedWords) {
   std::vector<std::string> w;
   std::string cur;
-  bool quoted = false, any = false;
+  bool quoted = false, any = false, hadQuotes = false;
+  auto endWord = [&] {
+    if (any) {
+      w.push_back(cur);
+      quotedWords.push_back(hadQuotes);
+    }
+    cur.clear();
+    any = hadQuotes = false;
+  };
   for (char c : line) {
     if (c == '"') {
       quoted = !quoted;
-      any = true;
+      any = hadQuotes = true;
       continue;
     }
     if (!quoted && c == '#') break;
     if (!quoted && std::isspace(static_cast<unsigned char>(c))) {
-      if (any) w.push_back(cur);
-      cur.clear();
-      any = false;
+      endWord();
       continue;
     }
     cur += c;
     any = true;
   }
   if (quoted) throw Failure("a quoted name is not closed");
-  if (any) w.push_back(cur);
+  endWord();
   return w;
 }
 
@@ -64,6 +73,49 @@ float number(const std::string& s) {
   } catch (const std::exception&) {
     throw Failure(fmt::format("'{}' is not a number", s));
   }
+}
+
+/// A stored value as a script writes it: digits are an integer, a decimal number a float, and
+/// anything else, or anything in quotes, a string.
+eng::Preferences::Value prefValue(const std::string& word, bool quoted) {
+  if (quoted) return word;
+  const bool digits = !word.empty() &&
+                      std::all_of(word.begin() + (word[0] == '-' ? 1 : 0), word.end(),
+                                  [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) &&
+                      word != "-";
+  if (digits) {
+    try {
+      return std::stoi(word);
+    } catch (const std::out_of_range&) {
+      throw Failure(fmt::format("{} is too large for an integer; quote it to store a string", word));
+    }
+  }
+  // Only a plain decimal is a float: stof would also take "inf" or "0x10".
+  if (word.find_first_not_of("0123456789.-+e") != std::string::npos) return word;
+  try {
+    size_t used = 0;
+    const float v = std::stof(word, &used);
+    if (used == word.size()) return v;
+  } catch (const std::exception&) {
+  }
+  return word;
+}
+
+/// A stored value as a script would write it; nothing when there is none.
+std::string shown(const std::optional<eng::Preferences::Value>& value) {
+  if (!value) return "";
+  if (const int* i = std::get_if<int>(&*value)) return std::to_string(*i);
+  if (const float* f = std::get_if<float>(&*value)) return fmt::format("{}", *f);
+  return fmt::format("\"{}\"", std::get<std::string>(*value));
+}
+
+void storePref(eng::Preferences& prefs, const std::string& key, const eng::Preferences::Value& value) {
+  if (const int* i = std::get_if<int>(&value))
+    prefs.setInt(key, *i);
+  else if (const float* f = std::get_if<float>(&value))
+    prefs.setFloat(key, *f);
+  else
+    prefs.setString(key, std::get<std::string>(value));
 }
 
 std::string typeName(const eng::Component& c) {
@@ -89,7 +141,15 @@ long residentMegabytes() {
 Driver::Driver(const app::Launch& launch, std::ostream& out) : out_(out) {
   app::Launch l = launch;
   l.faultsAreFatal = true;
-  engine_ = app::startGame(l);
+  if (!l.dataDir) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "scree-playtest-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary data folder can be made");
+    scratch_ = pattern;
+    l.dataDir = scratch_;
+  }
+  app::Game game = app::startGame(l);
+  data_.emplace(std::move(game.data));
+  engine_ = std::move(game.engine);
   // Drawing is off until a script asks for it; a context that cannot be had only stops `shot`.
   auto context = eng::openHeadless({launch.width, launch.height});
   if (context) {
@@ -104,6 +164,9 @@ Driver::Driver(const app::Launch& launch, std::ostream& out) : out_(out) {
 Driver::~Driver() {
   rider_.reset();
   engine_.reset();
+  data_.reset();
+  std::error_code ec;
+  if (!scratch_.empty()) std::filesystem::remove_all(scratch_, ec);
 }
 
 void Driver::frame() {
@@ -158,7 +221,8 @@ eng::vec2 Driver::target(const std::string& name) {
 }
 
 void Driver::command(const std::string& line) {
-  const auto w = split(line);
+  std::vector<bool> quoted;
+  const auto w = split(line, quoted);
   if (w.empty()) return;
   const std::string& c = w[0];
   auto need = [&](size_t n) {
@@ -247,6 +311,23 @@ void Driver::command(const std::string& line) {
     if (r) r->setSmoothing(w[1] == "on" ? eng::Smoothing::On : eng::Smoothing::Off);
   } else if (c == "stats") {
     stats();
+  } else if (c == "pref") {
+    need(1);
+    auto& prefs = engine_->prefs();
+    if (w.size() > 2) {
+      // Committed at once, as a frame of its own, so that it is on disk even if no frame follows.
+      storePref(prefs, w[1], prefValue(w[2], quoted[2]));
+      prefs.commit();
+    } else {
+      out_ << w[1] << "=" << shown(prefs.get(w[1])) << "\n";
+    }
+  } else if (c == "expect") {
+    need(2);
+    const auto actual = engine_->prefs().get(w[1]);
+    const eng::Preferences::Value expected = prefValue(w[2], quoted[2]);
+    if (actual != expected)
+      throw Failure(
+          fmt::format("{} is {}, not {}", w[1], actual ? shown(actual) : "not stored", shown(expected)));
   } else {
     throw Failure(fmt::format("'{}' is no playtest command", c));
   }

@@ -41,6 +41,8 @@ class Driver {
   void startUp();
   void open(const std::string& scene);
 
+  std::string scratch_;  // the temporary data folder, removed at the end; empty with --data
+  std::optional<eng::DataFolder> data_;
   std::unique_ptr<eng::Engine> engine_;
   std::ostream& out_;
   std::unique_ptr<TestRider> rider_;

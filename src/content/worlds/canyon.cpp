@@ -121,7 +121,7 @@ void composeClouds(Object& root, float x0, float x1) {
 
 }  // namespace
 
-void composeCanyonScenery(Object& root, const TrackLayout& layout) {
+void composeCanyonSky(Object& root) {
   const WorldLook& look = worldLook(1);
   auto& env = root.add<eng::Environment>();
   env.skyTop = vec3(look.skyTop);
@@ -133,7 +133,10 @@ void composeCanyonScenery(Object& root, const TrackLayout& layout) {
   env.heightFogColour = vec3(hex("946090"));
   env.heightFogTop = -8;
   env.heightFogDensity = 0.045f;
+}
 
+void composeCanyonBackground(Object& root, const TrackLayout& layout) {
+  const WorldLook& look = worldLook(1);
   float lowest = 0;
   for (const auto& run : layout.runs)
     for (const auto& p : run.top) lowest = std::min(lowest, p.y);

@@ -3,7 +3,8 @@
 
 namespace content {
 
-void composeCanyonScenery(eng::Object& root, const TrackLayout& layout);
+void composeCanyonSky(eng::Object& root);
+void composeCanyonBackground(eng::Object& root, const TrackLayout& layout);
 
 const WorldLook& worldLook(int /*world*/) {
   static const WorldLook canyon{
@@ -29,8 +30,10 @@ const WorldLook& worldLook(int /*world*/) {
   return canyon;
 }
 
-void composeWorldScenery(eng::Object& root, const TrackLayout& layout, int /*world*/) {
-  composeCanyonScenery(root, layout);
+void composeWorldSky(eng::Object& root, int /*world*/) { composeCanyonSky(root); }
+
+void composeWorldBackground(eng::Object& root, const TrackLayout& layout, int /*world*/) {
+  composeCanyonBackground(root, layout);
 }
 
 }  // namespace content

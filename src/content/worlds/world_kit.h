@@ -27,7 +27,9 @@ const WorldLook& worldLook(int world);
 
 /// Dresses a built track of `world` with its meshes and props (part of the level template).
 void dressTrack(eng::Object& root, const TrackLayout& layout, int world);
-/// The world's sky, light, fog and far scenery around a track (part of the level scene).
-void composeWorldScenery(eng::Object& root, const TrackLayout& layout, int world);
+/// The world's sky, light and fog.
+void composeWorldSky(eng::Object& root, int world);
+/// The world's scenery behind a track: the canyon floor, the layers of buttes, the clouds.
+void composeWorldBackground(eng::Object& root, const TrackLayout& layout, int world);
 
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -16,6 +17,16 @@ class Texture;
 struct ScreenRect {
   vec2 position{0};
   vec2 size{0};
+  bool operator==(const ScreenRect&) const = default;
+};
+
+/// How a distance-field picture is inked. Its alpha is a distance to an edge: 0.5 on the edge,
+/// more inside. What lies beyond `edge` is ink, with one screen pixel of smoothing at any scale,
+/// and `softness` more of the distance on top of that (a blurred shadow).
+struct DistanceInk {
+  float edge = 0.5f;
+  float softness = 0;
+  bool operator==(const DistanceInk&) const = default;
 };
 
 class ImmediateLayer {
@@ -27,20 +38,31 @@ class ImmediateLayer {
   /// Any four corners, in order around the quad (slanted buttons, rotated icons), with their uvs.
   void quad(const std::array<vec2, 4>& corners, const std::array<vec2, 4>& uvs, vec4 colour,
             const std::shared_ptr<Texture>& texture = nullptr, Blend blend = Blend::Alpha);
+  /// A quad of a distance-field picture (glyphs): its colour, inked where the distance passes
+  /// `ink.edge`.
+  void distanceQuad(const std::array<vec2, 4>& corners, const std::array<vec2, 4>& uvs, vec4 colour,
+                    const std::shared_ptr<Texture>& texture, DistanceInk ink);
+  /// Quads queued from now on are cut to `clip` (scroll views); none draws them whole again.
+  void setClip(std::optional<ScreenRect> clip);
+  const std::optional<ScreenRect>& clip() const { return clip_; }
   int quadCount() const { return quads_; }
+  /// Forgets the quads and the clip.
   void clear();
 
   struct Vertex {
     vec2 position;
     vec2 uv;
     vec4 colour;
+    DistanceInk ink;  // read only in distance batches
   };
-  /// Consecutive quads with one texture and blend: one draw call.
+  /// Consecutive quads with one texture, blend, kind of picture and clip: one draw call.
   struct Batch {
     std::shared_ptr<Texture> texture;
     Blend blend;
     int firstVertex;
     int vertexCount;
+    bool distance = false;
+    std::optional<ScreenRect> clip;
   };
   const std::vector<Vertex>& vertices() const { return vertices_; }
   const std::vector<Batch>& batches() const { return batches_; }
@@ -48,7 +70,11 @@ class ImmediateLayer {
  private:
   std::vector<Vertex> vertices_;  // six a quad
   std::vector<Batch> batches_;
+  std::optional<ScreenRect> clip_;
   int quads_ = 0;
+
+  void push(const std::array<vec2, 4>& corners, const std::array<vec2, 4>& uvs, vec4 colour,
+            const std::shared_ptr<Texture>& texture, Blend blend, bool distance, DistanceInk ink);
 };
 
 }  // namespace eng

@@ -747,9 +747,16 @@ void Renderer::Impl::drawImmediate() {
   if (immediate.batches().empty() || box.size.x <= 0) return;
   glViewport(box.origin.x, box.origin.y, box.size.x, box.size.y);
   streamVertices.clear();
-  for (const ImmediateLayer::Vertex& v : immediate.vertices())
-    streamVertices.push_back(gpuVertex(vec3(v.position, 0), v.uv, v.colour));
+  for (const ImmediateLayer::Vertex& v : immediate.vertices()) {
+    GpuVertex g = gpuVertex(vec3(v.position, 0), v.uv, v.colour);
+    // A screen quad has no use for a normal: distance batches read their ink from its place.
+    g.normal[0] = v.ink.edge;
+    g.normal[1] = v.ink.softness;
+    g.normal[2] = 0;
+    streamVertices.push_back(g);
+  }
   device->stream.fill(streamVertices);
+  const vec2 toTarget = vec2(box.size) / logical;
 
   // The screen's logical pixels, y from the bottom.
   viewProjection = glm::ortho(0.0f, logical.x, 0.0f, logical.y, -1.0f, 1.0f);
@@ -763,15 +770,27 @@ void Renderer::Impl::drawImmediate() {
                      .depthWrite = false,
                      .depthTest = false,
                      .fog = false};
-    shaders::SurfaceProgram& p = useSurface(variantOf(m, false), m);
+    unsigned variant = variantOf(m, false);
+    if (batch.distance) variant = (variant & ~shaders::kTextured) | shaders::kDistance;
+    shaders::SurfaceProgram& p = useSurface(variant, m);
     glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(identity));
     glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(glm::mat3(1)));
     gl.cull(false, false);
+    if (batch.clip) {
+      const glm::ivec2 a = box.origin + glm::ivec2(glm::round(batch.clip->position * toTarget));
+      const glm::ivec2 b =
+          box.origin + glm::ivec2(glm::round((batch.clip->position + batch.clip->size) * toTarget));
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(a.x, a.y, std::max(0, b.x - a.x), std::max(0, b.y - a.y));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
     glBindVertexArray(device->stream.vao);
     glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
     ++stats.drawCalls;
     stats.triangles += batch.vertexCount / 3;
   }
+  glDisable(GL_SCISSOR_TEST);
 }
 
 Renderer::Renderer(std::shared_ptr<GraphicsContext> context, RendererSettings settings)

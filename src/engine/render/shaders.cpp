@@ -44,6 +44,9 @@ out vec4 vColour;
 out vec2 vUv;
 out vec3 vFogAdd;
 out float vKeep;
+#ifdef DISTANCE
+out vec2 vInk;  // the distance-field edge and softness, carried in the normal's place
+#endif
 
 void main() {
 #ifdef SKINNED
@@ -68,6 +71,9 @@ void main() {
   vFogAdd = uHeightFogColour * (h * (1.0 - f)) + uFogColour * f;
   vColour = colour;
   vUv = aUv;
+#ifdef DISTANCE
+  vInk = aNormal.xy;
+#endif
 }
 )";
 
@@ -77,8 +83,11 @@ in vec4 vColour;
 in vec2 vUv;
 in vec3 vFogAdd;
 in float vKeep;
-#ifdef TEXTURED
+#if defined(TEXTURED) || defined(DISTANCE)
 uniform sampler2D uTexture;
+#endif
+#ifdef DISTANCE
+in vec2 vInk;
 #endif
 out vec4 oColour;
 
@@ -86,6 +95,12 @@ void main() {
   vec4 c = vColour;
 #ifdef TEXTURED
   c *= texture(uTexture, vUv);
+#endif
+#ifdef DISTANCE
+  // One screen pixel of the distance is the smoothed edge, so letters are crisp at any scale.
+  float d = texture(uTexture, vUv).a;
+  float pixel = length(vec2(dFdx(d), dFdy(d)));
+  c.a *= clamp((d - vInk.x) / (pixel + 2.0 * vInk.y + 1e-4) + 0.5, 0.0, 1.0);
 #endif
   c.rgb = c.rgb * vKeep + vFogAdd;
 #ifdef PREMULTIPLIED
@@ -238,6 +253,7 @@ SurfaceProgram& Programs::surface(unsigned variant) {
     defines += fmt::format("#define SKINNED\n#define MAX_BONES {}\n", SkinnedMeshRenderer::kMaxBones);
   if (variant & kTextured) defines += "#define TEXTURED\n";
   if (variant & kPremultiplied) defines += "#define PREMULTIPLIED\n";
+  if (variant & kDistance) defines += "#define DISTANCE\n";
   auto p = std::make_unique<SurfaceProgram>();
   p->id = link(defines, kSurfaceVertex, kSurfaceFragment, fmt::format("surface {}", variant));
   const auto at = [&](const char* name) { return glGetUniformLocation(p->id, name); };

@@ -13,7 +13,8 @@ enum Variant : unsigned {
   kSkinned = 2,        // vertices follow up to four bones
   kTextured = 4,       // samples a texture (else the texture is white and skipped)
   kPremultiplied = 8,  // outputs colour x alpha, for the multiply blend
-  kVariants = 16,
+  kDistance = 16,      // the texture's alpha is a distance field, inked past the vertex's edge
+  kVariants = 32,
 };
 
 struct SurfaceProgram {

@@ -26,10 +26,15 @@ std::filesystem::path Resources::defaultRoot() {
 Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {}
 
 std::shared_ptr<Texture> Resources::tryTexture(std::string_view path, std::string& error) {
+  return tryTexture(path, TextureOptions{}, error);
+}
+
+std::shared_ptr<Texture> Resources::tryTexture(std::string_view path, const TextureOptions& options,
+                                               std::string& error) {
   if (auto it = textures_.find(path); it != textures_.end()) return it->second;
   Image image = readPng((root_ / path).string(), error);
   if (image.empty()) return nullptr;
-  auto texture = std::make_shared<Texture>(std::move(image));
+  auto texture = std::make_shared<Texture>(std::move(image), options);
   texture->name = std::string(path);
   textures_.emplace(std::string(path), texture);
   return texture;
@@ -43,9 +48,11 @@ std::shared_ptr<Model> Resources::tryModel(std::string_view path, std::string& e
   return model;
 }
 
-std::shared_ptr<Texture> Resources::texture(std::string_view path) {
+std::shared_ptr<Texture> Resources::texture(std::string_view path) { return texture(path, TextureOptions{}); }
+
+std::shared_ptr<Texture> Resources::texture(std::string_view path, const TextureOptions& options) {
   std::string error;
-  auto texture = tryTexture(path, error);
+  auto texture = tryTexture(path, options, error);
   if (!texture) raise("texture " + error);
   return texture;
 }

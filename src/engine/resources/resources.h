@@ -11,6 +11,7 @@ namespace eng {
 
 class Texture;
 class Model;
+struct TextureOptions;
 
 /// A missing or broken asset is an engine fault that names its path: fatal in tests, logged in
 /// play. At start-up, the try… forms give the reason as a line to print instead.
@@ -25,11 +26,13 @@ class Resources {
   /// Reads from another folder from now on; what was read stays cached by its path.
   void setRoot(std::filesystem::path root) { root_ = std::move(root); }
 
-  /// A PNG, e.g. "textures/helmet_01.png".
+  /// A PNG, e.g. "textures/helmet_01.png"; the options of its first reading hold.
   std::shared_ptr<Texture> texture(std::string_view path);
+  std::shared_ptr<Texture> texture(std::string_view path, const TextureOptions& options);
   /// A glTF model, e.g. "models/bike_01.glb".
   std::shared_ptr<Model> model(std::string_view path);
   std::shared_ptr<Texture> tryTexture(std::string_view path, std::string& error);
+  std::shared_ptr<Texture> tryTexture(std::string_view path, const TextureOptions& options, std::string& error);
   std::shared_ptr<Model> tryModel(std::string_view path, std::string& error);
 
   /// Forgets everything; what is in use stays alive with its users.

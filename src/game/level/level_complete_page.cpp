@@ -19,6 +19,7 @@
 #include "game/progress/store_manager.h"
 #include "game/ride/campaign_bike.h"
 #include "game/services/plugin_manager.h"
+#include "game/localisation/language_setup.h"
 #include "game/sound/audio_manager.h"
 
 namespace {
@@ -107,6 +108,9 @@ eng::Routine LevelComplte_Tarnwick::activateBtns() {
   bringIn(RetryBtn);
   co_await eng::wait(0.1f);
   bringIn(NextBtn);
+  // The badge pops in once the buttons are up.
+  co_await eng::wait(0.4f);
+  Anim2();
 }
 
 void LevelComplte_Tarnwick::NextLevel() {
@@ -135,7 +139,8 @@ void LevelComplte_Tarnwick::Close() {
 
 void LevelComplte_Tarnwick::Anim2() {
   if (eng::ui::Text* badge = textToShow.get(); badge && !BadgeNames.empty())
-    badge->text = BadgeNames[static_cast<size_t>(eng::engine().random().range(0, static_cast<int>(BadgeNames.size())))];
+    badge->text = languageSetup::localised(
+        BadgeNames[static_cast<size_t>(eng::engine().random().range(0, static_cast<int>(BadgeNames.size())))]);
   for (const auto& ref : objectsType6) {
     eng::Object* o = ref.get();
     if (!o) continue;

@@ -12,9 +12,11 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
 #include "game/level/game_controller.h"
+#include "game/level/skip_level_page.h"
 #include "game/menus/loading.h"
 #include "game/menus/qz_menu.h"
 #include "game/services/plugin_manager.h"
+#include "game/localisation/language_setup.h"
 #include "game/sound/audio_manager.h"
 
 namespace {
@@ -30,6 +32,7 @@ void Levelfail::onEnable() {
   after(kBackgroundDelay, &Levelfail::Enablebg);
   if (auto* source = object().get<eng::AudioSource>()) source->play();
   if (eng::Object* pause = pauseBtn.get()) pause->setActive(false);
+  if (eng::Object* skip = skipOffer.get()) skip->setActive(SkipLevel_TW::worthSkipping());
   retryReady = false;
   after(kTapDelay, &Levelfail::MakeretryReadyTrue);
   UpdatePageStatus();
@@ -76,7 +79,8 @@ void LevelFail_Tarnwick::onEnable() {
   slideIn(objectsType1, val, 0.5f);
   popIn(objectsType2, 1.0f, 0.5f, 0.2f);
   if (eng::ui::Text* caption = textToShow.get(); caption && !failText.empty())
-    caption->text = failText[static_cast<size_t>(eng::engine().random().range(0, static_cast<int>(failText.size())))];
+    caption->text = languageSetup::localised(
+        failText[static_cast<size_t>(eng::engine().random().range(0, static_cast<int>(failText.size())))]);
   if (Audiomanger* jingles = Audiomanger::Obj.get()) jingles->Levelfailsound();
 }
 

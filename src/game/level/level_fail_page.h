@@ -20,6 +20,8 @@ class Levelfail : public CampaignPage {
   eng::Ref<eng::ui::Canvas> targetCamera;
   eng::Ref<LevelFail_Tarnwick> levelFail_TWRef;
   eng::Ref<eng::Object> pauseBtn;
+  /// The button that offers the skip, shown only where a skip would open a level.
+  eng::Ref<eng::Object> skipOffer;
   bool retryReady = false;
 
   void Enablebg();

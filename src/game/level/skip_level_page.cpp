@@ -2,6 +2,7 @@
 #include "game/level/skip_level_page.h"
 
 #include "engine/frame/engine.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/level/game_controller.h"
 #include "game/level/level_complete_page.h"
@@ -34,6 +35,7 @@ void SkipLevel_TW::onEnable() {
   slideIn(objectsType1, val, 0.5f);
   popIn(objectsType2, 1, 0.5f, 0.2f);
   if (eng::ui::Text* t = coinsHave.get()) t->text = std::to_string(StoreManager::GetCoins());
+  if (eng::ui::Button* b = skipBtn.get()) b->interactable = StoreManager::GetCoins() >= coinsToSpend;
   UpdatePageStatus();
 }
 

@@ -6,7 +6,8 @@
 
 namespace eng::ui {
 class Text;
-}
+class Button;
+}  // namespace eng::ui
 class LevelComplte_Tarnwick;
 class Levelfail;
 class GameController;
@@ -19,6 +20,8 @@ class SkipLevel_TW : public CampaignPage {
   eng::Ref<Levelfail> _levelFailRef;
   eng::Ref<GameController> gameControllerRef;
   eng::Ref<eng::ui::Text> coinsHave;
+  /// The skip button, which can't be pressed without the coins.
+  eng::Ref<eng::ui::Button> skipBtn;
   int coinsToSpend = 10000;
   float val = 100;
 

@@ -110,3 +110,8 @@ std::string languageSetup::getNsetText(std::string_view attributeValue) const {
 std::string languageSetup::text(std::string_view key) {
   return langObj ? langObj->getNsetText(key) : std::string();
 }
+
+std::string languageSetup::localised(std::string_view english) {
+  const std::string found = text(lower(std::string(english)));
+  return found.empty() ? std::string(english) : found;
+}

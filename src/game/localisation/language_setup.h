@@ -35,6 +35,9 @@ class languageSetup : public eng::Behaviour {
 
   /// Through the instance, or empty when there is none.
   static std::string text(std::string_view key);
+  /// A text the code holds in English, in the current language when the table has it (its key is
+  /// the English lower-cased).
+  static std::string localised(std::string_view english);
 
  protected:
   void onCreate() override;

@@ -1,0 +1,84 @@
+// Composing the kept objects the first time a scene asks for them.
+#include "content/scenes/kept_services.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "content/assets_folder.h"
+#include "content/ui/theme.h"
+#include "engine/frame/engine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/localisation/language_setup.h"
+#include "game/menus/loading.h"
+#include "game/services/plugin_manager.h"
+#include "game/services/toast.h"
+
+namespace content {
+namespace {
+
+using eng::Object;
+using namespace ui;
+
+constexpr int kToastOrder = 30;
+constexpr int kLoadingOrder = 40;
+constexpr const char* kLanguageTable = "lang/MultiLanguage.txt";
+
+std::string readText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("can't read " + path);
+  std::ostringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+void languageTable(eng::Engine& e) {
+  Object& o = e.create("LanguageSetup");
+  o.add<languageSetup>().tableText = readText(assetPath(kLanguageTable));
+}
+
+void loader(eng::Engine& e) {
+  Object& root = canvas(e, "Loader", kLoadingOrder);
+  auto& load = root.add<loading>();
+  Object& overlay = group(root, "LoadingOverlay", fill());
+  auto& backdrop = plate(overlay, "Backdrop", "rounded", fill(-8), colour::kInk);
+  backdrop.raycastTarget = true;  // nothing under a loading screen takes a tap
+  label(overlay, "Title", "gametitle", {.at = {0, 60}, .size = {900, 110}}, TextKind::Title, 96, colour::kAction);
+  Object& bar = group(overlay, "Bar", {.at = {0, -60}, .size = {520, 22}});
+  plate(bar, "Track", "rounded_small", fill(), colour::kSecondary).slant = kSlant;
+  auto& fillBar = plate(bar, "Fill", "rounded_small", fill(), colour::kAction);
+  fillBar.type = eng::ui::Image::Type::Filled;
+  fillBar.fillAmount = 0;
+  fillBar.slant = kSlant;
+  load.LoadingBar = &fillBar;
+  load.progressTxt = &label(overlay, "Progress", "", {.at = {0, -104}, .size = {400, 40}}, TextKind::Caption, 24,
+                            colour::kMuted);
+  load.img = &overlay;
+  overlay.setActive(false);
+}
+
+void toast(eng::Engine& e) {
+  Object& root = canvas(e, "Toasts", kToastOrder);
+  auto& t = root.add<Toast>();
+  Object& panel = group(root, "ToastPanel", {.anchor = {0.5f, 1}, .at = {0, -56}, .size = {620, 64}});
+  plate(panel, "Plate", "counter", fill(), eng::vec4(1, 1, 1, 0.95f)).slant = kSlant;
+  auto& words = label(panel, "Message", "", {.size = {580, 52}}, TextKind::Heading, 26);
+  words.style.wrap = false;
+  t.panel = &panel;
+  t.message = &words;
+}
+
+}  // namespace
+
+void composeKeptServices(eng::Engine& e) {
+  if (languageSetup::langObj) return;
+  languageTable(e);
+  loader(e);
+  toast(e);
+  PluginManager::hub();
+  for (const char* kept : {"LanguageSetup", "Loader", "Toasts"})
+    if (Object* o = e.find(kept)) e.keepAcrossLoads(*o);
+}
+
+}  // namespace content

@@ -1,0 +1,13 @@
+// The objects kept across scene loads: the language table, the scene loader with its overlay, the
+// toast and the services hub. Every scene asks for them; they are made once.
+#pragma once
+
+namespace eng {
+class Engine;
+}
+
+namespace content {
+
+void composeKeptServices(eng::Engine& engine);
+
+}  // namespace content

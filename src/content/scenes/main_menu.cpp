@@ -1,0 +1,40 @@
+// Composing "MainMenu".
+#include "content/scenes/main_menu.h"
+
+#include "content/levels/campaign_levels.h"
+#include "content/scenes/kept_services.h"
+#include "content/ui/theme.h"
+#include "engine/frame/engine.h"
+#include "engine/render/camera.h"
+#include "game/menus/all_menu_controller.h"
+#include "game/menus/menu_shortcut.h"
+#include "game/menus/menu_tarnwick.h"
+#include "game/menus/qz_menu.h"
+
+namespace content {
+namespace {
+
+using namespace ui;
+
+void compose(eng::Engine& e) {
+  composeKeptServices(e);
+  auto& cam = e.create("Main Camera").add<eng::Camera>();
+  cam.clear = eng::Camera::Clear::Colour;
+  cam.clearColour = colour::kInk;
+
+  eng::Object& menu = e.create("Menu");
+  menu.add<QZ_Menu>();
+  menu.add<AllMenuController_Tarnwick>();
+  menu.add<Menu_Tarnwick>();
+  auto& shortcut = menu.add<MenuShortcut>();
+  for (const auto& world : campaignTracks()) shortcut.levelsPerWorld.push_back(static_cast<int>(world.size()));
+
+  eng::Object& title = canvas(e, "Title", 0);
+  label(title, "GameTitle", "gametitle", {.at = {0, 40}, .size = {900, 120}}, TextKind::Title, 104, colour::kAction);
+}
+
+}  // namespace
+
+void registerMainMenu(eng::Engine& engine) { engine.registerScene("MainMenu", compose); }
+
+}  // namespace content

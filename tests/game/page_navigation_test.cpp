@@ -1,0 +1,153 @@
+// The open pages: registration, the tint, the back key, and the pages that stop the clock.
+#include <gtest/gtest.h>
+
+#include "engine/frame/engine.h"
+#include "engine/input/input.h"
+#include "engine/ui/widget.h"
+#include "game/level/game_controller.h"
+#include "game/level/level_fail_page.h"
+#include "game/level/pause_page.h"
+#include "game/menus/back_nav_controller.h"
+#include "game/sound/sound_manager.h"
+
+namespace {
+
+struct Page : CampaignPage {
+  int closes = 0;
+  void backClose() {
+    ++closes;
+    object().setActive(false);
+  }
+  static inline const eng::Messages<Page> messages{{"backClose", &Page::backClose}};
+};
+
+struct NavigationTest : ::testing::Test {
+  eng::Engine engine{{.faultsAreFatal = true}};
+  eng::Object& canvas = engine.create("Canvas");
+  eng::Object& tint = canvas.addChild("Tint");
+  NavigationTest() {
+    canvas.add<eng::ui::Canvas>();
+    tint.setActive(false);
+    engine.create("Back").add<BackNavController>().tintImage = &tint;
+    engine.registerScene("MainMenu", [](eng::Engine&) {});
+    engine.registerScene("InGameNew", [](eng::Engine&) {});
+    engine.frame();
+  }
+  Page& page(const char* name) {
+    eng::Object& o = canvas.addChild(name);
+    return o.add<Page>();
+  }
+  void back() {
+    engine.input().keyDown(eng::Key::Escape);
+    engine.input().keyUp(eng::Key::Escape);
+    engine.frame();
+  }
+};
+
+TEST_F(NavigationTest, APageRegistersOnceAndTheBackKeyClosesTheNewestFirst) {
+  auto& a = page("Settings");
+  auto& b = page("Share");
+  a.UpdatePageStatus();
+  a.UpdatePageStatus();
+  b.UpdatePageStatus();
+  EXPECT_EQ(BackNavController::pageNavigationStr, "_Settings_Share");
+  EXPECT_EQ(BackNavController::Totalobjs.size(), 2u);
+  EXPECT_TRUE(tint.activeSelf());
+  back();
+  EXPECT_EQ(b.closes, 1);
+  EXPECT_EQ(a.closes, 0);
+  EXPECT_TRUE(tint.activeSelf());  // a page is still up
+  back();
+  EXPECT_EQ(a.closes, 1);
+  EXPECT_EQ(BackNavController::pageNavigationStr, "");
+  EXPECT_FALSE(tint.activeSelf());
+}
+
+TEST_F(NavigationTest, APageClosedByItsOwnButtonLeavesTheListAndTakesTheTint) {
+  struct Closing : CampaignPage {
+    void close() {
+      leaveList();
+      object().setActive(false);
+    }
+  };
+  auto& p = canvas.addChild("Skip").add<Closing>();
+  p.UpdatePageStatus();
+  p.close();
+  EXPECT_EQ(BackNavController::pageNavigationStr, "");
+  EXPECT_TRUE(BackNavController::Totalobjs.empty());
+  EXPECT_FALSE(tint.activeSelf());
+}
+
+TEST_F(NavigationTest, ASceneLoadEmptiesTheList) {
+  page("Settings").UpdatePageStatus();
+  engine.loadScene("MainMenu");
+  engine.frame();
+  EXPECT_EQ(BackNavController::pageNavigationStr, "");
+  EXPECT_TRUE(BackNavController::Totalobjs.empty());
+}
+
+struct RideNavigationTest : NavigationTest {
+  GameController* hub = nullptr;
+  Ingameexit* exit = nullptr;
+  Levelfail* fail = nullptr;
+  eng::Object* controls = nullptr;
+  RideNavigationTest() {
+    GameController::savepoint = GameController::kNoSavepoint;
+    GameController::isLevelCompleted = false;
+    engine.loadScene("InGameNew");
+    engine.frame();
+    eng::Object& c = engine.create("Canvas");
+    c.add<eng::ui::Canvas>();
+    hub = &engine.create("GameController").add<GameController>();
+    controls = &engine.create("UICamera(Controls)(Clone)");
+    exit = &c.addChild("ExitPopup").add<Ingameexit>();
+    eng::Object& f = c.addChild("LevelFailPage");
+    fail = &f.add<Levelfail>();
+    fail->levelFail_TWRef = &f.add<LevelFail_Tarnwick>();
+    f.setActive(false);
+    hub->levelFailRef = fail;
+    engine.frame();
+  }
+};
+
+TEST_F(RideNavigationTest, EscInARideOpensTheExitPopUpAndGoingToTheMenuCountsAsAFail) {
+  EXPECT_FALSE(exit->object().activeSelf());
+  back();
+  EXPECT_TRUE(exit->object().activeSelf());
+  EXPECT_FALSE(controls->activeSelf());
+  EXPECT_EQ(engine.time().timeScale(), 0);
+  back();  // the back key closes it again
+  EXPECT_FALSE(exit->object().activeSelf());
+  EXPECT_TRUE(controls->activeSelf());
+  EXPECT_EQ(engine.time().timeScale(), 1);
+
+  back();
+  exit->GotoMenu();
+  engine.frame();
+  EXPECT_TRUE(fail->object().activeSelf());
+  EXPECT_EQ(hub->Gamestatus, "Levelfail");
+  EXPECT_FALSE(controls->activeSelf());
+  EXPECT_EQ(engine.time().timeScale(), 1);
+}
+
+TEST_F(RideNavigationTest, PausingStopsTheClockAndClosingRestoresWhatWasMuted) {
+  eng::Object& p = engine.create("PausePage");
+  auto& pause = p.add<Pause_Tarnwick>();
+  p.setActive(false);
+  auto& sound = engine.create("Sound").add<SoundManager>();
+  engine.frame();
+  sound.DisableMusic();  // the player had muted the music
+  pause.Open();
+  EXPECT_EQ(engine.time().timeScale(), 0);
+  EXPECT_TRUE(SoundManager::ismutesound);
+  const double before = engine.time().time();
+  for (int i = 0; i < 30; ++i) engine.frame();
+  EXPECT_EQ(engine.time().time(), before);
+  pause.Close();
+  EXPECT_EQ(engine.time().timeScale(), 1);
+  EXPECT_TRUE(SoundManager::ismutemusic);
+  EXPECT_FALSE(SoundManager::ismutesound);
+  sound.EnableMusic();
+}
+
+}  // namespace
