@@ -34,8 +34,14 @@ void EngineRevs::onFrame() {
   SoundManager* sound = SoundManager::obj.get();
   RBike* bike = RBike::obj.get();
   if (!sound || silent_) return;
+  // Until the bike has had its first frame there is nothing to hear; once it is gone, nothing.
+  if (!bike) {
+    if (heardBike_) fallSilent();
+    return;
+  }
+  heardBike_ = true;
   // A crash sets the fail flag before it lets go of the rider.
-  const bool crashed = !bike || bike->holded != RBike::Riding || Menu_Tarnwick::goingtoFail;
+  const bool crashed = bike->holded != RBike::Riding || Menu_Tarnwick::goingtoFail;
   if (crashed || GameController::isLevelCompleted) {
     fallSilent();
     return;

@@ -24,5 +24,6 @@ class EngineRevs : public eng::Behaviour {
   void fallSilent();
 
   float pitch_ = kIdlePitch;
-  bool silent_ = false;  // the bike crashed or the level ended: the engine stays off
+  bool heardBike_ = false;  // the bike in play has had its first frame
+  bool silent_ = false;     // the bike crashed, went or the level ended: the engine stays off
 };
