@@ -9,6 +9,7 @@
 #include "game/level/level_fail_page.h"
 #include "game/level/levels_manager.h"
 #include "game/level/skip_level_page.h"
+#include "game/menus/back_nav_controller.h"
 #include "game/menus/level_selection.h"
 #include "game/menus/select_world.h"
 #include "game/progress/daily_challenge.h"
@@ -35,6 +36,8 @@ struct LevelFixture : ::testing::Test {
     SelectWorld_TW::selectedWorld = 1;
     DailyChallangePage_TW::isDailyChalLevelPlaying = false;
     StoreManager::totalCoins = 5000;
+    BackNavController::pageNavigationStr.clear();
+    BackNavController::Totalobjs.clear();
     for (const char* scene : {"MainMenu", "InGameNew"}) engine.registerScene(scene, [](eng::Engine&) {});
 
     eng::Object& canvas = engine.create("Pages");

@@ -20,8 +20,10 @@ struct LanguageTest : ::testing::Test {
   eng::Engine engine{{.faultsAreFatal = true}};
   Changes& changes = engine.create("Listener").add<Changes>();
   languageSetup& table(std::string text) {
+    engine.beginComposition();  // the table is read when it is created, as in a scene
     auto& t = engine.create("Table").add<languageSetup>();
     t.tableText = std::move(text);
+    engine.endComposition();
     engine.frame();
     return t;
   }
@@ -59,12 +61,14 @@ TEST_F(LanguageTest, ARowWithoutTheColumnOrARepeatedKeyEndsTheLoadThere) {
 
 TEST_F(LanguageTest, ATextFollowsTheTableAndKeepsItsWordsForAMissingKey) {
   table("key\tenglish\tarabic\tx3\tx4\tx5\tx6\tturkish\nplay\tPLAY\tالعب\t3\t4\t5\t6\tOYNA\n");
+  engine.beginComposition();
   eng::Object& o = engine.create("Play");
   auto& text = o.add<eng::ui::Text>();
   text.text = "as composed";
   text.style.size = 30;
   auto& words = o.add<setLanguageText>();
   words.txtAttribute = "PLAY";  // looked up in lower case
+  engine.endComposition();
   engine.frame();
   EXPECT_EQ(text.text, "PLAY");
 
@@ -73,10 +77,12 @@ TEST_F(LanguageTest, ATextFollowsTheTableAndKeepsItsWordsForAMissingKey) {
   EXPECT_EQ(text.text, "OYNA");
   EXPECT_EQ(text.style.size, 24);
 
+  engine.beginComposition();
   eng::Object& other = engine.create("Missing");
   auto& missing = other.add<eng::ui::Text>();
   missing.text = "kept";
   other.add<setLanguageText>().txtAttribute = "nosuchkey";
+  engine.endComposition();
   languageSetup::langObj->localLanguage = "arabic";
   languageSetup::langObj->setLanguage("arabic");
   for (int i = 0; i < 40; ++i) engine.frame();

@@ -26,10 +26,15 @@ struct NavigationTest : ::testing::Test {
   eng::Object& canvas = engine.create("Canvas");
   eng::Object& tint = canvas.addChild("Tint");
   NavigationTest() {
+    BackNavController::pageNavigationStr.clear();  // the list is static: it outlives an engine
+    BackNavController::Totalobjs.clear();
     canvas.add<eng::ui::Canvas>();
     tint.setActive(false);
+    engine.beginComposition();  // as in a scene: the controller takes its tint when it is made
     engine.create("Back").add<BackNavController>().tintImage = &tint;
-    engine.registerScene("MainMenu", [](eng::Engine&) {});
+    engine.endComposition();
+    // A scene's own controller empties the list when it loads.
+    engine.registerScene("MainMenu", [](eng::Engine& e) { e.create("Back").add<BackNavController>(); });
     engine.registerScene("InGameNew", [](eng::Engine&) {});
     engine.frame();
   }
@@ -96,9 +101,11 @@ struct RideNavigationTest : NavigationTest {
     GameController::isLevelCompleted = false;
     engine.loadScene("InGameNew");
     engine.frame();
+    engine.beginComposition();
     eng::Object& c = engine.create("Canvas");
     c.add<eng::ui::Canvas>();
     hub = &engine.create("GameController").add<GameController>();
+    engine.create("Back").add<BackNavController>();
     controls = &engine.create("UICamera(Controls)(Clone)");
     exit = &c.addChild("ExitPopup").add<Ingameexit>();
     eng::Object& f = c.addChild("LevelFailPage");
@@ -106,6 +113,7 @@ struct RideNavigationTest : NavigationTest {
     fail->levelFail_TWRef = &f.add<LevelFail_Tarnwick>();
     f.setActive(false);
     hub->levelFailRef = fail;
+    engine.endComposition();
     engine.frame();
   }
 };

@@ -19,6 +19,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/store/preferences.h"
+#include "engine/ui/label.h"
 #include "game/level/game_controller.h"
 #include "game/level/levels_manager.h"
 #include "game/menus/select_world.h"
@@ -181,8 +182,12 @@ void Driver::frames(int n) {
 }
 
 void Driver::startUp() {
+  if (started_) return;
   for (int i = 0; i < kStartUpFrames && engine_->sceneName().empty(); ++i) frame();
   if (engine_->sceneName().empty()) throw Failure("the game did not start");
+  // The first scene's objects start, and whatever they ask for first is asked.
+  frame();
+  started_ = true;
 }
 
 // A scene opens at the end of the frame that asks for it; its objects start in the frame after.
@@ -286,6 +291,10 @@ void Driver::command(const std::string& line) {
     input.keyDown(k);
     input.keyUp(k);
     frame();
+  } else if (c == "type") {
+    need(1);
+    input.typeText(w[1]);
+    frame();
   } else if (c == "ride") {
     ride(w.size() > 1 ? std::optional<float>(number(w[1])) : std::nullopt);
   } else if (c == "monkey") {
@@ -300,7 +309,7 @@ void Driver::command(const std::string& line) {
     need(1);
     eng::Renderer* r = engine_->renderer();
     if (!r) throw Failure("nothing draws here: " + noDrawing_);
-    r->draw(*engine_);
+    if (!engine_->drawEnabled) engine_->draw();  // a drawn frame is taken as the player saw it
     if (!r->screenshot(w[1])) throw Failure(fmt::format("{} could not be written", w[1]));
   } else if (c == "draw") {
     need(1);
@@ -395,6 +404,7 @@ void Driver::tree() {
     std::string line(static_cast<size_t>(depth) * 2, ' ');
     line += o.name();
     for (const auto& c : o.components()) line += " [" + typeName(*c) + "]";
+    if (const auto* text = o.get<eng::ui::Text>(); text && !text->text.empty()) line += " \"" + text->text + "\"";
     out_ << line << "\n";
     for (const auto& child : o.children()) print(*child, depth + 1);
   };

@@ -48,6 +48,7 @@ class Driver {
   std::unique_ptr<TestRider> rider_;
   std::vector<std::pair<std::string, int>> fingers_;  // target name and finger id held down
   int nextFinger_ = 1;
+  bool started_ = false;  // start-up has run its first scene
   struct Sample {
     double simMs, drawMs, totalMs;
   };

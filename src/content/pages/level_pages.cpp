@@ -16,6 +16,7 @@
 #include "game/level/skip_level_page.h"
 #include "game/menus/back_nav_controller.h"
 #include "game/progress/coins_status.h"
+#include "game/sound/mute_toggles.h"
 
 namespace content {
 namespace {
@@ -57,9 +58,10 @@ Object& framedPanel(Object& page, const char* key, vec2 size, float y = 10) {
   return panel;
 }
 
-LevelComplte_Tarnwick& completePage(Object& pages, GameController& hub) {
+LevelComplte_Tarnwick& completePage(Object& pages, GameController& hub, Object& pauseBtn) {
   Object& o = page(pages, "LevelCompletePage");
   auto& complete = o.add<LevelComplte_Tarnwick>();
+  complete.pauseBtn = &pauseBtn;
 
   auto& rays = picture(o, "Sunburst", "sunburst", {.at = {0, 210}, .size = vec2(620)}, vec4(1, 1, 1, 0.85f));
   rays.blend = eng::Blend::Additive;
@@ -76,7 +78,8 @@ LevelComplte_Tarnwick& completePage(Object& pages, GameController& hub) {
   for (int s = 0; s < 3; ++s) {
     const StarPlace& p = kStars[s];
     const float shown = p.size * (s == 0 ? 1.5f : 1.2f);
-    picture(o, std::string(p.name) + "Slot", "star_slot", {.at = p.at, .size = vec2(shown)});
+    // The empty slot shows where a star wasn't earned, hidden behind one that was.
+    picture(o, std::string(p.name) + "Slot", "star_slot", {.at = p.at, .size = vec2(shown * 0.9f)});
     auto& star = picture(o, p.name, "star", {.at = p.at, .size = vec2(p.size)});
     complete.Lv_stars[static_cast<size_t>(s)] = &star.object();
   }
@@ -125,9 +128,9 @@ Levelfail& failPage(Object& pages, Object& pauseBtn, SkipLevel_TW& skip) {
   fail.pauseBtn = &pauseBtn;
   fail.targetCamera = pages.get<eng::ui::Canvas>();
 
-  Object& panel = framedPanel(o, "levelfailed", {520, 230}, 20);
+  Object& panel = framedPanel(o, "levelfailed", {520, 170}, 40);
   fail.Bg = panel.find("Plate");
-  auto& caption = label(panel, "Caption", "", {.at = {0, 8}, .size = {460, 110}}, TextKind::Title, 46);
+  auto& caption = label(panel, "Caption", "", {.at = {0, -12}, .size = {460, 100}}, TextKind::Title, 46);
   panelSide.textToShow = &caption;
 
   Object& home = button(o, "Home", {.at = {-250, kButtonsY + 60}, .size = kButtonSize}, {.icon = "icon_home"}).object();
@@ -198,11 +201,24 @@ Object& resumeOffer(Object& pages, GameController& hub) {
   return o;
 }
 
+/// A mute button: its icon shows the state, and a tap flips it.
+template <class Toggle>
+void muteButton(Object& panel, const char* name, float x, const char* on, const char* off) {
+  auto& b = button(panel, name, {.at = {x, -44}, .size = {96, 70}}, {.icon = on});
+  eng::Object& icon = *b.object().find("Icon");
+  auto& toggle = icon.add<Toggle>();
+  toggle.unMuteTex = icon.get<eng::ui::Image>()->texture;
+  toggle.muteTex = pictureTexture(off);
+  b.onClick = {static_cast<MuteToggle*>(&toggle), &MuteToggle::OnClick};
+}
+
 void pausePage(Object& pages, Object& pauseBtn) {
   Object& o = page(pages, "PausePage");
   auto& pause = o.add<Pause_Tarnwick>();
-  Object& panel = framedPanel(o, "paused", {460, 170}, 40);
-  label(panel, "Hint", "pausehint", {.at = {0, -6}, .size = {400, 80}}, TextKind::Body, 26, colour::kMuted);
+  Object& panel = framedPanel(o, "paused", {460, 200}, 40);
+  label(panel, "Hint", "pausehint", {.at = {0, 26}, .size = {400, 60}}, TextKind::Body, 26, colour::kMuted);
+  muteButton<MuteMusic>(panel, "MusicBtn", -60, "icon_music_on", "icon_music_off");
+  muteButton<MuteSounds>(panel, "SoundBtn", 60, "icon_sound_on", "icon_sound_off");
   Object& home = button(o, "HomeBtn", {.at = {-250, kButtonsY + 80}, .size = kButtonSize},
                         {.icon = "icon_home", .onClick = {&pause, &Pause_Tarnwick::goHome}})
                      .object();
@@ -240,9 +256,9 @@ void exitPopup(Object& pages) {
 
 /// A hint above a ride button: its keys, a finger and what the button does.
 Object& hint(Object& hints, const char* name, float x, const char* key, std::vector<const char*> keys) {
-  Object& o = group(hints, name, {.anchor = {0, 0}, .at = {x, 190}, .size = {170, 120}});
+  Object& o = group(hints, name, {.anchor = {0, 0}, .at = {x, 190}, .size = {150, 120}});
   plate(o, "Plate", "rounded", fill(), vec4(colour::kInk.r, colour::kInk.g, colour::kInk.b, 0.82f));
-  label(o, "Words", key, {.at = {0, 34}, .size = {160, 34}}, TextKind::Heading, 22);
+  label(o, "Words", key, {.at = {0, 34}, .size = {140, 34}}, TextKind::Heading, 22);
   float at = -30.0f * static_cast<float>(keys.size() - 1) / 2;
   for (const char* cap : keys) {
     picture(o, cap, cap, {.at = {at, -10}, .size = vec2(48)});
@@ -255,11 +271,12 @@ Object& hint(Object& hints, const char* name, float x, const char* key, std::vec
 void controlHints(Object& hud) {
   Object& o = group(hud, "ControlHints", fill());
   auto& help = o.add<Help>();
-  // Over the ride buttons, whose centres stand 70, 166, 1114 and 1210 px from the left.
-  help.leftlean = &hint(o, "LeanBackHint", 70, "leanback", {"key_left", "key_a"});
-  help.rightlean = &hint(o, "LeanForwardHint", 190, "leanforward", {"key_right", "key_d"});
-  help.backwardbtn = &hint(o, "BrakeHint", 1090, "brake", {"key_down", "key_s"});
-  help.forwardbtn = &hint(o, "ThrottleHint", 1200, "throttle", {"key_up", "key_w"});
+  // Over the ride buttons, whose centres stand 70, 166, 1114 and 1210 px from the left, kept
+  // within the screen.
+  help.leftlean = &hint(o, "LeanBackHint", 85, "leanback", {"key_left", "key_a"});
+  help.rightlean = &hint(o, "LeanForwardHint", 181, "leanforward", {"key_right", "key_d"});
+  help.backwardbtn = &hint(o, "BrakeHint", 1099, "brake", {"key_down", "key_s"});
+  help.forwardbtn = &hint(o, "ThrottleHint", 1195, "throttle", {"key_up", "key_w"});
   for (Object* h : {help.leftlean.get(), help.rightlean.get(), help.backwardbtn.get(), help.forwardbtn.get()})
     h->setActive(false);
 }
@@ -285,7 +302,7 @@ void composeLevelPages(eng::Engine& e, Object& hubObject) {
 
   auto& skip = skipPage(pages, hub);
   auto& fail = failPage(pages, pauseBtn, skip);
-  auto& complete = completePage(pages, hub);
+  auto& complete = completePage(pages, hub, pauseBtn);
   skip._levelFailRef = &fail;
   skip.levelCompRef = &complete;
   hub.levelFailRef = &fail;

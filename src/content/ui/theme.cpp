@@ -31,16 +31,13 @@ constexpr Piece kPieces[] = {
 /// The lip under a button face: the face is this much shorter than the button.
 constexpr float kLip = 7;  // px
 
-std::shared_ptr<eng::Texture> uiTexture(std::string_view file) {
-  return eng::resources().texture(fmt::format("textures/ui/{}.png", file),
-                                  eng::TextureOptions{.wrap = eng::Wrap::Clamp, .mipmaps = true});
-}
 
 template <class W>
 W& placed(Object& parent, std::string name, const Place& place) {
   Object& o = parent.addChild(std::move(name));
   auto& w = o.add<W>();
-  w.anchorMin = w.anchorMax = place.anchor;
+  w.anchorMin = place.stretch ? vec2(0) : place.anchor;
+  w.anchorMax = place.stretch ? vec2(1) : place.anchor;
   w.pivot = place.pivot;
   w.size = place.size;
   o.setLocalPosition({place.at.x, place.at.y, 0});
@@ -61,7 +58,12 @@ const char* buttonPiece(ButtonKind kind) {
 
 }  // namespace
 
-Place fill(float inset) { return Place{.anchor = vec2(0.5f), .at = vec2(0), .size = vec2(-2 * inset)}; }
+std::shared_ptr<eng::Texture> pictureTexture(std::string_view file) {
+  return eng::resources().texture(fmt::format("textures/ui/{}.png", file),
+                                  eng::TextureOptions{.wrap = eng::Wrap::Clamp, .mipmaps = true});
+}
+
+Place fill(float inset) { return Place{.size = vec2(-2 * inset), .stretch = true}; }
 
 Object& canvas(eng::World& world, std::string name, int sortOrder) {
   Object& o = world.create(std::move(name));
@@ -76,7 +78,7 @@ Object& group(Object& parent, std::string name, const Place& place) {
 
 eng::ui::Image& picture(Object& parent, std::string name, std::string_view file, const Place& place, vec4 tint) {
   auto& image = placed<eng::ui::Image>(parent, std::move(name), place);
-  image.texture = uiTexture(file);
+  image.texture = pictureTexture(file);
   image.colour = tint;
   image.preserveAspect = true;
   return image;
@@ -84,7 +86,7 @@ eng::ui::Image& picture(Object& parent, std::string name, std::string_view file,
 
 eng::ui::Image& plate(Object& parent, std::string name, std::string_view piece, const Place& place, vec4 tint) {
   auto& image = placed<eng::ui::Image>(parent, std::move(name), place);
-  image.texture = uiTexture(piece);
+  image.texture = pictureTexture(piece);
   image.type = eng::ui::Image::Type::Sliced;
   for (const Piece& p : kPieces)
     if (p.name == piece) image.border = p.border;

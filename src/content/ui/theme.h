@@ -2,6 +2,7 @@
 // buttons, labels, banners, counters) from which every page of the game is composed.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 
 namespace eng {
 class Object;
+class Texture;
 class World;
 namespace ui {
 class Button;
@@ -44,12 +46,14 @@ inline constexpr vec4 kOverlay{0.486f, 0.392f, 0.627f, 1};  // #7C64A0
 inline constexpr float kSlant = 10;  // degrees
 
 /// Where a widget sits in its parent: at `anchor` (fractions from the bottom left), offset by
-/// `at` px, `size` px, with its `pivot` there.
+/// `at` px, `size` px, with its `pivot` there. A stretched place spans its whole parent, and its
+/// size is added to the parent's.
 struct Place {
   vec2 anchor{0.5f};
   vec2 at{0};
   vec2 size{100, 100};
   vec2 pivot{0.5f};
+  bool stretch = false;
 };
 /// A place that fills its parent, less `inset` px on each side.
 Place fill(float inset = 0);
@@ -59,6 +63,8 @@ eng::Object& canvas(eng::World& world, std::string name, int sortOrder);
 /// An empty widget that groups others.
 eng::Object& group(eng::Object& parent, std::string name, const Place& place);
 
+/// A picture of assets/textures/ui by its name ("icon_home").
+std::shared_ptr<eng::Texture> pictureTexture(std::string_view file);
 /// A picture from assets/textures/ui, whole.
 eng::ui::Image& picture(eng::Object& parent, std::string name, std::string_view file, const Place& place,
                         vec4 tint = vec4(1));

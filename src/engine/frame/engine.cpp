@@ -151,11 +151,7 @@ void Engine::frame() {
 
   phase_ = Phase::Draw;
   const auto drawBegan = Clock::now();
-  if (renderer_ && drawEnabled) {
-    ui_->draw(renderer_->immediate());
-    forEachLive([](Component& c) { c.onDrawImmediate(); });
-    guarded([&] { renderer_->draw(*this); });
-  }
+  if (drawEnabled) draw();
   const auto drawEnded = Clock::now();
 
   phase_ = Phase::Cleanup;
@@ -165,6 +161,13 @@ void Engine::frame() {
   using Ms = std::chrono::duration<double, std::milli>;
   timing_.drawMs = Ms(drawEnded - drawBegan).count();
   timing_.totalMs = Ms(Clock::now() - began).count();
+}
+
+void Engine::draw() {
+  if (!renderer_) return;
+  ui_->draw(renderer_->immediate());
+  forEachLive([](Component& c) { c.onDrawImmediate(); });
+  guarded([&] { renderer_->draw(*this); });
 }
 
 void Engine::cleanup() {

@@ -32,6 +32,9 @@ class Engine : public World {
   /// Runs one logic frame: input, starts, physics, pointer, frame, waits, after-frame, draw, cleanup.
   void frame();
 
+  /// Draws the frame as it stands: the widgets and immediate drawing, over every camera.
+  void draw();
+
   void setAudio(std::unique_ptr<Audio> audio);
   void setRenderer(std::unique_ptr<Renderer> renderer);
   /// Replaces the store in memory by one opened on a file.

@@ -71,6 +71,7 @@ void LevelComplte_Tarnwick::onStart() {
   show(HomeBtn, false);
   show(RetryBtn, false);
   if (RBike* bike = RBike::obj.get()) bike->HideControls();
+  show(pauseBtn, false);
 }
 
 void LevelComplte_Tarnwick::ShowStarsData() {

@@ -32,6 +32,8 @@ class LevelComplte_Tarnwick : public CampaignPage {
   std::array<eng::Ref<eng::Object>, 3> Lv_stars;
   eng::Ref<eng::Object> NextBtn, RetryBtn, HomeBtn;
   eng::Ref<eng::ui::Toggle> canShare;
+  /// The level's pause button, hidden under the page as the fail page hides it.
+  eng::Ref<eng::Object> pauseBtn;
 
   void Open();
   void ShowStarsData();

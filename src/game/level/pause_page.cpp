@@ -5,6 +5,7 @@
 #include "game/level/game_controller.h"
 #include "game/level/level_complete_page.h"
 #include "game/menus/loading.h"
+#include "game/sound/mute_toggles.h"
 #include "game/sound/sound_manager.h"
 
 namespace {
@@ -27,6 +28,8 @@ void Pause_Tarnwick::Open() {
   // The mute flags before the page silences the game, so that closing it restores them.
   musicWasMuted_ = SoundManager::ismutemusic;
   soundsWereMuted_ = SoundManager::ismutesound;
+  musicToggle_ = MuteMusic::IsMute;
+  soundsToggle_ = MuteSounds::IsMute;
   object().setActive(true);
   UpdatePageStatus();
   if (SoundManager* sound = SoundManager::obj.get()) {
@@ -41,8 +44,10 @@ void Pause_Tarnwick::Close() {
   eng::engine().time().setTimeScale(1);
   SoundManager* sound = SoundManager::obj.get();
   if (!sound) return;
-  if (!musicWasMuted_) sound->EnableMusic();
-  if (!soundsWereMuted_) sound->EnableSounds();
+  const bool musicOff = MuteMusic::IsMute != musicToggle_ ? MuteMusic::IsMute : musicWasMuted_;
+  const bool soundsOff = MuteSounds::IsMute != soundsToggle_ ? MuteSounds::IsMute : soundsWereMuted_;
+  if (!musicOff) sound->EnableMusic();
+  if (!soundsOff) sound->EnableSounds();
   sound->playBikeSound(1, 0, true);
 }
 

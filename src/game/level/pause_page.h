@@ -22,8 +22,10 @@ class Pause_Tarnwick : public CampaignPage {
   void onEnable() override;
 
  private:
-  /// What the player heard before the pause, which closing it brings back.
+  /// What the player heard before the pause, which closing it brings back, unless the player
+  /// pressed a mute button on the page.
   bool musicWasMuted_ = false, soundsWereMuted_ = false;
+  bool musicToggle_ = false, soundsToggle_ = false;
 };
 
 class Ingameexit : public CampaignPage {

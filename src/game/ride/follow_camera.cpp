@@ -12,8 +12,10 @@
 
 namespace {
 constexpr float kFarShare = 1.5f;    // long-view distance over the scene's distance
-constexpr float kCrashDistance = 1;  // the crash zoom closes in to this
-constexpr float kCrashFar = 2;
+// The crash zoom closes in to a quarter of the normal distance, and its long view to a half: the
+// old camera's 1 and 2 units from 4, kept in proportion for a camera that stands further back.
+constexpr float kCrashShare = 0.25f;
+constexpr float kCrashFarShare = 0.5f;
 constexpr float kNormalAngle = 20, kLongAngle = 10, kSteepAngle = 40;  // degrees of yaw offset
 }  // namespace
 
@@ -69,8 +71,8 @@ void SmoothFollowCs::ease() {
     distance = eng::lerp(distance, Fardistance * 1.5f, dt * 0.5f);
     angle = eng::lerp(angle, kSteepAngle, dt * 0.5f);
   } else if (Menu_Tarnwick::goingtoFail) {
-    Fardistance = kCrashFar;
-    distance = eng::lerp(distance, kCrashDistance, dt * 15);
+    Fardistance = Normaldistance * kCrashFarShare;
+    distance = eng::lerp(distance, Normaldistance * kCrashShare, dt * 15);
     angle = eng::lerp(angle, kSteepAngle, dt * 0.5f);
   } else {
     distance = eng::lerp(distance, Normaldistance, dt);
