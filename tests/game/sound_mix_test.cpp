@@ -172,6 +172,27 @@ TEST_F(LevelSound, MusicAndSoundsMutedIsSilenceJinglesIncluded) {
   EXPECT_TRUE(sound.Ambiencesound->isPlaying());
 }
 
+TEST(EngineRevsTest, RevsRiseWithSpeedStayInTheirRangeAndRunFreeInTheAir) {
+  EXPECT_FLOAT_EQ(EngineRevs::revsFor(0, 0, true), EngineRevs::kIdlePitch);
+  EXPECT_FLOAT_EQ(EngineRevs::revsFor(1, RBike::kSpeedCap, true), EngineRevs::kTopPitch);
+  float last = 0;
+  for (float speed = 0; speed <= 2 * RBike::kSpeedCap; speed += 1) {
+    for (const float throttle : {-1.0f, 0.0f, 0.5f, 1.0f}) {
+      for (const bool onGround : {true, false}) {
+        const float revs = EngineRevs::revsFor(throttle, speed, onGround);
+        EXPECT_GE(revs, EngineRevs::kIdlePitch);
+        EXPECT_LE(revs, EngineRevs::kTopPitch);
+      }
+      // A wheel off the ground no longer holds the engine back.
+      EXPECT_GE(EngineRevs::revsFor(throttle, speed, false), EngineRevs::revsFor(throttle, speed, true));
+    }
+    const float revs = EngineRevs::revsFor(1, speed, true);
+    EXPECT_GE(revs, last) << speed << " units/s";
+    last = revs;
+  }
+  EXPECT_FLOAT_EQ(EngineRevs::revsFor(1, 0, false), EngineRevs::kTopPitch);
+}
+
 TEST(BakedSounds, EverySoundLoadsBelowClippingAndEveryLoopJoinsWithoutAClick) {
   struct Case {
     const char* name;
