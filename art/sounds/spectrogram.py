@@ -1,6 +1,6 @@
 """Draws a sound's spectrogram and waveform to a PNG, to look at what no one here can hear.
 
-python3 art/sounds/spectrogram.py assets/sounds/crash.ogg build/crash.png
+python3 art/sounds/spectrogram.py assets/sounds/crash.ogg build/crash.png [PX_PER_SECOND]
 Time runs left to right; frequency runs up on a log scale from 30 Hz to 16 kHz, with a faint line
 at each octave of 125 Hz; the strip below is the waveform of the first channel.
 """
@@ -79,14 +79,14 @@ def octave_lines(picture):
         freq *= 2
 
 
-def main(source, target):
+def main(source, target, per_second=WIDTH_PER_SECOND):
     sound = kit.decode(source)
     mono = sound[0]
-    width = max(200, int(mono.size / kit.RATE * WIDTH_PER_SECOND))
+    width = max(200, int(mono.size / kit.RATE * per_second))
     picture = colour(spectrum_columns(mono, width))
     octave_lines(picture)
     write_png(target, np.concatenate([picture, waveform(mono, width)]))
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2])
+    main(sys.argv[1], sys.argv[2], *(float(arg) for arg in sys.argv[3:4]))

@@ -87,6 +87,36 @@ def wander(n, rate, rng, depth=1.0):
     return 1 + depth * (knots[i] * (1 - smooth) + knots[i + 1] * smooth)
 
 
+def loop_wander(n, rate, rng, depth=1.0):
+    """Like `wander`, but periodic over its n samples, so that a loop it shapes stays seamless."""
+    points = max(2, int(round(n / RATE * rate)))
+    knots = rng.uniform(-1, 1, points)
+    position = np.arange(n) * points / n
+    i = position.astype(int)
+    frac = position - i
+    smooth = frac * frac * (3 - 2 * frac)
+    return 1 + depth * (knots[i % points] * (1 - smooth) + knots[(i + 1) % points] * smooth)
+
+
+def resample_loop(x, n):
+    """A periodic signal stretched or squeezed to n samples through its spectrum: still a loop."""
+    spectrum = np.fft.rfft(x)
+    bins = n // 2 + 1
+    out = np.zeros(bins, complex)
+    keep = min(bins, spectrum.size)
+    out[:keep] = spectrum[:keep]
+    return np.fft.irfft(out, n) * n / x.shape[-1]
+
+
+def vary_rate(loop, rate):
+    """Plays a loop round and round at a rate that changes every sample (an array; 2 = an octave
+    up), as the game's pitch does, by linear interpolation."""
+    position = np.cumsum(rate) % loop.size
+    i = position.astype(int)
+    frac = position - i
+    return loop[i] * (1 - frac) + loop[(i + 1) % loop.size] * frac
+
+
 # Filters work on the spectrum of the whole signal, so a loop stays seamless. They are minimum
 # phase, as a real body is: it rings after it is struck, never before.
 

@@ -1,6 +1,10 @@
 // Composing "InGameNew".
 #include "content/scenes/in_game_new.h"
 
+#include <memory>
+#include <string>
+#include <string_view>
+
 #include "content/levels/campaign_levels.h"
 #include "content/pages/level_pages.h"
 #include "content/scenes/kept_services.h"
@@ -15,7 +19,9 @@
 #include "game/level/game_effects.h"
 #include "game/level/levels_manager.h"
 #include "game/menus/select_world.h"
+#include "game/ride/engine_revs.h"
 #include "game/ride/follow_camera.h"
+#include "game/sound/audio_manager.h"
 #include "game/sound/sound_manager.h"
 #include "game/track/contact_names.h"
 
@@ -27,13 +33,57 @@ constexpr float kCameraDistance = 11;  // units behind the bike
 constexpr float kCameraHeight = 1.5f;  // units above it
 constexpr float kFieldOfView = 50;     // degrees, vertical
 
-/// The level's sound service: its effects channel (clip 1 the crash) and the engine channel.
+// How loud each of the level's channels plays: the music and ambience under the engine, the
+// engine under the effects, so that nothing clips when everything sounds at once.
+constexpr float kInterfaceVolume = 0.45f;
+constexpr float kEffectsVolume = 0.6f;
+constexpr float kResultVolume = 0.35f;
+constexpr float kEngineVolume = 0.3f;
+constexpr float kAmbienceVolume = 0.4f;
+constexpr float kJingleVolume = 0.45f;
+
+std::shared_ptr<const eng::AudioClip> clip(std::string_view name) {
+  return eng::AudioClip::load("sounds/" + std::string(name) + ".ogg");
+}
+
+eng::AudioSource& speaker(eng::Object& parent, std::string name, float volume) {
+  return parent.addChild(std::move(name)).add<eng::AudioSource>(eng::AudioSettings{.volume = volume});
+}
+
+/// The level's sound service with every channel, its clips at the indices that the ride, the
+/// track and the pages play them by, the level's loops, the engine's revs and the jingles.
 void composeSound(eng::Object& o) {
   auto& sound = o.add<SoundManager>();
-  sound.SOURCE2 = &o.addChild("Effects").add<eng::AudioSource>();
-  sound.SOURCE4 = &o.addChild("Engine").add<eng::AudioSource>();
-  sound.source2clips = {eng::AudioClip::load("sounds/landing.ogg"), eng::AudioClip::load("sounds/crash.ogg")};
-  sound.source4clips = {nullptr, eng::AudioClip::load("sounds/engine_loop.ogg")};
+  // The tune is both the music and the level's background loop: one source plays it, under the
+  // effects, where two would play it twice over.
+  auto& music = speaker(o, "Music", SoundManager::kBackgroundVolume);
+  sound.MUSICSOURCE = {&music};
+  sound.Bgsource = &music;
+  // The sounds switch turns the ambience off, which stops it, and on again, which starts nothing:
+  // the source itself picks its loop up again as it comes back on, after a pause say.
+  auto& ambience = speaker(o, "Ambience", kAmbienceVolume);
+  ambience.playOnEnable = true;
+  sound.Ambiencesound = &ambience;
+  sound.bg_music_clip = {clip("ride_tune"), clip("canyon_ambience")};
+
+  sound.SORUCE1 = &speaker(o, "Interface", kInterfaceVolume);
+  sound.source1clips = {clip("level_complete"), clip("level_fail")};
+  sound.SOURCE2 = &speaker(o, "Effects", kEffectsVolume);
+  // Indices 4 and 5 have no caller in the level and stay empty.
+  sound.source2clips = {clip("landing"), clip("crash"),      clip("skid"), clip("coin"),       nullptr,
+                        nullptr,         clip("save_chime"), clip("bomb"), clip("fire_whoosh")};
+  sound.SOURCE3 = &speaker(o, "Result", kResultVolume);
+  sound.source3clips = {clip("coin")};
+  sound.SOURCE4 = &speaker(o, "Engine", kEngineVolume);
+  sound.source4clips = {clip("bike_rev"), clip("engine_loop")};
+  o.addChild("EngineRevs").add<EngineRevs>();
+
+  eng::Object& jingles = o.addChild("Jingles");
+  jingles.add<eng::AudioSource>(eng::AudioSettings{.volume = kJingleVolume});
+  // The result jingles play on the interface channel as the level ends; the pages add their own
+  // lighter sounds as they open, rather than the same jingle a moment later.
+  jingles.add<Audiomanger>().Allclips = {clip("level_start"), nullptr, nullptr, clip("page_open"),
+                                         clip("reward_sparkle")};
 }
 
 /// The outfit pictures of each item number; the shop's other items come with their art.
