@@ -139,7 +139,7 @@ long residentMegabytes() {
 
 }  // namespace
 
-Driver::Driver(const app::Launch& launch, std::ostream& out) : out_(out) {
+Driver::Driver(const app::Launch& launch, std::ostream& out, glm::ivec2 screen) : out_(out) {
   app::Launch l = launch;
   l.faultsAreFatal = true;
   if (!l.dataDir) {
@@ -152,7 +152,8 @@ Driver::Driver(const app::Launch& launch, std::ostream& out) : out_(out) {
   data_.emplace(std::move(game.data));
   engine_ = std::move(game.engine);
   // Drawing is off until a script asks for it; a context that cannot be had only stops `shot`.
-  auto context = eng::openHeadless({launch.width, launch.height});
+  // The game lays itself out on its logical screen; a larger screen shows it sharper.
+  auto context = eng::openHeadless(screen);
   if (context) {
     engine_->setRenderer(
         std::make_unique<eng::Renderer>(std::shared_ptr<eng::GraphicsContext>(std::move(context.value))));

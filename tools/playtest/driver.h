@@ -20,7 +20,7 @@ struct Failure : std::runtime_error {
 
 class Driver {
  public:
-  explicit Driver(const app::Launch& launch, std::ostream& out);
+  explicit Driver(const app::Launch& launch, std::ostream& out, glm::ivec2 screen = {1280, 720});
   ~Driver();
   /// Runs every line of a script; throws Failure with "line N: reason" at the first that fails.
   void run(std::istream& script);

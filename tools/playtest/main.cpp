@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   std::optional<std::string> data, settings, clock;
   cli.add_option("--data", data, "data folder (default: a fresh temporary one)");
   cli.add_option("--settings", settings, "settings file");
-  cli.add_option("--size", size, "logical screen, WxH");
+  cli.add_option("--size", size, "screen to draw on, WxH; the game's own screen stays 1280x720");
   cli.add_option("--seed", launch.seed, "random seed");
   cli.add_option("--clock", clock, "wall clock start, 2026-01-31T12:00:00");
   cli.add_option("SCRIPT", script, "script file (default: standard input)");
@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
   }
-  if (std::sscanf(size.c_str(), "%dx%d", &launch.width, &launch.height) != 2 || launch.width <= 0 ||
-      launch.height <= 0) {
+  glm::ivec2 screen{};
+  if (std::sscanf(size.c_str(), "%dx%d", &screen.x, &screen.y) != 2 || screen.x <= 0 || screen.y <= 0) {
     std::cerr << "playtest: --size wants WIDTHxHEIGHT, like 1280x720, not " << size << "\n";
     return 2;
   }
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   spdlog::set_default_logger(spdlog::stderr_color_mt("playtest"));
   spdlog::set_level(spdlog::level::warn);
   try {
-    playtest::Driver driver(launch, std::cout);
+    playtest::Driver driver(launch, std::cout, screen);
     if (script.empty()) {
       driver.run(std::cin);
     } else {

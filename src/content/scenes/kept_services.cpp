@@ -44,7 +44,8 @@ void loader(eng::Engine& e) {
   Object& overlay = group(root, "LoadingOverlay", fill());
   auto& backdrop = plate(overlay, "Backdrop", "rounded", fill(-8), colour::kInk);
   backdrop.raycastTarget = true;  // nothing under a loading screen takes a tap
-  label(overlay, "Title", "gametitle", {.at = {0, 60}, .size = {900, 110}}, TextKind::Title, 96, colour::kAction);
+  // Where the title scene has it, so that the overlay fades in over it without a double.
+  label(overlay, "Title", "gametitle", {.at = {0, 40}, .size = {900, 120}}, TextKind::Title, 104, colour::kAction);
   Object& bar = group(overlay, "Bar", {.at = {0, -60}, .size = {520, 22}});
   plate(bar, "Track", "rounded_small", fill(), colour::kSecondary).slant = kSlant;
   auto& fillBar = plate(bar, "Fill", "rounded_small", fill(), colour::kAction);
