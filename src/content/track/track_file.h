@@ -30,11 +30,17 @@ struct TrackPiece {
     Booster,  // a booster pad
     Finish,   // the finish line
     Start,    // where the bike stands at the start
+    SavePoint,  // a lamp post that a failed ride may resume from
+    Star,       // a star floating above the line
+    Coin,       // a coin floating above the line
+    Bomb,       // a mine on the line that blows the bike up
   } kind;
   float length = 0;  // units along x
   float rise = 0;    // units of height gained (negative: lost)
   float angle = 0;   // degrees: a ramp's lip, a landing's slope
   float radius = 0;  // a loop's
+  float height = 0;  // a star's or coin's units above the riding line
+  float ahead = 0;   // a pick-up's units along x past where the line stands
   std::string view;  // a camera volume's: "longview", "longview2", "longview3", "normal"
   int line = 0;
 };

@@ -1,0 +1,144 @@
+// Each pick-up stands at its template's origin: the save point and the bomb on the riding line,
+// the star and the coin where they float. Their models come from one baked file.
+#include "content/pickups/pickup_templates.h"
+
+#include "content/effects/effect_templates.h"
+#include "content/worlds/mesh_kit.h"
+#include "engine/frame/engine.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/resources/model.h"
+#include "engine/resources/resources.h"
+#include "game/level/gain_coin.h"
+#include "game/ride/bike_trigger.h"
+#include "game/track/contact_names.h"
+
+namespace content {
+namespace {
+
+using eng::Object;
+
+constexpr float kSavePostDepth = 1.35f;  // units behind the riding line, so the bike passes in front
+constexpr float kSaveVolumeHeight = 5;   // units the save point's volume reaches up
+constexpr float kSaveVolumeLift = 0.45f;  // units above the line: where a resumed bike is set down
+constexpr float kStarReach = 0.6f;        // units, the radius of the star's volume
+constexpr float kCoinReach = 0.5f;
+constexpr float kBombReach = 0.55f;
+constexpr float kBombCentre = 0.57f;  // units above the line
+
+vec4 withAlpha(vec4 c, float a) { return {c.r, c.g, c.b, a}; }
+
+Object& nodeObject(Object& parent, const eng::Model& model, const eng::ModelNode& node) {
+  Object& o = parent.addChild(node.name);
+  o.setLocal(node.local, eng::Move::Jump);
+  if (node.mesh >= 0)
+    for (const auto& part : model.meshes[static_cast<size_t>(node.mesh)].parts)
+      o.add<eng::MeshRenderer>(part.mesh, part.material);
+  for (int child : node.children) nodeObject(o, model, model.nodes[static_cast<size_t>(child)]);
+  return o;
+}
+
+/// The named node of the pick-ups' model, with its children, under `parent`.
+Object& modelPart(Object& parent, const char* name) {
+  auto model = eng::resources().model(kPickupsModel);
+  const eng::ModelNode* node = model->node(name);
+  if (!node) parent.engine().raise(std::string(kPickupsModel) + " has no node " + name);
+  return nodeObject(parent, *model, *node);
+}
+
+eng::SpriteRenderer& glow(Object& parent, const char* name, eng::vec3 at, float size, vec4 colour) {
+  Object& o = parent.addChild(name);
+  o.setLocalPosition(at);
+  auto& sprite = o.add<eng::SpriteRenderer>();
+  sprite.texture = eng::Texture::softSpot();
+  sprite.size = eng::vec2(size);
+  sprite.colour = colour;
+  sprite.blend = eng::Blend::Additive;
+  return sprite;
+}
+
+template <class Shape>
+Shape& volume(Object& o) {
+  auto& shape = o.add<Shape>();
+  shape.isTrigger = true;
+  return shape;
+}
+
+void composeSavePoint(Object& root) {
+  Object& post = modelPart(root, "SavePoint");
+  post.setLocalPosition({0, 0, kSavePostDepth}, eng::Move::Jump);
+  Object* lampNode = post.find("SavePoint.Lamp");
+  if (!lampNode) root.engine().raise("the save point's model has no lamp");
+  auto* lamp = lampNode->get<eng::MeshRenderer>();
+  lamp->material().colour = vec4(vec3(kLampIdleGrey), 1);
+  lamp->material().shading = eng::Shading::Unlit;
+  auto& light = glow(*lampNode, "LampGlow", vec3(0), 1.8f, withAlpha(hex("FF9F40"), kLampIdleGrey));
+
+  Object& trigger = root.addChild("SavePointTrigger");
+  trigger.setLocalPosition({0, kSaveVolumeLift, 0});
+  auto& box = volume<eng::BoxCollider2D>(trigger);
+  box.size = {1, kSaveVolumeHeight};
+  box.offset = {0, kSaveVolumeHeight / 2 - kSaveVolumeLift - 0.5f};
+  auto& rule = trigger.add<BikeTrigger>();
+  rule.Type = BikeTrigger::isSavePoint;
+  rule.savePointLight = lamp;
+  rule.savePointLight2 = &light;
+}
+
+void composeStar(Object& root) {
+  Object& star = modelPart(root, "Star");
+  star.get<eng::MeshRenderer>()->material().shading = eng::Shading::Unlit;
+  glow(root, "Glow", {0, 0, 0.3f}, 2.2f, withAlpha(hex("FFC918"), 0.55f));
+  Object& trigger = root.addChild("StarTrigger");
+  volume<eng::CircleCollider2D>(trigger).radius = kStarReach;
+  trigger.add<BikeTrigger>().Type = BikeTrigger::isStar;
+}
+
+void composeCoin(Object& root) {
+  Object& coin = modelPart(root, "Coin");
+  coin.get<eng::MeshRenderer>()->material().shading = eng::Shading::Unlit;
+  glow(root, "Glow", {0, 0, 0.3f}, 1.7f, withAlpha(hex("FFC918"), 0.4f));
+  volume<eng::CircleCollider2D>(root).radius = kCoinReach;
+  root.add<GainCoinScript>();
+}
+
+void composeBomb(Object& root) {
+  Object& mine = modelPart(root, "Bomb");
+  Object* fuse = mine.find("Bomb.Fuse");
+  if (!fuse) root.engine().raise("the bomb's model has no fuse");
+  glow(*fuse, "Spark", vec3(0), 0.7f, hex("FFD060"));
+  eng::ParticleSystem::Settings sparks;
+  sparks.rate = 24;
+  sparks.lifetime = {0.2f, 0.45f};
+  sparks.speed = {0.8f, 2.2f};
+  sparks.coneAngle = 70;
+  sparks.size = {0.1f, 0.02f};
+  sparks.startColour = hex("FFE680");
+  sparks.endColour = withAlpha(hex("FF6020"), 0);
+  sparks.gravity = {0, -4, 0};
+  sparks.blend = eng::Blend::Additive;
+  sparks.texture = eng::Texture::disc();
+  sparks.maxParticles = 24;
+  fuse->addChild("FuseSparks").add<eng::ParticleSystem>(sparks);
+  // A red warning glow behind the mine, seen from afar before its shape is.
+  glow(root, "Warning", {0, kBombCentre, 0.6f}, 2.6f, withAlpha(hex("FF3B24"), 0.45f));
+
+  Object& trigger = root.addChild(std::string(names::kBombShape));
+  trigger.setLocalPosition({0, kBombCentre, 0});
+  volume<eng::CircleCollider2D>(trigger).radius = kBombReach;
+  trigger.add<BikeTrigger>();
+}
+
+}  // namespace
+
+void registerPickups(eng::Engine& engine) {
+  engine.registerTemplate(kSavePointTemplate, composeSavePoint);
+  engine.registerTemplate(kStarTemplate, composeStar);
+  engine.registerTemplate(kCoinTemplate, composeCoin);
+  engine.registerTemplate(kBombTemplate, composeBomb);
+}
+
+}  // namespace content
