@@ -38,12 +38,12 @@ CHECK_DARK = "1c1c28"
 SAVE_POST_HEIGHT = 2.3  # m to the lamp's foot
 LAMP_HEIGHT = 0.42  # m of lantern glass
 LAMP_CENTRE = np.array([0.0, 0.0, SAVE_POST_HEIGHT + 0.05 + LAMP_HEIGHT / 2])
-STAR_RADIUS = 0.55  # m to a point
-COIN_RADIUS = 0.42  # m
-COIN_THICKNESS = 0.1  # m
-BOMB_RADIUS = 0.45  # m
+STAR_RADIUS = 0.8  # m to a point
+COIN_RADIUS = 0.6  # m
+COIN_THICKNESS = 0.13  # m
+BOMB_RADIUS = 0.55  # m
 GATE_HALF_WIDTH = 2.1  # m from the riding line to each tower, across the track
-GATE_HEIGHT = 4.6  # m
+GATE_HEIGHT = 4.0  # m
 CHECK = 0.3  # m, one square of the gate's checker
 
 
@@ -83,15 +83,18 @@ def emblem(b, face_y, facing):
             (np.cos(a1) * inner, face_y, np.sin(a1) * inner),
         ]
         polygon(b, quad, YELLOW_DARK, facing)
-    peak = [(-0.24, face_y, -0.13), (0.05, face_y, 0.2), (0.24, face_y, -0.13)]
-    polygon(b, peak, YELLOW_DARK, facing)
-    snow = [(-0.035, face_y * 1.01, 0.12), (0.05, face_y * 1.01, 0.2), (0.1, face_y * 1.01, 0.13)]
-    polygon(b, snow, GOLD_LIGHT, facing)
-    wheel = [
-        (0.13 + np.cos(a) * 0.05, face_y * 1.01, -0.02 + np.sin(a) * 0.05)
-        for a in np.linspace(0, 2 * np.pi, 9)[:-1]
-    ]
-    polygon(b, wheel, GOLD_LIGHT, facing)
+    # The mark is drawn for a face of radius 0.42 and scaled to the coin's.
+    k = COIN_RADIUS / 0.42
+    front = face_y * 1.01
+
+    def on_face(points, y):
+        return [(x * k, y, z * k) for x, z in points]
+
+    polygon(b, on_face([(-0.24, -0.13), (0.05, 0.2), (0.24, -0.13)], face_y), YELLOW_DARK, facing)
+    snow = [(-0.035, 0.12), (0.05, 0.2), (0.1, 0.13)]
+    polygon(b, on_face(snow, front), GOLD_LIGHT, facing)
+    wheel = [(0.13 + np.cos(a) * 0.05, -0.02 + np.sin(a) * 0.05) for a in np.arange(8) * np.pi / 4]
+    polygon(b, on_face(wheel, front), GOLD_LIGHT, facing)
 
 
 def coin():

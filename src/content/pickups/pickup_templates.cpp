@@ -24,10 +24,10 @@ using eng::Object;
 constexpr float kSavePostDepth = 1.35f;  // units behind the riding line, so the bike passes in front
 constexpr float kSaveVolumeHeight = 5;   // units the save point's volume reaches up
 constexpr float kSaveVolumeLift = 0.45f;  // units above the line: where a resumed bike is set down
-constexpr float kStarReach = 0.6f;        // units, the radius of the star's volume
-constexpr float kCoinReach = 0.5f;
-constexpr float kBombReach = 0.55f;
-constexpr float kBombCentre = 0.57f;  // units above the line
+constexpr float kStarReach = 0.8f;        // units, the radius of the star's volume
+constexpr float kCoinReach = 0.6f;
+constexpr float kBombReach = 0.65f;
+constexpr float kBombCentre = 0.67f;  // units above the line
 
 vec4 withAlpha(vec4 c, float a) { return {c.r, c.g, c.b, a}; }
 
