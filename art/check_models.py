@@ -64,9 +64,10 @@ PICKUP_CHILDREN = {"SavePoint.Lamp": "SavePoint", "Bomb.Fuse": "Bomb"}
 PICKUPS_STANDING = {"SavePoint", "Bomb", "FinishGate"}
 PICKUPS_FLOATING = {"Star", "Coin"}
 # The finish gate must leave the track and the rider's head clear: nothing of it within this far
-# of the riding line (the track is 3 wide) below this height, in metres.
+# of the riding line (the track is 3 wide) between the painted line's top and this height, in metres.
 GATE_CLEAR_HALF_WIDTH = 1.6
 GATE_CLEAR_HEIGHT = 3.0
+GATE_PAINT = 0.03
 BUDGETS = {
     "bike_01.glb": 4000,
     "rider.glb": 4000,
@@ -274,7 +275,7 @@ def check_pickups(report, pickups):
         else:
             report.check(np.linalg.norm(centre) < 0.1 * size, f"{name} floats about its origin")
     gate = pickups.mesh_positions("FinishGate")
-    low = gate[gate[:, 1] < GATE_CLEAR_HEIGHT]
+    low = gate[(gate[:, 1] > GATE_PAINT) & (gate[:, 1] < GATE_CLEAR_HEIGHT)]
     blocked = (np.abs(low[:, 2]) < GATE_CLEAR_HALF_WIDTH).sum()
     report.check(blocked == 0, f"the finish gate leaves the track clear ({blocked} points in the way)")
 

@@ -41,9 +41,12 @@ LAMP_CENTRE = np.array([0.0, 0.0, SAVE_POST_HEIGHT + 0.05 + LAMP_HEIGHT / 2])
 STAR_RADIUS = 0.8  # m to a point
 COIN_RADIUS = 0.6  # m
 COIN_THICKNESS = 0.13  # m
-BOMB_RADIUS = 0.55  # m
-GATE_HALF_WIDTH = 2.1  # m from the riding line to each tower, across the track
-GATE_HEIGHT = 4.0  # m
+BOMB_RADIUS = 0.62  # m
+GATE_HALF_SPAN = 2.7  # m along the ride from the line to each tower
+GATE_DEPTH = 2.05  # m behind the riding line: clear of the track, which is 3 wide
+GATE_HEIGHT = 4.4  # m
+TRACK_HALF_WIDTH = 1.5  # m
+LINE_PAINT = 0.02  # m, the strip's thickness on the track
 CHECK = 0.3  # m, one square of the gate's checker
 
 
@@ -237,19 +240,24 @@ def checkered_block(b, x0, x1, y0, y1, z0, z1):
 
 
 def finish_gate():
-    """Two checkered towers either side of the track under a checkered banner, teal capped."""
+    """A checkered banner on two towers behind the track, so that from the side the bike rides
+    between the towers and under the banner; a checkered strip marks the line itself."""
     b = MeshBuilder()
-    tower = CHECK * 1.0
-    banner_low = GATE_HEIGHT - 0.9
+    tower = CHECK
+    banner_low = GATE_HEIGHT - 3 * CHECK
     for side in (-1, 1):
-        y = side * GATE_HALF_WIDTH
-        box(b, (0, y, 0.12), (0.8, 0.8, 0.24), PANEL)
-        checkered_block(b, -tower, tower, y - tower / 2, y + tower / 2, 0.24, banner_low)
-        box(b, (0, y, GATE_HEIGHT + 0.1), (0.75, 0.75, 0.2), ACCENT)
-        tube(b, [(0, y, GATE_HEIGHT + 0.2), (0, y, GATE_HEIGHT + 0.55)], [0.22, 0.03], ACCENT_DARK, 4)
-    half = GATE_HALF_WIDTH + tower / 2
-    checkered_block(b, -tower * 1.5, tower * 1.5, -half, half, banner_low, GATE_HEIGHT)
-    box(b, (0, 0, banner_low - 0.05), (tower * 3.2, half * 2, 0.1), ACCENT)
+        x = side * GATE_HALF_SPAN
+        box(b, (x, GATE_DEPTH, 0.12), (0.7, 0.7, 0.24), PANEL)
+        checkered_block(b, x - tower / 2, x + tower / 2, GATE_DEPTH - tower / 2, GATE_DEPTH + tower / 2,
+                        0.24, banner_low)
+        box(b, (x, GATE_DEPTH, GATE_HEIGHT + 0.1), (0.55, 0.55, 0.2), ACCENT)
+        tube(b, [(x, GATE_DEPTH, GATE_HEIGHT + 0.2), (x, GATE_DEPTH, GATE_HEIGHT + 0.55)],
+             [0.18, 0.03], ACCENT_DARK, 4)
+    half = GATE_HALF_SPAN + tower / 2
+    checkered_block(b, -half, half, GATE_DEPTH - 0.1, GATE_DEPTH + 0.1, banner_low, GATE_HEIGHT)
+    box(b, (0, GATE_DEPTH, banner_low - 0.05), (half * 2, 0.24, 0.1), ACCENT)
+    box(b, (0, GATE_DEPTH, GATE_HEIGHT + 0.03), (half * 2, 0.24, 0.06), ACCENT)
+    checkered_block(b, -CHECK, CHECK, -TRACK_HALF_WIDTH, TRACK_HALF_WIDTH, 0.0, LINE_PAINT)
     return b
 
 

@@ -23,6 +23,8 @@ constexpr float kCelebrationLife = 6.0f;   // s
 constexpr float kConfettiGravity = -5.0f;  // units/s^2: confetti floats down slower than a bike falls
 constexpr int kGlintSize = 32;             // pixels across
 constexpr int kConfettiSize = 16;
+constexpr int kConfettiEmitters = 10;
+constexpr float kConfettiSpacing = 2.6f;  // units along the run-out between emitters
 
 vec4 withAlpha(vec4 c, float a) { return {c.r, c.g, c.b, a}; }
 
@@ -142,53 +144,61 @@ void composeStarEffect(Object& root) {
   emitter(root, "Flash", ring, 1);
 }
 
-/// Confetti in the interface's colours shot up past the finish, and golden bursts above it.
+/// Confetti in the interface's colours shot up along the run-out past the finish, where the bike
+/// rolls on, and golden bursts above it in turn.
 void composeCelebration(Object& root) {
   const char* colours[] = {"FFC918", "19B4FF", "FF3B24", "FFFFFF", "38C0B4"};
-  int i = 0;
-  for (const char* c : colours) {
+  for (int j = 0; j < kConfettiEmitters; ++j) {
+    const char* c = colours[j % 5];
     Settings s;
-    s.rate = 18;
-    s.bursts = {{.time = 0, .count = 26}};
+    s.rate = 8;
+    s.bursts = {{.time = 0, .count = 14}};
     s.duration = 1.6f;
     s.looping = false;
     s.lifetime = {2.6f, 3.6f};
-    s.speed = {9, 16};
-    s.direction = {0.25f, 1, 0};
-    s.coneAngle = 32;
+    s.speed = {4, 9};
+    s.direction = {0.3f, 1, 0};
+    s.coneAngle = 55;
     s.emitRadius = 0.6f;
     s.size = {0.32f, 0.28f};
     s.sizeFactor = {0.7f, 1.2f};
     s.startColour = hex(c);
     s.endColour = withAlpha(hex(c), 0.7f);
     s.gravity = {0, kConfettiGravity, 0};
-    s.drag = 1.1f;
+    s.drag = 1.4f;
     s.texture = confettiTexture();
-    s.maxParticles = 80;
+    s.maxParticles = 40;
     s.fog = false;
-    Object& o = root.addChild("Confetti " + std::to_string(++i));
-    o.setLocalPosition({static_cast<float>(i % 3) * 1.2f - 1.2f, 0, static_cast<float>(i % 2)});
+    Object& o = root.addChild("Confetti " + std::to_string(j + 1));
+    o.setLocalPosition({static_cast<float>(j) * kConfettiSpacing, -1, static_cast<float>(j % 2)});
     o.add<eng::ParticleSystem>(s).sortOrder = 2;
   }
-  const float heights[] = {6.5f, 8.5f, 7.5f};
-  const float times[] = {0, 0.45f, 0.9f};
-  for (int b = 0; b < 3; ++b) {
+  struct Firework {
+    vec3 at;  // from the effect's origin
+    float time;
+    const char* colour;
+    const char* fade;
+  };
+  const Firework fireworks[] = {{{6, 0.8f, 1.5f}, 0.1f, "FFE680", "FF9F20"},
+                                {{12, 1.8f, 1.5f}, 0.5f, "7FFFF0", "38C0B4"},
+                                {{18, 1.0f, 1.5f}, 0.9f, "FFE680", "FF9F20"},
+                                {{24, 2.0f, 1.5f}, 1.3f, "FFFFFF", "FFC918"}};
+  for (const Firework& f : fireworks) {
     Settings s = burst(34);
-    s.bursts = {{.time = times[b], .count = 34}};
+    s.bursts = {{.time = f.time, .count = 34}};
     s.duration = 2;
     s.lifetime = {0.7f, 1.2f};
     s.speed = {4, 7};
     s.coneAngle = 180;
     s.size = {0.45f, 0.05f};
-    s.startColour = b == 1 ? hex("7FFFF0") : hex("FFE680");
-    s.endColour = withAlpha(b == 1 ? hex("38C0B4") : hex("FF9F20"), 0);
+    s.startColour = hex(f.colour);
+    s.endColour = withAlpha(hex(f.fade), 0);
     s.gravity = {0, -3, 0};
     s.drag = 1.6f;
     s.blend = eng::Blend::Additive;
     s.texture = glintTexture();
     s.fog = false;
-    eng::ParticleSystem& fx = emitter(root, "Burst", s, 3);
-    fx.object().setLocalPosition({static_cast<float>(b) * 3.0f - 1.0f, heights[b], 1.5f});
+    emitter(root, "Burst", s, 3).object().setLocalPosition(f.at);
   }
   root.engine().destroy(root, kCelebrationLife);
 }

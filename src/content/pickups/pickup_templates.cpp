@@ -26,8 +26,9 @@ constexpr float kSaveVolumeHeight = 5;   // units the save point's volume reache
 constexpr float kSaveVolumeLift = 0.45f;  // units above the line: where a resumed bike is set down
 constexpr float kStarReach = 0.8f;        // units, the radius of the star's volume
 constexpr float kCoinReach = 0.6f;
-constexpr float kBombReach = 0.65f;
-constexpr float kBombCentre = 0.67f;  // units above the line
+constexpr float kBombReach = 0.72f;
+constexpr float kBombCentre = 0.74f;  // units above the line
+constexpr float kBlinksPerSecond = 2.5f;
 
 vec4 withAlpha(vec4 c, float a) { return {c.r, c.g, c.b, a}; }
 
@@ -75,7 +76,10 @@ void composeSavePoint(Object& root) {
   auto* lamp = lampNode->get<eng::MeshRenderer>();
   lamp->material().colour = vec4(vec3(kLampIdleGrey), 1);
   lamp->material().shading = eng::Shading::Unlit;
-  auto& light = glow(*lampNode, "LampGlow", vec3(0), 1.8f, withAlpha(hex("FF9F40"), kLampIdleGrey));
+  // Blended over the scene rather than added to it, so that the lit lamp reads green against a
+  // bright sky too.
+  auto& light = glow(*lampNode, "LampGlow", vec3(0), 2.0f, withAlpha(hex("FF9F40"), kLampIdleGlow));
+  light.blend = eng::Blend::Alpha;
 
   Object& trigger = root.addChild("SavePointTrigger");
   trigger.setLocalPosition({0, kSaveVolumeLift, 0});
@@ -123,8 +127,21 @@ void composeBomb(Object& root) {
   sparks.texture = eng::Texture::disc();
   sparks.maxParticles = 24;
   fuse->addChild("FuseSparks").add<eng::ParticleSystem>(sparks);
-  // A red warning glow behind the mine, seen from afar before its shape is.
-  glow(root, "Warning", {0, kBombCentre, 0.6f}, 2.6f, withAlpha(hex("FF3B24"), 0.45f));
+  // A red warning light that blinks behind the mine, seen from afar before its shape is: each
+  // blink is one still, short-lived particle.
+  eng::ParticleSystem::Settings blink;
+  blink.rate = kBlinksPerSecond;
+  blink.lifetime = {0.3f, 0.3f};
+  blink.speed = {0, 0};
+  blink.size = {2.2f, 3.0f};
+  blink.startColour = withAlpha(hex("FF3B24"), 0.9f);
+  blink.endColour = withAlpha(hex("FF3B24"), 0);
+  blink.blend = eng::Blend::Additive;
+  blink.fog = false;
+  blink.maxParticles = 2;
+  Object& warning = root.addChild("Warning");
+  warning.setLocalPosition({0, kBombCentre, 0.7f});
+  warning.add<eng::ParticleSystem>(blink);
 
   Object& trigger = root.addChild(std::string(names::kBombShape));
   trigger.setLocalPosition({0, kBombCentre, 0});

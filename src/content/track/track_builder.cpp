@@ -145,9 +145,14 @@ void buildTrack(eng::Object& parent, const TrackLayout& layout) {
         v.add<Checkcamtrigger>();
         break;
       }
-      case TrackPiece::Finish:
-        volume(parent, "Finish", m.at, {1, kVolumeHeight}).add<LevelFinishTrigger>();
+      case TrackPiece::Finish: {
+        // The line's object stands on the track, so that the celebration made at its place is seen.
+        eng::Object& f = volume(parent, "Finish", m.at, {1, kVolumeHeight});
+        f.setLocalPosition({m.at.x, m.at.y, 0});
+        f.get<eng::BoxCollider2D>()->offset = {0, kVolumeHeight / 2 - 2};
+        f.add<LevelFinishTrigger>();
         break;
+      }
       default:
         if (const char* name = pickupTemplate(m.kind))
           parent.engine().instantiate(name, &parent).setLocalPosition({m.at.x, m.at.y, 0}, eng::Move::Jump);
