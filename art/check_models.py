@@ -277,7 +277,9 @@ def check_pickups(report, pickups):
     gate = pickups.mesh_positions("FinishGate")
     low = gate[(gate[:, 1] > GATE_PAINT) & (gate[:, 1] < GATE_CLEAR_HEIGHT)]
     blocked = (np.abs(low[:, 2]) < GATE_CLEAR_HALF_WIDTH).sum()
-    report.check(blocked == 0, f"the finish gate leaves the track clear ({blocked} points in the way)")
+    report.check(
+        blocked == 0, f"the finish gate leaves the track clear ({blocked} points in the way)"
+    )
 
 
 def main():

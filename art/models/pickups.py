@@ -125,7 +125,9 @@ def sphere_rings(radius, rings, sides, z0):
         polar = np.pi * (1 - t)
         r = np.sin(polar) * radius
         z = z0 + radius + np.cos(polar) * radius
-        out.append([(np.cos(a) * r, np.sin(a) * r, z) for a in np.arange(sides) * 2 * np.pi / sides])
+        out.append(
+            [(np.cos(a) * r, np.sin(a) * r, z) for a in np.arange(sides) * 2 * np.pi / sides]
+        )
     return out
 
 
@@ -218,7 +220,11 @@ def checkered_block(b, x0, x1, y0, y1, z0, z1):
     nx = max(1, int(round((x1 - x0) / CHECK)))
     ny = max(1, int(round((y1 - y0) / CHECK)))
     nz = max(1, int(round((z1 - z0) / CHECK)))
-    xs, ys, zs = np.linspace(x0, x1, nx + 1), np.linspace(y0, y1, ny + 1), np.linspace(z0, z1, nz + 1)
+    xs, ys, zs = (
+        np.linspace(x0, x1, nx + 1),
+        np.linspace(y0, y1, ny + 1),
+        np.linspace(z0, z1, nz + 1),
+    )
     for i in range(nx):
         for k in range(nz):
             for y, facing in ((y0, (0, -1, 0)), (y1, (0, 1, 0))):
@@ -248,11 +254,23 @@ def finish_gate():
     for side in (-1, 1):
         x = side * GATE_HALF_SPAN
         box(b, (x, GATE_DEPTH, 0.12), (0.7, 0.7, 0.24), PANEL)
-        checkered_block(b, x - tower / 2, x + tower / 2, GATE_DEPTH - tower / 2, GATE_DEPTH + tower / 2,
-                        0.24, banner_low)
+        checkered_block(
+            b,
+            x - tower / 2,
+            x + tower / 2,
+            GATE_DEPTH - tower / 2,
+            GATE_DEPTH + tower / 2,
+            0.24,
+            banner_low,
+        )
         box(b, (x, GATE_DEPTH, GATE_HEIGHT + 0.1), (0.55, 0.55, 0.2), ACCENT)
-        tube(b, [(x, GATE_DEPTH, GATE_HEIGHT + 0.2), (x, GATE_DEPTH, GATE_HEIGHT + 0.55)],
-             [0.18, 0.03], ACCENT_DARK, 4)
+        tube(
+            b,
+            [(x, GATE_DEPTH, GATE_HEIGHT + 0.2), (x, GATE_DEPTH, GATE_HEIGHT + 0.55)],
+            [0.18, 0.03],
+            ACCENT_DARK,
+            4,
+        )
     half = GATE_HALF_SPAN + tower / 2
     checkered_block(b, -half, half, GATE_DEPTH - 0.1, GATE_DEPTH + 0.1, banner_low, GATE_HEIGHT)
     box(b, (0, GATE_DEPTH, banner_low - 0.05), (half * 2, 0.24, 0.1), ACCENT)
@@ -298,7 +316,9 @@ def main():
     post, lamp = save_post(), save_lamp()
     both = np.concatenate([post.triangles(), lamp.triangles()])
     node = bake("SavePoint", post, rng, floor=0.0, occluders=both)
-    bake("SavePoint.Lamp", lamp, rng, occluders=both, location=LAMP_CENTRE, parent=node, occlude=0.2)
+    bake(
+        "SavePoint.Lamp", lamp, rng, occluders=both, location=LAMP_CENTRE, parent=node, occlude=0.2
+    )
     # Floating pick-ups glow rather than sit in shade: only a faint occlusion of their own.
     bake("Star", star(), part_random("Star"), occlude=0.15)
     bake("Coin", coin(), part_random("Coin"), occlude=0.15)

@@ -51,8 +51,8 @@ void checkContent() {
     throw std::runtime_error(e.what());
   }
   std::string error;
-  for (const char* model : {"models/bike_01.glb", "models/rider.glb", "models/canyon_props.glb",
-                            "models/pickups.glb"})
+  for (const char* model :
+       {"models/bike_01.glb", "models/rider.glb", "models/canyon_props.glb", "models/pickups.glb"})
     if (!eng::resources().tryModel(model, error)) throw std::runtime_error(error);
 }
 

@@ -1,7 +1,7 @@
 // The track file's pick-up commands: where each one stands, and how a malformed one is refused.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "content/track/track_file.h"
 #include "content/track/track_layout.h"
@@ -62,7 +62,8 @@ TEST(TrackPickups, AMalformedPickUpIsRefusedWithItsLineAndReason) {
       {"bomb ahead 12", "test.track:3: a bomb must stand on ground"},
   };
   for (const Case& c : cases) {
-    const std::string text = std::string("world canyon\nground 10\n") + c.line + "\ngap 20\nground 10\nfinish\n";
+    const std::string text =
+        std::string("world canyon\nground 10\n") + c.line + "\ngap 20\nground 10\nfinish\n";
     try {
       content::layOut(content::parseTrack(text, "test.track"));
       ADD_FAILURE() << c.line << " was taken";

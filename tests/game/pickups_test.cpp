@@ -220,7 +220,9 @@ TEST_F(PickupWorld, AReloadResumesAtTheSavePointWithItsLampDarkAndTheCoinBackToP
     eng::Object& holder = e.create("BikeParent");
     e.instantiate("CampaignBike1", &holder).setPosition({0, 0.4f, 0}, eng::Move::Jump);
   });
-  auto lamp = [&] { return engine.find("SavePoint(Clone)/SavePointTrigger")->get<BikeTrigger>()->savePointLight2; };
+  auto lamp = [&] {
+    return engine.find("SavePoint(Clone)/SavePointTrigger")->get<BikeTrigger>()->savePointLight2;
+  };
   const int coins = StoreManager::GetCoins();
   for (int ride = 0; ride < 2; ++ride) {
     SCOPED_TRACE(ride);

@@ -211,7 +211,8 @@ const std::shared_ptr<eng::Texture>& glintTexture() {
     const float c = (kGlintSize - 1) / 2.0f;
     for (int y = 0; y < kGlintSize; ++y) {
       for (int x = 0; x < kGlintSize; ++x) {
-        const float dx = std::abs(static_cast<float>(x) - c) / c, dy = std::abs(static_cast<float>(y) - c) / c;
+        const float dx = std::abs(static_cast<float>(x) - c) / c,
+                    dy = std::abs(static_cast<float>(y) - c) / c;
         // Two thin rays crossed over a small round core.
         const float rays = std::max(std::max(0.0f, 1 - dx) * std::max(0.0f, 1 - dy * 9),
                                     std::max(0.0f, 1 - dy) * std::max(0.0f, 1 - dx * 9));

@@ -21,8 +21,8 @@ namespace {
 
 using eng::Object;
 
-constexpr float kSavePostDepth = 1.35f;  // units behind the riding line, so the bike passes in front
-constexpr float kSaveVolumeHeight = 5;   // units the save point's volume reaches up
+constexpr float kSavePostDepth = 1.35f;   // units behind the riding line, so the bike passes in front
+constexpr float kSaveVolumeHeight = 5;    // units the save point's volume reaches up
 constexpr float kSaveVolumeLift = 0.45f;  // units above the line: where a resumed bike is set down
 constexpr float kStarReach = 0.8f;        // units, the radius of the star's volume
 constexpr float kCoinReach = 0.6f;

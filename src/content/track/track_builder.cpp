@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "content/pickups/pickup_templates.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
-#include "content/pickups/pickup_templates.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/level/finish_line.h"

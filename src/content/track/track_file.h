@@ -19,17 +19,17 @@ struct TrackError : std::runtime_error {
 /// One command of a track file, already checked.
 struct TrackPiece {
   enum Kind {
-    Ground,   // a run of ground, straight or eased to a new height
-    Hill,     // a bump that rises and falls again
-    Dip,      // a hollow
-    Ramp,     // planks on a trestle, curving up to a lip
-    Landing,  // planks running down from a gap and easing out flat
-    Gap,      // nothing: a drop into the canyon
-    Loop,     // a full loop of the given radius
-    Camera,   // a camera volume: the view from here on
-    Booster,  // a booster pad
-    Finish,   // the finish line
-    Start,    // where the bike stands at the start
+    Ground,     // a run of ground, straight or eased to a new height
+    Hill,       // a bump that rises and falls again
+    Dip,        // a hollow
+    Ramp,       // planks on a trestle, curving up to a lip
+    Landing,    // planks running down from a gap and easing out flat
+    Gap,        // nothing: a drop into the canyon
+    Loop,       // a full loop of the given radius
+    Camera,     // a camera volume: the view from here on
+    Booster,    // a booster pad
+    Finish,     // the finish line
+    Start,      // where the bike stands at the start
     SavePoint,  // a lamp post that a failed ride may resume from
     Star,       // a star floating above the line
     Coin,       // a coin floating above the line
