@@ -129,6 +129,7 @@ TEST_F(PickupWorld, ASavePointStoresEveryPassButLightsAndSoundsOnlyTheFirst) {
   EXPECT_EQ(rule->savePointLight2->colour, BikeTrigger::kLampLit);
   EXPECT_EQ(rule->savePointLight->drawnMaterial().colour, BikeTrigger::kBodyLit);
   EXPECT_TRUE(sounding(clip6));
+  EXPECT_TRUE(rule->savePointLight2->object().getInChildren<eng::ParticleSystem>()->alive()) << "its burst";
 
   seconds(2);
   EXPECT_FALSE(sounding(clip6));

@@ -12,6 +12,7 @@
 #include "engine/render/texture.h"
 #include "engine/resources/model.h"
 #include "engine/resources/resources.h"
+#include "engine/tween/tween.h"
 #include "game/level/gain_coin.h"
 #include "game/ride/bike_trigger.h"
 #include "game/track/contact_names.h"
@@ -29,6 +30,9 @@ constexpr float kCoinReach = 0.6f;
 constexpr float kBombReach = 0.72f;
 constexpr float kBombCentre = 0.74f;  // units above the line
 constexpr float kBlinksPerSecond = 2.5f;
+constexpr float kStarTurnTime = 2.4f;   // s for a full turn in the view's plane
+constexpr float kCoinSwing = 35;        // degrees either way about the upright
+constexpr float kCoinSwingTime = 0.9f;  // s from one side to the other
 
 vec4 withAlpha(vec4 c, float a) { return {c.r, c.g, c.b, a}; }
 
@@ -80,6 +84,25 @@ void composeSavePoint(Object& root) {
   // bright sky too.
   auto& light = glow(*lampNode, "LampGlow", vec3(0), 2.0f, withAlpha(hex("FF9F40"), kLampIdleGlow));
   light.blend = eng::Blend::Alpha;
+  // A burst of green glints when it lights; the save point plays what hangs under its light.
+  eng::ParticleSystem::Settings glints;
+  glints.rate = 0;
+  glints.bursts = {{.time = 0, .count = 16}};
+  glints.duration = 1;
+  glints.looping = false;
+  glints.playOnStart = false;
+  glints.lifetime = {0.4f, 0.8f};
+  glints.speed = {1.5f, 3.5f};
+  glints.coneAngle = 180;
+  glints.size = {0.55f, 0};
+  glints.startColour = hex("C8FFD0");
+  glints.endColour = withAlpha(hex("38C0B4"), 0);
+  glints.drag = 2;
+  glints.blend = eng::Blend::Additive;
+  glints.texture = glintTexture();
+  glints.fog = false;
+  glints.maxParticles = 16;
+  light.object().addChild("LightingGlints").add<eng::ParticleSystem>(glints);
 
   Object& trigger = root.addChild("SavePointTrigger");
   trigger.setLocalPosition({0, kSaveVolumeLift, 0});
@@ -95,6 +118,12 @@ void composeSavePoint(Object& root) {
 void composeStar(Object& root) {
   Object& star = modelPart(root, "Star");
   star.get<eng::MeshRenderer>()->material().shading = eng::Shading::Unlit;
+  // It turns, which catches the eye before its shape does.
+  eng::tween::rotateAdd(star, {.z = -360,
+                               .time = kStarTurnTime,
+                               .ease = eng::Ease::Linear,
+                               .loop = eng::Loop::Repeat,
+                               .local = true});
   glow(root, "Glow", {0, 0, 0.3f}, 2.2f, withAlpha(hex("FFC918"), 0.55f));
   Object& trigger = root.addChild("StarTrigger");
   volume<eng::CircleCollider2D>(trigger).radius = kStarReach;
@@ -104,6 +133,13 @@ void composeStar(Object& root) {
 void composeCoin(Object& root) {
   Object& coin = modelPart(root, "Coin");
   coin.get<eng::MeshRenderer>()->material().shading = eng::Shading::Unlit;
+  // It swings to and fro about the upright but never turns edge-on, so its face always shows.
+  coin.setLocalRotation(eng::euler(0, -kCoinSwing, 0), eng::Move::Jump);
+  eng::tween::rotateAdd(coin, {.y = 2 * kCoinSwing,
+                               .time = kCoinSwingTime,
+                               .ease = eng::Ease::InOutSine,
+                               .loop = eng::Loop::PingPong,
+                               .local = true});
   glow(root, "Glow", {0, 0, 0.3f}, 1.7f, withAlpha(hex("FFC918"), 0.4f));
   volume<eng::CircleCollider2D>(root).radius = kCoinReach;
   root.add<GainCoinScript>();

@@ -3,21 +3,11 @@
 
 #include "engine/frame/engine.h"
 #include "engine/physics2d/physics2d.h"
-#include "engine/render/particle_system.h"
+#include "game/level/effect_replay.h"
 #include "game/level/game_effects.h"
 #include "game/level/info_text.h"
 #include "game/progress/store_manager.h"
 #include "game/track/contact_names.h"
-
-namespace {
-
-/// The star effect plays afresh wherever it is moved to.
-void replay(eng::Object& effect) {
-  if (auto* fx = effect.get<eng::ParticleSystem>()) fx->play();
-  for (const auto& child : effect.children()) replay(*child);
-}
-
-}  // namespace
 
 void GainCoinScript::onTriggerEnter2D(const eng::Contact2D& contact) {
   if (collected_ || !contact.other) return;
@@ -30,7 +20,8 @@ void GainCoinScript::onTriggerEnter2D(const eng::Contact2D& contact) {
   collected_ = true;
 
   effects->stareffparent->setPosition(object().position(), eng::Move::Jump);
-  replay(*effects->stareffparent);
+  // The star effect plays afresh wherever it is moved to.
+  replayEffects(*effects->stareffparent);
   if (auto* collider = object().get<eng::Collider2D>()) collider->setEnabled(false);
   e.destroy(object(), kLinger);
   InfoText::obj->ShowText();

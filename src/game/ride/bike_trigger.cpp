@@ -6,6 +6,7 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/level/effect_replay.h"
 #include "game/level/game_controller.h"
 #include "game/menus/menu_tarnwick.h"
 #include "game/ride/campaign_bike.h"
@@ -67,7 +68,10 @@ void BikeTrigger::lightLamp(bool withSound) {
     savePointLight->material().colour = kBodyLit;
     if (withSound) playClip(kSavePointClip);
   }
-  if (savePointLight2) savePointLight2->colour = kLampLit;
+  if (!savePointLight2) return;
+  // The light's own burst, held ready below it, marks the moment it comes on.
+  if (firstPass) replayEffects(savePointLight2->object());
+  savePointLight2->colour = kLampLit;
 }
 
 void BikeTrigger::savePointRace(bool opponent) {
