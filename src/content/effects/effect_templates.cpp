@@ -26,8 +26,6 @@ constexpr int kConfettiSize = 16;
 constexpr int kConfettiEmitters = 10;
 constexpr float kConfettiSpacing = 2.6f;  // units along the run-out between emitters
 
-vec4 withAlpha(vec4 c, float a) { return {c.r, c.g, c.b, a}; }
-
 /// A one-off burst: `count` particles at once, no more after.
 Settings burst(int count) {
   Settings s;

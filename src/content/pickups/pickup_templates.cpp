@@ -33,8 +33,9 @@ constexpr float kBlinksPerSecond = 2.5f;
 constexpr float kStarTurnTime = 2.4f;   // s for a full turn in the view's plane
 constexpr float kCoinSwing = 35;        // degrees either way about the upright
 constexpr float kCoinSwingTime = 0.9f;  // s from one side to the other
-
-vec4 withAlpha(vec4 c, float a) { return {c.r, c.g, c.b, a}; }
+// The save point's lantern glass, and the strength of its glow, before the bike first passes.
+constexpr float kLampIdleGrey = 0.42f;
+constexpr float kLampIdleGlow = 0.25f;
 
 Object& nodeObject(Object& parent, const eng::Model& model, const eng::ModelNode& node) {
   Object& o = parent.addChild(node.name);

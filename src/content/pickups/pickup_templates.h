@@ -14,10 +14,6 @@ inline constexpr const char* kCoinTemplate = "Coin";
 inline constexpr const char* kBombTemplate = "Bomb";
 inline constexpr const char* kPickupsModel = "models/pickups.glb";
 
-/// The save point's lantern glass, and the strength of its glow, before the bike first passes.
-inline constexpr float kLampIdleGrey = 0.42f;
-inline constexpr float kLampIdleGlow = 0.25f;
-
 void registerPickups(eng::Engine& engine);
 
 }  // namespace content
