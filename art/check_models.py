@@ -59,7 +59,21 @@ PROP_NODES = {
     "Flag",
     "Sign.Chevron",
 }
-BUDGETS = {"bike_01.glb": 4000, "rider.glb": 4000, "canyon_props.glb": 12000}
+PICKUP_NODES = {"SavePoint", "SavePoint.Lamp", "Star", "Coin", "Bomb", "Bomb.Fuse", "FinishGate"}
+PICKUP_CHILDREN = {"SavePoint.Lamp": "SavePoint", "Bomb.Fuse": "Bomb"}
+PICKUPS_STANDING = {"SavePoint", "Bomb", "FinishGate"}
+PICKUPS_FLOATING = {"Star", "Coin"}
+# The finish gate must leave the track and the rider's head clear: nothing of it within this far
+# of the riding line (the track is 3 wide) between the painted line's top and this height, in metres.
+GATE_CLEAR_HALF_WIDTH = 1.6
+GATE_CLEAR_HEIGHT = 3.0
+GATE_PAINT = 0.03
+BUDGETS = {
+    "bike_01.glb": 4000,
+    "rider.glb": 4000,
+    "canyon_props.glb": 12000,
+    "pickups.glb": 4000,
+}
 AT_REST = {
     "FrontWheel": (0.85, 0, 0),
     "BackWheel": (-0.85, 0, 0),
@@ -241,6 +255,33 @@ def check_props(report, props):
         report.check(np.hypot(centre[0], centre[2]) < 0.2 * size, f"{name} centred on its origin")
 
 
+def check_pickups(report, pickups):
+    report.check(set(pickups.names) == PICKUP_NODES, f"pick-up nodes {sorted(pickups.names)}")
+    for child, parent in PICKUP_CHILDREN.items():
+        i = pickups.node(child)
+        owner = pickups.names[pickups.parents[i]] if i in pickups.parents else None
+        report.check(owner == parent, f"{child} hangs under {parent}, found {owner}")
+    fuse = pickups.doc["nodes"][pickups.node("Bomb.Fuse")]
+    report.check("mesh" not in fuse, "Bomb.Fuse marks a place only")
+    for name in PICKUPS_STANDING | PICKUPS_FLOATING:
+        report.check(pickups.node(name) not in pickups.parents, f"{name} is a root node")
+        points = pickups.mesh_positions(name)
+        size = np.ptp(points, axis=0).max()
+        centre = (points.min(0) + points.max(0)) / 2
+        if name in PICKUPS_STANDING:
+            on_base = points[:, 1].min() <= 0.0 and abs(points[:, 1].min()) < 0.05 * size
+            report.check(on_base, f"{name} stands on its origin")
+            report.check(np.hypot(centre[0], centre[2]) < 0.2 * size, f"{name} centred")
+        else:
+            report.check(np.linalg.norm(centre) < 0.1 * size, f"{name} floats about its origin")
+    gate = pickups.mesh_positions("FinishGate")
+    low = gate[(gate[:, 1] > GATE_PAINT) & (gate[:, 1] < GATE_CLEAR_HEIGHT)]
+    blocked = (np.abs(low[:, 2]) < GATE_CLEAR_HALF_WIDTH).sum()
+    report.check(
+        blocked == 0, f"the finish gate leaves the track clear ({blocked} points in the way)"
+    )
+
+
 def main():
     folder = Path(sys.argv[1]) if len(sys.argv) > 1 else Path("assets/models")
     report = Report()
@@ -250,6 +291,7 @@ def main():
     check_bike(report, models["bike_01.glb"])
     check_rider(report, models["rider.glb"], models["bike_01.glb"])
     check_props(report, models["canyon_props.glb"])
+    check_pickups(report, models["pickups.glb"])
     for name, model in models.items():
         print(f"{name}: {model.triangles()} triangles")
     print(f"{report.passed} passed, {report.failed} failed")

@@ -3,7 +3,9 @@
 
 #include "content/bike/campaign_bike.h"
 #include "content/controls/ride_controls.h"
+#include "content/effects/effect_templates.h"
 #include "content/levels/campaign_levels.h"
+#include "content/pickups/pickup_templates.h"
 #include "content/scenes/in_game_new.h"
 #include "content/scenes/main_menu.h"
 #include "engine/frame/engine.h"
@@ -49,7 +51,8 @@ void checkContent() {
     throw std::runtime_error(e.what());
   }
   std::string error;
-  for (const char* model : {"models/bike_01.glb", "models/rider.glb", "models/canyon_props.glb"})
+  for (const char* model :
+       {"models/bike_01.glb", "models/rider.glb", "models/canyon_props.glb", "models/pickups.glb"})
     if (!eng::resources().tryModel(model, error)) throw std::runtime_error(error);
 }
 
@@ -57,6 +60,8 @@ void registerGame(eng::Engine& engine) {
   physicsRules(engine);
   registerCampaignBikes(engine);
   registerRideControls(engine);
+  registerEffects(engine);
+  registerPickups(engine);
   registerCampaignLevels(engine);
   registerInGameNew(engine);
   registerMainMenu(engine);

@@ -30,6 +30,7 @@ using eng::vec2;
 using eng::vec3;
 
 constexpr float kHalfWheelbase = 0.85f;
+constexpr float kCoinReach = 1.1f;  // units from the middle of bike and rider
 constexpr const char* kBikeModel = "models/bike_01.glb";
 constexpr const char* kRiderModel = "models/rider.glb";
 
@@ -65,6 +66,16 @@ Bodies composeRide(Object& set, const BikeBuild& b) {
   auto& backShape = back.add<eng::PolygonCollider2D>();
   backShape.points = {{-0.62f, 1.0f}, {-0.3f, 0.9f}, {0.12f, 1.3f}, {-0.05f, 1.48f}};
   back.add<RCollisionTester>();
+
+  // The coins' collector: a weightless ball round bike and rider, so that a coin brushed by any
+  // part of them counts.
+  Object& star = bike.addChild(std::string(names::kStarCollider));
+  star.layer = layers::kBike2D;
+  auto& starShape = star.add<eng::CircleCollider2D>();
+  starShape.radius = kCoinReach;
+  starShape.offset = {0, 0.8f};
+  starShape.isTrigger = true;
+  starShape.material.density = 0;
 
   Object& com = bike.addChild("COM");
   com.setLocalPosition({0, 0, 0});

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/effects/effect_templates.h"
 #include "content/levels/campaign_levels.h"
 #include "content/pages/level_pages.h"
 #include "content/scenes/kept_services.h"
@@ -17,6 +18,7 @@
 #include "game/level/bike_upgrade.h"
 #include "game/level/game_controller.h"
 #include "game/level/game_effects.h"
+#include "game/level/info_text.h"
 #include "game/level/levels_manager.h"
 #include "game/menus/select_world.h"
 #include "game/ride/engine_revs.h"
@@ -112,7 +114,10 @@ void compose(eng::Engine& e) {
   hub.add<GameController>();
   composeSound(e.create("SoundManager"));
   auto& effects = e.create("GameEffects").add<GameEffectsControler>();
-  effects.particleSystems = {"LevelCompleteEffect"};
+  effects.particleSystems = {kLevelCompleteEffect};
+  effects.stareffparent = &e.instantiate(kStarEffect);
+  // The coins' message; the interface gives it its text.
+  e.create("InfoText").add<InfoText>();
 
   auto& build = e.create("LevelsManager").add<LevelsManager>();
   const auto names = levelTemplateNames();
@@ -138,8 +143,6 @@ void compose(eng::Engine& e) {
   composeLevelPages(e, hub);
 }
 
-void composeCelebration(eng::Object&) {}
-
 }  // namespace
 
 void registerInGameNew(eng::Engine& engine) {
@@ -148,7 +151,6 @@ void registerInGameNew(eng::Engine& engine) {
   engine.registerTemplate("World 1 Background", [](eng::Object& root) {
     composeWorldBackground(root, levelLayout(1, LevelsManager::levelToLoad + 1), 1);
   });
-  engine.registerTemplate("LevelCompleteEffect", composeCelebration);
 }
 
 }  // namespace content

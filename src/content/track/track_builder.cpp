@@ -3,9 +3,11 @@
 
 #include <cmath>
 
+#include "content/pickups/pickup_templates.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "game/level/finish_line.h"
 #include "game/ride/camera_volume.h"
 #include "game/track/contact_names.h"
@@ -84,6 +86,22 @@ void buildLoop(eng::Object& parent, const TrackLayout::Loop& loop, int index) {
   gate("Approach", loop.bottom + eng::vec2(-loop.radius - 3, 1.5f), {1.0f, 3.0f}, false);
 }
 
+/// The pick-up template that a marker places, if it is one.
+const char* pickupTemplate(TrackPiece::Kind kind) {
+  switch (kind) {
+    case TrackPiece::SavePoint:
+      return kSavePointTemplate;
+    case TrackPiece::Star:
+      return kStarTemplate;
+    case TrackPiece::Coin:
+      return kCoinTemplate;
+    case TrackPiece::Bomb:
+      return kBombTemplate;
+    default:
+      return nullptr;
+  }
+}
+
 std::string_view viewTag(const std::string& view) {
   if (view == "longview") return names::kTagLongview;
   if (view == "longview2") return names::kTagLongview2;
@@ -127,10 +145,17 @@ void buildTrack(eng::Object& parent, const TrackLayout& layout) {
         v.add<Checkcamtrigger>();
         break;
       }
-      case TrackPiece::Finish:
-        volume(parent, "Finish", m.at, {1, kVolumeHeight}).add<LevelFinishTrigger>();
+      case TrackPiece::Finish: {
+        // The line's object stands on the track, so that the celebration made at its place is seen.
+        eng::Object& f = volume(parent, "Finish", m.at, {1, kVolumeHeight});
+        f.setLocalPosition({m.at.x, m.at.y, 0});
+        f.get<eng::BoxCollider2D>()->offset = {0, kVolumeHeight / 2 - 2};
+        f.add<LevelFinishTrigger>();
         break;
+      }
       default:
+        if (const char* name = pickupTemplate(m.kind))
+          parent.engine().instantiate(name, &parent).setLocalPosition({m.at.x, m.at.y, 0}, eng::Move::Jump);
         break;
     }
   }

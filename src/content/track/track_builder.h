@@ -1,5 +1,5 @@
 // Building a track's objects from its layout: ground with its 2D and 3D colliders, loops, the
-// water under the gaps, camera volumes, boosters and the finish line.
+// water under the gaps, camera volumes, boosters, the finish line and the pick-ups.
 #pragma once
 
 #include "content/track/track_layout.h"

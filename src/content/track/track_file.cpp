@@ -46,24 +46,34 @@ float number(const std::string& word) {
   return value;
 }
 
+constexpr float kMaxPickupHeight = 20;  // units above the line: higher than any jump carries
+constexpr float kMaxAhead = 40;         // units: a pick-up stays near the line that places it
+
+/// What a command's leading number is, if it takes one.
+enum class Lead { None, Length, Height };
+
 /// How each command reads: its leading number, and the named numbers it takes.
 struct Grammar {
   TrackPiece::Kind kind;
-  bool takesLength;
+  Lead lead;
   std::vector<std::string> options;  // named numbers: "rise", "height", "lip", ...
 };
 const std::map<std::string, Grammar, std::less<>>& grammar() {
   static const std::map<std::string, Grammar, std::less<>> g{
-      {"ground", {TrackPiece::Ground, true, {"rise"}}},
-      {"hill", {TrackPiece::Hill, true, {"height"}}},
-      {"dip", {TrackPiece::Dip, true, {"depth"}}},
-      {"ramp", {TrackPiece::Ramp, true, {"lip"}}},
-      {"landing", {TrackPiece::Landing, true, {"angle"}}},
-      {"gap", {TrackPiece::Gap, true, {"drop"}}},
-      {"loop", {TrackPiece::Loop, true, {}}},
-      {"booster", {TrackPiece::Booster, false, {}}},
-      {"finish", {TrackPiece::Finish, false, {}}},
-      {"start", {TrackPiece::Start, false, {}}},
+      {"ground", {TrackPiece::Ground, Lead::Length, {"rise"}}},
+      {"hill", {TrackPiece::Hill, Lead::Length, {"height"}}},
+      {"dip", {TrackPiece::Dip, Lead::Length, {"depth"}}},
+      {"ramp", {TrackPiece::Ramp, Lead::Length, {"lip"}}},
+      {"landing", {TrackPiece::Landing, Lead::Length, {"angle"}}},
+      {"gap", {TrackPiece::Gap, Lead::Length, {"drop"}}},
+      {"loop", {TrackPiece::Loop, Lead::Length, {}}},
+      {"booster", {TrackPiece::Booster, Lead::None, {}}},
+      {"finish", {TrackPiece::Finish, Lead::None, {}}},
+      {"start", {TrackPiece::Start, Lead::None, {}}},
+      {"savepoint", {TrackPiece::SavePoint, Lead::None, {}}},
+      {"star", {TrackPiece::Star, Lead::Height, {"ahead"}}},
+      {"coin", {TrackPiece::Coin, Lead::Height, {"ahead"}}},
+      {"bomb", {TrackPiece::Bomb, Lead::None, {"ahead"}}},
   };
   return g;
 }
@@ -85,10 +95,18 @@ TrackPiece parsePiece(const std::vector<std::string>& w) {
   const Grammar& g = it->second;
   TrackPiece p{g.kind};
   size_t i = 1;
-  if (g.takesLength) {
+  if (g.lead == Lead::Length) {
     if (w.size() < 2) throw std::invalid_argument(fmt::format("{} needs a length", command));
     p.length = number(w[1]);
     if (p.length <= 0) throw std::invalid_argument(fmt::format("{}'s length must be above 0", command));
+    i = 2;
+  }
+  if (g.lead == Lead::Height) {
+    if (w.size() < 2) throw std::invalid_argument(fmt::format("{} needs a height above the line", command));
+    p.height = number(w[1]);
+    if (p.height < 0 || p.height > kMaxPickupHeight)
+      throw std::invalid_argument(
+          fmt::format("{}'s height must lie between 0 and {} units", command, kMaxPickupHeight));
     i = 2;
   }
   for (; i < w.size(); i += 2) {
@@ -102,6 +120,11 @@ TrackPiece parsePiece(const std::vector<std::string>& w) {
     if (key == "depth") p.rise = -v;
     if (key == "drop") p.rise = -v;
     if (key == "lip" || key == "angle") p.angle = v;
+    if (key == "ahead") {
+      if (v < 0 || v > kMaxAhead)
+        throw std::invalid_argument(fmt::format("ahead must lie between 0 and {} units", kMaxAhead));
+      p.ahead = v;
+    }
   }
   if (p.kind == TrackPiece::Loop) p.radius = p.length, p.length = 0;
   if ((p.kind == TrackPiece::Ramp || p.kind == TrackPiece::Landing) && (p.angle <= 0 || p.angle >= 60))

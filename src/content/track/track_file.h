@@ -19,22 +19,28 @@ struct TrackError : std::runtime_error {
 /// One command of a track file, already checked.
 struct TrackPiece {
   enum Kind {
-    Ground,   // a run of ground, straight or eased to a new height
-    Hill,     // a bump that rises and falls again
-    Dip,      // a hollow
-    Ramp,     // planks on a trestle, curving up to a lip
-    Landing,  // planks running down from a gap and easing out flat
-    Gap,      // nothing: a drop into the canyon
-    Loop,     // a full loop of the given radius
-    Camera,   // a camera volume: the view from here on
-    Booster,  // a booster pad
-    Finish,   // the finish line
-    Start,    // where the bike stands at the start
+    Ground,     // a run of ground, straight or eased to a new height
+    Hill,       // a bump that rises and falls again
+    Dip,        // a hollow
+    Ramp,       // planks on a trestle, curving up to a lip
+    Landing,    // planks running down from a gap and easing out flat
+    Gap,        // nothing: a drop into the canyon
+    Loop,       // a full loop of the given radius
+    Camera,     // a camera volume: the view from here on
+    Booster,    // a booster pad
+    Finish,     // the finish line
+    Start,      // where the bike stands at the start
+    SavePoint,  // a lamp post that a failed ride may resume from
+    Star,       // a star floating above the line
+    Coin,       // a coin floating above the line
+    Bomb,       // a mine on the line that blows the bike up
   } kind;
   float length = 0;  // units along x
   float rise = 0;    // units of height gained (negative: lost)
   float angle = 0;   // degrees: a ramp's lip, a landing's slope
   float radius = 0;  // a loop's
+  float height = 0;  // a star's or coin's units above the riding line
+  float ahead = 0;   // a pick-up's units along x past where the line stands
   std::string view;  // a camera volume's: "longview", "longview2", "longview3", "normal"
   int line = 0;
 };

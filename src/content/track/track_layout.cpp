@@ -116,11 +116,24 @@ TrackLayout layOut(const TrackFile& track) {
       case K::Camera:
       case K::Booster:
       case K::Finish:
-        out.markers.push_back({p.kind, {c.x, c.y}, p.view});
+        out.markers.push_back({p.kind, {c.x, c.y}, p.view, p.line});
+        break;
+      case K::SavePoint:
+      case K::Star:
+      case K::Coin:
+      case K::Bomb:
+        out.markers.push_back({p.kind, {c.x + p.ahead, c.y + p.height}, "", p.line});
         break;
     }
   }
   if (out.runs.empty()) throw TrackError(fmt::format("{}: the track has no ground", track.path));
+  // Save points and bombs stand on the riding surface where they are, wherever the line then goes.
+  for (TrackLayout::Marker& m : out.markers) {
+    if (m.kind != TrackPiece::SavePoint && m.kind != TrackPiece::Bomb) continue;
+    if (!out.surfaceAt(m.at.x, m.at.y))
+      throw TrackError(fmt::format("{}:{}: a {} must stand on ground", track.path, m.line,
+                                   m.kind == TrackPiece::Bomb ? "bomb" : "save point"));
+  }
   if (!startSet) out.start = out.runs.front().top.front() + eng::vec2(3, 0);
   for (TrackLayout::Run& r : out.runs) {
     float lowest = r.top.front().y;

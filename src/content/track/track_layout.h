@@ -37,12 +37,13 @@ struct TrackLayout {
     TrackPiece::Kind kind;
     eng::vec2 at;
     std::string view;
+    int line = 0;  // of the track file
   };
 
   std::vector<Run> runs;
   std::vector<Loop> loops;
   std::vector<Gap> gaps;
-  std::vector<Marker> markers;  // camera volumes, boosters, the finish
+  std::vector<Marker> markers;  // camera volumes, boosters, the finish, the pick-ups
   eng::vec2 start{2, 0};
   float length = 0;
 

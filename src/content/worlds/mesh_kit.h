@@ -18,6 +18,8 @@ using eng::vec4;
 vec4 hex(const char* rgb);
 vec4 mix(vec4 a, vec4 b, float t);
 vec4 shade(vec4 c, float k);
+/// The colour with its alpha replaced.
+inline vec4 withAlpha(vec4 c, float a) { return {c.r, c.g, c.b, a}; }
 
 /// Builds one mesh; every face it adds gets up to `jitter` of random brightness.
 class MeshKit {

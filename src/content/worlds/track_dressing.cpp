@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "content/pickups/pickup_templates.h"
 #include "content/worlds/world_kit.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources/model.h"
@@ -283,6 +284,7 @@ void placeProp(eng::Mesh& into, const eng::Model& props, const std::string& name
 
 void dressProps(Object& root, const TrackLayout& layout, const WorldLook& look, std::uint32_t seed) {
   auto props = eng::resources().model("models/canyon_props.glb");
+  auto gates = eng::resources().model(kPickupsModel);
   std::mt19937 rng(seed);
   auto r = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
   int chunk = 0;
@@ -311,8 +313,7 @@ void dressProps(Object& root, const TrackLayout& layout, const WorldLook& look, 
     }
     for (const auto& m : layout.markers) {
       if (m.kind != TrackPiece::Finish || m.at.x < c0 || m.at.x >= c0 + kChunk) continue;
-      placeProp(*mesh, *props, "Flag", {m.at.x, m.at.y, 1.2f}, 1.6f, 0);
-      placeProp(*mesh, *props, "Flag", {m.at.x, m.at.y, -1.3f}, 1.6f, 0);
+      placeProp(*mesh, *gates, "FinishGate", {m.at.x, m.at.y, 0}, 1.0f, 0);
     }
     for (const auto& run : layout.runs) {
       for (const auto& s : run.spans) {

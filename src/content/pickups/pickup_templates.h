@@ -1,0 +1,19 @@
+// The pick-up templates placed along a track: save point, star, coin and bomb, each its visible
+// object with the trigger volume that the ride's rules answer.
+#pragma once
+
+namespace eng {
+class Engine;
+}
+
+namespace content {
+
+inline constexpr const char* kSavePointTemplate = "SavePoint";
+inline constexpr const char* kStarTemplate = "Star";
+inline constexpr const char* kCoinTemplate = "Coin";
+inline constexpr const char* kBombTemplate = "Bomb";
+inline constexpr const char* kPickupsModel = "models/pickups.glb";
+
+void registerPickups(eng::Engine& engine);
+
+}  // namespace content
