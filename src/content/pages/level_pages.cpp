@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "game/level/control_hints.h"
 #include "game/level/game_controller.h"
+#include "game/level/info_text.h"
 #include "game/level/level_complete_page.h"
 #include "game/level/level_fail_page.h"
 #include "game/level/pause_page.h"
@@ -268,6 +269,21 @@ Object& hint(Object& hints, const char* name, float x, const char* key, std::vec
   return o;
 }
 
+/// The message that coins were collected. Its frame counts in units of 20 px, so that the text
+/// shows at 4.27 units over it and rises out of view to 6 as it fades.
+void coinMessage(Object& hud) {
+  constexpr float kUnit = 20;  // px
+  Object& frame = group(hud, "InfoTextFrame", {.anchor = {0.5f, 0.62f}, .size = vec2(0)});
+  frame.setLocalScale(eng::vec3(kUnit));
+  auto& text = label(frame, "InfoText", "coinscollected", {.at = {0, InfoText::kParkedY}, .size = {40, 3}},
+                     TextKind::Title, 2.4f, colour::kAction);
+  text.style.minSize = 1;
+  text.style.shadow = {0, 0.15f};
+  text.style.outline = 0.08f;
+  text.style.outlineColour = colour::kInk;
+  text.object().add<InfoText>();
+}
+
 void controlHints(Object& hud) {
   Object& o = group(hud, "ControlHints", fill());
   auto& help = o.add<Help>();
@@ -291,6 +307,7 @@ void composeLevelPages(eng::Engine& e, Object& hubObject) {
       button(hud, "PauseBtn", {.anchor = {0, 1}, .at = {52, -48}, .size = {76, 70}}, {.icon = "icon_pause", .keys = {Key::P}})
           .object();
   controlHints(hud);
+  coinMessage(hud);
 
   Object& pages = canvas(e, "Pages", kPagesOrder);
   auto& tint = plate(pages, "Tint", "rounded", fill(-8), colour::kOverlay);

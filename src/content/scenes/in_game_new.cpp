@@ -116,8 +116,6 @@ void compose(eng::Engine& e) {
   auto& effects = e.create("GameEffects").add<GameEffectsControler>();
   effects.particleSystems = {kLevelCompleteEffect};
   effects.stareffparent = &e.instantiate(kStarEffect);
-  // The coins' message; the interface gives it its text.
-  e.create("InfoText").add<InfoText>();
 
   auto& build = e.create("LevelsManager").add<LevelsManager>();
   const auto names = levelTemplateNames();
