@@ -159,7 +159,8 @@ TEST_F(LevelFixture, TheHighestOpenLevelRisesOnlyFromTheNewestAndNeverPastFiftee
     fresh.setActive(false);
     again.Open();
     engine.frame();
-    EXPECT_EQ(prefs().getInt("QzLevelData1"), c.after) << "level " << c.level + 1 << " with " << c.open << " open";
+    EXPECT_EQ(prefs().getInt("QzLevelData1"), c.after)
+        << "level " << c.level + 1 << " with " << c.open << " open";
   }
 }
 

@@ -1,6 +1,6 @@
 // What the campaign stores: integer arrays, the wallet and its labels, and moments.
-#include <clocale>
 #include <climits>
+#include <clocale>
 
 #include <gtest/gtest.h>
 

@@ -405,7 +405,8 @@ void Driver::tree() {
     std::string line(static_cast<size_t>(depth) * 2, ' ');
     line += o.name();
     for (const auto& c : o.components()) line += " [" + typeName(*c) + "]";
-    if (const auto* text = o.get<eng::ui::Text>(); text && !text->text.empty()) line += " \"" + text->text + "\"";
+    if (const auto* text = o.get<eng::ui::Text>(); text && !text->text.empty())
+      line += " \"" + text->text + "\"";
     out_ << line << "\n";
     for (const auto& child : o.children()) print(*child, depth + 1);
   };

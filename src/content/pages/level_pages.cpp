@@ -40,11 +40,13 @@ eng::ui::Text& summaryRow(Object& panel, const char* name, const char* icon, con
   Object& row = group(panel, name, {.at = {0, y}, .size = {500, 48}});
   plate(row, "Plate", "row_plate", fill()).slant = kSlant;
   picture(row, "Icon", icon, {.anchor = {0, 0.5f}, .at = {34, 0}, .size = vec2(30)}, colour::kStats);
-  auto& words = label(row, "Name", key, {.anchor = {0, 0.5f}, .at = {62, 0}, .size = {250, 40}, .pivot = {0, 0.5f}},
-                      TextKind::Heading, 24);
+  auto& words =
+      label(row, "Name", key, {.anchor = {0, 0.5f}, .at = {62, 0}, .size = {250, 40}, .pivot = {0, 0.5f}},
+            TextKind::Heading, 24);
   words.style.align = eng::Align::Left;
-  auto& value = label(row, "Value", "", {.anchor = {1, 0.5f}, .at = {-24, 0}, .size = {200, 40}, .pivot = {1, 0.5f}},
-                      TextKind::Number, 28);
+  auto& value =
+      label(row, "Value", "", {.anchor = {1, 0.5f}, .at = {-24, 0}, .size = {200, 40}, .pivot = {1, 0.5f}},
+            TextKind::Number, 28);
   value.style.align = eng::Align::Right;
   value.text = "0";
   return value;
@@ -66,8 +68,12 @@ LevelComplte_Tarnwick& completePage(Object& pages, GameController& hub, Object& 
 
   auto& rays = picture(o, "Sunburst", "sunburst", {.at = {0, 210}, .size = vec2(620)}, vec4(1, 1, 1, 0.85f));
   rays.blend = eng::Blend::Additive;
-  eng::tween::rotateBy(rays.object(), {.z = -1, .time = kSunburstTurn, .ease = eng::Ease::Linear,
-                                       .loop = eng::Loop::Repeat, .local = true, .ignoreTimeScale = true});
+  eng::tween::rotateBy(rays.object(), {.z = -1,
+                                       .time = kSunburstTurn,
+                                       .ease = eng::Ease::Linear,
+                                       .loop = eng::Loop::Repeat,
+                                       .local = true,
+                                       .ignoreTimeScale = true});
 
   // Star 1 is the middle one, so that a single star stands in the middle.
   struct StarPlace {
@@ -75,7 +81,8 @@ LevelComplte_Tarnwick& completePage(Object& pages, GameController& hub, Object& 
     vec2 at;
     float size;
   };
-  constexpr StarPlace kStars[3] = {{"Star1", {0, 262}, 120}, {"Star2", {-182, 232}, 110}, {"Star3", {182, 232}, 110}};
+  constexpr StarPlace kStars[3] = {
+      {"Star1", {0, 262}, 120}, {"Star2", {-182, 232}, 110}, {"Star3", {182, 232}, 110}};
   for (int s = 0; s < 3; ++s) {
     const StarPlace& p = kStars[s];
     const float shown = p.size * (s == 0 ? 1.5f : 1.2f);
@@ -89,8 +96,8 @@ LevelComplte_Tarnwick& completePage(Object& pages, GameController& hub, Object& 
   plate(panel, "Shadow", "shadow", fill(-32), vec4(1, 1, 1, 0.8f));
   plate(panel, "Plate", "panel", fill());
   banner(o, "levelcomplete", {.at = {0, 128}, .size = {640, 84}});
-  auto& badge = label(panel, "Badge", "", {.anchor = {0.5f, 1}, .at = {0, -44}, .size = {480, 34}}, TextKind::Heading,
-                      24, colour::kMuted);
+  auto& badge = label(panel, "Badge", "", {.anchor = {0.5f, 1}, .at = {0, -44}, .size = {480, 34}},
+                      TextKind::Heading, 24, colour::kMuted);
   complete.textToShow = &badge;
   hub.summaryTxts[0] = &summaryRow(panel, "LevelScoreRow", "icon_flag", "levelscore", 52);
   hub.summaryTxts[1] = &summaryRow(panel, "BonusRow", "icon_plus", "bonus", -2);
@@ -98,7 +105,8 @@ LevelComplte_Tarnwick& completePage(Object& pages, GameController& hub, Object& 
   Object& reward = group(panel, "Reward", {.at = {0, -112}, .size = {240, 56}});
   plate(reward, "Frame", "frame", fill(), colour::kAction).slant = kSlant;
   picture(reward, "Coin", "coin", {.at = {-70, 0}, .size = vec2(40)});
-  auto& amount = label(reward, "Amount", "", {.at = {24, 0}, .size = {140, 44}}, TextKind::Number, 32, colour::kAction);
+  auto& amount =
+      label(reward, "Amount", "", {.at = {24, 0}, .size = {140, 44}}, TextKind::Number, 32, colour::kAction);
   amount.text = "+" + std::to_string(LevelComplte_Tarnwick::kFinishCoins);
 
   auto& wallet = coinCounter(o, "Coins", {.anchor = {1, 1}, .at = {-140, -44}, .size = {220, 56}});
@@ -134,17 +142,20 @@ Levelfail& failPage(Object& pages, Object& pauseBtn, SkipLevel_TW& skip) {
   auto& caption = label(panel, "Caption", "", {.at = {0, -12}, .size = {460, 100}}, TextKind::Title, 46);
   panelSide.textToShow = &caption;
 
-  Object& home = button(o, "Home", {.at = {-250, kButtonsY + 60}, .size = kButtonSize}, {.icon = "icon_home"}).object();
-  Object& replay = button(o, "Levelreplay", {.at = {0, kButtonsY + 60}, .size = kWideButton},
-                          {.kind = ButtonKind::Action, .icon = "icon_replay", .labelKey = "retry", .keys = {Key::Enter}})
-                       .object();
-  Object& skipOffer =
-      button(o, "SkipOffer", {.at = {250, kButtonsY + 60}, .size = kButtonSize},
-             {.icon = "icon_skip", .onClick = {&skip, [&o, skipPage = eng::Ref<SkipLevel_TW>(&skip)] {
-                o.setActive(false);
-                if (skipPage) skipPage->Open();
-              }}})
+  Object& home =
+      button(o, "Home", {.at = {-250, kButtonsY + 60}, .size = kButtonSize}, {.icon = "icon_home"}).object();
+  Object& replay =
+      button(o, "Levelreplay", {.at = {0, kButtonsY + 60}, .size = kWideButton},
+             {.kind = ButtonKind::Action, .icon = "icon_replay", .labelKey = "retry", .keys = {Key::Enter}})
           .object();
+  Object& skipOffer = button(o, "SkipOffer", {.at = {250, kButtonsY + 60}, .size = kButtonSize},
+                             {.icon = "icon_skip",
+                              .onClick = {&skip,
+                                          [&o, skipPage = eng::Ref<SkipLevel_TW>(&skip)] {
+                                            o.setActive(false);
+                                            if (skipPage) skipPage->Open();
+                                          }}})
+                          .object();
   fail.skipOffer = &skipOffer;
   panelSide.objectsType1 = {&panel};
   panelSide.objectsType2 = {&home, &replay, &skipOffer};
@@ -303,9 +314,9 @@ void composeLevelPages(eng::Engine& e, Object& hubObject) {
   auto& hub = *hubObject.get<GameController>();
 
   Object& hud = canvas(e, "HUD", kHudOrder);
-  Object& pauseBtn =
-      button(hud, "PauseBtn", {.anchor = {0, 1}, .at = {52, -48}, .size = {76, 70}}, {.icon = "icon_pause", .keys = {Key::P}})
-          .object();
+  Object& pauseBtn = button(hud, "PauseBtn", {.anchor = {0, 1}, .at = {52, -48}, .size = {76, 70}},
+                            {.icon = "icon_pause", .keys = {Key::P}})
+                         .object();
   controlHints(hud);
   coinMessage(hud);
 

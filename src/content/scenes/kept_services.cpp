@@ -45,7 +45,8 @@ void loader(eng::Engine& e) {
   auto& backdrop = plate(overlay, "Backdrop", "rounded", fill(-8), colour::kInk);
   backdrop.raycastTarget = true;  // nothing under a loading screen takes a tap
   // Where the title scene has it, so that the overlay fades in over it without a double.
-  label(overlay, "Title", "gametitle", {.at = {0, 40}, .size = {900, 120}}, TextKind::Title, 104, colour::kAction);
+  label(overlay, "Title", "gametitle", {.at = {0, 40}, .size = {900, 120}}, TextKind::Title, 104,
+        colour::kAction);
   Object& bar = group(overlay, "Bar", {.at = {0, -60}, .size = {520, 22}});
   plate(bar, "Track", "rounded_small", fill(), colour::kSecondary).slant = kSlant;
   auto& fillBar = plate(bar, "Fill", "rounded_small", fill(), colour::kAction);
@@ -53,8 +54,8 @@ void loader(eng::Engine& e) {
   fillBar.fillAmount = 0;
   fillBar.slant = kSlant;
   load.LoadingBar = &fillBar;
-  load.progressTxt = &label(overlay, "Progress", "", {.at = {0, -104}, .size = {400, 40}}, TextKind::Caption, 24,
-                            colour::kMuted);
+  load.progressTxt = &label(overlay, "Progress", "", {.at = {0, -104}, .size = {400, 40}}, TextKind::Caption,
+                            24, colour::kMuted);
   load.img = &overlay;
   overlay.setActive(false);
 }

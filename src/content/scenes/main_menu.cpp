@@ -27,10 +27,12 @@ void compose(eng::Engine& e) {
   menu.add<AllMenuController_Tarnwick>();
   menu.add<Menu_Tarnwick>();
   auto& shortcut = menu.add<MenuShortcut>();
-  for (const auto& world : campaignTracks()) shortcut.levelsPerWorld.push_back(static_cast<int>(world.size()));
+  for (const auto& world : campaignTracks())
+    shortcut.levelsPerWorld.push_back(static_cast<int>(world.size()));
 
   eng::Object& title = canvas(e, "Title", 0);
-  label(title, "GameTitle", "gametitle", {.at = {0, 40}, .size = {900, 120}}, TextKind::Title, 104, colour::kAction);
+  label(title, "GameTitle", "gametitle", {.at = {0, 40}, .size = {900, 120}}, TextKind::Title, 104,
+        colour::kAction);
 }
 
 }  // namespace

@@ -23,14 +23,15 @@ struct Piece {
   vec4 border;
 };
 constexpr Piece kPieces[] = {
-    {"panel", {12, 12, 12, 12}},         {"row_plate", {8, 8, 8, 8}},      {"button_action", {10, 16, 10, 12}},
-    {"button_secondary", {10, 16, 10, 12}}, {"button_banner", {10, 16, 10, 12}}, {"badge", {6, 6, 6, 6}},
-    {"counter", {8, 8, 8, 8}},           {"rounded", {8, 8, 8, 8}},        {"rounded_small", {4, 4, 4, 4}},
-    {"frame", {8, 8, 8, 8}},             {"shadow", {56, 56, 56, 56}},
+    {"panel", {12, 12, 12, 12}},         {"row_plate", {8, 8, 8, 8}},
+    {"button_action", {10, 16, 10, 12}}, {"button_secondary", {10, 16, 10, 12}},
+    {"button_banner", {10, 16, 10, 12}}, {"badge", {6, 6, 6, 6}},
+    {"counter", {8, 8, 8, 8}},           {"rounded", {8, 8, 8, 8}},
+    {"rounded_small", {4, 4, 4, 4}},     {"frame", {8, 8, 8, 8}},
+    {"shadow", {56, 56, 56, 56}},
 };
 /// The lip under a button face: the face is this much shorter than the button.
 constexpr float kLip = 7;  // px
-
 
 template <class W>
 W& placed(Object& parent, std::string name, const Place& place) {
@@ -76,7 +77,8 @@ Object& group(Object& parent, std::string name, const Place& place) {
   return w.object();
 }
 
-eng::ui::Image& picture(Object& parent, std::string name, std::string_view file, const Place& place, vec4 tint) {
+eng::ui::Image& picture(Object& parent, std::string name, std::string_view file, const Place& place,
+                        vec4 tint) {
   auto& image = placed<eng::ui::Image>(parent, std::move(name), place);
   image.texture = pictureTexture(file);
   image.colour = tint;
@@ -84,7 +86,8 @@ eng::ui::Image& picture(Object& parent, std::string name, std::string_view file,
   return image;
 }
 
-eng::ui::Image& plate(Object& parent, std::string name, std::string_view piece, const Place& place, vec4 tint) {
+eng::ui::Image& plate(Object& parent, std::string name, std::string_view piece, const Place& place,
+                      vec4 tint) {
   auto& image = placed<eng::ui::Image>(parent, std::move(name), place);
   image.texture = pictureTexture(piece);
   image.type = eng::ui::Image::Type::Sliced;
@@ -117,8 +120,8 @@ eng::TextStyle textStyle(TextKind kind, float size) {
   return s;
 }
 
-eng::ui::Text& label(Object& parent, std::string name, std::string_view key, const Place& place, TextKind kind,
-                     float size, vec4 colour) {
+eng::ui::Text& label(Object& parent, std::string name, std::string_view key, const Place& place,
+                     TextKind kind, float size, vec4 colour) {
   auto& text = placed<eng::ui::Text>(parent, std::move(name), place);
   text.style = textStyle(kind, size);
   text.colour = colour;
@@ -171,12 +174,14 @@ Object& banner(Object& parent, std::string_view key, const Place& place) {
   face.slant = kSlant;
   const float ends = place.size.y * 0.5f;
   for (float side : {-1.0f, 1.0f}) {
-    auto& checkers = picture(o, side < 0 ? "CheckersLeft" : "CheckersRight", "checkers",
-                             {.at = {side * (place.size.x / 2 - ends * 0.95f), kLip / 2}, .size = vec2(ends)});
+    auto& checkers =
+        picture(o, side < 0 ? "CheckersLeft" : "CheckersRight", "checkers",
+                {.at = {side * (place.size.x / 2 - ends * 0.95f), kLip / 2}, .size = vec2(ends)});
     checkers.slant = kSlant;
   }
-  auto& title = label(o, "Title", key, {.at = {0, kLip / 2}, .size = {place.size.x - 3.2f * ends, place.size.y * 0.8f}},
-                      TextKind::Title, place.size.y * 0.6f);
+  auto& title =
+      label(o, "Title", key, {.at = {0, kLip / 2}, .size = {place.size.x - 3.2f * ends, place.size.y * 0.8f}},
+            TextKind::Title, place.size.y * 0.6f);
   title.style.wrap = false;
   return o;
 }
@@ -186,7 +191,11 @@ eng::ui::Text& coinCounter(Object& parent, std::string name, const Place& place)
   plate(o, "Plate", "counter", fill(), vec4(1, 1, 1, 0.92f)).slant = kSlant;
   const float coin = place.size.y * 0.72f;
   picture(o, "Coin", "coin", {.anchor = {0, 0.5f}, .at = {coin * 0.5f + 10, 0}, .size = vec2(coin)});
-  auto& number = label(o, "Amount", "", {.anchor = {0, 0.5f}, .at = {coin + 18, 0}, .size = {place.size.x - coin - 30, place.size.y}, .pivot = {0, 0.5f}},
+  auto& number = label(o, "Amount", "",
+                       {.anchor = {0, 0.5f},
+                        .at = {coin + 18, 0},
+                        .size = {place.size.x - coin - 30, place.size.y},
+                        .pivot = {0, 0.5f}},
                        TextKind::Number, place.size.y * 0.55f);
   number.style.align = eng::Align::Left;
   number.style.wrap = false;

@@ -32,7 +32,8 @@ class Resources {
   /// A glTF model, e.g. "models/bike_01.glb".
   std::shared_ptr<Model> model(std::string_view path);
   std::shared_ptr<Texture> tryTexture(std::string_view path, std::string& error);
-  std::shared_ptr<Texture> tryTexture(std::string_view path, const TextureOptions& options, std::string& error);
+  std::shared_ptr<Texture> tryTexture(std::string_view path, const TextureOptions& options,
+                                      std::string& error);
   std::shared_ptr<Model> tryModel(std::string_view path, std::string& error);
 
   /// Forgets everything; what is in use stays alive with its users.

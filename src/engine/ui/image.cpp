@@ -36,8 +36,9 @@ void Image::draw(const Paint& paint) const {
   if (type == Type::Filled) return drawFilled(paint, c);
   const auto [from, to] = area(paint);
   // The picture's top is at the rectangle's top: uv y runs down from it.
-  paint.layer.quad(corners(paint, from, to), {vec2(uv.x, uv.w), vec2(uv.z, uv.w), vec2(uv.z, uv.y), vec2(uv.x, uv.y)},
-                   c, shown(), blend);
+  paint.layer.quad(corners(paint, from, to),
+                   {vec2(uv.x, uv.w), vec2(uv.z, uv.w), vec2(uv.z, uv.y), vec2(uv.x, uv.y)}, c, shown(),
+                   blend);
 }
 
 void Image::drawSliced(const Paint& paint, vec4 c) const {
@@ -64,7 +65,8 @@ void Image::drawSliced(const Paint& paint, vec4 c) const {
 void Image::drawFilled(const Paint& paint, vec4 c) const {
   const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
   if (amount <= 0) return;
-  const auto [from, to] = area(paint);
+  const auto [areaFrom, areaTo] = area(paint);
+  const vec2 from = areaFrom, to = areaTo;           // named copies, which lambdas can capture
   const vec2 uvLow(uv.x, uv.w), uvHigh(uv.z, uv.y);  // at the area's bottom left and top right
   auto uvAt = [&](vec2 p) { return lerp2(uvLow, uvHigh, (p - from) / max(to - from, vec2(1e-6f))); };
   auto quadOf = [&](vec2 a, vec2 b) {
@@ -83,11 +85,12 @@ void Image::drawFilled(const Paint& paint, vec4 c) const {
   };
   const int segments = std::max(1, static_cast<int>(std::ceil(amount * kRadialSegments)));
   for (int i = 0; i < segments; ++i) {
-    const float a = amount * static_cast<float>(i) / segments, b = amount * static_cast<float>(i + 1) / segments;
+    const float a = amount * static_cast<float>(i) / segments,
+                b = amount * static_cast<float>(i + 1) / segments;
     const vec2 p = rim(a), q = rim(b);
     auto at = [&](vec2 v) { return onScreen(paint, v); };
-    paint.layer.quad({at(centre), at(centre), at(p), at(q)}, {uvAt(centre), uvAt(centre), uvAt(p), uvAt(q)}, c,
-                     shown(), blend);
+    paint.layer.quad({at(centre), at(centre), at(p), at(q)}, {uvAt(centre), uvAt(centre), uvAt(p), uvAt(q)},
+                     c, shown(), blend);
   }
 }
 

@@ -15,7 +15,8 @@ void Text::draw(const Paint& paint) const {
   shown.outline *= paint.scale;
   shown.shadow *= paint.scale;
   shown.slant += slant;
-  drawText(paint.layer, text, ScreenRect{min(low, high), abs(high - low)}, shown, vec4(vec3(paint.tint), c.a));
+  drawText(paint.layer, text, ScreenRect{min(low, high), abs(high - low)}, shown,
+           vec4(vec3(paint.tint), c.a));
 }
 
 }  // namespace eng::ui

@@ -111,7 +111,7 @@ void Scrollbar::pointerDrag(const Pointer& p) {
   if (!t) return;
   const vec2 local = apply(glm::inverse(*t), p.position), size = rectSize();
   const float along = direction == Direction::LeftToRight ? local.x / std::max(size.x, 1.0f)
-                                                            : local.y / std::max(size.y, 1.0f);
+                                                          : local.y / std::max(size.y, 1.0f);
   setValue(direction == Direction::TopToBottom ? 1 - along : along);
 }
 

@@ -24,10 +24,13 @@ void walk(const Object& o, const Placement& placement, vec4 tint, float scale, V
     }
   }
   const float childScale = scale * std::abs(o.local().scale.x);
-  for (const auto& child : o.children()) walk(*child, placementIn(placement, *child), tint, childScale, visit);
+  for (const auto& child : o.children())
+    walk(*child, placementIn(placement, *child), tint, childScale, visit);
 }
 
-bool related(const Object& a, const Object& b) { return &a == &b || a.isDescendantOf(b) || b.isDescendantOf(a); }
+bool related(const Object& a, const Object& b) {
+  return &a == &b || a.isDescendantOf(b) || b.isDescendantOf(a);
+}
 
 }  // namespace
 

@@ -27,7 +27,9 @@ Transform scaleBy(vec2 s) {
 }
 
 /// The angle about z of a rotation, for the interface's flat turns.
-float turnOf(const quat& q) { return std::atan2(2 * (q.w * q.z + q.x * q.y), 1 - 2 * (q.y * q.y + q.z * q.z)); }
+float turnOf(const quat& q) {
+  return std::atan2(2 * (q.w * q.z + q.x * q.y), 1 - 2 * (q.y * q.y + q.z * q.z));
+}
 
 Transform rotateBy(float radians) {
   Transform m(1);

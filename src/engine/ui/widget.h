@@ -25,8 +25,8 @@ inline vec2 apply(const Transform& t, vec2 p) { return vec2(t * vec3(p, 1)); }
 struct Paint {
   ImmediateLayer& layer;
   Transform toScreen;
-  vec2 size;       // the widget's own rectangle, local pixels from its bottom left
-  vec4 tint{1};    // from the ancestors (a pressed button darkens its icon too)
+  vec2 size;        // the widget's own rectangle, local pixels from its bottom left
+  vec4 tint{1};     // from the ancestors (a pressed button darkens its icon too)
   float scale = 1;  // how much bigger than its pixels it shows, for text sizes
 };
 

@@ -107,7 +107,9 @@ void GameController::WantedLevelFail() {
   if (LevelComplte_Tarnwick::StarCount > 1) --LevelComplte_Tarnwick::StarCount;
 }
 
-void GameController::WatchVideotoResume() { PluginManager::ShowRewardedVideoAd(RewardType_Pellam::WatchToResume); }
+void GameController::WatchVideotoResume() {
+  PluginManager::ShowRewardedVideoAd(RewardType_Pellam::WatchToResume);
+}
 
 void GameController::ResetLevel() {
   if (Levelfail* page = levelFailRef.get())
@@ -148,11 +150,13 @@ void GameController::openCompletePage() {
 
 void GameController::UnlockNextLevel() {
   const bool secondWorld = SelectWorld_TW::selectedWorld == 2;
-  const std::string& key = secondWorld ? PlayerPrefManager::levels_Wb_Unlocked : PlayerPrefManager::levelsUnlocked;
+  const std::string& key =
+      secondWorld ? PlayerPrefManager::levels_Wb_Unlocked : PlayerPrefManager::levelsUnlocked;
   int counter = PlayerPrefManager::getIntVal(key, 1);
   int levels = CreateLevelButtons_TW::totalLevelsInGame;
   if (SelectWorld_TW::selectedWorld == 1 || secondWorld) {
-    levels = secondWorld ? CreateLevelButtons_TW::totalLevelsInGameW2 : CreateLevelButtons_TW::totalLevelsInGameW1;
+    levels =
+        secondWorld ? CreateLevelButtons_TW::totalLevelsInGameW2 : CreateLevelButtons_TW::totalLevelsInGameW1;
     CreateLevelButtons_TW::totalLevelsInGame = levels;
   }
   if (counter == LevelSelection_Tarnwick::SelectedLevel && counter < levels &&

@@ -10,6 +10,7 @@
 #include "engine/ui/toggle.h"
 #include "game/level/game_controller.h"
 #include "game/level/levels_manager.h"
+#include "game/localisation/language_setup.h"
 #include "game/menus/level_selection.h"
 #include "game/menus/loading.h"
 #include "game/menus/qz_menu.h"
@@ -19,7 +20,6 @@
 #include "game/progress/store_manager.h"
 #include "game/ride/campaign_bike.h"
 #include "game/services/plugin_manager.h"
-#include "game/localisation/language_setup.h"
 #include "game/sound/audio_manager.h"
 
 namespace {
@@ -28,7 +28,8 @@ namespace {
 struct StarPop {
   float first, firstDelay, second, secondDelay;
 };
-constexpr StarPop kStarPops[3] = {{4.5f, 0.1f, 1.5f, 0.2f}, {4.2f, 0.4f, 1.2f, 0.5f}, {4.2f, 0.7f, 1.2f, 0.8f}};
+constexpr StarPop kStarPops[3] = {
+    {4.5f, 0.1f, 1.5f, 0.2f}, {4.2f, 0.4f, 1.2f, 0.5f}, {4.2f, 0.7f, 1.2f, 0.8f}};
 constexpr int kShareEvery = 5;  // levels between offers to share
 
 size_t worldIndex() { return static_cast<size_t>(std::clamp(SelectWorld_TW::selectedWorld, 1, 5) - 1); }
@@ -92,17 +93,22 @@ eng::Routine LevelComplte_Tarnwick::activateBtns() {
     eng::Object* star = Lv_stars[s].get();
     if (!star) continue;
     const StarPop& pop = kStarPops[s];
-    eng::tween::scaleTo(*star, {.x = pop.first, .y = pop.first, .time = 0.3f, .delay = pop.firstDelay,
-                                .ease = eng::Ease::OutBack});
-    eng::tween::scaleTo(*star, {.x = pop.second, .y = pop.second, .time = 0.3f, .delay = pop.secondDelay,
+    eng::tween::scaleTo(
+        *star,
+        {.x = pop.first, .y = pop.first, .time = 0.3f, .delay = pop.firstDelay, .ease = eng::Ease::OutBack});
+    eng::tween::scaleTo(*star, {.x = pop.second,
+                                .y = pop.second,
+                                .time = 0.3f,
+                                .delay = pop.secondDelay,
                                 .ease = eng::Ease::OutBack});
   }
   auto bringIn = [](const eng::Ref<eng::Object>& button) {
     eng::Object* b = button.get();
     if (!b) return;
     b->setActive(true);
-    eng::tween::scaleFrom(*b, {.x = 0.9f, .y = 0.9f, .time = 0.5f, .ease = eng::Ease::OutElasticFeroth,
-                               .ignoreTimeScale = true});
+    eng::tween::scaleFrom(
+        *b,
+        {.x = 0.9f, .y = 0.9f, .time = 0.5f, .ease = eng::Ease::OutElasticFeroth, .ignoreTimeScale = true});
   };
   co_await eng::wait(0.1f);
   bringIn(HomeBtn);
@@ -140,8 +146,8 @@ void LevelComplte_Tarnwick::Close() {
 
 void LevelComplte_Tarnwick::Anim2() {
   if (eng::ui::Text* badge = textToShow.get(); badge && !BadgeNames.empty())
-    badge->text = languageSetup::localised(
-        BadgeNames[static_cast<size_t>(eng::engine().random().range(0, static_cast<int>(BadgeNames.size())))]);
+    badge->text = languageSetup::localised(BadgeNames[static_cast<size_t>(
+        eng::engine().random().range(0, static_cast<int>(BadgeNames.size())))]);
   for (const auto& ref : objectsType6) {
     eng::Object* o = ref.get();
     if (!o) continue;

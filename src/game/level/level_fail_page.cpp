@@ -13,10 +13,10 @@
 #include "engine/ui/widget.h"
 #include "game/level/game_controller.h"
 #include "game/level/skip_level_page.h"
+#include "game/localisation/language_setup.h"
 #include "game/menus/loading.h"
 #include "game/menus/qz_menu.h"
 #include "game/services/plugin_manager.h"
-#include "game/localisation/language_setup.h"
 #include "game/sound/audio_manager.h"
 
 namespace {

@@ -21,8 +21,8 @@ int LevelsManager::absoluteLevel(int world, int levelIndex) {
 
 void LevelsManager::onCreate() {
   const int w = SelectWorld_TW::selectedWorld;
-  const std::array<const std::vector<std::string>*, 5> levels = {&levels_w1, &levels_w2, &levels_w3, &levels_w4,
-                                                                  &levels_w5};
+  const std::array<const std::vector<std::string>*, 5> levels = {&levels_w1, &levels_w2, &levels_w3,
+                                                                 &levels_w4, &levels_w5};
   if (w >= 1 && w <= 5) {
     const size_t world = static_cast<size_t>(w - 1);
     const auto& list = *levels[world];
@@ -32,7 +32,8 @@ void LevelsManager::onCreate() {
     if (world < WorldSky.size()) eng::engine().instantiate(WorldSky[world]);
     if (world < Levels_Bg.size()) eng::engine().instantiate(Levels_Bg[world]);
   }
-  AnalyticsHandler_Pellam::SetReachedPage(AnalyticsHandler_Pellam::Page::Game_Page, absoluteLevel(w, levelToLoad));
+  AnalyticsHandler_Pellam::SetReachedPage(AnalyticsHandler_Pellam::Page::Game_Page,
+                                          absoluteLevel(w, levelToLoad));
 }
 
 void LevelsManager::onStart() {

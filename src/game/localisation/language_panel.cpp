@@ -47,7 +47,8 @@ void languagePanel::createLangPanels() {
     item->setActive(true);
     item->setName(names[i]);
     if (eng::ui::Text* t = textIn(item)) t->text = names[i];
-    if (eng::Object* tick = childAt(item, 1)) tick->setActive(names[i] == languageSetup::langObj->localLanguage);
+    if (eng::Object* tick = childAt(item, 1))
+      tick->setActive(names[i] == languageSetup::langObj->localLanguage);
   }
 }
 
@@ -58,7 +59,8 @@ void languagePanel::langSelectionScreen() {
   if (eng::Object* panel = langParentObj.get()) panel->setActive(open);
   for (size_t i = 0; i < languageCount() && i < languageList.size(); ++i)
     if (eng::Object* item = languageList[i].get()) item->setActive(open);
-  if (arrow) eng::tween::rotateTo(*arrow, {.z = open ? kArrowOpen : kArrowClosed, .time = 0.5f, .local = true});
+  if (arrow)
+    eng::tween::rotateTo(*arrow, {.z = open ? kArrowOpen : kArrowClosed, .time = 0.5f, .local = true});
   langListOpen = open;
 }
 

@@ -41,7 +41,9 @@ void BackNavController::onCreate() {
   eng::engine().sceneLoaded.subscribe(*this, &BackNavController::sceneLoaded);
 }
 
-void BackNavController::onDestroy() { eng::engine().sceneLoaded.unsubscribe(*this, &BackNavController::sceneLoaded); }
+void BackNavController::onDestroy() {
+  eng::engine().sceneLoaded.unsubscribe(*this, &BackNavController::sceneLoaded);
+}
 
 void BackNavController::sceneLoaded() {
   pageNavigationStr.clear();

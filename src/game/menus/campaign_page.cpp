@@ -25,10 +25,9 @@ void CampaignPage::slideIn(const Objects& objects, float distance, float seconds
   for (const auto& ref : objects) {
     eng::Object* o = ref.get();
     if (!o) continue;
-    eng::tween::moveFrom(*o, {.x = o->local().position.x - distance,
-                              .time = seconds,
-                              .local = true,
-                              .ignoreTimeScale = realTime});
+    eng::tween::moveFrom(
+        *o,
+        {.x = o->local().position.x - distance, .time = seconds, .local = true, .ignoreTimeScale = realTime});
   }
 }
 
@@ -45,5 +44,6 @@ void CampaignPage::popIn(const Objects& objects, float seconds, float firstDelay
 
 void CampaignPage::fadeIn(const Objects& objects, float seconds, bool realTime) {
   for (const auto& ref : objects)
-    if (eng::Object* o = ref.get()) eng::tween::fadeFrom(*o, {.alpha = 0, .time = seconds, .ignoreTimeScale = realTime});
+    if (eng::Object* o = ref.get())
+      eng::tween::fadeFrom(*o, {.alpha = 0, .time = seconds, .ignoreTimeScale = realTime});
 }

@@ -18,7 +18,8 @@ class CampaignPage : public eng::Behaviour {
   /// Each object slides in from `distance` px to the left of where it stands.
   static void slideIn(const Objects& objects, float distance, float seconds, bool realTime = false);
   /// Each object grows from nothing, the k-th after firstDelay + k * step seconds.
-  static void popIn(const Objects& objects, float seconds, float firstDelay, float step, bool realTime = false);
+  static void popIn(const Objects& objects, float seconds, float firstDelay, float step,
+                    bool realTime = false);
   /// Each object fades in from transparent.
   static void fadeIn(const Objects& objects, float seconds, bool realTime = false);
   /// Takes the page off the open-page list when its own button closes it.

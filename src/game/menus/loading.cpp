@@ -47,7 +47,8 @@ void loading::onFrame() {
 
 void loading::sceneLoaded() {
   if (progressTxt) progressTxt->text = "99%";
-  const bool keepOverlay = eng::engine().sceneName().find("Game") != std::string::npos && Menu_Tarnwick::IsMultiPlayer;
+  const bool keepOverlay =
+      eng::engine().sceneName().find("Game") != std::string::npos && Menu_Tarnwick::IsMultiPlayer;
   if (!keepOverlay)
     if (eng::Object* o = img.get()) o->setActive(false);
   loading_ = false;

@@ -18,7 +18,8 @@ std::vector<int> Menu_Tarnwick::firstRunDays() {
 
 void Menu_Tarnwick::onCreate() {
   instance = this;
-  if (!PlayerPrefManager::hasKey(StoreManager::SavedGameCoins)) PlayerPrefManager::setIntVal(StoreManager::SavedGameCoins, 0);
+  if (!PlayerPrefManager::hasKey(StoreManager::SavedGameCoins))
+    PlayerPrefManager::setIntVal(StoreManager::SavedGameCoins, 0);
   if (PlayerPrefManager::hasKey(StoreManager::DailyBonusData)) {
     day = PlayerPrefManager::getIntArrayVal(StoreManager::DailyBonusData, 1, kBonusDays);
   } else {

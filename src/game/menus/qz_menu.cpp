@@ -36,7 +36,8 @@ void QZ_Menu::onStart() {
 
 void QZ_Menu::CheckstarFun() {
   for (int w = 0; w < WdNo; ++w) {
-    const std::string stars = PlayerPrefManager::getStrVal(StoreManager::LevelStarsData[static_cast<size_t>(w)], "");
+    const std::string stars =
+        PlayerPrefManager::getStrVal(StoreManager::LevelStarsData[static_cast<size_t>(w)], "");
     int sum = 0;
     for (int i = 0; i < LvNo && i < static_cast<int>(stars.size()); ++i) {
       const char c = stars[static_cast<size_t>(i)];

@@ -11,7 +11,9 @@ void CoinsStatus::onEnable() {
   updateCoins();
 }
 
-void CoinsStatus::onDisable() { StoreManager::coinsUpdatedEvent.unsubscribe(*this, &CoinsStatus::updateCoins); }
+void CoinsStatus::onDisable() {
+  StoreManager::coinsUpdatedEvent.unsubscribe(*this, &CoinsStatus::updateCoins);
+}
 
 void CoinsStatus::updateCoins() {
   if (eng::ui::Text* t = txt.get()) t->text = std::to_string(StoreManager::GetCoins());

@@ -22,9 +22,13 @@ eng::Preferences& store() { return eng::World::current().prefs(); }
 }  // namespace
 
 void PlayerPrefManager::setIntVal(std::string_view key, int val) { store().setInt(key, val); }
-int PlayerPrefManager::getIntVal(std::string_view key, int defaultVal) { return store().getInt(key, defaultVal); }
+int PlayerPrefManager::getIntVal(std::string_view key, int defaultVal) {
+  return store().getInt(key, defaultVal);
+}
 bool PlayerPrefManager::hasKey(std::string_view key) { return store().hasKey(key); }
-void PlayerPrefManager::setStrVal(std::string_view key, const std::string& val) { store().setString(key, val); }
+void PlayerPrefManager::setStrVal(std::string_view key, const std::string& val) {
+  store().setString(key, val);
+}
 std::string PlayerPrefManager::getStrVal(std::string_view key, const std::string& defaultVal) {
   return store().getString(key, defaultVal);
 }

@@ -11,7 +11,7 @@
 #include "game/track/contact_names.h"
 
 namespace {
-constexpr float kFarShare = 1.5f;    // long-view distance over the scene's distance
+constexpr float kFarShare = 1.5f;  // long-view distance over the scene's distance
 // The crash zoom closes in to a quarter of the normal distance, and its long view to a half: the
 // old camera's 1 and 2 units from 4, kept in proportion for a camera that stands further back.
 constexpr float kCrashShare = 0.25f;

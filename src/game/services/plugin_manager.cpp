@@ -34,10 +34,13 @@ PluginManager& PluginManager::hub() {
   return kept.add<PluginManager>();
 }
 
-void PluginManager::ShowRewardedVideoAd(RewardType_Pellam placement) { hub().finishedVideos_.push_back(placement); }
+void PluginManager::ShowRewardedVideoAd(RewardType_Pellam placement) {
+  hub().finishedVideos_.push_back(placement);
+}
 
 void PluginManager::onFrame() {
-  for (RewardType_Pellam placement : std::exchange(finishedVideos_, {})) MainThreadOnRewardedFinished(placement);
+  for (RewardType_Pellam placement : std::exchange(finishedVideos_, {}))
+    MainThreadOnRewardedFinished(placement);
 }
 
 void PluginManager::MainThreadOnRewardedFinished(RewardType_Pellam placement) {
@@ -48,7 +51,8 @@ void PluginManager::MainThreadOnRewardedFinished(RewardType_Pellam placement) {
       if (GameController* hub = GameController::Instance.get()) hub->ResetLevel();
       break;
     case RewardType_Pellam::FreeCash: {
-      const int total = saturatingAdd(PlayerPrefManager::getIntVal(PlayerPrefManager::totalCoinsHave, 0), kFreeCash);
+      const int total =
+          saturatingAdd(PlayerPrefManager::getIntVal(PlayerPrefManager::totalCoinsHave, 0), kFreeCash);
       PlayerPrefManager::setIntVal(PlayerPrefManager::totalCoinsHave, total);
       ShowToast(std::to_string(kFreeCash) + " Coins added successfully");
       if (GameController* hub = GameController::Instance.get())
