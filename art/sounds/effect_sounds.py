@@ -8,7 +8,6 @@ same seeds give the same bytes every time, and the printed measurements stand in
 """
 
 import sys
-from pathlib import Path
 
 import numpy as np
 
@@ -229,12 +228,7 @@ SOUNDS = {
 
 
 def main(folder):
-    folder = Path(folder)
-    folder.mkdir(parents=True, exist_ok=True)
-    for name, (make, seed) in SOUNDS.items():
-        path = folder / f"{name}.ogg"
-        kit.encode(make(np.random.default_rng(seed)), path)
-        print(kit.report(name, kit.measure(path)))
+    kit.bake(SOUNDS, folder)
 
 
 if __name__ == "__main__":

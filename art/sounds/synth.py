@@ -2,6 +2,7 @@
 clips to Ogg Vorbis with sox, with the measurements that stand in for listening."""
 
 import subprocess
+from pathlib import Path
 
 import numpy as np
 
@@ -205,6 +206,16 @@ def encode(x, path, quality=5):
     raw = ["-t", "raw", "-e", "floating-point", "-b", "32", "-r", str(RATE), "-c", str(channels)]
     command = ["sox", "-R", *raw, "-", "-C", str(quality), str(path)]
     subprocess.run(command, input=interleaved, check=True)
+
+
+def bake(sounds, folder):
+    """Makes each sound of a table of name to (maker, seed) into folder/NAME.ogg and reports it."""
+    folder = Path(folder)
+    folder.mkdir(parents=True, exist_ok=True)
+    for name, (make, seed) in sounds.items():
+        path = folder / f"{name}.ogg"
+        encode(make(np.random.default_rng(seed)), path)
+        print(report(name, measure(path)))
 
 
 def decode(path):
