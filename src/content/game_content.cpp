@@ -12,6 +12,7 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/resources/resources.h"
+#include "game/services/bridge_manager.h"
 #include "game/track/contact_names.h"
 
 namespace content {
@@ -57,6 +58,7 @@ void checkContent() {
 }
 
 void registerGame(eng::Engine& engine) {
+  PluginManager::rewardedFinished = &BridgeManager_Pellam::MainThreadOnRewardedFinished;
   physicsRules(engine);
   registerCampaignBikes(engine);
   registerRideControls(engine);

@@ -1,21 +1,10 @@
-// The services hub as the level needs it: toasts, and rewarded videos that pay on the next frame.
+// The services hub as the level needs it: toasts, and rewarded videos that finish on the next frame.
 #include "game/services/plugin_manager.h"
 
 #include <spdlog/spdlog.h>
 
 #include "engine/frame/engine.h"
-#include "game/level/game_controller.h"
-#include "game/level/level_complete_page.h"
-#include "game/progress/coins_status.h"
-#include "game/progress/player_pref_manager.h"
-#include "game/progress/store_manager.h"
 #include "game/services/toast.h"
-
-namespace {
-
-constexpr int kFreeCash = 500;  // coins for a free-cash video
-
-}  // namespace
 
 void PluginManager::ShowToast(const std::string& msg) {
   spdlog::info("toast: {}", msg);
@@ -40,27 +29,5 @@ void PluginManager::ShowRewardedVideoAd(RewardType_Pellam placement) {
 
 void PluginManager::onFrame() {
   for (RewardType_Pellam placement : std::exchange(finishedVideos_, {}))
-    MainThreadOnRewardedFinished(placement);
-}
-
-void PluginManager::MainThreadOnRewardedFinished(RewardType_Pellam placement) {
-  auto& time = eng::engine().time();
-  if (time.timeScale() == 0) time.setTimeScale(1);
-  switch (placement) {
-    case RewardType_Pellam::WatchToResume:
-      if (GameController* hub = GameController::Instance.get()) hub->ResetLevel();
-      break;
-    case RewardType_Pellam::FreeCash: {
-      const int total =
-          saturatingAdd(PlayerPrefManager::getIntVal(PlayerPrefManager::totalCoinsHave, 0), kFreeCash);
-      PlayerPrefManager::setIntVal(PlayerPrefManager::totalCoinsHave, total);
-      ShowToast(std::to_string(kFreeCash) + " Coins added successfully");
-      if (GameController* hub = GameController::Instance.get())
-        if (LevelComplte_Tarnwick* page = hub->lvlCompleteScriptRef.get())
-          if (CoinsStatus* label = page->CoinsUpdate.get()) label->updateCoins();
-      break;
-    }
-    default:
-      break;
-  }
+    if (rewardedFinished) rewardedFinished(placement);
 }

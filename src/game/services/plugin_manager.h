@@ -1,6 +1,7 @@
 // PluginManager: the services hub that the game asks for toasts, ads and rewarded videos.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,9 @@ class PluginManager : public eng::Behaviour {
   /// Shows a rewarded video for `placement`; its reward arrives on a later frame.
   static void ShowRewardedVideoAd(RewardType_Pellam placement);
   static void MoreGames();
-  /// The reward of a finished video, on the main thread.
-  static void MainThreadOnRewardedFinished(RewardType_Pellam placement);
+  /// The game's own answer to a finished video, on the main thread: the per-game hook that pays
+  /// its reward. The game sets it when it registers.
+  static inline std::function<void(RewardType_Pellam)> rewardedFinished;
 
   /// The hub of the running game, made on a kept object when there is none yet.
   static PluginManager& hub();

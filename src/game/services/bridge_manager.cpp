@@ -1,0 +1,40 @@
+// The rewards of finished videos.
+#include "game/services/bridge_manager.h"
+
+#include "engine/frame/engine.h"
+#include "game/level/game_controller.h"
+#include "game/level/level_complete_page.h"
+#include "game/progress/coins_status.h"
+#include "game/progress/player_pref_manager.h"
+#include "game/progress/store_manager.h"
+
+namespace {
+
+constexpr int kFreeCash = 500;  // coins for a free-cash video
+
+}  // namespace
+
+void BridgeManager_Pellam::AddCoins(int addCoins, bool showToast) {
+  const int total = saturatingAdd(PlayerPrefManager::getIntVal(PlayerPrefManager::totalCoinsHave, 0), addCoins);
+  PlayerPrefManager::setIntVal(PlayerPrefManager::totalCoinsHave, total);
+  if (addCoins > 0 && showToast) PluginManager::ShowToast(std::to_string(addCoins) + " Coins added successfully");
+  CoinsAddedEvent.raise(total);
+}
+
+void BridgeManager_Pellam::MainThreadOnRewardedFinished(RewardType_Pellam placement) {
+  auto& time = eng::engine().time();
+  if (time.timeScale() == 0) time.setTimeScale(1);
+  switch (placement) {
+    case RewardType_Pellam::WatchToResume:
+      if (GameController* hub = GameController::Instance.get()) hub->ResetLevel();
+      break;
+    case RewardType_Pellam::FreeCash:
+      AddCoins(kFreeCash, true);
+      if (GameController* hub = GameController::Instance.get())
+        if (LevelComplte_Tarnwick* page = hub->lvlCompleteScriptRef.get())
+          if (CoinsStatus* label = page->CoinsUpdate.get()) label->updateCoins();
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,16 @@
+// BridgeManager_Pellam: the game's hooks of the services: what a finished rewarded video pays.
+#pragma once
+
+#include "engine/scene/event.h"
+#include "game/services/plugin_manager.h"
+
+class BridgeManager_Pellam {
+ public:
+  /// Raised with the new balance after AddCoins; nothing listens.
+  static inline eng::Event<int> CoinsAddedEvent;
+
+  /// The payout of a finished video: the clock runs again, then the reward of its placement.
+  static void MainThreadOnRewardedFinished(RewardType_Pellam placement);
+  /// Adds to the stored balance directly, past the wallet, and says so in a toast.
+  static void AddCoins(int addCoins, bool showToast);
+};
