@@ -377,14 +377,16 @@ TEST_F(JinglesTest, TheStartJinglePlaysAtTheStartAndEachResultItsOwnClipOnce) {
   engine.frame();
   EXPECT_TRUE(source->isPlaying());
   EXPECT_EQ(source->clip, jingles->Allclips[0]);
-  for (const auto& [play, index] : std::vector<std::pair<void (Audiomanger::*)(), int>>{
-           {&Audiomanger::Levelfailsound, 3}, {&Audiomanger::Levelcompletesound, 4}}) {
-    (jingles->*play)();
-    EXPECT_EQ(source->clip, jingles->Allclips[index]);
+  auto playsOnce = [&](size_t clip) {
+    EXPECT_EQ(source->clip, jingles->Allclips[clip]);
     EXPECT_FALSE(source->loop);
     seconds(0.6f);
     EXPECT_FALSE(source->isPlaying());
-  }
+  };
+  jingles->Levelfailsound();
+  playsOnce(3);
+  jingles->Levelcompletesound();
+  playsOnce(4);
   jingles->Allclips.resize(2);
   jingles->Levelfailsound();
   EXPECT_FALSE(source->isPlaying());
