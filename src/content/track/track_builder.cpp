@@ -19,6 +19,19 @@ namespace {
 constexpr float kTrackHalfWidth = 1.5f;  // units either side of the riding line, in z
 constexpr float kVolumeHeight = 60;      // camera volumes and the finish reach this high
 constexpr float kPi = 3.14159265f;
+// The rock walls that close the track's two ends, so that no ride goes off the back or past the
+// run-out after the finish.
+constexpr float kEndWallWidth = 3;    // units
+constexpr float kEndWallHeight = 16;  // units above the line
+
+void buildEndWall(eng::Object& parent, const char* name, eng::vec2 foot, float side) {
+  eng::Object& o = parent.addChild(name);
+  o.setLocalPosition({foot.x + side * kEndWallWidth / 2, foot.y + kEndWallHeight / 2 - 2, 0});
+  auto& box = o.add<eng::BoxCollider2D>();
+  box.size = {kEndWallWidth, kEndWallHeight};
+  box.material.friction = 1;
+  o.tag = std::string(names::kTagGround);
+}
 
 /// The solid below a run: its top from right to left, then down and along the bottom, so that the
 /// one-sided chain faces up.
@@ -119,6 +132,10 @@ void buildTrack(eng::Object& parent, const TrackLayout& layout) {
     chain.points = outline(run);
     chain.material.friction = 1;
     addGround3D(o, run);
+  }
+  if (!layout.runs.empty()) {
+    buildEndWall(parent, "Start wall", layout.runs.front().top.front(), -1);
+    buildEndWall(parent, "End wall", layout.runs.back().top.back(), 1);
   }
   for (size_t i = 0; i < layout.loops.size(); ++i)
     buildLoop(parent, layout.loops[i], static_cast<int>(i + 1));

@@ -261,6 +261,8 @@ void dressWater(Object& root, const TrackLayout& layout, const WorldLook& look) 
   }
 }
 
+constexpr float kEndButteScale = 0.5f;  // of the far buttes' size: a wall beside the line
+
 /// Places copies of a prop's meshes into `into`, merged, so that props cost no draw calls of their own.
 void placeProp(eng::Mesh& into, const eng::Model& props, const std::string& name, vec3 at, float scale,
                float yaw, vec4 tint = vec4(1)) {
@@ -327,6 +329,14 @@ void dressProps(Object& root, const TrackLayout& layout, const WorldLook& look, 
       }
     }
     if (!mesh->positions.empty()) meshObject(root, "Props " + std::to_string(++chunk), mesh);
+  }
+  // A butte closes each end of the track, where its walls stand.
+  if (!layout.runs.empty()) {
+    auto ends = std::make_shared<eng::Mesh>();
+    const eng::vec2 first = layout.runs.front().top.front(), last = layout.runs.back().top.back();
+    placeProp(*ends, *props, "Butte.B", {first.x - 4, first.y - 12, 0}, kEndButteScale, 20);
+    placeProp(*ends, *props, "Butte.B", {last.x + 4, last.y - 12, 0}, kEndButteScale, 200);
+    meshObject(root, "Ends", ends);
   }
   (void)look;
 }
