@@ -292,6 +292,7 @@ void coinMessage(Object& hud) {
   text.style.shadow = {0, 0.15f};
   text.style.outline = 0.08f;
   text.style.outlineColour = colour::kInk;
+  text.colour.a = 0;  // unseen until the first coin
   text.object().add<InfoText>();
 }
 

@@ -334,8 +334,8 @@ void dressProps(Object& root, const TrackLayout& layout, const WorldLook& look, 
   if (!layout.runs.empty()) {
     auto ends = std::make_shared<eng::Mesh>();
     const eng::vec2 first = layout.runs.front().top.front(), last = layout.runs.back().top.back();
-    placeProp(*ends, *props, "Butte.B", {first.x - 4, first.y - 12, 0}, kEndButteScale, 20);
-    placeProp(*ends, *props, "Butte.B", {last.x + 4, last.y - 12, 0}, kEndButteScale, 200);
+    placeProp(*ends, *props, "Butte.B", {first.x - 9, first.y - 12, 4}, kEndButteScale, 20);
+    placeProp(*ends, *props, "Butte.B", {last.x + 9, last.y - 12, 4}, kEndButteScale, 200);
     meshObject(root, "Ends", ends);
   }
   (void)look;
