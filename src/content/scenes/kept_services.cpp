@@ -63,10 +63,11 @@ void loader(eng::Engine& e) {
 void toast(eng::Engine& e) {
   Object& root = canvas(e, "Toasts", kToastOrder);
   auto& t = root.add<Toast>();
-  Object& panel = group(root, "ToastPanel", {.anchor = {0.5f, 1}, .at = {0, -56}, .size = {620, 64}});
+  Object& panel = group(root, "ToastPanel", {.anchor = {0.5f, 1}, .at = {0, -64}, .size = {760, 80}});
   plate(panel, "Plate", "counter", fill(), eng::vec4(1, 1, 1, 0.95f)).slant = kSlant;
-  auto& words = label(panel, "Message", "", {.size = {580, 52}}, TextKind::Heading, 26);
-  words.style.wrap = false;
+  // Two lines at most: a long notice (a store set aside names its file) wraps before it shrinks.
+  auto& words = label(panel, "Message", "", {.size = {700, 68}}, TextKind::Heading, 24);
+  words.style.minSize = 16;
   t.panel = &panel;
   t.message = &words;
 }

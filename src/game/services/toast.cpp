@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr float kShown = 2.2f;        // s of real time
+constexpr float kShown = 2.2f;        // s of real time for a short message
+constexpr float kReadingTime = 0.05f;  // s more for each letter past the first forty
+constexpr size_t kShortMessage = 40;   // letters
 constexpr float kSlide = 0.35f;       // s the panel takes to slide in or out
 constexpr float kSlideDistance = 90;  // px above its place that it comes from
 
@@ -35,7 +37,8 @@ eng::Routine Toast::showFor(std::string text) {
                             .ease = eng::Ease::OutBack,
                             .local = true,
                             .ignoreTimeScale = true});
-  co_await eng::waitRealtime(kShown);
+  const size_t extra = text.size() > kShortMessage ? text.size() - kShortMessage : 0;
+  co_await eng::waitRealtime(kShown + kReadingTime * static_cast<float>(extra));
   eng::tween::fadeTo(*p, {.alpha = 0, .time = kSlide, .ignoreTimeScale = true});
   co_await eng::waitRealtime(kSlide);
   p->setActive(false);
