@@ -115,6 +115,10 @@ TEST_F(UiTest, AFingerReachesOnlyTheTopmostTarget) {
 TEST_F(UiTest, AClickNeedsTheFingerToComeUpOnTheButton) {
   auto& b = button(canvas, "B", {0, 0});
   engine.frame();
+  engine.input().hover({640, 360});
+  engine.frame();
+  EXPECT_TRUE(b.hovered());
+  EXPECT_GT(b.displayScale, 1);  // it grows under the mouse
   down({640, 360});
   EXPECT_TRUE(b.pressed());
   EXPECT_LT(b.displayScale, 1);  // it sinks while held
@@ -201,6 +205,21 @@ TEST_F(UiTest, AScrollViewFollowsTheFingerWithinItsEnds) {
 
   view.setNormalizedPosition({0, 1});
   EXPECT_EQ(content.object().local().position.y, 800);
+
+  // What has scrolled out of the window is neither drawn outside it nor pressed there.
+  view.setNormalizedPosition({0, 0});
+  auto& below = button(content.object(), "Below", {150, -900});
+  below.anchorMin = below.anchorMax = vec2(0, 1);
+  widget<eng::ui::Image>(below.object(), "Face", {0, 0}, {100, 50});
+  engine.frame();
+  const vec2 belowAt = *below.screenCentre();
+  EXPECT_LT(belowAt.y, 260);  // below the window, which spans 260..460
+  EXPECT_EQ(engine.ui().hit(belowAt), nullptr);
+  eng::ImmediateLayer layer;
+  engine.ui().draw(layer);
+  bool clipped = false;
+  for (const auto& batch : layer.batches()) clipped = clipped || batch.clip == view.screenBounds();
+  EXPECT_TRUE(clipped);
 }
 
 TEST_F(UiTest, ATogglesFlipsAndAFieldTakesTypedLettersUpToItsLimit) {

@@ -60,6 +60,7 @@ std::string_view keyName(Key key) {
 }
 
 void Input::fingerDown(int id, vec2 p) {
+  hoverRaw_ = p;  // the pointer is where the finger is
   for (auto& f : raw_) {
     if (f.id == id && f.down) {
       f.position = p;
@@ -70,6 +71,7 @@ void Input::fingerDown(int id, vec2 p) {
 }
 
 void Input::fingerMove(int id, vec2 p) {
+  hoverRaw_ = p;
   for (auto& f : raw_) {
     if (f.id == id && f.down) {
       f.moved = f.moved || f.position != p;

@@ -27,6 +27,7 @@ class ScrollView : public Widget {
   void setNormalizedPosition(vec2 position);
 
   bool takesDrags() const override { return true; }
+  bool clipsChildren() const override { return true; }
   void pointerDown(const Pointer&) override;
   void pointerDrag(const Pointer&) override;
   void pointerUp(const Pointer&, bool inside) override;

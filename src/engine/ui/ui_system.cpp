@@ -14,18 +14,48 @@ namespace {
 /// A finger that moves this far from where it went down is a drag, not a tap.
 constexpr float kDragSlop = 12;  // px
 
+/// The screen rectangle of a placement, upright.
+ScreenRect boundsOf(const Placement& p) {
+  vec2 lo(1e9f), hi(-1e9f);
+  for (vec2 c : {vec2(0), vec2(p.size.x, 0), p.size, vec2(0, p.size.y)}) {
+    const vec2 s = apply(p.toScreen, c);
+    lo = min(lo, s);
+    hi = max(hi, s);
+  }
+  return {lo, hi - lo};
+}
+
+std::optional<ScreenRect> intersect(const std::optional<ScreenRect>& a, const ScreenRect& b) {
+  if (!a) return b;
+  const vec2 lo = max(a->position, b.position), hi = min(a->position + a->size, b.position + b.size);
+  return ScreenRect{lo, max(hi - lo, vec2(0))};
+}
+
+bool inside(const std::optional<ScreenRect>& clip, vec2 p) {
+  return !clip || (p.x >= clip->position.x && p.y >= clip->position.y &&
+                   p.x <= clip->position.x + clip->size.x && p.y <= clip->position.y + clip->size.y);
+}
+
+/// Where a walk stands: the tint and scale that the ancestors pass down, and the clip of the
+/// nearest scroll view above.
+struct Walk {
+  vec4 tint{1};
+  float scale = 1;
+  std::optional<ScreenRect> clip;
+};
+
 template <class Visit>
-void walk(const Object& o, const Placement& placement, vec4 tint, float scale, Visit& visit) {
+void walk(const Object& o, const Placement& placement, Walk at, Visit& visit) {
   if (!o.activeInHierarchy()) return;
   for (const auto& c : o.components()) {
     if (auto* w = dynamic_cast<Widget*>(c.get()); w && w->enabled()) {
-      visit(*w, placement, tint, scale);
-      tint *= w->subtreeTint;
+      visit(*w, placement, at);
+      at.tint *= w->subtreeTint;
+      if (w->clipsChildren()) at.clip = intersect(at.clip, boundsOf(placement));
     }
   }
-  const float childScale = scale * std::abs(o.local().scale.x);
-  for (const auto& child : o.children())
-    walk(*child, placementIn(placement, *child), tint, childScale, visit);
+  at.scale *= std::abs(o.local().scale.x);
+  for (const auto& child : o.children()) walk(*child, placementIn(placement, *child), at, visit);
 }
 
 bool related(const Object& a, const Object& b) {
@@ -53,22 +83,24 @@ std::vector<Canvas*> UiSystem::ordered() const {
 
 void UiSystem::draw(ImmediateLayer& layer) {
   for (Canvas* canvas : ordered()) {
-    auto visit = [&](const Widget& w, const Placement& p, vec4 tint, float scale) {
-      w.draw(Paint{layer, p.toScreen, p.size, tint, scale * std::abs(w.object().local().scale.x)});
+    auto visit = [&](const Widget& w, const Placement& p, const Walk& at) {
+      if (layer.clip() != at.clip) layer.setClip(at.clip);
+      w.draw(Paint{layer, p.toScreen, p.size, at.tint, at.scale * std::abs(w.object().local().scale.x)});
     };
     const Object& root = canvas->object();
-    walk(root, Placement{Transform(1), root.engine().logicalSize()}, vec4(1), 1, visit);
+    walk(root, Placement{Transform(1), root.engine().logicalSize()}, Walk{}, visit);
   }
+  layer.setClip(std::nullopt);
 }
 
 Widget* UiSystem::hit(vec2 screen) const {
   Widget* top = nullptr;
   for (Canvas* canvas : ordered()) {
-    auto visit = [&](const Widget& w, const Placement&, vec4, float) {
-      if (w.raycastTarget && w.contains(screen)) top = const_cast<Widget*>(&w);
+    auto visit = [&](const Widget& w, const Placement&, const Walk& at) {
+      if (w.raycastTarget && inside(at.clip, screen) && w.contains(screen)) top = const_cast<Widget*>(&w);
     };
     const Object& root = canvas->object();
-    walk(root, Placement{Transform(1), root.engine().logicalSize()}, vec4(1), 1, visit);
+    walk(root, Placement{Transform(1), root.engine().logicalSize()}, Walk{}, visit);
   }
   return top;
 }

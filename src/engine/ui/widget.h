@@ -75,6 +75,8 @@ class Widget : public Component, public Tinted {
   virtual void hoverChanged(bool /*hovered*/) {}
   /// A drag that starts on it moves it (a scroll view, a bar) rather than passing to a scroll view.
   virtual bool takesDrags() const { return false; }
+  /// Its children are drawn, and take fingers, only inside its rectangle (a scroll view's window).
+  virtual bool clipsChildren() const { return false; }
 
   /// A local point on the screen, slanted as this widget leans.
   vec2 onScreen(const Paint& paint, vec2 local) const;

@@ -10,6 +10,7 @@
 #include "game/level/game_controller.h"
 #include "game/level/pause_page.h"
 #include "game/menus/loading.h"
+#include "game/menus/loading_screens.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ BackNavController& BackNavController::Instance() {
   for (const auto& root : eng::engine().roots())
     if (auto* found = root->getInChildren<BackNavController>()) return *(instance_ = found);
   eng::Object& kept = eng::engine().create("BackNavController");
-  eng::engine().keepAcrossLoads(kept);
+  kept.add<DontDestroy>();
   return kept.add<BackNavController>();
 }
 
