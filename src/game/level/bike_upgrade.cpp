@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/frame/engine.h"
 #include "engine/tween/tween.h"
@@ -51,9 +52,14 @@ void BikeUpgrade::onCreate() {
   }
   if (eng::Object* opponent = OpponentBike.get(); race && opponent) {
     dress(*opponent, current_bike, current_bike, current_bike);
-    for (auto* tester : {static_cast<eng::Component*>(opponent->getInChildren<CollisionTester2D>()),
-                         static_cast<eng::Component*>(opponent->getInChildren<RCollisionTester>())})
-      if (tester) tester->setEnabled(false);
+    // The opponent never crashes itself: every crash detector below it is switched off.
+    std::function<void(eng::Object&)> calm = [&](eng::Object& o) {
+      for (const auto& c : o.components())
+        if (dynamic_cast<CollisionTester2D*>(c.get()) || dynamic_cast<RCollisionTester*>(c.get()))
+          c->setEnabled(false);
+      for (const auto& child : o.children()) calm(*child);
+    };
+    calm(*opponent);
   }
   if (eng::Object* bike = Bike.get()) dress(*bike, current_helmet, current_jacket, current_pant);
 }
