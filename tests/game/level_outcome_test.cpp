@@ -208,3 +208,16 @@ TEST_F(LevelFixture, ASkipCostsTenThousandAndOpensTheNextLevelOnlyWhereThereIsOn
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LevelBuild, TheReportedLevelNumberCountsFifteenAWorldAndNoneOutsideTheFive) {
+  struct Case {
+    int world, index, absolute;
+  };
+  const Case cases[] = {{1, 0, 1}, {2, 4, 20}, {5, 14, 75}, {0, 3, 0}, {6, 0, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(LevelsManager::absoluteLevel(c.world, c.index), c.absolute) << c.world << "-" << c.index;
+}
+
+}  // namespace
