@@ -1,0 +1,57 @@
+// HTTP on libcurl, never blocking a frame: requests run on a worker thread and their answers are
+// handed to the main thread, where the engine delivers them at the start of a frame.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct HttpOptions {
+  float timeout = 10;                        // s for the whole request
+  float connectTimeout = 5;                  // s to connect
+  std::size_t maxBytes = 8u * 1024 * 1024;   // a longer body fails the request
+};
+
+/// How a request ended. `ok` only for a 2xx status with a whole body.
+struct HttpReply {
+  bool ok = false;
+  long status = 0;            // the HTTP status, 0 when none came
+  std::string error;          // why it failed, for the log
+  std::vector<std::uint8_t> body;
+  std::string text() const { return {body.begin(), body.end()}; }
+};
+
+/// A request in flight; cancelling (or destroying the handle's owner) drops its answer.
+class HttpRequest {
+ public:
+  virtual ~HttpRequest() = default;
+  virtual void cancel() = 0;
+  virtual bool done() const = 0;
+};
+
+class Http {
+ public:
+  Http();
+  ~Http();  // cancels what is in flight and returns at once
+  Http(const Http&) = delete;
+  Http& operator=(const Http&) = delete;
+
+  /// GET `url` (http or https only; certificates are verified); `answer` runs on the main thread.
+  std::shared_ptr<HttpRequest> get(const std::string& url, std::function<void(const HttpReply&)> answer,
+                                   HttpOptions options = {});
+  /// GET `url` into the file `path`: written beside it and renamed, so a failed download leaves the
+  /// earlier file whole.
+  std::shared_ptr<HttpRequest> download(const std::string& url, const std::string& path,
+                                        std::function<void(const HttpReply&)> answer, HttpOptions options = {});
+
+  /// Called by the engine on the main thread once a frame: delivers the answers that have come.
+  void deliver();
+  /// Requests in flight (the playtest runs in real time while there are any).
+  int inFlight() const;
+};
+
+}  // namespace eng
