@@ -15,9 +15,11 @@ constexpr int kFreeCash = 500;  // coins for a free-cash video
 }  // namespace
 
 void BridgeManager_Pellam::AddCoins(int addCoins, bool showToast) {
-  const int total = saturatingAdd(PlayerPrefManager::getIntVal(PlayerPrefManager::totalCoinsHave, 0), addCoins);
+  const int total =
+      saturatingAdd(PlayerPrefManager::getIntVal(PlayerPrefManager::totalCoinsHave, 0), addCoins);
   PlayerPrefManager::setIntVal(PlayerPrefManager::totalCoinsHave, total);
-  if (addCoins > 0 && showToast) PluginManager::ShowToast(std::to_string(addCoins) + " Coins added successfully");
+  if (addCoins > 0 && showToast)
+    PluginManager::ShowToast(std::to_string(addCoins) + " Coins added successfully");
   CoinsAddedEvent.raise(total);
 }
 

@@ -4,6 +4,8 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/frame/engine.h"
+#include "game/services/back_stack.h"
+#include "game/services/device_bridge.h"
 #include "game/services/toast.h"
 
 void PluginManager::ShowToast(const std::string& msg) {
@@ -20,7 +22,11 @@ PluginManager& PluginManager::hub() {
   if (Instance) return *Instance;
   eng::Object& kept = eng::engine().create("PluginManager");
   eng::engine().keepAcrossLoads(kept);
-  return kept.add<PluginManager>();
+  auto& hub = kept.add<PluginManager>();
+  // The bridge before the back stack, which registers itself with it.
+  kept.add<PellamLibHandler_Pellam>();
+  kept.add<StackManager>();
+  return hub;
 }
 
 void PluginManager::ShowRewardedVideoAd(RewardType_Pellam placement) {

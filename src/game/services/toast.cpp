@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr float kShown = 2.2f;        // s of real time for a short message
+constexpr float kShown = 2.2f;         // s of real time for a short message
 constexpr float kReadingTime = 0.05f;  // s more for each letter past the first forty
 constexpr size_t kShortMessage = 40;   // letters
-constexpr float kSlide = 0.35f;       // s the panel takes to slide in or out
-constexpr float kSlideDistance = 90;  // px above its place that it comes from
+constexpr float kSlide = 0.35f;        // s the panel takes to slide in or out
+constexpr float kSlideDistance = 90;   // px above its place that it comes from
 
 }  // namespace
 
