@@ -10,7 +10,7 @@
 #include "engine/store/preferences.h"
 #include "engine/time/wall_clock.h"
 #include "game/services/plugin_manager.h"
-#include "game/services/toast.h"
+#include "game/services/toast_popup.h"
 
 namespace app {
 namespace {
@@ -25,7 +25,7 @@ class StoreNotices : public eng::Behaviour {
 
  protected:
   void onFrame() override {
-    if (waiting_.empty() || !Toast::Instance) return;
+    if (waiting_.empty() || !ToastPopupScript::Instance) return;
     for (const std::string& sentence : std::exchange(waiting_, {})) PluginManager::ShowToast(sentence);
   }
 

@@ -2,6 +2,7 @@
 #include "game/services/bridge_manager.h"
 
 #include "engine/frame/engine.h"
+#include "engine/ui/label.h"
 #include "game/level/game_controller.h"
 #include "game/level/level_complete_page.h"
 #include "game/progress/coins_status.h"
@@ -39,4 +40,17 @@ void BridgeManager_Pellam::MainThreadOnRewardedFinished(RewardType_Pellam placem
     default:
       break;
   }
+}
+
+void BridgeManager_Pellam::ToastContent(const std::string& msg) {
+  PluginManager* hub = PluginManager::Instance.get();
+  eng::Object* panel = hub ? hub->toastPopUp.get() : nullptr;
+  if (!panel) return;
+  std::function<eng::ui::Text*(eng::Object&)> firstText = [&](eng::Object& o) -> eng::ui::Text* {
+    if (auto* t = o.get<eng::ui::Text>()) return t;
+    for (const auto& child : o.children())
+      if (auto* t = firstText(*child)) return t;
+    return nullptr;
+  };
+  if (eng::ui::Text* text = firstText(*panel)) text->text = msg;
 }

@@ -5,12 +5,18 @@
 
 #include "engine/frame/engine.h"
 #include "game/services/back_stack.h"
+#include "game/services/bridge_manager.h"
 #include "game/services/device_bridge.h"
-#include "game/services/toast.h"
+#include "game/services/toast_popup.h"
 
 void PluginManager::ShowToast(const std::string& msg) {
   spdlog::info("toast: {}", msg);
-  if (Toast* toast = Toast::Instance.get()) toast->show(msg);
+  PluginManager* hub = Instance.get();
+  ToastPopupScript* panel = ToastPopupScript::Instance.get();
+  if (!hub || !hub->toastPopUp || !panel) return;
+  BridgeManager_Pellam::ToastContent(msg);
+  panel->holdFor(msg.size());
+  panel->ShowToast();
 }
 
 void PluginManager::RequestInterstitial() {}
