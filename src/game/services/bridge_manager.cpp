@@ -16,8 +16,10 @@ constexpr int kFreeCash = 500;  // coins for a free-cash video
 }  // namespace
 
 void BridgeManager_Pellam::AddCoins(int addCoins, bool showToast) {
-  const int total =
-      saturatingAdd(PlayerPrefManager::getIntVal(PlayerPrefManager::totalCoinsHave, 0), addCoins);
+  // A new player's balance is the wallet's starting one, not nothing.
+  const int stored =
+      PlayerPrefManager::getIntVal(PlayerPrefManager::totalCoinsHave, StoreManager::kStartingCoins);
+  const int total = saturatingAdd(stored, addCoins);
   PlayerPrefManager::setIntVal(PlayerPrefManager::totalCoinsHave, total);
   if (addCoins > 0 && showToast)
     PluginManager::ShowToast(std::to_string(addCoins) + " Coins added successfully");
