@@ -3,6 +3,7 @@
 #include "device/local_companion.h"
 
 #include <algorithm>
+#include <charconv>
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
@@ -41,7 +42,8 @@ LocalCompanion::LocalCompanion(LocalCompanionSetup setup)
   auto parsed = nlohmann::json::parse(*text, nullptr, false);
   // A record that can't be read only loses what a phone would have scheduled; begin afresh.
   if (parsed.is_object()) {
-    record_->json.update(parsed);
+    for (const char* part : {"channels", "notifications", "launcherIcon"})
+      if (parsed.contains(part) && parsed[part].is_object()) record_->json[part] = parsed[part];
   } else {
     spdlog::warn("{} can't be read; the companion begins a new one", setup_.recordFile);
   }
@@ -175,12 +177,16 @@ void LocalCompanion::openLink(const std::string& address) {
 
 std::vector<int> LocalCompanion::scheduledNotifications() const {
   std::vector<int> ids;
-  for (const auto& [id, _] : record_->json["notifications"].items()) ids.push_back(std::stoi(id));
+  for (const auto& [key, _] : record_->json.at("notifications").items()) {
+    int id = 0;
+    const auto [end, fault] = std::from_chars(key.data(), key.data() + key.size(), id);
+    if (fault == std::errc{} && end == key.data() + key.size()) ids.push_back(id);
+  }
   std::ranges::sort(ids);
   return ids;
 }
 
-bool LocalCompanion::iconHidden() const { return record_->json["launcherIcon"].value("hidden", false); }
+bool LocalCompanion::iconHidden() const { return record_->json.at("launcherIcon").value("hidden", false); }
 
 void LocalCompanion::store() const {
   if (setup_.recordFile.empty()) return;

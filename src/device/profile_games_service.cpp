@@ -16,6 +16,11 @@ constexpr const char* kSignedIn = "signed in to the local profile";
 }  // namespace
 
 struct ProfileGamesService::Profile {
+  nlohmann::json& achievement(const std::string& id) {
+    auto& a = json["achievements"][id];
+    if (!a.is_object()) a = nlohmann::json::object();
+    return a;
+  }
   nlohmann::json json = {{"player", ""},
                          {"leaderboards", nlohmann::json::object()},
                          {"achievements", nlohmann::json::object()},
@@ -88,7 +93,7 @@ void ProfileGamesService::reportScore(const std::string& leaderboardId, std::int
 }
 
 void ProfileGamesService::reportProgress(const std::string& achievementId, double percent, Done done) {
-  auto& a = profile_->json["achievements"][achievementId];
+  auto& a = profile_->achievement(achievementId);
   // Progress only ever climbs, as on a real service; an unlocked achievement stays so.
   a["percent"] = std::clamp(std::max(a.value("percent", 0.0), percent), 0.0, kUnlocked);
   const bool ok = store();
@@ -96,7 +101,7 @@ void ProfileGamesService::reportProgress(const std::string& achievementId, doubl
 }
 
 void ProfileGamesService::incrementAchievement(const std::string& achievementId, int steps, Done done) {
-  auto& a = profile_->json["achievements"][achievementId];
+  auto& a = profile_->achievement(achievementId);
   a["steps"] = a.value("steps", 0) + std::max(0, steps);
   const bool ok = store();
   if (done) later([done, ok] { done(ok); });
