@@ -2,6 +2,7 @@
 #include "device/analytics_file.h"
 
 #include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 namespace device {
@@ -20,7 +21,9 @@ AnalyticsFile::AnalyticsFile(AnalyticsFileSetup setup) : setup_(std::move(setup)
   out_.open(setup_.path, std::ios::binary | std::ios::app);
 }
 
-void AnalyticsFile::logEvent(const std::string& name) { append(line("cloud", name, nlohmann::json::object())); }
+void AnalyticsFile::logEvent(const std::string& name) {
+  append(line("cloud", name, nlohmann::json::object()));
+}
 
 void AnalyticsFile::logEvent(const std::string& name, const std::string& parameter, std::int64_t value) {
   append(line("cloud", name, {{parameter, value}}));

@@ -29,7 +29,9 @@ void CardAdNetwork::loadRewardedVideoSupport(const std::vector<std::string>& adU
 
 void CardAdNetwork::loadBannerSupport(const std::vector<std::string>&) {}
 
-void CardAdNetwork::requestInterstitial(const std::string& adUnitId) { request(Format::Interstitial, adUnitId); }
+void CardAdNetwork::requestInterstitial(const std::string& adUnitId) {
+  request(Format::Interstitial, adUnitId);
+}
 
 void CardAdNetwork::showInterstitial(const std::string& adUnitId) { show(Format::Interstitial, adUnitId); }
 
@@ -39,9 +41,7 @@ void CardAdNetwork::requestRewardedVideo(const std::string& adUnitId) {
 
 void CardAdNetwork::showRewardedVideo(const std::string& adUnitId) { show(Format::RewardedVideo, adUnitId); }
 
-void CardAdNetwork::createBanner(const std::string& adUnitId) {
-  failedBanners_.push_back(adUnitId);
-}
+void CardAdNetwork::createBanner(const std::string& adUnitId) { failedBanners_.push_back(adUnitId); }
 
 void CardAdNetwork::showBanner(const std::string&, bool) {}
 
@@ -58,11 +58,11 @@ void CardAdNetwork::show(Format format, const std::string& adUnitId) {
   loaded.erase(adUnitId);
   card_ = Card{format, adUnitId, setup_.cardSeconds};
   std::weak_ptr<bool> closedEarly = card_->closedEarly;
-  setup_.presenter->showAdCard({.adUnitId = adUnitId, .rewarded = format == Format::RewardedVideo,
-                                .seconds = setup_.cardSeconds},
-                               [closedEarly] {
-                                 if (auto flag = closedEarly.lock()) *flag = true;
-                               });
+  setup_.presenter->showAdCard(
+      {.adUnitId = adUnitId, .rewarded = format == Format::RewardedVideo, .seconds = setup_.cardSeconds},
+      [closedEarly] {
+        if (auto flag = closedEarly.lock()) *flag = true;
+      });
 }
 
 void CardAdNetwork::update(float realSeconds) {

@@ -10,9 +10,9 @@ namespace device {
 
 /// The answers, each sent with one text to the answer object.
 namespace answer {
-inline constexpr const char* kAlert = "AlertCallback";              // "yes" or "no"
-inline constexpr const char* kPromo = "PromoCallback";              // the typed text
-inline constexpr const char* kWebView = "WebViewCallback";          // "close", "no", "rateit"
+inline constexpr const char* kAlert = "AlertCallback";                  // "yes" or "no"
+inline constexpr const char* kPromo = "PromoCallback";                  // the typed text
+inline constexpr const char* kWebView = "WebViewCallback";              // "close", "no", "rateit"
 inline constexpr const char* kShareAppNotFound = "OnShareAppNotFound";  // the package asked for
 }  // namespace answer
 
@@ -45,9 +45,10 @@ class Companion {
   /// Hides the launcher icon after `hideDelay` and shows it again `unhideDelay` later (seconds).
   virtual void hideIcon(int hideDelay, int unhideDelay) = 0;
   virtual void unHideIcon() = 0;
-  virtual void setNotification(int id, std::int64_t delayMs, const std::string& title, const std::string& message,
-                               const std::string& largeIcon, const std::string& smallIcon,
-                               const std::string& bundleId, const std::string& channelId) = 0;
+  virtual void setNotification(int id, std::int64_t delayMs, const std::string& title,
+                               const std::string& message, const std::string& largeIcon,
+                               const std::string& smallIcon, const std::string& bundleId,
+                               const std::string& channelId) = 0;
   virtual void cancelNotification(int id) = 0;
   /// Opens a store or web address ("market://details?id=..." for the store's page of an app).
   virtual void openLink(const std::string& address) = 0;

@@ -31,7 +31,8 @@ class GamesService {
 
   virtual void openSavedGame(const std::string& name, Done opened) = 0;
   /// The saved game's bytes; empty when nothing was saved under that name.
-  virtual void readSavedGame(const std::string& name, std::function<void(bool ok, std::string bytes)> read) = 0;
+  virtual void readSavedGame(const std::string& name,
+                             std::function<void(bool ok, std::string bytes)> read) = 0;
   virtual void commitSavedGame(const std::string& name, const std::string& bytes, Done written) = 0;
 };
 

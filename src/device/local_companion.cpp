@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
@@ -117,8 +118,8 @@ void LocalCompanion::hideWebView() {
   if (setup_.presenter) setup_.presenter->hideWebView();
 }
 
-void LocalCompanion::showAlertDialog(const std::string& title, const std::string& message, const std::string& yes,
-                                     const std::string& no, bool textField) {
+void LocalCompanion::showAlertDialog(const std::string& title, const std::string& message,
+                                     const std::string& yes, const std::string& no, bool textField) {
   if (!setup_.presenter) return;
   const int dialog = ++answers_->dialog;
   answers_->dialogAnswered = false;
@@ -134,8 +135,9 @@ void LocalCompanion::showAlertDialog(const std::string& title, const std::string
       a->waiting.push_back({object, answer::kAlert, saidYes ? "yes" : "no"});
     }
   };
-  setup_.presenter->showDialog({.title = title, .message = message, .yes = yes, .no = no, .textField = textField},
-                               std::move(answered));
+  setup_.presenter->showDialog(
+      {.title = title, .message = message, .yes = yes, .no = no, .textField = textField},
+      std::move(answered));
 }
 
 void LocalCompanion::hideIcon(int hideDelay, int unhideDelay) {
@@ -154,7 +156,7 @@ void LocalCompanion::setNotification(int id, std::int64_t delayMs, const std::st
                                      const std::string& channelId) {
   // The same id scheduled again replaces the earlier one, as one notification slot per id.
   record_->json["notifications"][std::to_string(id)] = {
-      {"delayMs", delayMs},     {"title", title},         {"message", message},    {"largeIcon", largeIcon},
+      {"delayMs", delayMs},     {"title", title},       {"message", message},  {"largeIcon", largeIcon},
       {"smallIcon", smallIcon}, {"bundleId", bundleId}, {"channel", channelId}};
   store();
 }

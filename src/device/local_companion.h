@@ -60,8 +60,8 @@ class LocalCompanion : public Companion {
   void hideIcon(int hideDelay, int unhideDelay) override;
   void unHideIcon() override;
   void setNotification(int id, std::int64_t delayMs, const std::string& title, const std::string& message,
-                       const std::string& largeIcon, const std::string& smallIcon, const std::string& bundleId,
-                       const std::string& channelId) override;
+                       const std::string& largeIcon, const std::string& smallIcon,
+                       const std::string& bundleId, const std::string& channelId) override;
   void cancelNotification(int id) override;
   void openLink(const std::string& address) override;
 

@@ -2,6 +2,7 @@
 #include "device/profile_games_service.h"
 
 #include <algorithm>
+
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
@@ -77,7 +78,9 @@ void ProfileGamesService::showAchievements() {
   std::string lines;
   for (const auto& [id, a] : profile_->json["achievements"].items()) {
     const double percent = a.value("percent", 0.0);
-    lines += id + (percent >= kUnlocked ? ": unlocked" : ": " + std::to_string(static_cast<int>(percent)) + "%") + "\n";
+    lines += id +
+             (percent >= kUnlocked ? ": unlocked" : ": " + std::to_string(static_cast<int>(percent)) + "%") +
+             "\n";
   }
   if (!setup_.presenter) return;
   setup_.presenter->showDialog(

@@ -1,13 +1,14 @@
 // The device's overlay over the game: each stand-in's screen draws over a level, a dialog's
 // main button answers to Enter, and a tap on the card's close button ends it without its reward.
 // With SCREE_SHOTS set to a folder, each screen is also written there as a picture to look at.
+#include "content/services/device_overlay.h"
+
 #include <cstdlib>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "content/game_content.h"
-#include "content/services/device_overlay.h"
 #include "device/card_ad_network.h"
 #include "device/devices.h"
 #include "device/local_companion.h"

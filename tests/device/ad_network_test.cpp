@@ -68,7 +68,9 @@ TEST_F(AdNetworkTest, ARewardedCardPaysOnlyWhenWatchedToItsEnd) {
   const std::vector<Case> cases = {
       {"watched", 0, {"shown rewarded-unit", "reward rewarded-unit", "closed rewarded-unit"}},
       {"closed after two seconds", 2, {"shown rewarded-unit", "closed rewarded-unit"}},
-      {"closed a frame before its end", 5 - 2 * eng::Time::kFrame, {"shown rewarded-unit", "closed rewarded-unit"}},
+      {"closed a frame before its end",
+       5 - 2 * eng::Time::kFrame,
+       {"shown rewarded-unit", "closed rewarded-unit"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

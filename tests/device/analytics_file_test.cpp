@@ -1,12 +1,13 @@
 // The analytics stand-in: one JSON line per event from each back-end, and a file that keeps
 // within its bound however long the game runs.
+#include "device/analytics_file.h"
+
 #include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "device/analytics_file.h"
 #include "tests/store/scratch_folder.h"
 
 namespace {
@@ -30,10 +31,12 @@ TEST(AnalyticsFile, EachBackEndsEventIsOneLineWithItsValues) {
   }
   const auto got = lines(path);
   ASSERT_EQ(got.size(), 4u);
-  EXPECT_EQ(got[0], nlohmann::json::parse(R"({"service":"cloud","event":"Game_Page","values":{"level_no":34}})"));
-  EXPECT_EQ(got[1], nlohmann::json::parse(R"({"service":"engine","event":"Game_Page","values":{"Game_Page":34}})"));
-  EXPECT_EQ(got[2],
-            nlohmann::json::parse(R"({"service":"attribution","event":"Game_Page","values":{"Game_Page":"34"}})"));
+  EXPECT_EQ(got[0],
+            nlohmann::json::parse(R"({"service":"cloud","event":"Game_Page","values":{"level_no":34}})"));
+  EXPECT_EQ(got[1],
+            nlohmann::json::parse(R"({"service":"engine","event":"Game_Page","values":{"Game_Page":34}})"));
+  EXPECT_EQ(got[2], nlohmann::json::parse(
+                        R"({"service":"attribution","event":"Game_Page","values":{"Game_Page":"34"}})"));
   EXPECT_EQ(got[3]["event"], "New_RatePop_later_Button_Clicked");
   EXPECT_TRUE(got[3]["values"].empty());
 }
@@ -55,7 +58,8 @@ TEST(AnalyticsFile, TheFilesStayWithinTheirBoundAcrossRunsAndKeepTheNewestEvents
   EXPECT_EQ(newest.back()["values"]["level_no"], last);
   const auto older = lines(path + ".1");
   ASSERT_FALSE(older.empty());
-  EXPECT_EQ(older.back()["values"]["level_no"].get<int>() + 1, newest.front()["values"]["level_no"].get<int>())
+  EXPECT_EQ(older.back()["values"]["level_no"].get<int>() + 1,
+            newest.front()["values"]["level_no"].get<int>())
       << "a line was lost at the rotation";
 }
 

@@ -45,9 +45,7 @@ struct CompanionTest : ::testing::Test {
   AnswerLog& answers = engine.create("PluginManager").add<AnswerLog>();
 
   LocalCompanionSetup setup() {
-    return {.presenter = presenter,
-            .clipboard = clipboard,
-            .opener = [this](const std::string& a) {
+    return {.presenter = presenter, .clipboard = clipboard, .opener = [this](const std::string& a) {
               opened.push_back(a);
               return true;
             }};
@@ -142,7 +140,8 @@ TEST_F(CompanionTest, LinksGoToTheSystemsOpenerOrSayThatNoAddressIsSet) {
     s.storePage = c.storePage;
     make(std::move(s))->openLink(c.link);
     EXPECT_EQ(opened, c.opens.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.opens});
-    EXPECT_EQ(presenter->toasts, c.toast.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.toast});
+    EXPECT_EQ(presenter->toasts,
+              c.toast.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.toast});
   }
 
   auto s = setup();

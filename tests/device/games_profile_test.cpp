@@ -71,7 +71,8 @@ TEST(GamesProfile, ItsScreensShowWhatTheProfileHolds) {
   service.reportScore("best_canyon", 7700, {});
   service.showLeaderboards();
   ASSERT_TRUE(presenter->dialog);
-  EXPECT_NE(presenter->dialog->message.find("best_canyon: 7700"), std::string::npos) << presenter->dialog->message;
+  EXPECT_NE(presenter->dialog->message.find("best_canyon: 7700"), std::string::npos)
+      << presenter->dialog->message;
   service.reportProgress("first_flip", 100, {});
   service.showAchievements();
   EXPECT_NE(presenter->dialog->message.find("first_flip: unlocked"), std::string::npos);

@@ -22,20 +22,32 @@ using namespace ui;
 
 constexpr int kOverlayOrder = 50;  // over the toasts and the loading screen
 constexpr float kToastSeconds = 2.5f;
-constexpr float kSpinnerTurn = 360;  // degrees a second
-constexpr float kButtonLip = 7;      // px, as the theme's buttons stand on their lip
-constexpr vec2 kDialogSize{600, 300};
+constexpr float kSpinnerTurn = 360;        // degrees a second
+constexpr float kButtonLip = 7;            // px, as the theme's buttons stand on their lip
+constexpr vec2 kDialogSize{600, 300};      // with a field to type into
+constexpr float kPlainDialogHeight = 230;  // px, without one
+constexpr float kButtonGap = 62;           // px from a panel's foot to its buttons' middle
 constexpr vec2 kDialogButton{230, 80};
 constexpr vec2 kCardSize{760, 430};
 
+/// The theme's capitals for words that come from the code: ASCII letters only, so that other
+/// scripts pass as they are.
+std::string capitals(std::string words) {
+  for (char& c : words)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return words;
+}
+
 /// A themed button whose words are given by the code rather than the language table.
 std::pair<eng::ui::Button*, eng::ui::Text*> wordButton(Object& parent, std::string name, const Place& place,
-                                                        ButtonKind kind, eng::Callback<> onClick,
-                                                        std::vector<Key> keys = {}) {
-  auto& b = button(parent, std::move(name), place, {.kind = kind, .onClick = std::move(onClick), .keys = keys});
+                                                       ButtonKind kind, eng::Callback<> onClick,
+                                                       std::vector<Key> keys = {}) {
+  auto& b =
+      button(parent, std::move(name), place, {.kind = kind, .onClick = std::move(onClick), .keys = keys});
   const float face = place.size.y - kButtonLip;
-  auto& words = label(b.object(), "Label", "", {.at = {0, kButtonLip / 2}, .size = {place.size.x - 24, face * 0.8f}},
-                      TextKind::Heading, face * 0.5f, kind == ButtonKind::Action ? colour::kInk : colour::kText);
+  auto& words =
+      label(b.object(), "Label", "", {.at = {0, kButtonLip / 2}, .size = {place.size.x - 24, face * 0.8f}},
+            TextKind::Heading, face * 0.5f, kind == ButtonKind::Action ? colour::kInk : colour::kText);
   words.style.wrap = false;
   return {&b, &words};
 }
@@ -52,7 +64,8 @@ std::pair<Object*, eng::ui::Text*> titledPanel(Object& root, vec2 size, vec2 at 
   Object& panel = group(root, "Panel", {.at = at, .size = size});
   plate(panel, "Shadow", "shadow", fill(-32), vec4(1, 1, 1, 0.8f));
   plate(panel, "Plate", "panel", fill());
-  Object& b = banner(panel, "", {.anchor = {0.5f, 1}, .at = {0, 6}, .size = {std::min(size.x + 60, 640.0f), 72}});
+  Object& b =
+      banner(panel, "", {.anchor = {0.5f, 1}, .at = {0, 6}, .size = {std::min(size.x + 60, 640.0f), 72}});
   return {&panel, b.find("Title")->get<eng::ui::Text>()};
 }
 
@@ -71,10 +84,11 @@ void composeLoading(DeviceOverlay& o, Object& root) {
   Object& panel = group(l, "Panel", {.size = {420, 140}});
   plate(panel, "Shadow", "shadow", fill(-32), vec4(1, 1, 1, 0.8f));
   plate(panel, "Plate", "panel", fill());
-  auto& spinner = picture(panel, "Spinner", "icon_replay", {.anchor = {0, 0.5f}, .at = {70, 0}, .size = vec2(64)},
-                          colour::kAction);
-  auto& title = label(panel, "Title", "", {.anchor = {0, 0.5f}, .at = {130, 18}, .size = {260, 44}, .pivot = {0, 0.5f}},
-                      TextKind::Heading, 34);
+  auto& spinner = picture(panel, "Spinner", "icon_replay",
+                          {.anchor = {0, 0.5f}, .at = {70, 0}, .size = vec2(64)}, colour::kAction);
+  auto& title =
+      label(panel, "Title", "", {.anchor = {0, 0.5f}, .at = {130, 18}, .size = {260, 44}, .pivot = {0, 0.5f}},
+            TextKind::Heading, 34);
   title.style.align = eng::Align::Left;
   auto& message = label(panel, "Message", "",
                         {.anchor = {0, 0.5f}, .at = {130, -24}, .size = {260, 32}, .pivot = {0, 0.5f}},
@@ -87,8 +101,9 @@ void composeLoading(DeviceOverlay& o, Object& root) {
 void composeDialog(DeviceOverlay& o, Object& root) {
   Object& d = group(root, "NativeDialog", fill());
   shade(d);
-  auto [panel, title] = titledPanel(d, kDialogSize, {0, 20});
-  auto& message = label(*panel, "Message", "", {.at = {0, 28}, .size = {kDialogSize.x - 80, 120}}, TextKind::Body, 28);
+  auto [panel, title] = titledPanel(d, kDialogSize, {0, 30});
+  auto& message =
+      label(*panel, "Message", "", {.at = {0, 28}, .size = {kDialogSize.x - 80, 120}}, TextKind::Body, 28);
   message.style.minSize = 18;
 
   Object& field = group(*panel, "Field", {.at = {0, -56}, .size = {420, 56}});
@@ -101,12 +116,12 @@ void composeDialog(DeviceOverlay& o, Object& root) {
   input.placeholder = &label(field, "Hint", "", {.size = {380, 44}}, TextKind::Caption, 22, colour::kMuted);
   input.placeholder->text = "TYPE HERE";
 
-  const float buttonsY = -kDialogSize.y / 2 - 20;
-  auto [yes, yesWords] = wordButton(d, "YesBtn", {.at = {130, buttonsY}, .size = kDialogButton}, ButtonKind::Action,
+  auto [yes, yesWords] = wordButton(d, "YesBtn", {.at = {130, 0}, .size = kDialogButton}, ButtonKind::Action,
                                     {&o, &DeviceOverlay::dialogYes}, {Key::Enter});
-  auto [no, noWords] = wordButton(d, "NoBtn", {.at = {-130, buttonsY}, .size = kDialogButton}, ButtonKind::Secondary,
+  auto [no, noWords] = wordButton(d, "NoBtn", {.at = {-130, 0}, .size = kDialogButton}, ButtonKind::Secondary,
                                   {&o, &DeviceOverlay::dialogNo});
   o.dialog = {.root = &d,
+              .panel = panel,
               .field = &field,
               .no = &no->object(),
               .title = title,
@@ -121,21 +136,21 @@ void composeDialog(DeviceOverlay& o, Object& root) {
 void composeWebView(DeviceOverlay& o, Object& root) {
   Object& w = group(root, "ExitPage", fill());
   shade(w);
-  auto [panel, title] = titledPanel(w, {640, 300}, {0, 30});
+  auto [panel, title] = titledPanel(w, {640, 280}, {0, 40});
   title->text = "LEAVING?";
   auto& question = label(*panel, "Question", "", {.at = {0, 40}, .size = {560, 100}}, TextKind::Body, 30);
-  question.text = "Thanks for riding! Leave the game, rate it, or ride on.";
+  question.text = "Thanks for riding! Leave now, or ride on?";
   auto& address = label(*panel, "Address", "", {.at = {0, -60}, .size = {560, 30}}, TextKind::Caption, 20,
                         colour::kMuted);
-  const float y = -170;
+  const float y = 40 - 280 / 2 - kButtonGap;
   wordButton(w, "QuitBtn", {.at = {-250, y}, .size = {200, 80}}, ButtonKind::Secondary,
              {&o, &DeviceOverlay::webViewClose})
       .second->text = "QUIT";
   wordButton(w, "RateBtn", {.at = {-30, y}, .size = {200, 80}}, ButtonKind::Secondary,
              {&o, &DeviceOverlay::webViewRate})
       .second->text = "RATE";
-  wordButton(w, "StayBtn", {.at = {220, y}, .size = {260, 80}}, ButtonKind::Action, {&o, &DeviceOverlay::webViewStay},
-             {Key::Enter})
+  wordButton(w, "StayBtn", {.at = {220, y}, .size = {260, 80}}, ButtonKind::Action,
+             {&o, &DeviceOverlay::webViewStay}, {Key::Enter})
       .second->text = "RIDE ON";
   o.webView = {&w, &address};
   w.setActive(false);
@@ -163,7 +178,7 @@ void composeAdCard(DeviceOverlay& o, Object& root) {
   bar.slant = kSlant;
   auto& countdown = label(card, "Countdown", "", {.at = {0, -172}, .size = {300, 40}}, TextKind::Number, 30,
                           colour::kMuted);
-  button(card, "CloseBtn", {.anchor = {1, 1}, .at = {-20, -20}, .size = {76, 70}},
+  button(card, "CloseBtn", {.anchor = {1, 1}, .at = {-60, -52}, .size = {76, 70}},
          {.icon = "icon_close", .onClick = {&o, &DeviceOverlay::adCardClose}, .keys = {Key::Escape}});
   o.adCard = {&a, &countdown, &caption, &bar};
   a.setActive(false);
@@ -218,7 +233,8 @@ void DeviceOverlay::onFrame() {
     if (toastLeft_ <= 0) toast.root->setActive(false);
   }
   if (loading.root && loading.root->activeSelf()) {
-    const float turned = static_cast<float>(std::fmod(eng::World::current().time().realtime() * kSpinnerTurn, 360.0));
+    const float turned =
+        static_cast<float>(std::fmod(eng::World::current().time().realtime() * kSpinnerTurn, 360.0));
     loading.spinner->setLocalRotation(glm::angleAxis(glm::radians(-turned), eng::vec3(0, 0, 1)));
   }
 }
@@ -230,7 +246,7 @@ void DeviceOverlay::showToast(const std::string& text) {
 }
 
 void DeviceOverlay::showLoading(const std::string& title, const std::string& message) {
-  loading.title->text = title;
+  loading.title->text = capitals(title);
   loading.message->text = message;
   loading.root->setActive(true);
 }
@@ -239,15 +255,19 @@ void DeviceOverlay::hideLoading() { loading.root->setActive(false); }
 
 void DeviceOverlay::showDialog(const device::DialogSpec& spec, device::DialogAnswered answered) {
   answered_ = std::move(answered);
-  dialog.title->text = spec.title;
+  dialog.title->text = capitals(spec.title);
   dialog.message->text = spec.message;
-  dialog.yesWords->text = spec.yes;
-  dialog.noWords->text = spec.no;
+  dialog.yesWords->text = capitals(spec.yes);
+  dialog.noWords->text = capitals(spec.no);
   dialog.no->setActive(!spec.no.empty());
+  const float height = spec.textField ? kDialogSize.y : kPlainDialogHeight;
+  dialog.panel->get<eng::ui::Widget>()->size.y = height;
+  const float buttonsY = dialog.panel->local().position.y - height / 2 - kButtonGap;
   // Alone, the main button stands in the middle.
-  dialog.yes->object().setLocalPosition({spec.no.empty() ? 0.0f : 130.0f, -kDialogSize.y / 2 - 20, 0});
+  dialog.yes->object().setLocalPosition({spec.no.empty() ? 0.0f : 130.0f, buttonsY, 0});
+  dialog.no->setLocalPosition({-130, buttonsY, 0});
   dialog.field->setActive(spec.textField);
-  dialog.message->object().setLocalPosition({0, spec.textField ? 40.0f : 10.0f, 0});
+  dialog.message->object().setLocalPosition({0, spec.textField ? 40.0f : -8.0f, 0});
   dialog.input->text.clear();
   dialog.root->setActive(true);
   if (spec.textField) dialog.input->focus();

@@ -34,7 +34,7 @@ class DeviceOverlay : public eng::Behaviour {
     eng::Ref<eng::ui::Text> title, message;
   } loading;
   struct Dialog {
-    eng::Ref<eng::Object> root, field, no;
+    eng::Ref<eng::Object> root, panel, field, no;
     eng::Ref<eng::ui::Text> title, message, yesWords, noWords;
     eng::Ref<eng::ui::InputField> input;
     eng::Ref<eng::ui::Button> yes;
