@@ -3,16 +3,9 @@
 
 #include <filesystem>
 
-#include <nlohmann/json.hpp>
+#include <fmt/chrono.h>
 
 namespace device {
-namespace {
-
-std::string line(std::string_view service, const std::string& name, const nlohmann::json& values) {
-  return nlohmann::json{{"service", service}, {"event", name}, {"values", values}}.dump() + "\n";
-}
-
-}  // namespace
 
 AnalyticsFile::AnalyticsFile(AnalyticsFileSetup setup) : setup_(std::move(setup)) {
   std::error_code ignored;
@@ -21,23 +14,25 @@ AnalyticsFile::AnalyticsFile(AnalyticsFileSetup setup) : setup_(std::move(setup)
   out_.open(setup_.path, std::ios::binary | std::ios::app);
 }
 
-void AnalyticsFile::logEvent(const std::string& name) {
-  append(line("cloud", name, nlohmann::json::object()));
-}
+void AnalyticsFile::logEvent(const std::string& name) { append("cloud", name, nlohmann::json::object()); }
 
 void AnalyticsFile::logEvent(const std::string& name, const std::string& parameter, std::int64_t value) {
-  append(line("cloud", name, {{parameter, value}}));
+  append("cloud", name, {{parameter, value}});
 }
 
 void AnalyticsFile::trackEvent(const std::string& name, const std::map<std::string, std::string>& values) {
-  append(line("attribution", name, values));
+  append("attribution", name, values);
 }
 
 void AnalyticsFile::customEvent(const std::string& name, const std::map<std::string, int>& data) {
-  append(line("engine", name, data));
+  append("engine", name, data);
 }
 
-void AnalyticsFile::append(const std::string& text) {
+void AnalyticsFile::append(std::string_view service, const std::string& name, const nlohmann::json& values) {
+  nlohmann::json event{{"service", service}, {"event", name}, {"values", values}};
+  if (setup_.now)
+    event["at"] = fmt::format("{:%FT%TZ}", std::chrono::floor<std::chrono::seconds>(setup_.now()));
+  const std::string text = event.dump() + "\n";
   // A line longer than the whole bound is dropped: keeping it would break the bound.
   if (text.size() > setup_.maxBytes) return;
   if (size_ + text.size() > setup_.maxBytes) {

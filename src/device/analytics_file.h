@@ -3,9 +3,13 @@
 // machine and the folder never fills.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "device/analytics_services.h"
 
@@ -14,6 +18,8 @@ namespace device {
 struct AnalyticsFileSetup {
   std::string path;  // the file of lines; the one rotated out keeps its name with ".1"
   std::uintmax_t maxBytes = 256 * 1024;
+  /// When each event happened, written with it (UTC, to the second); none: no time is written.
+  std::function<std::chrono::system_clock::time_point()> now;
 };
 
 class AnalyticsFile : public CloudAnalytics, public AttributionAnalytics, public EngineAnalytics {
@@ -29,7 +35,7 @@ class AnalyticsFile : public CloudAnalytics, public AttributionAnalytics, public
   std::string rotatedPath() const { return setup_.path + ".1"; }
 
  private:
-  void append(const std::string& line);
+  void append(std::string_view service, const std::string& name, const nlohmann::json& values);
 
   AnalyticsFileSetup setup_;
   std::ofstream out_;

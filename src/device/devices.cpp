@@ -8,6 +8,7 @@
 #include "device/profile_games_service.h"
 #include "engine/platform/desktop.h"
 #include "engine/scene/world.h"
+#include "engine/time/wall_clock.h"
 
 namespace device {
 namespace {
@@ -29,7 +30,8 @@ void Devices::useStandIns(const StandInSetup& setup) {
   adNetwork = std::make_unique<CardAdNetwork>(CardAdNetworkSetup{.presenter = setup.presenter});
   const std::string analyticsPath = inFolder(setup.dataFolder, file::kAnalytics);
   if (!analyticsPath.empty()) {
-    auto analytics = std::make_shared<AnalyticsFile>(AnalyticsFileSetup{.path = analyticsPath});
+    auto analytics = std::make_shared<AnalyticsFile>(
+        AnalyticsFileSetup{.path = analyticsPath, .now = [] { return eng::World::current().clock().now(); }});
     cloudAnalytics = analytics;
     attribution = analytics;
     engineAnalytics = analytics;

@@ -23,7 +23,8 @@ TEST(AnalyticsFile, EachBackEndsEventIsOneLineWithItsValues) {
   storetest::ScratchFolder folder;
   const auto path = folder.file("analytics.jsonl");
   {
-    device::AnalyticsFile file({.path = path});
+    const auto noon = std::chrono::sys_days{std::chrono::January / 31 / 2026} + std::chrono::hours{12};
+    device::AnalyticsFile file({.path = path, .now = [noon] { return noon; }});
     file.logEvent("Game_Page", "level_no", 34);
     file.customEvent("Game_Page", {{"Game_Page", 34}});
     file.trackEvent("Game_Page", {{"Game_Page", "34"}});
@@ -31,12 +32,18 @@ TEST(AnalyticsFile, EachBackEndsEventIsOneLineWithItsValues) {
   }
   const auto got = lines(path);
   ASSERT_EQ(got.size(), 4u);
-  EXPECT_EQ(got[0],
-            nlohmann::json::parse(R"({"service":"cloud","event":"Game_Page","values":{"level_no":34}})"));
-  EXPECT_EQ(got[1],
-            nlohmann::json::parse(R"({"service":"engine","event":"Game_Page","values":{"Game_Page":34}})"));
-  EXPECT_EQ(got[2], nlohmann::json::parse(
-                        R"({"service":"attribution","event":"Game_Page","values":{"Game_Page":"34"}})"));
+  EXPECT_EQ(
+      got[0],
+      nlohmann::json::parse(
+          R"({"service":"cloud","event":"Game_Page","values":{"level_no":34},"at":"2026-01-31T12:00:00Z"})"));
+  EXPECT_EQ(
+      got[1],
+      nlohmann::json::parse(
+          R"({"service":"engine","event":"Game_Page","values":{"Game_Page":34},"at":"2026-01-31T12:00:00Z"})"));
+  EXPECT_EQ(
+      got[2],
+      nlohmann::json::parse(
+          R"({"service":"attribution","event":"Game_Page","values":{"Game_Page":"34"},"at":"2026-01-31T12:00:00Z"})"));
   EXPECT_EQ(got[3]["event"], "New_RatePop_later_Button_Clicked");
   EXPECT_TRUE(got[3]["values"].empty());
 }
