@@ -29,6 +29,8 @@ constexpr float kPlainDialogHeight = 230;  // px, without one
 constexpr float kButtonGap = 62;           // px from a panel's foot to its buttons' middle
 constexpr vec2 kDialogButton{230, 80};
 constexpr vec2 kCardSize{760, 430};
+constexpr vec2 kExitPanelSize{640, 280};
+constexpr float kExitPanelY = 40;  // px above the screen's middle
 
 /// The theme's capitals for words that come from the code: ASCII letters only, so that other
 /// scripts pass as they are.
@@ -136,13 +138,13 @@ void composeDialog(DeviceOverlay& o, Object& root) {
 void composeWebView(DeviceOverlay& o, Object& root) {
   Object& w = group(root, "ExitPage", fill());
   shade(w);
-  auto [panel, title] = titledPanel(w, {640, 280}, {0, 40});
+  auto [panel, title] = titledPanel(w, kExitPanelSize, {0, kExitPanelY});
   title->text = "LEAVING?";
   auto& question = label(*panel, "Question", "", {.at = {0, 40}, .size = {560, 100}}, TextKind::Body, 30);
   question.text = "Thanks for riding! Leave now, or ride on?";
   auto& address = label(*panel, "Address", "", {.at = {0, -60}, .size = {560, 30}}, TextKind::Caption, 20,
                         colour::kMuted);
-  const float y = 40 - 280 / 2 - kButtonGap;
+  const float y = kExitPanelY - kExitPanelSize.y / 2 - kButtonGap;
   wordButton(w, "QuitBtn", {.at = {-250, y}, .size = {200, 80}}, ButtonKind::Secondary,
              {&o, &DeviceOverlay::webViewClose})
       .second->text = "QUIT";
