@@ -72,7 +72,8 @@ std::pair<Object*, eng::ui::Text*> titledPanel(Object& root, vec2 size, vec2 at 
 }
 
 void composeToast(DeviceOverlay& o, Object& root) {
-  Object& t = group(root, "NativeToast", {.anchor = {0.5f, 0}, .at = {0, 96}, .size = {640, 64}});
+  // At the top: the game's own toast rises from the bottom edge, and the two may show at once.
+  Object& t = group(root, "NativeToast", {.anchor = {0.5f, 1}, .at = {0, -56}, .size = {640, 64}});
   plate(t, "Plate", "rounded", fill(), vec4(colour::kInk.r, colour::kInk.g, colour::kInk.b, 0.9f));
   auto& words = label(t, "Message", "", {.size = {600, 52}}, TextKind::Body, 24);
   words.style.minSize = 16;
@@ -181,7 +182,7 @@ void composeAdCard(DeviceOverlay& o, Object& root) {
   auto& countdown = label(card, "Countdown", "", {.at = {0, -172}, .size = {300, 40}}, TextKind::Number, 30,
                           colour::kMuted);
   button(card, "CloseBtn", {.anchor = {1, 1}, .at = {-60, -52}, .size = {76, 70}},
-         {.icon = "icon_close", .onClick = {&o, &DeviceOverlay::adCardClose}, .keys = {Key::Escape}});
+         {.icon = "icon_close", .onClick = {&o, &DeviceOverlay::adCardClose}});
   o.adCard = {&a, &countdown, &caption, &bar};
   a.setActive(false);
 }
