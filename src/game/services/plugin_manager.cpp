@@ -4,6 +4,8 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/frame/engine.h"
+#include "game/services/game_data_handler.h"
+#include "game/services/server_data_handler.h"
 #include "game/services/toast.h"
 
 void PluginManager::ShowToast(const std::string& msg) {
@@ -20,6 +22,9 @@ PluginManager& PluginManager::hub() {
   if (Instance) return *Instance;
   eng::Object& kept = eng::engine().create("PluginManager");
   eng::engine().keepAcrossLoads(kept);
+  // The services that later scenes reach through their instances live on the hub's object.
+  kept.add<ServerDataHandler>();
+  kept.add<GameDataHandler>();
   return kept.add<PluginManager>();
 }
 
