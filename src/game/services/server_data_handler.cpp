@@ -8,12 +8,7 @@
 
 namespace {
 
-/// One fetch that a routine waits on; the answer holds it only weakly, so it dies with the wait.
-struct Fetching {
-  bool done = false;
-  eng::HttpReply reply;
-  std::shared_ptr<eng::HttpRequest> request;
-};
+using Fetching = ServerDataHandler::Fetching;
 
 std::shared_ptr<Fetching> startFetch(const std::string& url) {
   auto fetching = std::make_shared<Fetching>();
@@ -33,27 +28,35 @@ std::string packagedAddress(const std::string& fileName) {
 }  // namespace
 
 eng::Routine ServerDataHandler::LoadServerData(bool online, std::function<void()> loaded) {
-  const ServiceSettings& settings = ServiceSettings::active;
-  for (bool common : {true, false}) {
-    const char* name = common ? "CommonData" : "BaseData";
-    std::vector<std::string> sources;
-    if (online) sources.push_back(common ? settings.CommonDataURL : settings.BaseDataURL);
-    sources.push_back(packagedAddress(common ? settings.CommomDataFileName : settings.BaseDataFileName));
-    for (const std::string& url : sources) {
-      std::shared_ptr<Fetching> fetching = startFetch(url);
-      co_await eng::waitUntil([fetching] { return fetching->done; });
-      const eng::HttpReply& reply = fetching->reply;
-      const std::string failure = reply.ok ? accept(common, reply.text()) : reply.error;
-      if (failure.empty()) break;
-      const bool lastChance = &url == &sources.back();
-      // The address may carry a key of the operator's, so the log names the document, not it.
-      if (lastChance) spdlog::error("{} from its packaged file: {}", name, failure);
-      else spdlog::warn("{} from its address, so from its packaged file: {}", name, failure);
+  // Only whole numbers live across the waits: this compiler keeps a coroutine's block-scoped
+  // objects poorly, so the fetch in flight is a member.
+  for (int document = 0; document < 2; ++document) {
+    for (int attempt = online ? 0 : 1; attempt < 2; ++attempt) {
+      fetching_ = startFetch(addressOf(document == 0, attempt == 1));
+      co_await eng::waitUntil([this] { return fetching_->done; });
+      if (take(document == 0, fetching_->reply, attempt == 1)) break;
     }
   }
+  fetching_.reset();
   co_await eng::nextFrame();
   finish();
   if (loaded) loaded();
+}
+
+std::string ServerDataHandler::addressOf(bool common, bool packaged) const {
+  const ServiceSettings& settings = ServiceSettings::active;
+  if (!packaged) return common ? settings.CommonDataURL : settings.BaseDataURL;
+  return packagedAddress(common ? settings.CommomDataFileName : settings.BaseDataFileName);
+}
+
+bool ServerDataHandler::take(bool common, const eng::HttpReply& reply, bool lastChance) {
+  const std::string failure = reply.ok ? accept(common, reply.text()) : reply.error;
+  if (failure.empty()) return true;
+  // The address may carry a key of the operator's, so the log names the document, not it.
+  const char* name = common ? "CommonData" : "BaseData";
+  if (lastChance) spdlog::error("{} from its packaged file: {}", name, failure);
+  else spdlog::warn("{} from its address, so from its packaged file: {}", name, failure);
+  return false;
 }
 
 std::string ServerDataHandler::accept(bool common, const std::string& text) {

@@ -3,7 +3,10 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "engine/net/http.h"
 #include "engine/scene/behaviour.h"
 #include "game/services/remote_config.h"
 
@@ -22,11 +25,24 @@ class ServerDataHandler : public eng::Behaviour {
   /// then becomes MEDIATION, and `loaded` runs once.
   eng::Routine LoadServerData(bool online, std::function<void()> loaded);
 
+  /// One fetch that the load waits on; its answer holds it only weakly, so it dies with the wait.
+  struct Fetching {
+    bool done = false;
+    eng::HttpReply reply;
+    std::shared_ptr<eng::HttpRequest> request;
+  };
+
  protected:
   void onCreate() override { Instance = this; }
 
  private:
   /// Keeps the document in `text` as CommonData or BaseData; returns why it was refused, or "".
   std::string accept(bool common, const std::string& text);
+  /// A document's address in the settings, or its packaged file.
+  std::string addressOf(bool common, bool packaged) const;
+  /// Keeps what a fetch yielded; false, and logged, when it yielded no document.
+  bool take(bool common, const eng::HttpReply& reply, bool lastChance);
   void finish();
+
+  std::shared_ptr<Fetching> fetching_;
 };
