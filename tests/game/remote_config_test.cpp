@@ -173,6 +173,8 @@ TEST(RemoteConfig, StoreIdsAreCheckedAndLinkValuesEncoded) {
   EXPECT_EQ(storePageLink("com.pellam.screerider"), "market://details?id=com.pellam.screerider");
   EXPECT_EQ(storePageLink("a&b=c d"), "market://details?id=a%26b%3Dc%20d");
   EXPECT_EQ(publisherPageLink("Pellam Games/Ünö"), "market://search?q=pub:Pellam%20Games%2F%C3%9Cn%C3%B6");
+  EXPECT_EQ(installCountLink("https://t.example.org", "com.a#b"),
+            "https://t.example.org/gamedownload/installcount.php?gamesid=com.a%23b");
 }
 
 TEST(RemoteConfig, ThePackagedDocumentsRespectThePlayer) {
@@ -198,10 +200,9 @@ TEST(RemoteConfig, EveryDefaultAddressIsAPackagedFile) {
   for (const std::string& address : {defaults.CommonDataURL, defaults.BaseDataURL, defaults.TrackServer}) {
     EXPECT_TRUE(address.starts_with(ServiceFetch::kPackaged)) << address;
     bool answered = false;
-    ServiceFetch::get(address + (address == defaults.TrackServer
-                                     ? "/gamedownload/installcount.php?gamesid=com.pellam.screerider"
-                                     : ""),
-                      [&](const eng::HttpReply& reply) { answered = reply.ok; });
+    const std::string fetched =
+        address == defaults.TrackServer ? installCountLink(address, "com.pellam.screerider") : address;
+    ServiceFetch::get(fetched, [&](const eng::HttpReply& reply) { answered = reply.ok; });
     EXPECT_TRUE(answered) << address;
   }
 }

@@ -58,3 +58,7 @@ std::string storePageLink(std::string_view storeId) {
 std::string publisherPageLink(std::string_view publisher) {
   return "market://search?q=pub:" + encodeForLink(publisher);
 }
+
+std::string installCountLink(std::string_view trackServer, std::string_view storeId) {
+  return std::string(trackServer) + "/gamedownload/installcount.php?gamesid=" + encodeForLink(storeId);
+}

@@ -18,3 +18,5 @@ std::string encodeForLink(std::string_view value);
 /// The store page of a game, and the store's list of a publisher's games.
 std::string storePageLink(std::string_view storeId);
 std::string publisherPageLink(std::string_view publisher);
+/// The install-count request for a game, below the `TrackServer` setting.
+std::string installCountLink(std::string_view trackServer, std::string_view storeId);
