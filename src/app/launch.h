@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/frame/engine.h"
 #include "app/settings.h"
+#include "engine/frame/engine.h"
 #include "engine/store/data_folder.h"
 
 namespace app {
@@ -15,7 +15,7 @@ namespace app {
 struct Launch {
   std::optional<std::string> dataDir;  // else the user's data folder
   std::optional<std::string> settingsFile;
-  bool userSettings = true;  // read the user's settings file when no settingsFile is given
+  bool userSettings = true;        // read the user's settings file when no settingsFile is given
   int width = 1280, height = 720;  // the logical screen
   std::uint64_t seed = 1;
   std::optional<std::string> clock;  // "2026-01-31T12:00:00": a wall clock that starts there

@@ -45,8 +45,9 @@ int main(int argc, char** argv) {
   std::optional<std::string> data, settingsFile;
   bool fullscreen = false;
   cli.add_option("--data", data, "data folder (default: the user's data folder)");
-  cli.add_option("--settings", settingsFile,
-                 "settings file, one JSON object (default: settings.json in the user's configuration folder)");
+  cli.add_option(
+      "--settings", settingsFile,
+      "settings file, one JSON object (default: settings.json in the user's configuration folder)");
   cli.add_flag("--fullscreen", fullscreen, "start full screen (F11 switches)");
   try {
     cli.parse(argc, argv);

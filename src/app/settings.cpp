@@ -41,8 +41,10 @@ Take whole(int Settings::*field, int lo, int hi) {
 /// The record that holds a field: the settings themselves, or the services' part of them.
 template <class Owner>
 Owner& ownerOf(Settings& s) {
-  if constexpr (std::is_same_v<Owner, ServiceSettings>) return s.services;
-  else return s;
+  if constexpr (std::is_same_v<Owner, ServiceSettings>)
+    return s.services;
+  else
+    return s;
 }
 
 template <class Owner>
@@ -88,9 +90,12 @@ const std::map<std::string, Take, std::less<>>& settingsByKey() {
       {"fullscreen", flag(&Settings::fullscreen)},
       {"smoothing",
        [](const json& v, Settings& s) {
-         if (v.is_boolean()) s.smoothing = v.get<bool>() ? "true" : "false";
-         else if (v.is_string() && v.get<std::string>() == "auto") s.smoothing = "auto";
-         else throw Bad("must be true, false or \"auto\"");
+         if (v.is_boolean())
+           s.smoothing = v.get<bool>() ? "true" : "false";
+         else if (v.is_string() && v.get<std::string>() == "auto")
+           s.smoothing = "auto";
+         else
+           throw Bad("must be true, false or \"auto\"");
        }},
       {"CommonDataURL", text(&S::CommonDataURL, address)},
       {"BaseDataURL", text(&S::BaseDataURL, address)},

@@ -1,4 +1,6 @@
 // The settings file: single values over the defaults, bad ones named, and the services handed theirs.
+#include "app/settings.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -6,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "app/launch.h"
-#include "app/settings.h"
 #include "game/services/game_constants.h"
 #include "game/services/service_fetch.h"
 #include "game/services/service_settings.h"
@@ -16,7 +17,8 @@ namespace {
 
 using storetest::ScratchFolder;
 
-std::string written(const ScratchFolder& folder, const std::string& text, const std::string& name = "s.json") {
+std::string written(const ScratchFolder& folder, const std::string& text,
+                    const std::string& name = "s.json") {
   const std::string path = folder.file(name);
   storetest::writeBytes(path, {text.begin(), text.end()});
   return path;
@@ -35,7 +37,8 @@ std::string errorOf(const std::string& text) {
 
 TEST(Settings, TheDefaultsPointEveryAddressAtAPackagedFile) {
   const app::Settings s = app::Settings::read(std::nullopt, false);
-  for (const std::string& address : {s.services.CommonDataURL, s.services.BaseDataURL, s.services.TrackServer})
+  for (const std::string& address :
+       {s.services.CommonDataURL, s.services.BaseDataURL, s.services.TrackServer})
     EXPECT_TRUE(address.starts_with(ServiceFetch::kPackaged)) << address;
   EXPECT_EQ(s.services.NextScene, "MainMenu");
   EXPECT_TRUE(s.services.AccessToken.empty());
@@ -101,8 +104,10 @@ TEST(Settings, TheUsersFileCountsUnlessAnotherIsChosen) {
   EXPECT_EQ(s.services.NextScene, "MainMenu") << "--settings stands instead of the user's file";
   EXPECT_EQ(s.services.bannerID, "b");
 
-  if (before) setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-  else unsetenv("XDG_CONFIG_HOME");
+  if (before)
+    setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  else
+    unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST(Settings, TheGameHandsTheServicesTheirSettingsAndStateFile) {

@@ -81,12 +81,12 @@ TEST_F(GameDataTest, AFileThatCantBeReadCountsAsNoneAndIsReplaced) {
   const std::vector<char> whole = readBytes(path);
   const std::string allKeys(whole.begin(), whole.end());
   const std::string damaged[] = {
-      allKeys.substr(0, allKeys.size() / 2),   // cut off in the middle of a write
-      "",                                      // created, never written
+      allKeys.substr(0, allKeys.size() / 2),  // cut off in the middle of a write
+      "",                                     // created, never written
       "\x89PNG\r\n\x1a\n garbage",            // another kind of file
-      "[true, false, true]",                   // JSON of another shape
-      R"({"isRated": true})",                  // a record with keys missing
-      [&] {                                    // every key, one of the wrong type
+      "[true, false, true]",                  // JSON of another shape
+      R"({"isRated": true})",                 // a record with keys missing
+      [&] {                                   // every key, one of the wrong type
         std::string s = allKeys;
         s.replace(s.find("-12"), 3, "\"-12\"");
         return s;

@@ -1,4 +1,6 @@
 // The remote configuration: reading both documents, what is refused, and the loader's fall-backs.
+#include "game/services/remote_config.h"
+
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -6,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/frame/engine.h"
-#include "game/services/remote_config.h"
 #include "game/services/server_data_handler.h"
 #include "game/services/service_fetch.h"
 #include "game/services/service_links.h"
@@ -150,10 +151,9 @@ TEST(RemoteConfig, AddressesFromADocumentAreWebAddressesOnly) {
       {"https://example.org/a.png\\r\\nHost: elsewhere", false},  // a line break, JSON-escaped
   };
   for (const auto& [address, accepted] : addresses) {
-    for (const std::string& doc :
-         {R"({"MenuAd": {"PellamAd": {"Portrait_Link": ")" + address + R"("}}})",
-          R"({"ExitPage": {"Landscape_Link": ")" + address + R"("}})",
-          R"({"MiniMoreGames": {"folderLocation": ")" + address + R"("}})"}) {
+    for (const std::string& doc : {R"({"MenuAd": {"PellamAd": {"Portrait_Link": ")" + address + R"("}}})",
+                                   R"({"ExitPage": {"Landscape_Link": ")" + address + R"("}})",
+                                   R"({"MiniMoreGames": {"folderLocation": ")" + address + R"("}})"}) {
       EXPECT_EQ(readCommonData(doc).record.has_value(), accepted) << doc;
     }
     const auto base = readBaseData(R"({"ExitGame": {"gameLink": ")" + address + R"("}})");
@@ -164,7 +164,8 @@ TEST(RemoteConfig, AddressesFromADocumentAreWebAddressesOnly) {
 TEST(RemoteConfig, StoreIdsAreCheckedAndLinkValuesEncoded) {
   EXPECT_TRUE(readCommonData(R"({"MenuAd": {"PellamAd": {"PackageName": "com.pellam.x_2"}}})").record);
   for (const std::string id : {"com.x&referrer=evil", "../../etc", "com x", "com/x"}) {
-    EXPECT_FALSE(readCommonData(R"({"MenuAd": {"PellamAd": {"PackageName": ")" + id + R"("}}})").record) << id;
+    EXPECT_FALSE(readCommonData(R"({"MenuAd": {"PellamAd": {"PackageName": ")" + id + R"("}}})").record)
+        << id;
     EXPECT_FALSE(readCommonData(R"({"MiniMoreGames": {"miniGamesPkg": ["com.a", ")" + id + R"("]}})").record)
         << id;
     EXPECT_FALSE(readCommonData(R"({"MenuAd": {"excludeMenuAds": [")" + id + R"("]}})").record) << id;
@@ -231,8 +232,8 @@ struct FakeWeb {
     return [this](const std::string& url, ServiceFetch::Answer answer) {
       asked.push_back(url);
       auto it = replies.find(url);
-      due.emplace_back(std::move(answer), it == replies.end() ? eng::HttpReply{.status = 404, .error = "404"}
-                                                              : it->second);
+      due.emplace_back(std::move(answer),
+                       it == replies.end() ? eng::HttpReply{.status = 404, .error = "404"} : it->second);
       return std::make_shared<Pending>();
     };
   }

@@ -1,9 +1,6 @@
 // The state file: read whole or not at all, written beside its place and renamed.
 #include "game/services/game_data_handler.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -11,8 +8,10 @@
 #include <fstream>
 #include <sstream>
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+#include <unistd.h>
 
 #include "game/services/game_constants.h"
 
@@ -63,9 +62,12 @@ bool take(const ordered_json& v, int& out) {
   return true;
 }
 bool take(const ordered_json& v, std::optional<std::string>& out) {
-  if (v.is_null()) out.reset();
-  else if (v.is_string()) out = v.get<std::string>();
-  else return false;
+  if (v.is_null())
+    out.reset();
+  else if (v.is_string())
+    out = v.get<std::string>();
+  else
+    return false;
   return true;
 }
 bool take(const ordered_json& v, std::optional<std::vector<std::string>>& out) {

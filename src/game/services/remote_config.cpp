@@ -75,7 +75,8 @@ class Reader {
   }
   void showingType(const char* key, ADSHOWINGTYPE& out) {
     if (const json* v = find(key))
-      out = static_cast<ADSHOWINGTYPE>(wholeOf(*v, key, 0, static_cast<int>(ADSHOWINGTYPE::BACKUP_ROTATIONAL)));
+      out =
+          static_cast<ADSHOWINGTYPE>(wholeOf(*v, key, 0, static_cast<int>(ADSHOWINGTYPE::BACKUP_ROTATIONAL)));
   }
   void networks(const char* key, std::vector<ADS>& out) {
     std::vector<int> numbers;
@@ -109,14 +110,14 @@ class Reader {
   int wholeOf(const json& v, const char* key, int lo, int hi) const {
     if (!v.is_number_integer()) throw Refusal(fmt::format("{} must be a whole number", name(key)));
     // Read wide first, so that a huge number is refused rather than wrapped.
-    const long long n = v.is_number_unsigned() && v.get<unsigned long long>() > LLONG_MAX
-                            ? LLONG_MAX
-                            : v.get<long long>();
+    const long long n =
+        v.is_number_unsigned() && v.get<unsigned long long>() > LLONG_MAX ? LLONG_MAX : v.get<long long>();
     if (n < lo || n > hi) throw Refusal(fmt::format("{} must be from {} to {}", name(key), lo, hi));
     return static_cast<int>(n);
   }
   static void checkStoreId(const std::string& id, const std::string& name) {
-    if (!id.empty() && !isStoreId(id)) throw Refusal(fmt::format("{} holds \"{}\", which is no store id", name, id));
+    if (!id.empty() && !isStoreId(id))
+      throw Refusal(fmt::format("{} holds \"{}\", which is no store id", name, id));
   }
 
   const json& object_;
@@ -219,6 +220,4 @@ ReadDocument<CommonData> readCommonData(std::string_view text) {
   return readDocument<CommonData>(text, readCommon);
 }
 
-ReadDocument<BaseData> readBaseData(std::string_view text) {
-  return readDocument<BaseData>(text, readBase);
-}
+ReadDocument<BaseData> readBaseData(std::string_view text) { return readDocument<BaseData>(text, readBase); }

@@ -54,8 +54,10 @@ bool ServerDataHandler::take(bool common, const eng::HttpReply& reply, bool last
   if (failure.empty()) return true;
   // The address may carry a key of the operator's, so the log names the document, not it.
   const char* name = common ? "CommonData" : "BaseData";
-  if (lastChance) spdlog::error("{} from its packaged file: {}", name, failure);
-  else spdlog::warn("{} from its address, so from its packaged file: {}", name, failure);
+  if (lastChance)
+    spdlog::error("{} from its packaged file: {}", name, failure);
+  else
+    spdlog::warn("{} from its address, so from its packaged file: {}", name, failure);
   return false;
 }
 

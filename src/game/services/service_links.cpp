@@ -21,9 +21,12 @@ bool isLetterOrDigit(char c) {
 
 bool isWebAddress(std::string_view address) {
   std::string_view rest;
-  if (startsWithNoCase(address, "https://")) rest = address.substr(8);
-  else if (startsWithNoCase(address, "http://")) rest = address.substr(7);
-  else return false;
+  if (startsWithNoCase(address, "https://"))
+    rest = address.substr(8);
+  else if (startsWithNoCase(address, "http://"))
+    rest = address.substr(7);
+  else
+    return false;
   // A host must follow, and nothing in the address may break the request line.
   if (rest.empty() || rest.front() == '/') return false;
   return std::none_of(address.begin(), address.end(),

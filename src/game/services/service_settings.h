@@ -12,11 +12,11 @@ struct ServiceSettings {
   // The packaged fall-back documents: config/NAME.json below the assets folder.
   std::string CommomDataFileName = "CommonData";
   std::string BaseDataFileName = "BaseData";
-  std::string NextScene = "MainMenu";  // opened when the start-up ends
+  std::string NextScene = "MainMenu";              // opened when the start-up ends
   std::string TrackServer = "asset:config/track";  // base address of the install-count service
   bool isPotraitGame = false;
   std::string IntertistialID, RewardedVideoID, bannerID;  // ad unit ids
-  std::string AccessToken;  // a secret: never written to the log
+  std::string AccessToken;                                // a secret: never written to the log
 
   /// The settings of the running game.
   static ServiceSettings active;
