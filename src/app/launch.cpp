@@ -12,7 +12,7 @@
 #include "game/services/game_constants.h"
 #include "game/services/plugin_manager.h"
 #include "game/services/service_settings.h"
-#include "game/services/toast.h"
+#include "game/services/toast_popup.h"
 
 namespace app {
 namespace {
@@ -27,7 +27,7 @@ class StoreNotices : public eng::Behaviour {
 
  protected:
   void onFrame() override {
-    if (waiting_.empty() || !Toast::Instance) return;
+    if (waiting_.empty() || !ToastPopupScript::Instance) return;
     for (const std::string& sentence : std::exchange(waiting_, {})) PluginManager::ShowToast(sentence);
   }
 

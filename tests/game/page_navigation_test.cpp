@@ -8,6 +8,9 @@
 #include "game/level/level_fail_page.h"
 #include "game/level/pause_page.h"
 #include "game/menus/back_nav_controller.h"
+#include "game/services/back_stack.h"
+#include "game/services/device_bridge.h"
+#include "game/services/plugin_manager.h"
 #include "game/sound/sound_manager.h"
 
 namespace {
@@ -30,8 +33,11 @@ struct NavigationTest : ::testing::Test {
     BackNavController::Totalobjs.clear();
     canvas.add<eng::ui::Canvas>();
     tint.setActive(false);
+    PluginManager::hub();       // the back key is read by the services, kept across loads
     engine.beginComposition();  // as in a scene: the controller takes its tint when it is made
-    engine.create("Back").add<BackNavController>().tintImage = &tint;
+    auto& back = engine.create("Back").add<BackNavController>();
+    back.tintImage = &tint;
+    back.answersBackKey = true;
     engine.endComposition();
     // A scene's own controller empties the list when it loads.
     engine.registerScene("MainMenu", [](eng::Engine& e) { e.create("Back").add<BackNavController>(); });
@@ -105,7 +111,7 @@ struct RideNavigationTest : NavigationTest {
     eng::Object& c = engine.create("Canvas");
     c.add<eng::ui::Canvas>();
     hub = &engine.create("GameController").add<GameController>();
-    engine.create("Back").add<BackNavController>();
+    engine.create("Back").add<BackNavController>().answersBackKey = true;
     controls = &engine.create("UICamera(Controls)(Clone)");
     exit = &c.addChild("ExitPopup").add<Ingameexit>();
     eng::Object& f = c.addChild("LevelFailPage");
@@ -156,6 +162,55 @@ TEST_F(RideNavigationTest, PausingStopsTheClockAndClosingRestoresWhatWasMuted) {
   EXPECT_TRUE(SoundManager::ismutemusic);
   EXPECT_FALSE(SoundManager::ismutesound);
   sound.EnableMusic();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BackStack, TheBackKeyRunsTheNewestEntryAndASceneLeavesNoEntryBehind) {
+  eng::Engine engine{{.faultsAreFatal = true}};
+  PluginManager::hub();
+  auto* bridge = PellamLibHandler_Pellam::Instance.get();
+  ASSERT_TRUE(bridge && bridge->StackManager);
+  StackManager& stack = *bridge->StackManager;
+  std::vector<std::string> ran;
+  auto page = [&](std::string name) {
+    auto entry = std::make_shared<CallMethod>();
+    entry->fun = [&ran, &stack, name] {
+      ran.push_back(name);
+      stack.removeNewest();  // a close handler removes the newest entry
+    };
+    stack.pages.push_back(entry);
+  };
+  page("first");
+  page("second");
+  bridge->OnBackButton();
+  bridge->OnBackButton();
+  EXPECT_EQ(ran, (std::vector<std::string>{"second", "first"}));
+
+  auto withObject = std::make_shared<CallMethod>();
+  withObject->methodType = MethodType::GAMEOBJECTPARAM;
+  std::vector<eng::Object*> given;
+  withObject->functionGameObject = [&](eng::Object& o) { given.push_back(&o); };
+  stack.pages.push_back(withObject);
+  bridge->OnBackButton();
+  bridge->OnBackButton();
+  ASSERT_EQ(given.size(), 2u);
+  EXPECT_NE(given[0], given[1]);
+  EXPECT_EQ(given[1]->name(), "BTN_BACK");
+  stack.pages.clear();
+
+  // A level's back step stands on the stack while its scene lasts.
+  engine.registerScene(
+      "Level", [](eng::Engine& e) { e.create("Back").add<BackNavController>().answersBackKey = true; });
+  engine.registerScene("Other", [](eng::Engine&) {});
+  engine.loadScene("Level");
+  engine.frame();
+  EXPECT_EQ(stack.pages.size(), 1u);
+  engine.loadScene("Other");
+  engine.frame();
+  EXPECT_TRUE(stack.pages.empty());
 }
 
 }  // namespace

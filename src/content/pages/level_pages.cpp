@@ -328,6 +328,7 @@ void composeLevelPages(eng::Engine& e, Object& hubObject) {
   tint.object().setActive(false);
   auto& back = e.create("BackNavController").add<BackNavController>();
   back.tintImage = &tint.object();
+  back.answersBackKey = true;
 
   auto& skip = skipPage(pages, hub);
   auto& fail = failPage(pages, pauseBtn, skip);

@@ -13,7 +13,7 @@
 #include "game/localisation/language_setup.h"
 #include "game/menus/loading.h"
 #include "game/services/plugin_manager.h"
-#include "game/services/toast.h"
+#include "game/services/toast_popup.h"
 
 namespace content {
 namespace {
@@ -60,16 +60,16 @@ void loader(eng::Engine& e) {
   overlay.setActive(false);
 }
 
+/// The toast panel, over the bottom edge of the screen until a toast brings it up.
 void toast(eng::Engine& e) {
   Object& root = canvas(e, "Toasts", kToastOrder);
-  auto& t = root.add<Toast>();
-  Object& panel = group(root, "ToastPanel", {.anchor = {0.5f, 1}, .at = {0, -64}, .size = {760, 80}});
+  Object& panel = group(root, "ToastPanel", {.anchor = {0.5f, 0}, .size = {760, 80}});
+  panel.add<ToastPopupScript>();
   plate(panel, "Plate", "counter", fill(), eng::vec4(1, 1, 1, 0.95f)).slant = kSlant;
   // Two lines at most: a long notice (a store set aside names its file) wraps before it shrinks.
   auto& words = label(panel, "Message", "", {.size = {700, 68}}, TextKind::Heading, 24);
   words.style.minSize = 16;
-  t.panel = &panel;
-  t.message = &words;
+  PluginManager::hub().toastPopUp = &panel;
 }
 
 }  // namespace
@@ -79,7 +79,6 @@ void composeKeptServices(eng::Engine& e) {
   languageTable(e);
   loader(e);
   toast(e);
-  PluginManager::hub();
   for (const char* kept : {"LanguageSetup", "Loader", "Toasts"})
     if (Object* o = e.find(kept)) e.keepAcrossLoads(*o);
 }

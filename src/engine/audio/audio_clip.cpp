@@ -77,10 +77,10 @@ AudioClip::Reader AudioClip::open() const {
 }
 
 std::shared_ptr<const AudioClip> AudioClip::load(std::string_view path) {
-  // Clips in use are shared; one that nothing holds any more is decoded afresh.
-  static std::map<std::string, std::weak_ptr<const AudioClip>, std::less<>> loaded;
-  if (auto it = loaded.find(path); it != loaded.end())
-    if (auto clip = it->second.lock()) return clip;
+  // Clips are decoded once and kept: a scene that is loaded again (a replay) finds its sounds ready,
+  // and a streamed clip keeps only its name.
+  static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> loaded;
+  if (auto it = loaded.find(path); it != loaded.end()) return it->second;
 
   auto clip = std::shared_ptr<AudioClip>(new AudioClip());
   clip->name_ = std::string(path);

@@ -195,6 +195,7 @@ void Engine::cleanup() {
 void Engine::switchScene() {
   const std::string name = std::exchange(pendingScene_, {});
   asyncFrames_ = 0;
+  if (!sceneName_.empty()) sceneUnloaded.raise();
   std::vector<Ref<Object>> gone;
   for (const auto& r : roots_)
     if (!r->kept_) gone.emplace_back(r.get());

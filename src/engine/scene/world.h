@@ -113,6 +113,8 @@ class World {
 
   /// Raised after every scene load, once the new scene is composed.
   Event<> sceneLoaded;
+  /// Raised when a scene is left, before its objects go.
+  Event<> sceneUnloaded;
 
   /// Told when an object stops (deactivated or destroyed), so that services let go of it.
   std::function<void(Object&)> objectStopped;

@@ -6,11 +6,12 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/frame/engine.h"
-#include "engine/input/input.h"
 #include "game/level/game_controller.h"
 #include "game/level/pause_page.h"
 #include "game/menus/loading.h"
 #include "game/menus/loading_screens.h"
+#include "game/services/back_stack.h"
+#include "game/services/device_bridge.h"
 
 namespace {
 
@@ -51,8 +52,21 @@ void BackNavController::sceneLoaded() {
   Totalobjs.clear();
 }
 
-void BackNavController::onFrame() {
-  if (instance_.get() == this && eng::engine().input().keyPressed(eng::Key::Escape)) BackNavigationCheck();
+void BackNavController::onEnable() {
+  if (!answersBackKey) return;
+  PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get();
+  ::StackManager* stack = bridge ? bridge->StackManager.get() : nullptr;
+  if (!stack) return;
+  backEntry_ = std::make_shared<CallMethod>();
+  backEntry_->fun = [] { BackNavigationCheck(); };
+  stack->pages.push_back(backEntry_);
+}
+
+void BackNavController::onDisable() {
+  PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get();
+  if (::StackManager* stack = bridge ? bridge->StackManager.get() : nullptr; stack && backEntry_)
+    stack->remove(backEntry_);
+  backEntry_.reset();
 }
 
 void BackNavController::Checklist(eng::Object& page) {

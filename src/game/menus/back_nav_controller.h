@@ -2,6 +2,7 @@
 // and the back step that closes the newest one (or, in a ride, opens the exit pop-up).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ class BackNavController : public eng::Behaviour {
 
   /// The dimming layer behind the pages; set on the scene object.
   eng::Ref<eng::Object> tintImage;
+  /// Whether the back key runs this scene's back step: it stands on the back stack while the
+  /// controller is enabled, and leaves it with the scene.
+  bool answersBackKey = false;
 
   void Checklist(eng::Object& page);
   static void showTint();
@@ -39,9 +43,11 @@ class BackNavController : public eng::Behaviour {
  protected:
   void onCreate() override;
   void onDestroy() override;
-  void onFrame() override;
+  void onEnable() override;
+  void onDisable() override;
 
  private:
   void sceneLoaded();
+  std::shared_ptr<struct CallMethod> backEntry_;
   static inline eng::Ref<BackNavController> instance_;
 };

@@ -8,8 +8,10 @@
 
 class StoreManager {
  public:
+  /// What a new player starts with.
+  static constexpr int kStartingCoins = 5000;
   /// The balance as last loaded or changed; also what an absent stored balance counts as.
-  static inline int totalCoins = 5000;
+  static inline int totalCoins = kStartingCoins;
   /// Raised after every change made through the wallet.
   static inline eng::Event<> coinsUpdatedEvent;
 

@@ -2,6 +2,7 @@
 #include "game/services/bridge_manager.h"
 
 #include "engine/frame/engine.h"
+#include "engine/ui/label.h"
 #include "game/level/game_controller.h"
 #include "game/level/level_complete_page.h"
 #include "game/progress/coins_status.h"
@@ -15,9 +16,13 @@ constexpr int kFreeCash = 500;  // coins for a free-cash video
 }  // namespace
 
 void BridgeManager_Pellam::AddCoins(int addCoins, bool showToast) {
-  const int total = saturatingAdd(PlayerPrefManager::getIntVal(PlayerPrefManager::totalCoinsHave, 0), addCoins);
+  // A new player's balance is the wallet's starting one, not nothing.
+  const int stored =
+      PlayerPrefManager::getIntVal(PlayerPrefManager::totalCoinsHave, StoreManager::kStartingCoins);
+  const int total = saturatingAdd(stored, addCoins);
   PlayerPrefManager::setIntVal(PlayerPrefManager::totalCoinsHave, total);
-  if (addCoins > 0 && showToast) PluginManager::ShowToast(std::to_string(addCoins) + " Coins added successfully");
+  if (addCoins > 0 && showToast)
+    PluginManager::ShowToast(std::to_string(addCoins) + " Coins added successfully");
   CoinsAddedEvent.raise(total);
 }
 
@@ -37,4 +42,17 @@ void BridgeManager_Pellam::MainThreadOnRewardedFinished(RewardType_Pellam placem
     default:
       break;
   }
+}
+
+void BridgeManager_Pellam::ToastContent(const std::string& msg) {
+  PluginManager* hub = PluginManager::Instance.get();
+  eng::Object* panel = hub ? hub->toastPopUp.get() : nullptr;
+  if (!panel) return;
+  std::function<eng::ui::Text*(eng::Object&)> firstText = [&](eng::Object& o) -> eng::ui::Text* {
+    if (auto* t = o.get<eng::ui::Text>()) return t;
+    for (const auto& child : o.children())
+      if (auto* t = firstText(*child)) return t;
+    return nullptr;
+  };
+  if (eng::ui::Text* text = firstText(*panel)) text->text = msg;
 }

@@ -1,6 +1,8 @@
 // BridgeManager_Pellam: the game's hooks of the services: what a finished rewarded video pays.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/event.h"
 #include "game/services/plugin_manager.h"
 
@@ -13,4 +15,6 @@ class BridgeManager_Pellam {
   static void MainThreadOnRewardedFinished(RewardType_Pellam placement);
   /// Adds to the stored balance directly, past the wallet, and says so in a toast.
   static void AddCoins(int addCoins, bool showToast);
+  /// Puts a toast's words on the hub's toast panel.
+  static void ToastContent(const std::string& msg);
 };

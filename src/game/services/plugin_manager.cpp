@@ -4,13 +4,21 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/frame/engine.h"
+#include "game/services/back_stack.h"
+#include "game/services/bridge_manager.h"
+#include "game/services/device_bridge.h"
 #include "game/services/game_data_handler.h"
 #include "game/services/server_data_handler.h"
-#include "game/services/toast.h"
+#include "game/services/toast_popup.h"
 
 void PluginManager::ShowToast(const std::string& msg) {
   spdlog::info("toast: {}", msg);
-  if (Toast* toast = Toast::Instance.get()) toast->show(msg);
+  PluginManager* hub = Instance.get();
+  ToastPopupScript* panel = ToastPopupScript::Instance.get();
+  if (!hub || !hub->toastPopUp || !panel) return;
+  BridgeManager_Pellam::ToastContent(msg);
+  panel->holdFor(msg.size());
+  panel->ShowToast();
 }
 
 void PluginManager::RequestInterstitial() {}
@@ -22,10 +30,14 @@ PluginManager& PluginManager::hub() {
   if (Instance) return *Instance;
   eng::Object& kept = eng::engine().create("PluginManager");
   eng::engine().keepAcrossLoads(kept);
+  auto& hub = kept.add<PluginManager>();
+  // The bridge before the back stack, which registers itself with it.
+  kept.add<PellamLibHandler_Pellam>();
+  kept.add<StackManager>();
   // The services that later scenes reach through their instances live on the hub's object.
   kept.add<ServerDataHandler>();
   kept.add<GameDataHandler>();
-  return kept.add<PluginManager>();
+  return hub;
 }
 
 void PluginManager::ShowRewardedVideoAd(RewardType_Pellam placement) {

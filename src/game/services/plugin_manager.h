@@ -23,6 +23,8 @@ enum class RewardType_Pellam {
 class PluginManager : public eng::Behaviour {
  public:
   static inline eng::Ref<PluginManager> Instance;
+  /// The toast panel; without one, toasts go to the device's own.
+  eng::Ref<eng::Object> toastPopUp;
 
   /// Shows `msg` as a toast over the game.
   static void ShowToast(const std::string& msg);

@@ -1,0 +1,36 @@
+// Running and removing back-stack entries.
+#include "game/services/back_stack.h"
+
+#include <algorithm>
+
+#include "engine/frame/engine.h"
+#include "game/services/device_bridge.h"
+
+void StackManager::onCreate() {
+  pages.clear();
+  if (PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get()) bridge->StackManager = this;
+}
+
+bool StackManager::runNewest() {
+  if (pages.empty()) return false;
+  const std::shared_ptr<CallMethod> entry = pages.back();  // kept alive while its action runs
+  switch (entry->methodType) {
+    case MethodType::PARAMETERIZED:
+      if (entry->function) entry->function(entry->parameter);
+      break;
+    case MethodType::NONPARAMETERIZED:
+      if (entry->fun) entry->fun();
+      break;
+    case MethodType::GAMEOBJECTPARAM:
+      if (entry->functionGameObject)
+        entry->functionGameObject(eng::engine().create(PellamLibHandler_Pellam::BACKBUTONCODE));
+      break;
+  }
+  return true;
+}
+
+void StackManager::removeNewest() {
+  if (!pages.empty()) pages.pop_back();
+}
+
+void StackManager::remove(const std::shared_ptr<CallMethod>& entry) { std::erase(pages, entry); }
