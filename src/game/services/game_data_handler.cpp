@@ -94,11 +94,13 @@ std::optional<std::string> readWhole(const std::string& path) {
   return all.str();
 }
 
+constexpr mode_t kFileMode = 0644;  // the player reads and writes it, others may read it
+
 /// Writes `bytes` to `path` + ".part", flushes it to the disk and renames it over `path`; returns
 /// why it failed, or "".
 std::string writeBesideAndRename(const std::string& path, const std::string& bytes) {
   const std::string part = path + ".part";
-  const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
   if (fd < 0) return std::strerror(errno);
   std::size_t written = 0;
   while (written < bytes.size()) {
@@ -111,7 +113,7 @@ std::string writeBesideAndRename(const std::string& path, const std::string& byt
   const int error = errno;
   ::close(fd);
   if (!whole || std::rename(part.c_str(), path.c_str()) != 0) {
-    const std::string why = std::strerror(whole ? errno : error);
+    std::string why = std::strerror(whole ? errno : error);
     std::remove(part.c_str());
     return why;
   }
