@@ -122,6 +122,7 @@ TEST(RemoteConfig, AValueOfTheWrongTypeRefusesTheDocumentAndNamesTheKey) {
       {R"({"RatePopUp": {"levelNumbers": [3, null]}})", "RatePopUp.levelNumbers"},
       {R"({"version": {"armv7": 12}})", "version.armv7"},
       {R"({"AdsDelay": {"LevelFailedDelay": "1"}})", "AdsDelay.LevelFailedDelay"},
+      {R"({"AdsDelay": {"AdToAdDelay": 1e300}})", "AdsDelay.AdToAdDelay"},
       {R"([1, 2])", "one JSON object"},
       {R"(<html><body>502 Bad Gateway</body></html>)", "not JSON"},
       {R"({"version": {"armv7": "1.0"})", "not JSON"},

@@ -2,6 +2,8 @@
 #include "game/services/remote_config.h"
 
 #include <climits>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -62,7 +64,9 @@ class Reader {
   void seconds(const char* key, float& out) {
     const json* v = find(key);
     if (!v) return;
-    if (!v->is_number()) throw Refusal(fmt::format("{} must be a number", name(key)));
+    // A number beyond a float's range would not convert; no delay is that long.
+    if (!v->is_number() || std::abs(v->get<double>()) > std::numeric_limits<float>::max())
+      throw Refusal(fmt::format("{} must be a number of seconds", name(key)));
     out = v->get<float>();
   }
   void wholes(const char* key, std::vector<int>& out) {
