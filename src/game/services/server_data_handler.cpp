@@ -28,8 +28,8 @@ std::string packagedAddress(const std::string& fileName) {
 }  // namespace
 
 eng::Routine ServerDataHandler::LoadServerData(bool online, std::function<void()> loaded) {
-  // Only whole numbers live across the waits: this compiler keeps a coroutine's block-scoped
-  // objects poorly, so the fetch in flight is a member.
+  // GCC 12 destroys twice a lambda that is made inside a co_await and holds something to destroy
+  // (a shared_ptr), so the fetch in flight is a member and the condition holds only `this`.
   for (int document = 0; document < 2; ++document) {
     for (int attempt = online ? 0 : 1; attempt < 2; ++attempt) {
       fetching_ = startFetch(addressOf(document == 0, attempt == 1));
