@@ -9,7 +9,9 @@
 #include "engine/scene/behaviour.h"
 #include "engine/store/preferences.h"
 #include "engine/time/wall_clock.h"
+#include "game/services/game_constants.h"
 #include "game/services/plugin_manager.h"
+#include "game/services/service_settings.h"
 #include "game/services/toast_popup.h"
 
 namespace app {
@@ -51,7 +53,10 @@ std::unique_ptr<eng::Preferences> openStore(eng::Engine& engine, const eng::Data
 }  // namespace
 
 Game startGame(const Launch& launch) {
+  Settings settings = Settings::read(launch.settingsFile, launch.userSettings);
+  ServiceSettings::active = settings.services;
   eng::DataFolder data(eng::DataFolder::locate(launch.dataDir));
+  GameConstants_Pellam::LocalGameDataPath = data.file(GameConstants_Pellam::kGameDataFileName);
   auto engine = std::make_unique<eng::Engine>(
       eng::EngineSetup{.faultsAreFatal = launch.faultsAreFatal,
                        .seed = launch.seed,
@@ -66,7 +71,7 @@ Game startGame(const Launch& launch) {
   content::checkContent();
   content::registerGame(*engine);
   engine->loadScene(content::kFirstScene);
-  return {std::move(data), std::move(engine)};
+  return {std::move(settings), std::move(data), std::move(engine)};
 }
 
 }  // namespace app

@@ -45,7 +45,9 @@ int main(int argc, char** argv) {
   std::optional<std::string> data, settingsFile;
   bool fullscreen = false;
   cli.add_option("--data", data, "data folder (default: the user's data folder)");
-  cli.add_option("--settings", settingsFile, "settings file, one JSON object");
+  cli.add_option(
+      "--settings", settingsFile,
+      "settings file, one JSON object (default: settings.json in the user's configuration folder)");
   cli.add_flag("--fullscreen", fullscreen, "start full screen (F11 switches)");
   try {
     cli.parse(argc, argv);
@@ -56,10 +58,10 @@ int main(int argc, char** argv) {
   app::Settings settings;
   std::optional<app::Game> game;
   try {
-    settings = app::Settings::read(settingsFile);
     launch.dataDir = data;
     launch.settingsFile = settingsFile;
     game.emplace(app::startGame(launch));
+    settings = game->settings;
   } catch (const std::exception& e) {
     return fail(e.what());
   }

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
   }
   launch.dataDir = data;
   launch.settingsFile = settings;
+  launch.userSettings = false;  // a run depends on its script and options, not on who runs it
   launch.clock = clock;
   // The script's output is standard output; the log goes to standard error.
   spdlog::set_default_logger(spdlog::stderr_color_mt("playtest"));

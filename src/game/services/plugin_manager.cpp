@@ -7,6 +7,8 @@
 #include "game/services/back_stack.h"
 #include "game/services/bridge_manager.h"
 #include "game/services/device_bridge.h"
+#include "game/services/game_data_handler.h"
+#include "game/services/server_data_handler.h"
 #include "game/services/toast_popup.h"
 
 void PluginManager::ShowToast(const std::string& msg) {
@@ -32,6 +34,9 @@ PluginManager& PluginManager::hub() {
   // The bridge before the back stack, which registers itself with it.
   kept.add<PellamLibHandler_Pellam>();
   kept.add<StackManager>();
+  // The services that later scenes reach through their instances live on the hub's object.
+  kept.add<ServerDataHandler>();
+  kept.add<GameDataHandler>();
   return hub;
 }
 

@@ -1,0 +1,1 @@
+counted nowhere: the packaged install count

@@ -1,0 +1,25 @@
+// The services' settings, filled by the application from the settings file before the first scene.
+#pragma once
+
+#include <string>
+
+/// Each field is a setting of the same name. Every address points at a packaged file by default
+/// ("asset:" and a path below the assets folder), so the game counts as online and nothing leaves
+/// the machine; an http or https address is fetched from the web.
+struct ServiceSettings {
+  std::string CommonDataURL = "asset:config/CommonData.json";
+  std::string BaseDataURL = "asset:config/BaseData.json";
+  // The packaged fall-back documents: config/NAME.json below the assets folder.
+  std::string CommomDataFileName = "CommonData";
+  std::string BaseDataFileName = "BaseData";
+  std::string NextScene = "MainMenu";              // opened when the start-up ends
+  std::string TrackServer = "asset:config/track";  // base address of the install-count service
+  bool isPotraitGame = false;
+  std::string IntertistialID, RewardedVideoID, bannerID;  // ad unit ids
+  std::string AccessToken;                                // a secret: never written to the log
+
+  /// The settings of the running game.
+  static ServiceSettings active;
+};
+
+inline ServiceSettings ServiceSettings::active;
