@@ -57,6 +57,7 @@ Game startGame(const Launch& launch) {
   ServiceSettings::active = settings.services;
   eng::DataFolder data(eng::DataFolder::locate(launch.dataDir));
   GameConstants_Pellam::LocalGameDataPath = data.file(GameConstants_Pellam::kGameDataFileName);
+  GameConstants_Pellam::LocalDataFolder = data.path();
   auto engine = std::make_unique<eng::Engine>(
       eng::EngineSetup{.faultsAreFatal = launch.faultsAreFatal,
                        .seed = launch.seed,

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
   auto next = Clock::now();
   while (true) {
     const eng::WindowEvents events = eng::pumpWindowEvents(*engine, *context);
-    if (events.quit) break;
+    if (events.quit || engine->quitRequested()) break;
     if (events.toggleFullscreen) context->toggleFullscreen();
     if (events.focusLost && focused) {
       focused = false;

@@ -6,12 +6,15 @@
 #include <stdexcept>
 
 #include "content/assets_folder.h"
+#include "content/services/device_overlay.h"
 #include "content/ui/theme.h"
+#include "device/devices.h"
 #include "engine/frame/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/localisation/language_setup.h"
 #include "game/menus/loading.h"
+#include "game/services/game_constants.h"
 #include "game/services/plugin_manager.h"
 #include "game/services/toast_popup.h"
 
@@ -72,6 +75,15 @@ void toast(eng::Engine& e) {
   PluginManager::hub().toastPopUp = &panel;
 }
 
+/// The device's stand-ins, drawn over the game by the overlay; the services' bridge finds them when
+/// it starts.
+void devices(eng::Engine& e) {
+  Object& o = e.create("Devices");
+  e.keepAcrossLoads(o);
+  auto& d = o.add<device::Devices>();
+  d.useStandIns({.dataFolder = GameConstants_Pellam::LocalDataFolder, .presenter = composeDeviceOverlay(e)});
+}
+
 }  // namespace
 
 void composeKeptServices(eng::Engine& e) {
@@ -79,6 +91,7 @@ void composeKeptServices(eng::Engine& e) {
   languageTable(e);
   loader(e);
   toast(e);
+  devices(e);
   for (const char* kept : {"LanguageSetup", "Loader", "Toasts"})
     if (Object* o = e.find(kept)) e.keepAcrossLoads(*o);
 }

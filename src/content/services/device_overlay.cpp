@@ -338,17 +338,17 @@ void DeviceOverlay::adCardClose() {
 }
 
 std::shared_ptr<device::Presenter> composeDeviceOverlay(eng::World& world) {
-  if (!DeviceOverlay::Instance) {
-    Object& root = canvas(world, "DeviceOverlay", kOverlayOrder);
-    world.keepAcrossLoads(root);
-    auto& overlay = root.add<DeviceOverlay>();
-    composeWebView(overlay, root);
-    composeDialog(overlay, root);
-    composeAdCard(overlay, root);
-    composeLoading(overlay, root);
-    composeToast(overlay, root);
-  }
-  return std::make_shared<OverlayPresenter>(*DeviceOverlay::Instance);
+  // Made once; a scene that is composed while the overlay is made finds it before its creation.
+  if (DeviceOverlay* made = DeviceOverlay::Instance.get()) return std::make_shared<OverlayPresenter>(*made);
+  Object& root = canvas(world, "DeviceOverlay", kOverlayOrder);
+  world.keepAcrossLoads(root);
+  auto& overlay = root.add<DeviceOverlay>();
+  composeWebView(overlay, root);
+  composeDialog(overlay, root);
+  composeAdCard(overlay, root);
+  composeLoading(overlay, root);
+  composeToast(overlay, root);
+  return std::make_shared<OverlayPresenter>(overlay);
 }
 
 }  // namespace content

@@ -91,6 +91,9 @@ class World {
   void guarded(const std::function<void()>& fn);
   void setApplicationPaused(bool paused);
   void quit();
+  /// The game asks to end (the exit dialog's "yes"); the application's loop ends it.
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
 
   // Services, owned by the engine.
   Time& time() { return time_; }
@@ -166,6 +169,7 @@ class World {
   std::vector<std::string> faults_;
   Phase phase_ = Phase::Idle;
   bool quitting_ = false;
+  bool quitRequested_ = false;
 
  private:
   friend class Object;

@@ -6,6 +6,8 @@
 struct GameConstants_Pellam {
   /// The data folder's "GameData.dat", set by the application; empty: nothing is stored.
   static inline std::string LocalGameDataPath;
+  /// The data folder itself, where the device's stand-ins keep their files; set by the application.
+  static inline std::string LocalDataFolder;
   static constexpr const char* kGameDataFileName = "GameData.dat";
 
   static constexpr const char* MENUAD_DOWNLOADED = "last_download_time";

@@ -15,7 +15,10 @@ void PluginManager::ShowToast(const std::string& msg) {
   spdlog::info("toast: {}", msg);
   PluginManager* hub = Instance.get();
   ToastPopupScript* panel = ToastPopupScript::Instance.get();
-  if (!hub || !hub->toastPopUp || !panel) return;
+  if (!hub || !hub->toastPopUp || !panel) {
+    if (PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get()) bridge->ShowToast(msg);
+    return;
+  }
   BridgeManager_Pellam::ToastContent(msg);
   panel->holdFor(msg.size());
   panel->ShowToast();
