@@ -9,6 +9,7 @@
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_router.h"
+#include "engine/net/http.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/renderer.h"
@@ -33,7 +34,8 @@ Engine::Engine(EngineSetup setup)
       ownScheduler_(std::make_unique<Scheduler>()),
       ownAudio_(Audio::silent()),
       ownPrefs_(std::make_unique<Preferences>()),
-      ownUi_(std::make_unique<ui::UiSystem>()) {
+      ownUi_(std::make_unique<ui::UiSystem>()),
+      ownHttp_(std::make_unique<Http>()) {
   input_ = ownInput_.get();
   physics2d_ = ownPhysics2d_.get();
   physics3d_ = ownPhysics3d_.get();
@@ -44,6 +46,7 @@ Engine::Engine(EngineSetup setup)
   audio_ = ownAudio_.get();
   prefs_ = ownPrefs_.get();
   ui_ = ownUi_.get();
+  http_ = ownHttp_.get();
   World::current_ = this;
   objectStopped = [this](Object& o) { tweens_->stopOn(o); };
   input_->screenHeight = setup.logicalSize.y;
@@ -63,6 +66,9 @@ Engine::~Engine() {
   live_.clear();
   renderer_ = nullptr;
   ownRenderer_.reset();
+  // Whatever is still in flight is dropped, and quitting doesn't wait for a slow server.
+  http_ = nullptr;
+  ownHttp_.reset();
 }
 
 void Engine::setAudio(std::unique_ptr<Audio> audio) {
@@ -123,6 +129,7 @@ void Engine::frame() {
   using Clock = std::chrono::steady_clock;
   const auto began = Clock::now();
   phase_ = Phase::Input;
+  guarded([&] { http_->deliver(); });
   input_->beginFrame(*this);
 
   phase_ = Phase::Start;

@@ -66,6 +66,7 @@ class Engine : public World {
   std::unique_ptr<Audio> ownAudio_;
   std::unique_ptr<Preferences> ownPrefs_;
   std::unique_ptr<ui::UiSystem> ownUi_;
+  std::unique_ptr<Http> ownHttp_;
   std::unique_ptr<Renderer> ownRenderer_;
 
   std::map<std::string, SceneBuilder, std::less<>> scenes_;

@@ -21,37 +21,55 @@ struct HttpReply {
   bool ok = false;
   long status = 0;            // the HTTP status, 0 when none came
   std::string error;          // why it failed, for the log
-  std::vector<std::uint8_t> body;
+  std::vector<std::uint8_t> body;  // empty for a download: the bytes are in its file
   std::string text() const { return {body.begin(), body.end()}; }
 };
 
-/// A request in flight; cancelling (or destroying the handle's owner) drops its answer.
+/// A request in flight. Cancelling it, or dropping the last copy of its handle (as the component
+/// that holds it is destroyed), drops its answer.
 class HttpRequest {
  public:
   virtual ~HttpRequest() = default;
   virtual void cancel() = 0;
+  /// The answer was delivered, or the request cancelled.
   virtual bool done() const = 0;
 };
 
 class Http {
  public:
-  Http();
+  Http();  // opens nothing: the worker and its sockets come with the first request
   ~Http();  // cancels what is in flight and returns at once
   Http(const Http&) = delete;
   Http& operator=(const Http&) = delete;
 
-  /// GET `url` (http or https only; certificates are verified); `answer` runs on the main thread.
-  std::shared_ptr<HttpRequest> get(const std::string& url, std::function<void(const HttpReply&)> answer,
-                                   HttpOptions options = {});
+  /// GET `url` (http or https only; certificates are verified, and an https request is never
+  /// redirected to http); `answer` runs on the main thread.
+  [[nodiscard]] std::shared_ptr<HttpRequest> get(const std::string& url,
+                                                 std::function<void(const HttpReply&)> answer,
+                                                 HttpOptions options = {});
   /// GET `url` into the file `path`: written beside it and renamed, so a failed download leaves the
   /// earlier file whole.
-  std::shared_ptr<HttpRequest> download(const std::string& url, const std::string& path,
-                                        std::function<void(const HttpReply&)> answer, HttpOptions options = {});
+  [[nodiscard]] std::shared_ptr<HttpRequest> download(const std::string& url, const std::string& path,
+                                                      std::function<void(const HttpReply&)> answer,
+                                                      HttpOptions options = {});
 
   /// Called by the engine on the main thread once a frame: delivers the answers that have come.
+  /// An answer that throws leaves the ones after it for the next call.
   void deliver();
   /// Requests in flight (the playtest runs in real time while there are any).
   int inFlight() const;
+  /// Blocks up to `seconds` until an answer is ready to deliver; for tests and pacing, never for
+  /// the game's frame.
+  bool awaitAnswer(float seconds);
+
+  struct Job;
+  struct Core;
+
+ private:
+  std::shared_ptr<HttpRequest> start(std::shared_ptr<Job> job);
+
+  std::shared_ptr<Core> core_;  // made with the first request
+  std::vector<std::shared_ptr<Job>> pending_;  // started and not yet delivered; main thread only
 };
 
 }  // namespace eng

@@ -29,6 +29,7 @@ class Random;
 class WallClock;
 class Scheduler;
 class Preferences;
+class Http;
 class Engine;
 namespace ui {
 class UiSystem;
@@ -109,6 +110,8 @@ class World {
   Preferences& prefs() { return *prefs_; }
   /// The interface's canvases and widgets.
   ui::UiSystem& ui() { return *ui_; }
+  /// Requests over the network, answered at the start of a frame.
+  Http& http() { return *http_; }
   /// Drawing; absent when nothing draws (unit tests).
   Renderer* renderer() { return renderer_; }
   vec2 logicalSize() const { return setup_.logicalSize; }
@@ -153,6 +156,7 @@ class World {
   Audio* audio_ = nullptr;
   Preferences* prefs_ = nullptr;
   ui::UiSystem* ui_ = nullptr;
+  Http* http_ = nullptr;
   Renderer* renderer_ = nullptr;
 
   std::map<std::string, TemplateBuilder, std::less<>> templates_;
