@@ -285,7 +285,10 @@ Http::Http() = default;
 
 Http::~Http() {
   if (!core_) return;
-  for (auto& job : pending_) job->cancelled = true;
+  for (auto& job : pending_) {
+    job->finished = true;
+    job->cancelled = true;
+  }
   std::unique_lock hold(core_->lock);
   core_->stopping = true;
   if (core_->multi) curl_multi_wakeup(core_->multi);

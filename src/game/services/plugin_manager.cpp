@@ -8,6 +8,7 @@
 #include "game/services/bridge_manager.h"
 #include "game/services/device_bridge.h"
 #include "game/services/game_data_handler.h"
+#include "game/services/main_thread.h"
 #include "game/services/server_data_handler.h"
 #include "game/services/toast_popup.h"
 
@@ -37,9 +38,11 @@ PluginManager& PluginManager::hub() {
   // The bridge before the back stack, which registers itself with it.
   kept.add<PellamLibHandler_Pellam>();
   kept.add<StackManager>();
-  // The services that later scenes reach through their instances live on the hub's object.
+  // The services that later scenes reach through their instances live on the hub's object; the
+  // queue among them, since the downloads that it answers outlive every scene.
   kept.add<ServerDataHandler>();
   kept.add<GameDataHandler>();
+  kept.add<MainThread>();
   return hub;
 }
 
