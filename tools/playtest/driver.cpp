@@ -2,6 +2,7 @@
 #include "tools/playtest/driver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -10,11 +11,13 @@
 #include <ostream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include <cxxabi.h>
 #include <fmt/format.h>
 
 #include "engine/input/input.h"
+#include "engine/net/http.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -172,10 +175,20 @@ Driver::~Driver() {
 }
 
 void Driver::frame() {
+  paceWhileRequesting();
   if (rider_) rider_->update();
   engine_->frame();
   const auto& t = engine_->lastFrameTiming();
   samples_.push_back({t.totalMs - t.drawMs, t.drawMs, t.totalMs});
+}
+
+// A server answers in real time, so while a request is out the game runs at its own pace rather
+// than as fast as it can, and a time limit in game seconds means as much as it would in play.
+void Driver::paceWhileRequesting() {
+  const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<float>(eng::Time::kFrame));
+  if (engine_->http().inFlight() > 0) std::this_thread::sleep_until(lastFrameAt_ + period);
+  lastFrameAt_ = std::chrono::steady_clock::now();
 }
 
 void Driver::frames(int n) {

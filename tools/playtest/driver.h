@@ -1,6 +1,7 @@
 // The playtest driver: the real game without a window, driven one command a line.
 #pragma once
 
+#include <chrono>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -30,6 +31,7 @@ class Driver {
  private:
   void frames(int n);
   void frame();
+  void paceWhileRequesting();
   void seconds(float s) { frames(static_cast<int>(std::lround(s * 60))); }
   eng::vec2 target(const std::string& name);
   void ride(std::optional<float> limit);
@@ -54,6 +56,7 @@ class Driver {
   };
   std::vector<Sample> samples_;
   std::string noDrawing_;  // why there is no renderer, when there is none
+  std::chrono::steady_clock::time_point lastFrameAt_;
 };
 
 }  // namespace playtest
