@@ -1,5 +1,7 @@
 // HTTP against a server on loopback: answers on the main thread, every way a request fails,
 // downloads that keep the earlier file, cancelling, and quitting in mid-request.
+#include "engine/net/http.h"
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -10,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/frame/engine.h"
-#include "engine/net/http.h"
 #include "tests/net/loopback_server.h"
 #include "tests/store/scratch_folder.h"
 
@@ -22,10 +23,10 @@ using eng::HttpOptions;
 using eng::HttpReply;
 using namespace std::chrono_literals;
 
-constexpr float kShortLimit = 0.3f;     // s: the time limit of the requests that are meant to give up
-constexpr float kGiveUpMargin = 0.6f;   // s beyond a limit that a failed reply may take to arrive
-constexpr float kPatience = 5;          // s before a test stops waiting for any answer
-constexpr double kAtOnce = 0.1;         // s that "at once" may take
+constexpr float kShortLimit = 0.3f;    // s: the time limit of the requests that are meant to give up
+constexpr float kGiveUpMargin = 0.6f;  // s beyond a limit that a failed reply may take to arrive
+constexpr float kPatience = 5;         // s before a test stops waiting for any answer
+constexpr double kAtOnce = 0.1;        // s that "at once" may take
 
 double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
@@ -81,18 +82,61 @@ struct Failure {
 TEST_F(HttpTest, EveryFailureEndsAsAFailedReplyWithinItsLimit) {
   const HttpOptions limited{.timeout = kShortLimit};
   const Failure failures[] = {
-      {"not found", [](auto& s) { s.fail("/x", 404); return s.url("/x"); }, {}, 404},
-      {"server error", [](auto& s) { s.fail("/x", 500); return s.url("/x"); }, {}, 500},
-      {"hanging server", [](auto& s) { s.hang("/x"); return s.url("/x"); }, limited, 0},
-      {"reply cut short", [](auto& s) { s.cutShort("/x", std::string(1000, 'c')); return s.url("/x"); }, {}, 200},
-      {"reply that never ends", [](auto& s) { s.endless("/x"); return s.url("/x"); }, limited, 200},
+      {"not found",
+       [](auto& s) {
+         s.fail("/x", 404);
+         return s.url("/x");
+       },
+       {},
+       404},
+      {"server error",
+       [](auto& s) {
+         s.fail("/x", 500);
+         return s.url("/x");
+       },
+       {},
+       500},
+      {"hanging server",
+       [](auto& s) {
+         s.hang("/x");
+         return s.url("/x");
+       },
+       limited, 0},
+      {"reply cut short",
+       [](auto& s) {
+         s.cutShort("/x", std::string(1000, 'c'));
+         return s.url("/x");
+       },
+       {},
+       200},
+      {"reply that never ends",
+       [](auto& s) {
+         s.endless("/x");
+         return s.url("/x");
+       },
+       limited, 200},
       {"noise", [](auto& s) { return s.noiseUrl(); }, {}, 0},
-      {"too large", [](auto& s) { s.serve("/x", std::string(5000, 'b')); return s.url("/x"); },
-       {.maxBytes = 4096}, 200},
-      {"too large, length unsaid", [](auto& s) { s.endless("/x"); return s.url("/x"); },
-       {.timeout = kPatience, .maxBytes = 4096}, 200},
-      {"https to a plain server", [](auto& s) { s.serve("/x", "plain"); return "https" + s.url("/x").substr(4); },
-       {}, 0},
+      {"too large",
+       [](auto& s) {
+         s.serve("/x", std::string(5000, 'b'));
+         return s.url("/x");
+       },
+       {.maxBytes = 4096},
+       200},
+      {"too large, length unsaid",
+       [](auto& s) {
+         s.endless("/x");
+         return s.url("/x");
+       },
+       {.timeout = kPatience, .maxBytes = 4096},
+       200},
+      {"https to a plain server",
+       [](auto& s) {
+         s.serve("/x", "plain");
+         return "https" + s.url("/x").substr(4);
+       },
+       {},
+       0},
       {"another scheme", [](auto&) { return std::string("file:///etc/hostname"); }, {}, 0},
   };
   for (const Failure& f : failures) {
@@ -130,11 +174,33 @@ TEST_F(HttpTest, AFailedDownloadLeavesTheEarlierFileByteForByte) {
   const std::string path = folder.file("ad.jpg");
   const HttpOptions limited{.timeout = kShortLimit};
   const Failure failures[] = {
-      {"not found", [](auto& s) { s.fail("/x", 404); return s.url("/x"); }, {}, 404},
-      {"reply cut short", [](auto& s) { s.cutShort("/x", std::string(1000, 'c')); return s.url("/x"); }, {}, 200},
-      {"hanging server", [](auto& s) { s.hang("/x"); return s.url("/x"); }, limited, 0},
-      {"too large", [](auto& s) { s.serve("/x", std::string(5000, 'b')); return s.url("/x"); },
-       {.maxBytes = 4096}, 200},
+      {"not found",
+       [](auto& s) {
+         s.fail("/x", 404);
+         return s.url("/x");
+       },
+       {},
+       404},
+      {"reply cut short",
+       [](auto& s) {
+         s.cutShort("/x", std::string(1000, 'c'));
+         return s.url("/x");
+       },
+       {},
+       200},
+      {"hanging server",
+       [](auto& s) {
+         s.hang("/x");
+         return s.url("/x");
+       },
+       limited, 0},
+      {"too large",
+       [](auto& s) {
+         s.serve("/x", std::string(5000, 'b'));
+         return s.url("/x");
+       },
+       {.maxBytes = 4096},
+       200},
   };
   for (const Failure& f : failures) {
     SCOPED_TRACE(f.name);
@@ -210,7 +276,8 @@ struct Opened {
       std::error_code ec;
       o.sockets += std::filesystem::read_symlink(fd.path(), ec).string().starts_with("socket:");
     }
-    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++o.threads;
+    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+      ++o.threads;
     return o;
   }
 };

@@ -1,5 +1,7 @@
 // The main-thread queue: work queued from any thread runs on the main thread, in order, once,
 // and waits while the clock stands still.
+#include "game/services/main_thread.h"
+
 #include <atomic>
 #include <stdexcept>
 #include <string>
@@ -9,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/frame/engine.h"
-#include "game/services/main_thread.h"
 
 namespace {
 
@@ -63,8 +64,8 @@ TEST_F(MainThreadTest, APassRunsCallsFirstThenFuncsAndWhatTheyQueue) {
                      std::string("call from B"));
   });
   MainThread::Call(note("C"));
-  MainThread::Call([this](const std::any& p) { ran.push_back("call " + std::to_string(std::any_cast<int>(p))); },
-                   7);
+  MainThread::Call(
+      [this](const std::any& p) { ran.push_back("call " + std::to_string(std::any_cast<int>(p))); }, 7);
   EXPECT_TRUE(ran.empty()) << "Call only queues";
   engine.frame();
   EXPECT_EQ(ran, (std::vector<std::string>{"call 7", "A", "B", "C", "B's own"}));

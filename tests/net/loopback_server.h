@@ -1,12 +1,6 @@
 // A web server on loopback for tests: it serves documents and pictures, and misbehaves on request.
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -18,7 +12,12 @@
 #include <thread>
 #include <vector>
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace nettest {
 
@@ -52,7 +51,9 @@ class LoopbackServer {
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
   /// An address whose server answers every connection with bytes that aren't HTTP.
   std::string noiseUrl() const { return "http://127.0.0.1:" + std::to_string(noisePort_) + "/"; }
 
@@ -69,7 +70,9 @@ class LoopbackServer {
     route(path, {Kind::Slow, 200, std::move(body), "text/plain", delay});
   }
   /// Promises twice the body's length, sends the body, and closes the connection.
-  void cutShort(const std::string& path, std::string body) { route(path, {Kind::CutShort, 200, std::move(body)}); }
+  void cutShort(const std::string& path, std::string body) {
+    route(path, {Kind::CutShort, 200, std::move(body)});
+  }
   /// A body that trickles on and never ends, until the server stops.
   void endless(const std::string& path) { route(path, {Kind::Endless, 200}); }
 
@@ -139,10 +142,12 @@ class LoopbackServer {
         res.set_content(r.body, r.type);
         break;
       case Kind::CutShort:
-        res.set_content_provider(r.body.size() * 2, r.type, [body = r.body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-          if (offset == 0) sink.write(body.data(), body.size());
-          return offset == 0;  // then the connection closes with half the promise kept
-        });
+        res.set_content_provider(r.body.size() * 2, r.type,
+                                 [body = r.body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                   if (offset == 0) sink.write(body.data(), body.size());
+                                   return offset ==
+                                          0;  // then the connection closes with half the promise kept
+                                 });
         break;
       case Kind::Endless:
         res.set_chunked_content_provider(r.type, [this](std::size_t, httplib::DataSink& sink) {
@@ -160,7 +165,8 @@ class LoopbackServer {
     at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t size = sizeof at;
     if (noiseSocket_ < 0 || ::bind(noiseSocket_, reinterpret_cast<sockaddr*>(&at), size) != 0 ||
-        ::listen(noiseSocket_, 8) != 0 || ::getsockname(noiseSocket_, reinterpret_cast<sockaddr*>(&at), &size) != 0)
+        ::listen(noiseSocket_, 8) != 0 ||
+        ::getsockname(noiseSocket_, reinterpret_cast<sockaddr*>(&at), &size) != 0)
       throw std::runtime_error("the loopback server found no port for noise");
     noisePort_ = ntohs(at.sin_port);
     noiseThread_ = std::thread([this] { sendNoise(); });

@@ -16,11 +16,12 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
+#include <unistd.h>
 
 namespace eng {
 namespace {
 
-constexpr int kPollMs = 1000;           // the worker's longest sleep; a new request or a cancel wakes it
+constexpr int kPollMs = 1000;  // the worker's longest sleep; a new request or a cancel wakes it
 constexpr long kMaxRedirects = 5;
 constexpr auto kWorkerExitWait = std::chrono::milliseconds(200);  // then it is left to finish alone
 constexpr const char* kPartSuffix = ".part";
@@ -52,7 +53,7 @@ struct Http::Job {
   std::function<void(const HttpReply&)> answer;  // main thread only
   std::atomic<bool> cancelled{false};
   std::atomic<bool> finished{false};  // delivered or cancelled
-  HttpReply reply;  // written by the worker, then handed over under the core's lock
+  HttpReply reply;                    // written by the worker, then handed over under the core's lock
 
   // The worker's own.
   CURL* easy = nullptr;
@@ -61,7 +62,6 @@ struct Http::Job {
   std::size_t received = 0;
   bool tooLarge = false, writeFailed = false;
   char curlError[CURL_ERROR_SIZE] = {};
-
 };
 
 /// What the worker and the main thread share. The worker holds it too, so that it can finish on
@@ -153,7 +153,8 @@ bool prepare(Job& job) {
 /// Closes a download's file: renamed into place when the request went well, removed otherwise.
 void settleFile(Job& job) {
   if (!job.file) return;
-  const bool flushed = std::fflush(job.file.get()) == 0;
+  // On the disk before the rename, so that a crash leaves the old picture or the new one.
+  const bool flushed = std::fflush(job.file.get()) == 0 && ::fsync(fileno(job.file.get())) == 0;
   job.file.reset();
   std::error_code ec;
   if (job.reply.ok && flushed) {
@@ -313,7 +314,8 @@ std::shared_ptr<HttpRequest> Http::get(const std::string& url, std::function<voi
 }
 
 std::shared_ptr<HttpRequest> Http::download(const std::string& url, const std::string& path,
-                                            std::function<void(const HttpReply&)> answer, HttpOptions options) {
+                                            std::function<void(const HttpReply&)> answer,
+                                            HttpOptions options) {
   auto job = std::make_shared<Job>();
   job->url = url;
   job->path = path;

@@ -11,16 +11,16 @@
 namespace eng {
 
 struct HttpOptions {
-  float timeout = 10;                        // s for the whole request
-  float connectTimeout = 5;                  // s to connect
-  std::size_t maxBytes = 8u * 1024 * 1024;   // a longer body fails the request
+  float timeout = 10;                       // s for the whole request
+  float connectTimeout = 5;                 // s to connect
+  std::size_t maxBytes = 8u * 1024 * 1024;  // a longer body fails the request
 };
 
 /// How a request ended. `ok` only for a 2xx status with a whole body.
 struct HttpReply {
   bool ok = false;
-  long status = 0;            // the HTTP status, 0 when none came
-  std::string error;          // why it failed, for the log
+  long status = 0;                 // the HTTP status, 0 when none came
+  std::string error;               // why it failed, for the log
   std::vector<std::uint8_t> body;  // empty for a download: the bytes are in its file
   std::string text() const { return {body.begin(), body.end()}; }
 };
@@ -37,7 +37,7 @@ class HttpRequest {
 
 class Http {
  public:
-  Http();  // opens nothing: the worker and its sockets come with the first request
+  Http();   // opens nothing: the worker and its sockets come with the first request
   ~Http();  // cancels what is in flight and returns at once
   Http(const Http&) = delete;
   Http& operator=(const Http&) = delete;
@@ -62,13 +62,14 @@ class Http {
   /// the game's frame.
   bool awaitAnswer(float seconds);
 
+  // The internals, defined where libcurl is.
   struct Job;
   struct Core;
 
  private:
   std::shared_ptr<HttpRequest> start(std::shared_ptr<Job> job);
 
-  std::shared_ptr<Core> core_;  // made with the first request
+  std::shared_ptr<Core> core_;                 // made with the first request
   std::vector<std::shared_ptr<Job>> pending_;  // started and not yet delivered; main thread only
 };
 
