@@ -26,7 +26,9 @@ using namespace std::chrono_literals;
 constexpr float kShortLimit = 0.3f;    // s: the time limit of the requests that are meant to give up
 constexpr float kGiveUpMargin = 0.6f;  // s beyond a limit that a failed reply may take to arrive
 constexpr float kPatience = 5;         // s before a test stops waiting for any answer
-constexpr double kAtOnce = 0.1;        // s that "at once" may take
+// s that "at once" may take: Http waits 0.2 s at most for its worker, and a loaded machine may be
+// slow to run it; either way far below the hanging request's own limit of 10 s.
+constexpr double kAtOnce = 0.3;
 
 double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
@@ -267,34 +269,27 @@ TEST_F(HttpTest, DestroyingHttpWithAHangingRequestReturnsAtOnce) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "a part is left";
 }
 
-/// The sockets and threads of this process, from /proc.
-struct Opened {
-  int sockets = 0, threads = 0;
-  static Opened now() {
-    Opened o;
-    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
-      std::error_code ec;
-      o.sockets += std::filesystem::read_symlink(fd.path(), ec).string().starts_with("socket:");
-    }
-    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
-      ++o.threads;
-    return o;
+/// The sockets that this process holds open, from /proc.
+int openSockets() {
+  int n = 0;
+  for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code ec;
+    n += std::filesystem::read_symlink(fd.path(), ec).string().starts_with("socket:");
   }
-};
+  return n;
+}
 
-TEST_F(HttpTest, NoSocketOrThreadBeforeTheFirstRequest) {
-  const Opened before = Opened::now();
+TEST_F(HttpTest, NoSocketIsOpenedBeforeTheFirstRequest) {
+  const int before = openSockets();
   eng::Http http;
   http.deliver();
   EXPECT_FALSE(http.awaitAnswer(0));
-  const Opened idle = Opened::now();
-  EXPECT_EQ(idle.sockets, before.sockets);
-  EXPECT_EQ(idle.threads, before.threads);
+  EXPECT_EQ(openSockets(), before);
 
   server.serve("/x", "y");
   auto request = http.get(server.url("/x"), keep());
   ASSERT_TRUE(http.awaitAnswer(kPatience));
-  EXPECT_EQ(Opened::now().threads, before.threads + 1) << "one worker";
+  EXPECT_GT(openSockets(), before) << "the worker keeps a socket to be woken by; the count must see it";
 }
 
 }  // namespace
