@@ -30,12 +30,10 @@ long milliseconds(float seconds) { return std::lround(static_cast<double>(second
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
-void initCurlOnce() {
-  static const bool ready = [] {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) spdlog::error("http: libcurl would not start");
-    return true;
-  }();
-  (void)ready;
+/// libcurl's global set-up isn't thread-safe, so it runs once, before the first worker.
+bool curlReady() {
+  static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  return ready;
 }
 
 struct FileCloser {
@@ -335,8 +333,13 @@ std::shared_ptr<HttpRequest> Http::start(std::shared_ptr<Job> job) {
   }
   std::lock_guard hold(core_->lock);
   if (!core_->worker.joinable()) {
-    initCurlOnce();
-    core_->multi = curl_multi_init();
+    core_->multi = curlReady() ? curl_multi_init() : nullptr;
+    if (!core_->multi) {
+      job->reply.error = fmt::format("GET {}: libcurl would not start", job->url);
+      core_->ready.push_back(std::move(job));
+      core_->answered.notify_all();
+      return handle;
+    }
     core_->worker = std::thread(work, core_);
   }
   core_->incoming.push_back(std::move(job));
