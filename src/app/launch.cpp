@@ -11,6 +11,7 @@
 #include "engine/time/wall_clock.h"
 #include "game/services/game_constants.h"
 #include "game/services/plugin_manager.h"
+#include "game/services/service_fetch.h"
 #include "game/services/service_settings.h"
 #include "game/services/toast_popup.h"
 
@@ -69,6 +70,7 @@ Game startGame(const Launch& launch) {
     engine->clock().set(*start, nullptr);
   }
   engine->setPrefs(openStore(*engine, data));
+  ServiceFetch::web = ServiceFetch::throughEngine();
   content::checkContent();
   content::registerGame(*engine);
   engine->loadScene(content::kFirstScene);

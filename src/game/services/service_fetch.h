@@ -16,8 +16,8 @@ class ServiceFetch {
 
   /// How http and https addresses are fetched; with none, they fail at once.
   static inline Web web;
-  /// `web` through an engine HTTP client that outlives the fetches.
-  static Web through(eng::Http& http);
+  /// `web` through the HTTP client of the engine that is running when a fetch starts.
+  static Web throughEngine();
 
   /// Starts fetching `url`. A packaged file is answered at once, before this returns; a web
   /// address on the main thread when its reply comes. Anything else (a local file among them)

@@ -1,7 +1,10 @@
 // The services' web fetch on the engine's HTTP client.
 #include "engine/net/http.h"
+#include "engine/scene/world.h"
 #include "game/services/service_fetch.h"
 
-ServiceFetch::Web ServiceFetch::through(eng::Http& http) {
-  return [&http](const std::string& url, Answer answer) { return http.get(url, std::move(answer)); };
+ServiceFetch::Web ServiceFetch::throughEngine() {
+  return [](const std::string& url, Answer answer) {
+    return eng::World::current().http().get(url, std::move(answer));
+  };
 }
