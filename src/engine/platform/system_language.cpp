@@ -30,7 +30,7 @@ std::string systemLanguage() {
     if (!value || !*value) continue;
     const std::string locale(value);
     if (locale == "C" || locale == "POSIX") break;
-    const std::string name = languageNamed(locale.substr(0, 2));
+    std::string name = languageNamed(locale.substr(0, 2));
     if (!name.empty()) return name;
   }
   return "English";
