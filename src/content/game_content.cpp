@@ -59,6 +59,7 @@ void checkContent() {
 
 void registerGame(eng::Engine& engine) {
   PluginManager::rewardedFinished = &BridgeManager_Pellam::MainThreadOnRewardedFinished;
+  PluginManager::toastContent = &BridgeManager_Pellam::ToastContent;
   physicsRules(engine);
   registerCampaignBikes(engine);
   registerRideControls(engine);

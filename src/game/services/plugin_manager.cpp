@@ -5,7 +5,6 @@
 
 #include "engine/frame/engine.h"
 #include "game/services/back_stack.h"
-#include "game/services/bridge_manager.h"
 #include "game/services/device_bridge.h"
 #include "game/services/game_data_handler.h"
 #include "game/services/main_thread.h"
@@ -20,7 +19,7 @@ void PluginManager::ShowToast(const std::string& msg) {
     if (PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get()) bridge->ShowToast(msg);
     return;
   }
-  BridgeManager_Pellam::ToastContent(msg);
+  if (toastContent) toastContent(msg);
   panel->holdFor(msg.size());
   panel->ShowToast();
 }

@@ -38,6 +38,8 @@ class PluginManager : public eng::Behaviour {
   /// The game's own answer to a finished video, on the main thread: the per-game hook that pays
   /// its reward. The game sets it when it registers.
   static inline std::function<void(RewardType_Pellam)> rewardedFinished;
+  /// The game's hook that puts a toast's words on the panel.
+  static inline std::function<void(const std::string&)> toastContent;
 
   /// The hub of the running game, made on a kept object when there is none yet.
   static PluginManager& hub();
