@@ -59,6 +59,7 @@ void checkContent() {
 
 void registerGame(eng::Engine& engine) {
   PluginManager::rewardedFinished = &BridgeManager_Pellam::MainThreadOnRewardedFinished;
+  PluginManager::rewardedClosedEarly = &BridgeManager_Pellam::OnRewardVideoMiddleClosed;
   PluginManager::toastContent = &BridgeManager_Pellam::ToastContent;
   physicsRules(engine);
   registerCampaignBikes(engine);

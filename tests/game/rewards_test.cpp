@@ -5,18 +5,22 @@
 #include "engine/store/preferences.h"
 #include "game/progress/store_manager.h"
 #include "game/services/bridge_manager.h"
+#include "game/services/plugin_manager.h"
 
 namespace {
 
 TEST(Rewards, FreeCashPaysFiveHundredOnTopOfANewPlayersBalance) {
   eng::Engine engine{{.faultsAreFatal = true}};
-  BridgeManager_Pellam::MainThreadOnRewardedFinished(RewardType_Pellam::FreeCash);
+  PluginManager& hub = PluginManager::hub();
+  hub.RewardPlacement = RewardType_Pellam::FreeCash;  // as the show of its video left it
+  BridgeManager_Pellam::MainThreadOnRewardedFinished();
   EXPECT_EQ(engine.prefs().getInt("totalCoins_TW"), 5500);  // not 500 from nothing
-  BridgeManager_Pellam::MainThreadOnRewardedFinished(RewardType_Pellam::FreeCash);
+  BridgeManager_Pellam::MainThreadOnRewardedFinished();
   EXPECT_EQ(StoreManager::GetCoins(), 6000);
 
   engine.time().setTimeScale(0);  // a video watched from a page that stopped the clock
-  BridgeManager_Pellam::MainThreadOnRewardedFinished(RewardType_Pellam::Coins);
+  hub.RewardPlacement = RewardType_Pellam::Coins;
+  BridgeManager_Pellam::MainThreadOnRewardedFinished();
   EXPECT_EQ(engine.time().timeScale(), 1);
   EXPECT_EQ(engine.prefs().getInt("totalCoins_TW"), 6000);
 }

@@ -102,12 +102,18 @@ LevelComplte_Tarnwick& completePage(Object& pages, GameController& hub, Object& 
   hub.summaryTxts[0] = &summaryRow(panel, "LevelScoreRow", "icon_flag", "levelscore", 52);
   hub.summaryTxts[1] = &summaryRow(panel, "BonusRow", "icon_plus", "bonus", -2);
   hub.summaryTxts[2] = &summaryRow(panel, "TotalScoreRow", "icon_stopwatch", "totalscore", -56);
-  Object& reward = group(panel, "Reward", {.at = {0, -112}, .size = {240, 56}});
+  Object& reward = group(panel, "Reward", {.at = {-90, -112}, .size = {240, 56}});
   plate(reward, "Frame", "frame", fill(), colour::kAction).slant = kSlant;
   picture(reward, "Coin", "coin", {.at = {-70, 0}, .size = vec2(40)});
   auto& amount =
       label(reward, "Amount", "", {.at = {24, 0}, .size = {140, 44}}, TextKind::Number, 32, colour::kAction);
   amount.text = "+" + std::to_string(LevelComplte_Tarnwick::kFinishCoins);
+
+  // A video pays 500 more.
+  button(panel, "FreeCashBtn", {.at = {150, -112}, .size = {170, 62}},
+         {.icon = "icon_video",
+          .labelKey = "freecash",
+          .onClick = {&complete, &LevelComplte_Tarnwick::FreeCash}});
 
   auto& wallet = coinCounter(o, "Coins", {.anchor = {1, 1}, .at = {-140, -44}, .size = {220, 56}});
   complete.CoinsUpdate = &wallet.object().add<CoinsStatus>();

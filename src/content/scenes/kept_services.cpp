@@ -75,8 +75,7 @@ void toast(eng::Engine& e) {
   PluginManager::hub().toastPopUp = &panel;
 }
 
-/// The device's stand-ins, drawn over the game by the overlay; the services' bridge finds them when
-/// it starts.
+/// The device's stand-ins, drawn over the game by the overlay.
 void devices(eng::Engine& e) {
   Object& o = e.create("Devices");
   e.keepAcrossLoads(o);
@@ -90,8 +89,8 @@ void composeKeptServices(eng::Engine& e) {
   if (languageSetup::langObj) return;
   languageTable(e);
   loader(e);
+  devices(e);  // before the services hub, whose adapter listens to the ad network
   toast(e);
-  devices(e);
   for (const char* kept : {"LanguageSetup", "Loader", "Toasts"})
     if (Object* o = e.find(kept)) e.keepAcrossLoads(*o);
 }

@@ -3,6 +3,7 @@
 
 #include "game/progress/player_pref_manager.h"
 #include "game/progress/store_manager.h"
+#include "game/services/plugin_manager.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ std::vector<int> Menu_Tarnwick::firstRunDays() {
   days[0] = 0;
   return days;
 }
+
+void Menu_Tarnwick::onStart() { PluginManager::RequestRewardedVideoAd(); }
 
 void Menu_Tarnwick::onCreate() {
   instance = this;

@@ -22,4 +22,5 @@ class Menu_Tarnwick : public eng::Behaviour {
 
  protected:
   void onCreate() override;
+  void onStart() override;
 };

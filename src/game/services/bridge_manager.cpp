@@ -26,10 +26,14 @@ void BridgeManager_Pellam::AddCoins(int addCoins, bool showToast) {
   CoinsAddedEvent.raise(total);
 }
 
-void BridgeManager_Pellam::MainThreadOnRewardedFinished(RewardType_Pellam placement) {
+void BridgeManager_Pellam::OnRewardVideoMiddleClosed() { PluginManager::RequestRewardedVideoAd(); }
+
+void BridgeManager_Pellam::MainThreadOnRewardedFinished() {
   auto& time = eng::engine().time();
   if (time.timeScale() == 0) time.setTimeScale(1);
-  switch (placement) {
+  PluginManager::RequestRewardedVideoAd();
+  PluginManager* hub = PluginManager::Instance.get();
+  switch (hub ? hub->RewardPlacement : RewardType_Pellam::Revive) {
     case RewardType_Pellam::WatchToResume:
       if (GameController* hub = GameController::Instance.get()) hub->ResetLevel();
       break;

@@ -11,8 +11,12 @@ class BridgeManager_Pellam {
   /// Raised with the new balance after AddCoins; nothing listens.
   static inline eng::Event<int> CoinsAddedEvent;
 
-  /// The payout of a finished video: the clock runs again, then the reward of its placement.
-  static void MainThreadOnRewardedFinished(RewardType_Pellam placement);
+  /// The payout of a finished video: the clock runs again, the next video is asked for, then the
+  /// reward of the placement that the hub holds.
+  static void MainThreadOnRewardedFinished();
+  /// A video closed before its reward pays nothing; the next one is asked for.
+  static void OnRewardVideoMiddleClosed();
+  static void OnNoRewardedVideoAdsFound() {}
   /// Adds to the stored balance directly, past the wallet, and says so in a toast.
   static void AddCoins(int addCoins, bool showToast);
   /// Puts a toast's words on the hub's toast panel.

@@ -1,14 +1,18 @@
-// The services hub as the level needs it: toasts, and rewarded videos that finish on the next frame.
+// The services hub: toasts, and the ad side, which walks the configuration's lists and asks the
+// one adapter for interstitials and rewarded videos.
 #include "game/services/plugin_manager.h"
 
 #include <spdlog/spdlog.h>
 
 #include "engine/frame/engine.h"
+#include "game/services/analytics.h"
 #include "game/services/back_stack.h"
 #include "game/services/device_bridge.h"
 #include "game/services/game_data_handler.h"
 #include "game/services/main_thread.h"
+#include "game/services/mediation_ads.h"
 #include "game/services/server_data_handler.h"
+#include "game/services/service_settings.h"
 #include "game/services/toast_popup.h"
 
 void PluginManager::ShowToast(const std::string& msg) {
@@ -24,9 +28,6 @@ void PluginManager::ShowToast(const std::string& msg) {
   panel->ShowToast();
 }
 
-void PluginManager::RequestInterstitial() {}
-void PluginManager::ShowLevelFailedInterstitialAd() {}
-void PluginManager::ShowLevelCompletedInterstitialAd() {}
 void PluginManager::MoreGames() {}
 
 PluginManager& PluginManager::hub() {
@@ -37,19 +38,171 @@ PluginManager& PluginManager::hub() {
   // The bridge before the back stack, which registers itself with it.
   kept.add<PellamLibHandler_Pellam>();
   kept.add<StackManager>();
-  // The services that later scenes reach through their instances live on the hub's object; the
-  // queue among them, since the downloads that it answers outlive every scene.
+  kept.add<MainThread>();
   kept.add<ServerDataHandler>();
   kept.add<GameDataHandler>();
-  kept.add<MainThread>();
+  auto& ads = kept.add<MediationAdsHandler>();
+  const ServiceSettings& settings = ServiceSettings::active;
+  ads.IntertistialID = settings.IntertistialID;
+  ads.RewardedVideoID = settings.RewardedVideoID;
+  ads.bannerID = settings.bannerID;
   return hub;
 }
 
-void PluginManager::ShowRewardedVideoAd(RewardType_Pellam placement) {
-  hub().finishedVideos_.push_back(placement);
+void PluginManager::RequestingServerData() {
+  if (ServerDataHandler* config = ServerDataHandler::Instance.get())
+    run(config->LoadServerData(isInternetAvailable, [this] { OnServerDataLoaded(); }));
 }
 
-void PluginManager::onFrame() {
-  for (RewardType_Pellam placement : std::exchange(finishedVideos_, {}))
-    if (rewardedFinished) rewardedFinished(placement);
+void PluginManager::OnServerDataLoaded() {
+  spdlog::info("the configuration is in");
+  if (std::exchange(rewardedAskedEarly_, false)) RequestRewardedVideoAd();
+}
+
+const BaseData* PluginManager::baseData() const {
+  const ServerDataHandler* config = ServerDataHandler::Instance.get();
+  return config && config->BaseData ? &*config->BaseData : nullptr;
+}
+
+void PluginManager::rotate(int& position, ADSHOWINGTYPE type, int backupCount, std::size_t entries,
+                           void (PluginManager::*request)(int)) {
+  ++position;
+  if (type == ADSHOWINGTYPE::BACKUP_ROTATIONAL && position >= backupCount) position = 0;
+  if (position >= static_cast<int>(entries)) position = 0;
+  (this->*request)(position);
+}
+
+void PluginManager::RequestInterstitial() {
+  PluginManager& h = hub();
+  const BaseData* data = h.baseData();
+  if (!data) return;
+  if (data->InterstitialAdsShowingType == ADSHOWINGTYPE::NORMAL)
+    h.RequestInterstitial(0);
+  else
+    h.RequestRotationInterstitialAd();
+}
+
+void PluginManager::RequestRotationInterstitialAd() {
+  const BaseData* data = baseData();
+  if (!data) return;
+  rotate(RotationInterstitialAdsPreference, data->InterstitialAdsShowingType,
+         data->BackupRotationalInterstitialAdsCount, data->InterstitialAds.size(),
+         &PluginManager::RequestInterstitial);
+}
+
+void PluginManager::RequestInterstitial(int index) {
+  const BaseData* data = baseData();
+  if (!data || (LoadedAd != ADS::NONE && LoadedAd != ADS::NEWREQUEST)) return;
+  LoadedAd = ADS::LOADING;
+  if (index < 0 || index >= static_cast<int>(data->InterstitialAds.size())) {
+    LoadedAd = ADS::NONE;
+    return;
+  }
+  RequestInterstitialIndex = index;
+  const ADS entry = data->InterstitialAds[static_cast<size_t>(index)];
+  if (entry == ADS::MEDIATION) {
+    if (MediationAdsHandler* ads = MediationAdsHandler::Instance.get()) ads->RequestInterstitial();
+  } else if (static_cast<int>(entry) < 1 || static_cast<int>(entry) > 6) {
+    // Neither the adapter nor a network: start again from the first entry, once.
+    LoadedAd = ADS::NEWREQUEST;
+    RequestInterstitialIndex = 0;
+    if (index != 0) RequestInterstitial(0);
+  }
+}
+
+void PluginManager::RequestRewardedVideoAd() {
+  PluginManager& h = hub();
+  const BaseData* data = h.baseData();
+  // Asked before the configuration is in (the first scene starts beside the hub): asked again
+  // when it comes.
+  if (!data) {
+    h.rewardedAskedEarly_ = true;
+    return;
+  }
+  if (data->RewardedAdsShowingType == ADSHOWINGTYPE::NORMAL)
+    h.RequestRewardedVideoAd(0);
+  else
+    h.RequestRotationRewardedAd();
+}
+
+void PluginManager::RequestRotationRewardedAd() {
+  const BaseData* data = baseData();
+  if (!data) return;
+  rotate(RotationRewardedAdsPreference, data->RewardedAdsShowingType, data->BackupRotationalRewardedAdsCount,
+         data->RewardVideoAds.size(), &PluginManager::RequestRewardedVideoAd);
+}
+
+void PluginManager::RequestRewardedVideoAd(int index) {
+  const BaseData* data = baseData();
+  if (!data || !isInternetAvailable) return;
+  if (LoadedRewardedAd != ADS::NONE && LoadedRewardedAd != ADS::NEWREQUEST) return;
+  LoadedRewardedAd = ADS::LOADING;
+  if (index < 0 || index >= static_cast<int>(data->RewardVideoAds.size())) {
+    LoadedRewardedAd = ADS::NONE;
+    return;
+  }
+  RewardedVideoAdIndex = index;
+  if (data->RewardVideoAds[static_cast<size_t>(index)] == ADS::MEDIATION)
+    if (MediationAdsHandler* ads = MediationAdsHandler::Instance.get()) ads->RequestRewardedVideo();
+}
+
+void PluginManager::ShowInterstialAd() {
+  if (!isInternetAvailable) return;
+  if (LoadedAd == ADS::MEDIATION)
+    if (MediationAdsHandler* ads = MediationAdsHandler::Instance.get()) ads->ShowInterstitial();
+  if (LoadedAd != ADS::LOADING) LoadedAd = ADS::NONE;
+}
+
+void PluginManager::ShowRewardedVideoAd(RewardType_Pellam placement) {
+  PluginManager& h = hub();
+  if (!h.isInternetAvailable) return ShowToast("Network Not Available");
+  if (h.LoadedRewardedAd != ADS::MEDIATION) return ShowToast("Please Wait Ad Loading");
+  h.RewardPlacement = placement;
+  const BaseData* data = h.baseData();
+  if (!data || h.RewardedVideoAdIndex >= static_cast<int>(data->RewardVideoAds.size())) return;
+  if (data->RewardVideoAds[static_cast<size_t>(h.RewardedVideoAdIndex)] == ADS::MEDIATION)
+    if (MediationAdsHandler* ads = MediationAdsHandler::Instance.get()) ads->ShowRewardedVideo();
+  if (h.LoadedRewardedAd != ADS::LOADING) h.LoadedRewardedAd = ADS::NONE;
+}
+
+eng::Routine PluginManager::afterLevel(float delay) {
+  if (!isInternetAvailable) co_return;
+  co_await eng::wait(delay);
+  ShowInterstialAd();
+}
+
+void PluginManager::ShowLevelCompletedInterstitialAd() {
+  PluginManager& h = hub();
+  const BaseData* data = h.baseData();
+  h.run(h.afterLevel(data ? data->AdsDelay.LevelCompletedDelay : 0));
+  AnalyticsHandler_Pellam::SetReachedPage(AnalyticsHandler_Pellam::Page::LC_page, 0);
+}
+
+void PluginManager::ShowPauseToHomeInterstitalAd() {
+  PluginManager& h = hub();
+  const BaseData* data = h.baseData();
+  h.run(h.afterLevel(data ? data->AdsDelay.LevelCompletedDelay : 0));
+  AnalyticsHandler_Pellam::SetReachedPage(AnalyticsHandler_Pellam::Page::Pause_To_Home, 0);
+}
+
+void PluginManager::ShowLevelFailedInterstitialAd() {
+  PluginManager& h = hub();
+  const BaseData* data = h.baseData();
+  const bool alternate = data && data->isalterAds;
+  if (!alternate || LevelFailCount % 2 == 0) {
+    if (alternate) spdlog::error("Level Failed Ad Called");
+    h.run(h.afterLevel(data ? data->AdsDelay.LevelFailedDelay : 0));
+    AnalyticsHandler_Pellam::SetReachedPage(AnalyticsHandler_Pellam::Page::LF_page, 0);
+  }
+  ++LevelFailCount;
+}
+
+void PluginManager::OnRewardedVideoFinished() {
+  MainThread::Call([] {
+    if (rewardedFinished) rewardedFinished();
+  });
+}
+
+void PluginManager::OnRewardVideoMiddleClosed() {
+  if (rewardedClosedEarly) rewardedClosedEarly();
 }

@@ -3,9 +3,9 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/scene/behaviour.h"
+#include "game/services/remote_config.h"
 
 /// What a rewarded video pays for.
 enum class RewardType_Pellam {
@@ -26,18 +26,48 @@ class PluginManager : public eng::Behaviour {
   /// The toast panel; without one, toasts go to the device's own.
   eng::Ref<eng::Object> toastPopUp;
 
+  /// Whether the game counts as online. Until the start-up's probe runs, the packaged
+  /// configuration, which needs no network, counts as online.
+  bool isInternetAvailable = true;
+
+  // The ad side: one interstitial and one rewarded video at a time, walked through the
+  // configuration's lists.
+  ADS LoadedAd = ADS::NONE, LoadedRewardedAd = ADS::NONE;
+  int RequestInterstitialIndex = 0, RewardedVideoAdIndex = 0;
+  RewardType_Pellam RewardPlacement = RewardType_Pellam::Revive;
+  static inline int RotationInterstitialAdsPreference = -1, RotationRewardedAdsPreference = -1;
+  static inline int LevelFailCount = 0;
+
   /// Shows `msg` as a toast over the game.
   static void ShowToast(const std::string& msg);
-  /// Preloads an interstitial, when the configuration asks for them (the packaged one doesn't).
+
+  // Entry points of the game, on the hub of the running game.
   static void RequestInterstitial();
+  static void RequestRewardedVideoAd();
   static void ShowLevelFailedInterstitialAd();
   static void ShowLevelCompletedInterstitialAd();
-  /// Shows a rewarded video for `placement`; its reward arrives on a later frame.
+  static void ShowPauseToHomeInterstitalAd();
+  /// Shows a rewarded video for `placement`; its reward arrives once it is watched to its end.
   static void ShowRewardedVideoAd(RewardType_Pellam placement);
   static void MoreGames();
+
+  void RequestInterstitial(int index);
+  void RequestRotationInterstitialAd();
+  void RequestRewardedVideoAd(int index);
+  void RequestRotationRewardedAd();
+  void ShowInterstialAd();
+  /// The adapter's outcomes of a closed video.
+  void OnRewardedVideoFinished();
+  void OnRewardVideoMiddleClosed();
+
+  /// Loads the two configuration documents (the packaged ones by default).
+  void RequestingServerData();
+  void OnServerDataLoaded();
+
   /// The game's own answer to a finished video, on the main thread: the per-game hook that pays
   /// its reward. The game sets it when it registers.
-  static inline std::function<void(RewardType_Pellam)> rewardedFinished;
+  static inline std::function<void()> rewardedFinished;
+  static inline std::function<void()> rewardedClosedEarly;
   /// The game's hook that puts a toast's words on the panel.
   static inline std::function<void(const std::string&)> toastContent;
 
@@ -46,8 +76,12 @@ class PluginManager : public eng::Behaviour {
 
  protected:
   void onCreate() override { Instance = this; }
-  void onFrame() override;
+  void onStart() override { RequestingServerData(); }
 
  private:
-  std::vector<RewardType_Pellam> finishedVideos_;
+  const BaseData* baseData() const;
+  void rotate(int& position, ADSHOWINGTYPE type, int backupCount, std::size_t entries,
+              void (PluginManager::*request)(int));
+  eng::Routine afterLevel(float delay);
+  bool rewardedAskedEarly_ = false;
 };
