@@ -56,9 +56,7 @@ void SkipLevel_TW::SkipSuccess() {
   Close();
   if (GameController* hub = gameControllerRef.get()) hub->UnlockNextLevel();
   // The world's newest open level rises as a finish would raise it, with no stars.
-  const int level = LevelsManager::levelToLoad + 1;
-  if (level == PlayerPrefManager::getIntVal(worldKey(), 1) && level < kLevelsInWorld)
-    PlayerPrefManager::setIntVal(worldKey(), level + 1);
+  if (worthSkipping()) PlayerPrefManager::setIntVal(worldKey(), LevelsManager::levelToLoad + 2);
   if (LevelComplte_Tarnwick* complete = levelCompRef.get()) complete->NextLevel();
 }
 

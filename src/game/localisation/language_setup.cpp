@@ -8,26 +8,11 @@
 
 #include "engine/frame/engine.h"
 #include "engine/store/preferences.h"
+#include "game/localisation/language_table.h"
 
 namespace {
 
 constexpr const char* kSelectedLanguage = "selectedLanguage";
-
-std::vector<std::string> cells(std::string_view row) {
-  std::vector<std::string> out;
-  size_t from = 0;
-  while (true) {
-    const size_t tab = row.find('\t', from);
-    out.emplace_back(row.substr(from, tab == std::string_view::npos ? std::string_view::npos : tab - from));
-    if (tab == std::string_view::npos) return out;
-    from = tab + 1;
-  }
-}
-
-std::string lower(std::string s) {
-  std::ranges::transform(s, s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
 
 /// A row as the table holds it: a carriage return from a table saved on another system goes.
 std::string_view cleanRow(std::string_view row) {
@@ -41,17 +26,12 @@ void languageSetup::onCreate() {
   eng::engine().keepAcrossLoads(object().root());
   langObj = this;
   AllDataInRows.clear();
-  size_t from = 0;
-  while (from <= tableText.size()) {
-    const size_t end = std::min(tableText.find('\n', from), tableText.size());
-    AllDataInRows.emplace_back(cleanRow(std::string_view(tableText).substr(from, end - from)));
-    from = end + 1;
-  }
+  for (const std::string& row : tableRows(tableText)) AllDataInRows.emplace_back(cleanRow(row));
   const std::string chosen = SelectedLanguage();
   languagesList.clear();
   if (!AllDataInRows.empty()) {
-    const auto header = cells(AllDataInRows[0]);
-    for (size_t i = 1; i < header.size(); ++i) languagesList.push_back(lower(header[i]));
+    const auto header = tableCells(AllDataInRows[0]);
+    for (size_t i = 1; i < header.size(); ++i) languagesList.push_back(lowerCased(header[i]));
   }
   setLanguage(chosen);
 }
@@ -69,7 +49,7 @@ std::string languageSetup::SelectedLanguage() {
 
 void languageSetup::setLanguage(const std::string& localLang) {
   index = -1;
-  const std::string wanted = lower(localLang);
+  const std::string wanted = lowerCased(localLang);
   for (size_t p = 0; p < languagesList.size(); ++p) {
     if (languagesList[p] == wanted) {
       index = static_cast<int>(p) + 1;
@@ -84,7 +64,7 @@ void languageSetup::setLanguage(const std::string& localLang) {
   for (size_t r = 1; r < AllDataInRows.size(); ++r) {
     // An empty row (the one after a final line feed) holds nothing to load; it ends nothing.
     if (AllDataInRows[r].empty()) continue;
-    const auto row = cells(AllDataInRows[r]);
+    const auto row = tableCells(AllDataInRows[r]);
     if (static_cast<size_t>(index) >= row.size() || texts.contains(row[0])) {
       spdlog::error("language table: row {} has no text for column {} or repeats its key", r + 1, index);
       AllAttributes = std::move(texts);
@@ -112,6 +92,6 @@ std::string languageSetup::text(std::string_view key) {
 }
 
 std::string languageSetup::localised(std::string_view english) {
-  const std::string found = text(lower(std::string(english)));
+  const std::string found = text(lowerCased(std::string(english)));
   return found.empty() ? std::string(english) : found;
 }

@@ -8,15 +8,11 @@
 #include "engine/scene/object.h"
 #include "engine/ui/label.h"
 #include "game/localisation/language_setup.h"
+#include "game/localisation/language_table.h"
 
 namespace {
 
 constexpr float kRefreshDelay = 0.5f;  // s after a change of language, or an enable with needDelay
-
-std::string lower(std::string s) {
-  std::ranges::transform(s, s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
 
 }  // namespace
 
@@ -46,7 +42,7 @@ void setLanguageText::setText() {
   languageSetup* table = languageSetup::langObj.get();
   eng::ui::Text* text = txtRef.get();
   if (!table || !text) return;
-  std::string found = table->getTxtFromXml(lower(txtAttribute));
+  std::string found = table->getTxtFromXml(lowerCased(txtAttribute));
   // A key missing from the table keeps the text the object had, in every language.
   if (found.empty()) return;
   std::ranges::replace(found, '_', '\n');

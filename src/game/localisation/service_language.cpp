@@ -10,22 +10,11 @@
 #include "engine/store/preferences.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/localisation/language_table.h"
 
 namespace {
 
 constexpr const char* kLanguageIndex = "LanguageIndex";
-
-std::vector<std::string> split(std::string_view text, char at) {
-  std::vector<std::string> parts;
-  size_t from = 0;
-  while (true) {
-    const size_t end = text.find(at, from);
-    parts.emplace_back(
-        text.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from));
-    if (end == std::string_view::npos) return parts;
-    from = end + 1;
-  }
-}
 
 std::string upperTrimmed(std::string s) {
   const auto space = [](unsigned char c) { return std::isspace(c) != 0; };
@@ -47,15 +36,15 @@ std::string Language::ValueOfKey(std::string_view key) const {
 
 void TextReader::onCreate() {
   eng::engine().keepAcrossLoads(object().root());
-  const auto rows = split(allLangCombinedText, '\n');
+  const auto rows = tableRows(allLangCombinedText);
   if (rows.empty() || rows[0].empty()) return;
-  const auto header = split(rows[0], '\t');
+  const auto header = tableCells(rows[0]);
   const size_t first = allLanguages.size();
   numberOfLanguages = static_cast<int>(header.size()) - 1;
   for (size_t i = 1; i < header.size(); ++i) allLanguages.push_back({upperTrimmed(header[i]), {}});
   for (size_t r = 1; r < rows.size(); ++r) {
     if (rows[r].empty()) continue;
-    const auto cells = split(rows[r], '\t');
+    const auto cells = tableCells(rows[r]);
     // A short row, or a key already there, ends the load: what came before stays.
     if (cells.size() < header.size()) return;
     for (size_t j = 0; j + 1 < header.size(); ++j) {
