@@ -44,6 +44,15 @@ void PellamLibHandler_Pellam::ShowAlertDialog(const std::string& msg, const std:
   if (device::Companion* c = companion()) c->showAlertDialog(kProductName, msg, yes, no, false);
 }
 
+bool PellamLibHandler_Pellam::IsGameAlreadyInstalled(const std::string& packageName) {
+  device::Companion* c = companion();
+  return c && c->isAppInstalled(packageName);
+}
+
+void PellamLibHandler_Pellam::OpenURL(const std::string& link) {
+  if (device::Companion* c = companion()) c->openLink(link);
+}
+
 void PellamLibHandler_Pellam::AlertCallback(std::string eventName) {
   if (nativeDialogType == NativeDialogType::EXITPAGE && eventName == "yes") eng::engine().requestQuit();
 }

@@ -42,6 +42,10 @@ class PellamLibHandler_Pellam : public eng::Behaviour {
   void DismissLoading();
   void ShowAlertDialog(const std::string& msg, const std::string& yes, const std::string& no,
                        NativeDialogType type);
+  /// Whether the app with the store id `packageName` is on the device.
+  bool IsGameAlreadyInstalled(const std::string& packageName);
+  /// Opens a store or web link through the device.
+  void OpenURL(const std::string& link);
   /// The companion's answer to a dialog: "yes" or "no".
   void AlertCallback(std::string eventName);
 

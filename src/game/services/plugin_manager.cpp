@@ -9,6 +9,7 @@
 #include "game/services/back_stack.h"
 #include "game/services/device_bridge.h"
 #include "game/services/game_data_handler.h"
+#include "game/services/house_ad.h"
 #include "game/services/main_thread.h"
 #include "game/services/mediation_ads.h"
 #include "game/services/server_data_handler.h"
@@ -28,8 +29,6 @@ void PluginManager::ShowToast(const std::string& msg) {
   panel->ShowToast();
 }
 
-void PluginManager::MoreGames() {}
-
 PluginManager& PluginManager::hub() {
   if (Instance) return *Instance;
   eng::Object& kept = eng::engine().create("PluginManager");
@@ -41,6 +40,7 @@ PluginManager& PluginManager::hub() {
   kept.add<MainThread>();
   kept.add<ServerDataHandler>();
   kept.add<GameDataHandler>();
+  kept.add<PellamAdHandler_Pellam>();
   auto& ads = kept.add<MediationAdsHandler>();
   const ServiceSettings& settings = ServiceSettings::active;
   ads.IntertistialID = settings.IntertistialID;
@@ -58,6 +58,8 @@ void PluginManager::OnServerDataLoaded() {
   spdlog::info("the configuration is in");
   if (std::exchange(rewardedAskedEarly_, false)) RequestRewardedVideoAd();
 }
+
+void PluginManager::OnPellamAdLoaded() { eng::engine().loadScene(MenuAdHandler_Pellam::kSceneName); }
 
 const BaseData* PluginManager::baseData() const {
   const ServerDataHandler* config = ServerDataHandler::Instance.get();

@@ -49,6 +49,7 @@ class PluginManager : public eng::Behaviour {
   static void ShowPauseToHomeInterstitalAd();
   /// Shows a rewarded video for `placement`; its reward arrives once it is watched to its end.
   static void ShowRewardedVideoAd(RewardType_Pellam placement);
+  /// The maker's other games in the store: one game's page, or the publisher's list.
   static void MoreGames();
 
   void RequestInterstitial(int index);
@@ -63,6 +64,8 @@ class PluginManager : public eng::Behaviour {
   /// Loads the two configuration documents (the packaged ones by default).
   void RequestingServerData();
   void OnServerDataLoaded();
+  /// The house-ad step of start-up is done: on to the house-ad scene.
+  void OnPellamAdLoaded();
 
   /// The game's own answer to a finished video, on the main thread: the per-game hook that pays
   /// its reward. The game sets it when it registers.
