@@ -6,6 +6,7 @@
 #include "content/effects/effect_templates.h"
 #include "content/levels/campaign_levels.h"
 #include "content/pickups/pickup_templates.h"
+#include "content/scenes/base_scene.h"
 #include "content/scenes/in_game_new.h"
 #include "content/scenes/main_menu.h"
 #include "engine/frame/engine.h"
@@ -69,6 +70,7 @@ void registerGame(eng::Engine& engine) {
   registerCampaignLevels(engine);
   registerInGameNew(engine);
   registerMainMenu(engine);
+  registerBaseScene(engine);
 }
 
 }  // namespace content

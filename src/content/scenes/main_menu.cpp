@@ -3,6 +3,7 @@
 
 #include "content/levels/campaign_levels.h"
 #include "content/scenes/kept_services.h"
+#include "content/services/more_games_widgets.h"
 #include "content/ui/theme.h"
 #include "engine/frame/engine.h"
 #include "engine/render/camera.h"
@@ -33,10 +34,14 @@ void compose(eng::Engine& e) {
   eng::Object& title = canvas(e, "Title", 0);
   label(title, "GameTitle", "gametitle", {.at = {0, 40}, .size = {900, 120}}, TextKind::Title, 104,
         colour::kAction);
+  composeMoreGames(e);
 }
 
 }  // namespace
 
-void registerMainMenu(eng::Engine& engine) { engine.registerScene("MainMenu", compose); }
+void registerMainMenu(eng::Engine& engine) {
+  registerMoreGames(engine);
+  engine.registerScene("MainMenu", compose);
+}
 
 }  // namespace content

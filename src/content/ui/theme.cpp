@@ -162,6 +162,12 @@ eng::ui::Button& button(Object& parent, std::string name, const Place& place, Bu
   return b;
 }
 
+eng::ui::Button& tapArea(Object& parent, std::string name, const Place& place, eng::Callback<> onClick) {
+  auto& b = placed<eng::ui::Button>(parent, std::move(name), place);
+  b.onClick = std::move(onClick);
+  return b;
+}
+
 Object& page(Object& canvasObject, std::string name) {
   Object& o = group(canvasObject, std::move(name), fill());
   o.setActive(false);

@@ -97,6 +97,9 @@ struct ButtonSpec {
 /// A slanted button on its lip, with an icon, words or both.
 eng::ui::Button& button(eng::Object& parent, std::string name, const Place& place, ButtonSpec spec);
 
+/// A place with nothing drawn that answers a tap: a picture that is a link.
+eng::ui::Button& tapArea(eng::Object& parent, std::string name, const Place& place, eng::Callback<> onClick);
+
 /// A page: a whole-screen group, hidden until it is opened.
 eng::Object& page(eng::Object& canvas, std::string name);
 /// The red banner with checkered ends and a title from the language table.
