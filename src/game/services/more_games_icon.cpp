@@ -67,6 +67,8 @@ void type3Script::onStart() {
   const eng::vec3 at = object().local().position;
   posX = at.x;
   posY = at.y - kDrop * unit;
+  if (type3Spark1) corner1_ = type3Spark1->local().position;
+  if (type3Spark2) corner2_ = type3Spark2->local().position;
   scaleOut();
   sparkMoveSpeed = 1;
   moveTo1();
@@ -85,14 +87,12 @@ void type3Script::scaleIn() {
 
 void type3Script::sparks(bool alongX, float first, float second, float seconds) {
   const float origin = alongX ? posX : posY;
-  const auto to = [&](eng::Ref<eng::Object>& spark, float offset) {
-    if (!spark) return;
-    eng::tween::MoveArgs args{.time = seconds, .ease = Ease::Linear, .local = true};
-    (alongX ? args.x : args.y) = origin + offset * unit;
-    eng::tween::moveTo(*spark, args);
+  const auto to = [&](eng::Ref<eng::Object>& spark, eng::vec3& corner, float offset) {
+    (alongX ? corner.x : corner.y) = origin + offset * unit;
+    if (spark) eng::tween::moveTo(*spark, {.position = corner, .time = seconds, .ease = Ease::Linear, .local = true});
   };
-  to(type3Spark1, first);
-  to(type3Spark2, second);
+  to(type3Spark1, corner1_, first);
+  to(type3Spark2, corner2_, second);
 }
 
 void type3Script::moveTo1() {

@@ -71,6 +71,9 @@ class type3Script : public eng::Behaviour {
  private:
   /// Both sparks along one axis: to `first` and `second` units from the reference point.
   void sparks(bool alongX, float first, float second, float seconds);
+  /// Where each spark is headed. Each leg tweens to the whole corner, because a leg that starts
+  /// replaces the one before in the frame that would have finished it.
+  eng::vec3 corner1_{0}, corner2_{0};
 };
 
 /// The button's own picture steps through five.
