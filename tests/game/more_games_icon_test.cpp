@@ -95,10 +95,8 @@ TEST_F(MoreGamesIconTest, TheSparksRunRoundTheRectangleAndTheIconPulses) {
   };
   // The object stands at (0, 0): the rectangle's corners are x -1.18 and 1.13, y -0.42 and 0.35.
   const Stand stands[] = {
-      {1.0f, -1.18f, 0, 1.13f, 0},
-      {1.5f, -1.18f, -0.42f, 1.13f, -0.42f},
-      {2.5f, 1.13f, -0.42f, -1.18f, -0.42f},
-      {3.0f, 1.13f, 0.35f, -1.18f, 0.35f},
+      {1.0f, -1.18f, 0, 1.13f, 0},           {1.5f, -1.18f, -0.42f, 1.13f, -0.42f},
+      {2.5f, 1.13f, -0.42f, -1.18f, -0.42f}, {3.0f, 1.13f, 0.35f, -1.18f, 0.35f},
       {4.0f, -1.18f, 0.35f, 1.13f, 0.35f},
   };
   // Within a frame's travel: the next leg may have begun in the frame that ends this one.

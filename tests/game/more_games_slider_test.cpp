@@ -59,7 +59,8 @@ struct MoreGamesTest : PromotionFixture {
     return texture ? texture->size().x - sideOf(0) : -1;
   }
   int bannerFile(int item) {
-    const auto& texture = slider().items[static_cast<size_t>(item)]->get<SliderView_Item_pellam>()->banner->texture;
+    const auto& texture =
+        slider().items[static_cast<size_t>(item)]->get<SliderView_Item_pellam>()->banner->texture;
     return texture ? texture->size().x - sideOf(0) : -1;
   }
   std::size_t backEntries() { return PellamLibHandler_Pellam::Instance->StackManager->pages.size(); }
@@ -128,7 +129,8 @@ TEST_F(MoreGamesTest, OfflineWithOneGameInstalledBothShowOnlyTheOtherTwo) {
   EXPECT_EQ(bannerFile(0), 0);
   EXPECT_EQ(bannerFile(1), 2);
   const std::vector<bool> dots = {true, true, false, false};
-  for (std::size_t i = 0; i < dots.size(); ++i) EXPECT_EQ(handler().Dots[i]->object().activeSelf(), dots[i]) << i;
+  for (std::size_t i = 0; i < dots.size(); ++i)
+    EXPECT_EQ(handler().Dots[i]->object().activeSelf(), dots[i]) << i;
   // It opens at the icon's game, whose dot is lit.
   EXPECT_EQ(bannerFile(slider().ShowingItem), iconFile());
   EXPECT_EQ(handler().Dots[static_cast<size_t>(slider().ShowingItem)]->texture, slider().CheckedImage);
@@ -144,7 +146,11 @@ TEST_F(MoreGamesTest, SwipesChooseTheNextOrPreviousItemAndSetTheRowsSpeed) {
   };
   const Case cases[] = {
       {"a quick flick to the left on the last item wraps to the first", 2, {800, 700, 600}, 0, 100},
-      {"a slow drag right past a quarter of the screen, at rest at its end", 1, {300, 400, 500, 640, 640}, 0, 50},
+      {"a slow drag right past a quarter of the screen, at rest at its end",
+       1,
+       {300, 400, 500, 640, 640},
+       0,
+       50},
       {"a shorter one keeps the item", 1, {300, 400, 500, 600, 600}, 1, 50},
       {"a flick of 250 px in its last frame", 0, {900, 650}, 1, 100},
       {"a flick of 10 px", 0, {900, 890}, 1, 50},

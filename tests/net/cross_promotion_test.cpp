@@ -29,8 +29,8 @@ struct CrossPromotionTest : PromotionFixture {
     promote(2);
   }
   void promote(int version) {
-    common().MiniMoreGames = {.isEnabled = true, .folderLocation = server.url("/promo/"), .miniGamesPkg = kSet,
-                              .version = version};
+    common().MiniMoreGames = {
+        .isEnabled = true, .folderLocation = server.url("/promo/"), .miniGamesPkg = kSet, .version = version};
   }
   std::string banner(int i) { return fileText(folder.path() / bannerFileName(i)); }
   std::string icon(int i) { return fileText(folder.path() / iconFileName(i)); }
@@ -80,14 +80,17 @@ struct Break {
 const Break kBreaks[] = {
     {"NotFound", [](nettest::LoopbackServer& s, const std::string& p) { s.fail(p, 404); }},
     {"ServerError", [](nettest::LoopbackServer& s, const std::string& p) { s.fail(p, 500); }},
-    {"HangsPastTheTimeLimit", [](nettest::LoopbackServer& s, const std::string& p) { s.hang(p); },
+    {"HangsPastTheTimeLimit",
+     [](nettest::LoopbackServer& s, const std::string& p) { s.hang(p); },
      {.timeout = 0.5f}},
-    {"CutShort", [](nettest::LoopbackServer& s, const std::string& p) { s.cutShort(p, std::string(500, 'p')); }},
+    {"CutShort",
+     [](nettest::LoopbackServer& s, const std::string& p) { s.cutShort(p, std::string(500, 'p')); }},
     {"NoiseInsteadOfAPicture",
      [](nettest::LoopbackServer& s, const std::string& p) { s.serve(p, std::string(2000, '\x13')); }},
     {"AHugePictureInAFewBytes",
      [](nettest::LoopbackServer& s, const std::string& p) { s.serve(p, hugePictureHeader(15000)); }},
-    {"MoreBytesThanAllowed", [](nettest::LoopbackServer& s, const std::string& p) { s.endless(p); },
+    {"MoreBytesThanAllowed",
+     [](nettest::LoopbackServer& s, const std::string& p) { s.endless(p); },
      {.maxBytes = 64 * 1024}},
 };
 

@@ -27,8 +27,8 @@ struct HouseAdTest : PromotionFixture {
 
   HouseAdTest() { advertise(server.url("/ad/landscape.png"), kGame); }
   void advertise(const std::string& landscape, const std::string& package) {
-    common().MenuAd.PellamAd = {.Landscape_Link = landscape, .Portrait_Link = server.url("/ad/portrait.png"),
-                                .PackageName = package};
+    common().MenuAd.PellamAd = {
+        .Landscape_Link = landscape, .Portrait_Link = server.url("/ad/portrait.png"), .PackageName = package};
     base().MenuAds = {ADS::PELLAM};
   }
   void setDay(int day) {
@@ -189,7 +189,8 @@ TEST_P(HouseAdFailureTest, LeavesTheEarlierPictureWholeWritesNoKeyAndStillReache
   EXPECT_EQ(fileText(adFile), earlier);
   EXPECT_EQ(keys(), "- -");
   for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-    EXPECT_EQ(entry.path().string().find(".fetched"), std::string::npos) << entry.path() << " was left behind";
+    EXPECT_EQ(entry.path().string().find(".fetched"), std::string::npos)
+        << entry.path() << " was left behind";
   // The earlier picture is still the one shown, and the way on is open.
   frames(3);
   EXPECT_TRUE(shows(kPanel));
@@ -207,16 +208,24 @@ TEST_F(HouseAdTest, WithNoPictureOrTheGameInstalledOrTheAdExcludedTheSceneGoesSt
   };
   const Case cases[] = {
       {"no picture file", [&] { std::filesystem::remove(adFile); }},
-      {"a file that is no picture", [&] { storetest::writeBytes(adFile, {broken.begin(), broken.end()}); }},
+      {"a file that is no picture",
+       [&] {
+         storetest::writeBytes(adFile, {broken.begin(), broken.end()});
+       }},
       {"the advertised game installed", [&] { recordLinks({kGame}); }},
-      {"this game excluded", [&] { common().MenuAd.excludeMenuAds = {MenuAdHandler_Pellam::kApplicationId}; }},
-      {"the other network first, then ours, but no picture", [&] {
+      {"this game excluded",
+       [&] { common().MenuAd.excludeMenuAds = {MenuAdHandler_Pellam::kApplicationId}; }},
+      {"the other network first, then ours, but no picture",
+       [&] {
          base().MenuAds = {ADS::ADMOB, ADS::PELLAM};
          std::filesystem::remove(adFile);
        }},
       {"only the other network", [&] { base().MenuAds = {ADS::ADMOB}; }},
       {"an empty list", [&] { base().MenuAds = {}; }},
-      {"an entry of another kind first", [&] { base().MenuAds = {ADS::VUNGLE, ADS::PELLAM}; }},
+      {"an entry of another kind first",
+       [&] {
+         base().MenuAds = {ADS::VUNGLE, ADS::PELLAM};
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -94,14 +94,14 @@ struct PromotionFixture : testing::Test {
 
   /// The device: these games count as installed, and a link opened is only noted.
   void recordLinks(std::vector<std::string> installed) {
-    device::Devices::Instance->companion = std::make_unique<device::LocalCompanion>(device::LocalCompanionSetup{
-        .storePage = kStorePage,
-        .opener =
-            [opened = opened](const std::string& link) {
-              opened->push_back(link);
-              return true;
-            },
-        .installedApps = std::move(installed)});
+    device::Devices::Instance->companion = std::make_unique<device::LocalCompanion>(
+        device::LocalCompanionSetup{.storePage = kStorePage,
+                                    .opener =
+                                        [opened = opened](const std::string& link) {
+                                          opened->push_back(link);
+                                          return true;
+                                        },
+                                    .installedApps = std::move(installed)});
   }
 
   CommonData& common() { return *ServerDataHandler::Instance->CommonData; }
@@ -115,7 +115,8 @@ struct PromotionFixture : testing::Test {
   bool frameUntil(Done done, float limit = kPatience) {
     const auto began = std::chrono::steady_clock::now();
     while (!done()) {
-      if (std::chrono::duration<float>(std::chrono::steady_clock::now() - began).count() > limit) return false;
+      if (std::chrono::duration<float>(std::chrono::steady_clock::now() - began).count() > limit)
+        return false;
       engine.frame();
       if (engine.http().inFlight() > 0) engine.http().awaitAnswer(0.02f);
     }

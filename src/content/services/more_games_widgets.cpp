@@ -26,22 +26,23 @@ using namespace ui;
 
 constexpr const char* kItemTemplate = "MoreGamesItem";
 constexpr int kOrder = 15;  // over the menu's pages, under the toasts and the loader
-constexpr vec2 kIconSize{150, 150};
-constexpr vec2 kCaptionSize{184, 48};
-constexpr float kCaptionY = -92;     // px below the icon's middle
-constexpr float kSparkSize = 34;     // px
+constexpr vec2 kIconSize{160, 160};
+constexpr vec2 kCaptionSize{214, 52};
+constexpr float kCaptionY = -92;  // px below the side group's middle
+constexpr float kSparkSize = 34;  // px
 constexpr vec2 kPanelSize{1000, 600};
-constexpr vec2 kWindow{900, 420};    // px, one banner
+constexpr vec2 kWindow{900, 420};  // px, one banner
 constexpr vec2 kArrowButton{96, 96};
-constexpr int kDots = 8;             // the most games a set may show
-constexpr float kDotSize = 34;       // px
-constexpr float kDotStep = 42;       // px between dots' middles
-constexpr float kButtonLip = 7;      // px, as the theme's buttons stand on their lip
+constexpr int kDots = 8;         // the most games a set may show
+constexpr float kDotSize = 34;   // px
+constexpr float kDotStep = 42;   // px between dots' middles
+constexpr float kButtonLip = 7;  // px, as the theme's buttons stand on their lip
 
 /// Words given by the code on a themed button, in the theme's capitals.
 void buttonWords(eng::ui::Button& b, vec2 size, std::string words, vec4 ink) {
   const float face = size.y - kButtonLip;
-  auto& text = label(b.object(), "Label", "", {.at = {-face * 0.3f, kButtonLip / 2}, .size = {size.x - face, face * 0.8f}},
+  auto& text = label(b.object(), "Label", "",
+                     {.at = {-face * 0.3f, kButtonLip / 2}, .size = {size.x - face, face * 0.8f}},
                      TextKind::Heading, face * 0.5f, ink);
   text.style.wrap = false;
   text.text = std::move(words);
@@ -59,14 +60,17 @@ void item(Object& root) {
   banner.colour = vec4(0);  // shows nothing until its picture comes
   view.banner = &banner;
   const vec2 size{250, 84};
-  auto& get = button(frame, "GetButton", {.anchor = {1, 0}, .at = {-size.x / 2 - 24, size.y / 2 + 20}, .size = size},
-                     {.kind = ButtonKind::Action, .icon = "icon_next", .onClick = {&view, &SliderView_Item_pellam::DownloadNow}});
+  auto& get =
+      button(frame, "GetButton", {.anchor = {1, 0}, .at = {-size.x / 2 - 24, size.y / 2 + 20}, .size = size},
+             {.kind = ButtonKind::Action,
+              .icon = "icon_next",
+              .onClick = {&view, &SliderView_Item_pellam::DownloadNow}});
   if (Object* icon = get.object().find("Icon")) icon->setLocalPosition({size.x / 2 - 44, kButtonLip / 2, 0});
   buttonWords(get, size, "GET IT", colour::kInk);
 }
 
 void sideIcon(Object& root, SliderMenuAdHandler& handler) {
-  Object& side = group(root, "MoreGamesSide", {.anchor = {0, 0.5f}, .at = {118, 40}, .size = {200, 260}});
+  Object& side = group(root, "MoreGamesSide", {.anchor = {0, 0.5f}, .at = {150, 40}, .size = {220, 270}});
   Object& icon = group(side, "MoreGamesIcon", {.at = {0, 20}, .size = kIconSize});
   auto& tap = tapArea(icon, "Tap", fill(), {&handler, &SliderMenuAdHandler::OnIconClick});
   plate(tap.object(), "Shadow", "shadow", fill(-20), vec4(1, 1, 1, 0.7f));
@@ -77,15 +81,19 @@ void sideIcon(Object& root, SliderMenuAdHandler& handler) {
 
   Object& caption = group(side, "Caption", {.at = {0, kCaptionY}, .size = kCaptionSize});
   plate(caption, "Plate", "counter", fill(), vec4(1, 1, 1, 0.95f)).slant = kSlant;
-  auto& tiles = picture(caption, "Tiles", "icon_more_games", {.anchor = {0, 0.5f}, .at = {28, 0}, .size = vec2(36)});
+  auto& tiles =
+      picture(caption, "Tiles", "icon_more_games", {.anchor = {0, 0.5f}, .at = {34, 0}, .size = vec2(40)});
   tiles.object().add<Moregamesanim>();
-  auto& words = label(caption, "Words", "", {.at = {20, 0}, .size = {kCaptionSize.x - 60, 34}}, TextKind::Heading, 24);
+  auto& words =
+      label(caption, "Words", "", {.at = {26, 0}, .size = {kCaptionSize.x - 80, 36}}, TextKind::Heading, 26);
   words.style.wrap = false;
   words.text = "MORE GAMES";
 
   // Two sparks run round the caption, on opposite sides of it.
-  auto& spark1 = picture(side, "Spark1", "glow", {.at = {0, kCaptionY}, .size = vec2(kSparkSize)}, colour::kAction);
-  auto& spark2 = picture(side, "Spark2", "glow", {.at = {0, kCaptionY}, .size = vec2(kSparkSize)}, colour::kAction);
+  auto& spark1 =
+      picture(side, "Spark1", "glow", {.at = {0, kCaptionY}, .size = vec2(kSparkSize)}, colour::kAction);
+  auto& spark2 =
+      picture(side, "Spark2", "glow", {.at = {0, kCaptionY}, .size = vec2(kSparkSize)}, colour::kAction);
   spark1.blend = spark2.blend = eng::Blend::Additive;
   auto& lap = caption.add<type3Script>();
   lap.unit = kCaptionSize.x / (type3Script::kRight - type3Script::kLeft);
@@ -125,6 +133,7 @@ void slider(Object& root, SliderMenuAdHandler& handler) {
   view.itemWidth = kWindow.x;
   view.CheckedImage = pictureTexture("star");
   view.UnCheckedImage = pictureTexture("star_slot");
+  view.dotStep = kDotStep;
 
   for (auto [name, side, key, icon] : {std::tuple{"LeftArrow", -1.0f, Key::Left, "icon_back"},
                                        std::tuple{"RightArrow", 1.0f, Key::Right, "icon_next"}}) {
@@ -137,12 +146,15 @@ void slider(Object& root, SliderMenuAdHandler& handler) {
   }
   for (int i = 0; i < kDots; ++i) {
     const float x = (static_cast<float>(i) - (kDots - 1) / 2.0f) * kDotStep;
-    auto& dot = picture(panel, "Dot" + std::to_string(i), "star_slot", {.anchor = {0.5f, 0}, .at = {x, 44}, .size = vec2(kDotSize)});
+    auto& dot = picture(panel, "Dot" + std::to_string(i), "star_slot",
+                        {.anchor = {0.5f, 0}, .at = {x, 44}, .size = vec2(kDotSize)});
     dot.object().setActive(false);
     handler.Dots.emplace_back(&dot);
   }
   button(panel, "CloseButton", {.anchor = {1, 1}, .at = {-20, -10}, .size = {88, 80}},
-         {.kind = ButtonKind::Secondary, .icon = "icon_close", .onClick = {&handler, &SliderMenuAdHandler::OnSliderAdClose}});
+         {.kind = ButtonKind::Secondary,
+          .icon = "icon_close",
+          .onClick = {&handler, &SliderMenuAdHandler::OnSliderAdClose}});
   handler.SliderMenuAd = &page;
 }
 

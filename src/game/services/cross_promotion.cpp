@@ -27,7 +27,8 @@ PromotionLinks promotionLinks(std::string_view folderLocation, std::string_view 
   return {.banner = base + (portrait ? ".jpg" : "_L.jpg"), .icon = base + "_I.png"};
 }
 
-DownloadMiniGamesTask::DownloadMiniGamesTask(std::string link, std::string icon, std::string pkg, int fileIndex)
+DownloadMiniGamesTask::DownloadMiniGamesTask(std::string link, std::string icon, std::string pkg,
+                                             int fileIndex)
     : link(std::move(link)), icon(std::move(icon)), pkg(std::move(pkg)), fileIndex(fileIndex) {}
 
 void DownloadMiniGamesTask::start(std::weak_ptr<CrossPromotionRun> run, const PictureLimits& limits) {
@@ -82,7 +83,8 @@ eng::Routine PellamAdHandler_Pellam::DownloadMiniMoreGames() {
       spdlog::warn("the promoted game at {} has no store id or address that can be used", i);
       continue;
     }
-    const PromotionLinks links = promotionLinks(promoted.folderLocation, pkg, ServiceSettings::active.isPotraitGame);
+    const PromotionLinks links =
+        promotionLinks(promoted.folderLocation, pkg, ServiceSettings::active.isPotraitGame);
     run(DownloadNewImage(links.banner, links.icon, pkg, i));
     co_await eng::nextFrame();
   }
@@ -90,7 +92,8 @@ eng::Routine PellamAdHandler_Pellam::DownloadMiniMoreGames() {
 
 eng::Routine PellamAdHandler_Pellam::DownloadNewImage(std::string link, std::string icon, std::string pkg,
                                                       int fileIndex) {
-  auto task = std::make_shared<DownloadMiniGamesTask>(std::move(link), std::move(icon), std::move(pkg), fileIndex);
+  auto task =
+      std::make_shared<DownloadMiniGamesTask>(std::move(link), std::move(icon), std::move(pkg), fileIndex);
   if (crossPromotion_) {
     crossPromotion_->add(task);
     task->start(crossPromotion_, promotionLimits);

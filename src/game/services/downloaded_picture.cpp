@@ -73,14 +73,15 @@ std::shared_ptr<eng::Texture> readPicture(const std::string& path, const Picture
     spdlog::info("no picture from {}: {}", path, error);
     return nullptr;
   }
-  auto texture = std::make_shared<eng::Texture>(std::move(image),
-                                                eng::TextureOptions{.wrap = eng::Wrap::Clamp, .mipmaps = false});
+  auto texture = std::make_shared<eng::Texture>(
+      std::move(image), eng::TextureOptions{.wrap = eng::Wrap::Clamp, .mipmaps = false});
   texture->name = path;
   return texture;
 }
 
 std::shared_ptr<eng::HttpRequest> downloadPicture(const std::string& url, const std::string& path,
-                                                  std::function<void(bool)> done, const PictureLimits& limits) {
+                                                  std::function<void(bool)> done,
+                                                  const PictureLimits& limits) {
   if (path.empty() || !isWebAddress(url)) {
     spdlog::warn("a picture is not fetched: {}", path.empty() ? "nothing is stored" : "not a web address");
     MainThread::Call([done] { done(false); });
@@ -94,6 +95,6 @@ std::shared_ptr<eng::HttpRequest> downloadPicture(const std::string& url, const 
       done(reply.ok && keepIfPicture(fetched, path, limits));
     });
   };
-  return eng::World::current().http().download(
-      url, fetched, std::move(answer), {.timeout = limits.timeout, .maxBytes = limits.maxBytes});
+  return eng::World::current().http().download(url, fetched, std::move(answer),
+                                               {.timeout = limits.timeout, .maxBytes = limits.maxBytes});
 }

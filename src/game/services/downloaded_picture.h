@@ -32,6 +32,7 @@ std::shared_ptr<eng::Texture> readPicture(const std::string& path, const Picture
 /// failure leaves the earlier file whole. `done` tells which, once, on the main thread through the
 /// main-thread queue. Dropping the request cancels it, but an answer already queued still comes,
 /// so `done` should hold its owner weakly.
-[[nodiscard]] std::shared_ptr<eng::HttpRequest> downloadPicture(const std::string& url, const std::string& path,
+[[nodiscard]] std::shared_ptr<eng::HttpRequest> downloadPicture(const std::string& url,
+                                                                const std::string& path,
                                                                 std::function<void(bool)> done,
                                                                 const PictureLimits& limits = {});

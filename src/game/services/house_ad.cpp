@@ -60,7 +60,8 @@ bool PellamAdHandler_Pellam::fetchedToday() const {
   if (!common || !prefs.hasKey(GameConstants_Pellam::PreviousAdPkg) ||
       !prefs.hasKey(GameConstants_Pellam::MENUAD_DOWNLOADED))
     return false;
-  if (prefs.getString(GameConstants_Pellam::PreviousAdPkg) != common->MenuAd.PellamAd.PackageName) return false;
+  if (prefs.getString(GameConstants_Pellam::PreviousAdPkg) != common->MenuAd.PellamAd.PackageName)
+    return false;
   // Calendar days, compared as dates: a day that daylight saving shortens to 23 hours is still a
   // new day, and a value that doesn't read as a date counts as none.
   const std::string last = prefs.getString(GameConstants_Pellam::MENUAD_DOWNLOADED);
@@ -125,7 +126,8 @@ void MenuAdHandler_Pellam::LoadAd() {
          base->MenuAds[static_cast<size_t>(PresentAdIndex)] == ADS::ADMOB &&
          eng::World::current().sceneName() == kSceneName)
     ++PresentAdIndex;
-  if (!base || PresentAdIndex >= TotalAdsCount || base->MenuAds[static_cast<size_t>(PresentAdIndex)] != ADS::PELLAM)
+  if (!base || PresentAdIndex >= TotalAdsCount ||
+      base->MenuAds[static_cast<size_t>(PresentAdIndex)] != ADS::PELLAM)
     return goOn();
   isAdLoaded = true;
   run(LoadPellamAd());
@@ -181,7 +183,9 @@ void MenuAdHandler_Pellam::OnAdClick() {
 }
 
 void MenuAdHandler_Pellam::ShowInterstitial() { PluginManager::ShowLevelCompletedInterstitialAd(); }
-void MenuAdHandler_Pellam::ShowRewardedVideo() { PluginManager::ShowRewardedVideoAd(RewardType_Pellam::Revive); }
+void MenuAdHandler_Pellam::ShowRewardedVideo() {
+  PluginManager::ShowRewardedVideoAd(RewardType_Pellam::Revive);
+}
 void MenuAdHandler_Pellam::RequestInterstitial() { PluginManager::RequestInterstitial(); }
 
 void MenuAdHandler_Pellam::onApplicationPause(bool paused) {

@@ -25,7 +25,7 @@ class PellamAdHandler_Pellam : public eng::Behaviour {
   static inline eng::Ref<PellamAdHandler_Pellam> Instance;
   static constexpr const char* kPictureFile = "pellam_ad.jpg";  // in the data folder
 
-  PictureLimits limits;  // of the house ad's picture
+  PictureLimits limits;                                         // of the house ad's picture
   PictureLimits promotionLimits{.maxBytes = 2u * 1024 * 1024};  // of each cross-promotion picture
 
   /// The start-up step, run as a routine of the hub: reuses today's picture of the same game, or

@@ -89,7 +89,8 @@ void type3Script::sparks(bool alongX, float first, float second, float seconds) 
   const float origin = alongX ? posX : posY;
   const auto to = [&](eng::Ref<eng::Object>& spark, eng::vec3& corner, float offset) {
     (alongX ? corner.x : corner.y) = origin + offset * unit;
-    if (spark) eng::tween::moveTo(*spark, {.position = corner, .time = seconds, .ease = Ease::Linear, .local = true});
+    if (spark)
+      eng::tween::moveTo(*spark, {.position = corner, .time = seconds, .ease = Ease::Linear, .local = true});
   };
   to(type3Spark1, corner1_, first);
   to(type3Spark2, corner2_, second);

@@ -24,10 +24,10 @@ class type1Script : public eng::Behaviour {
   void changeTexture();
   void arrowInitialPos();
 
-  static constexpr float kArrowEnd = 0.9f;    // units, where the slide ends
+  static constexpr float kArrowEnd = 0.9f;     // units, where the slide ends
   static constexpr float kArrowStart = 1.08f;  // units
-  static constexpr float kSlide = 0.6f;       // s a run
-  static constexpr float kStep = 1.2f;        // s a picture
+  static constexpr float kSlide = 0.6f;        // s a run
+  static constexpr float kStep = 1.2f;         // s a picture
 
  protected:
   void onStart() override;

@@ -25,7 +25,8 @@ namespace {
 /// The stored set of fully downloaded games, if any.
 const std::vector<std::string>* storedSet() {
   const GameDataHandler* state = GameDataHandler::Instance.get();
-  return state && state->GameData && state->GameData->miniMoregames ? &*state->GameData->miniMoregames : nullptr;
+  return state && state->GameData && state->GameData->miniMoregames ? &*state->GameData->miniMoregames
+                                                                    : nullptr;
 }
 
 bool installed(const std::string& package) {
@@ -34,7 +35,8 @@ bool installed(const std::string& package) {
 }
 
 PictureLimits pictureLimits() {
-  return PellamAdHandler_Pellam::Instance ? PellamAdHandler_Pellam::Instance->promotionLimits : PictureLimits{};
+  return PellamAdHandler_Pellam::Instance ? PellamAdHandler_Pellam::Instance->promotionLimits
+                                          : PictureLimits{};
 }
 
 /// `i` moved by `by` and wrapped into 0..count-1.
@@ -103,10 +105,10 @@ void SliderMenuAdHandler::open() {
   SliderMenuAd->setActive(true);
   PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get();
   if (backEntry_ || !bridge || !bridge->StackManager) return;  // one entry while it stays open
-  backEntry_ = std::make_shared<CallMethod>(
-      CallMethod{.methodType = MethodType::NONPARAMETERIZED, .fun = [self = eng::Ref<SliderMenuAdHandler>(this)] {
-                   if (self) self->OnSliderAdClose();
-                 }});
+  backEntry_ = std::make_shared<CallMethod>(CallMethod{.methodType = MethodType::NONPARAMETERIZED,
+                                                       .fun = [self = eng::Ref<SliderMenuAdHandler>(this)] {
+                                                         if (self) self->OnSliderAdClose();
+                                                       }});
   bridge->StackManager->pages.push_back(backEntry_);
 }
 
@@ -145,13 +147,29 @@ void SliderView_Pellam::build() {
       view->pkg = id;
       // A missing or unreadable banner leaves the template's picture.
       if (view->banner)
-        if (auto texture = readPicture(dataFile(bannerFileName(i)), pictureLimits())) view->banner->texture = texture;
+        if (auto texture = readPicture(dataFile(bannerFileName(i)), pictureLimits())) {
+          view->banner->texture = texture;
+          view->banner->colour = eng::vec4(1);
+        }
     }
     if (owner && items.size() < owner->Dots.size())
       if (eng::ui::Image* dot = owner->Dots[items.size()].get()) dot->object().setActive(true);
     items.emplace_back(item);
   }
   childCount = static_cast<int>(items.size());
+  centreDots();
+}
+
+void SliderView_Pellam::centreDots() {
+  SliderMenuAdHandler* owner = SliderMenuAdHandler::Instance.get();
+  if (!owner || dotStep <= 0) return;
+  const int shown = std::min(childCount, static_cast<int>(owner->Dots.size()));
+  for (int i = 0; i < shown; ++i)
+    if (eng::ui::Image* dot = owner->Dots[static_cast<size_t>(i)].get()) {
+      eng::vec3 at = dot->object().local().position;
+      at.x = (static_cast<float>(i) - static_cast<float>(shown - 1) / 2) * dotStep;
+      dot->object().setLocalPosition(at);
+    }
 }
 
 void SliderView_Pellam::onFrame() {

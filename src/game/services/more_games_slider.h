@@ -76,16 +76,18 @@ class SliderView_Pellam : public eng::Behaviour {
   /// where it went down.
   eng::vec3 delta{0}, lastPos{0}, firstPos{0};
   std::shared_ptr<eng::Texture> CheckedImage, UnCheckedImage;
+  /// px between the dots' middles; when set, the dots that show stand centred on their row.
+  float dotStep = 0;
 
   /// "Left" shows the item before, "Right" the one after, wrapping at the ends.
   void Arrow(const std::string& direction);
   /// Puts the row so that `target`, one of its items, fills the window.
   void SnapTo(eng::Object& target);
 
-  static constexpr float kShowSpeed = 100;   // px a frame as the page opens
-  static constexpr float kSlowest = 50;      // px a frame after a swipe
-  static constexpr float kFastest = 100;     // px a frame
-  static constexpr float kSlowSwipe = 30;    // px in the last frame: slower swipes move at kSlowest
+  static constexpr float kShowSpeed = 100;  // px a frame as the page opens
+  static constexpr float kSlowest = 50;     // px a frame after a swipe
+  static constexpr float kFastest = 100;    // px a frame
+  static constexpr float kSlowSwipe = 30;   // px in the last frame: slower swipes move at kSlowest
 
  protected:
   void onCreate() override { Instance = this; }
@@ -95,6 +97,7 @@ class SliderView_Pellam : public eng::Behaviour {
 
  private:
   void build();
+  void centreDots();
   void readPointer();
   void release(eng::vec3 at);
   void step(int by);
@@ -105,8 +108,8 @@ class SliderView_Pellam : public eng::Behaviour {
 /// One banner of the slider; its button opens the shown game's store page.
 class SliderView_Item_pellam : public eng::Behaviour {
  public:
-  eng::Ref<eng::Object> MainView;      // the slider's window
-  eng::Ref<eng::ui::Image> banner;     // the picture element
-  std::string pkg;                     // the game's store id
+  eng::Ref<eng::Object> MainView;   // the slider's window
+  eng::Ref<eng::ui::Image> banner;  // the picture element
+  std::string pkg;                  // the game's store id
   void DownloadNow();
 };
