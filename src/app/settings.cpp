@@ -75,6 +75,15 @@ std::string address(const std::string& value) {
                      value);
 }
 
+/// An address, or nothing for a service that is not used.
+std::string addressOrNone(const std::string& value) { return value.empty() ? "" : address(value); }
+
+/// A web page to which an id is appended, or nothing.
+std::string webPageOrNone(const std::string& value) {
+  if (value.empty() || isWebAddress(value)) return "";
+  return fmt::format("must be an http or https address, or empty, not \"{}\"", value);
+}
+
 std::string fileName(const std::string& value) {
   if (isStoreId(value) && value.find('.') == std::string::npos) return "";
   return "must be a file name of letters, digits and '_', without \".json\"";
@@ -100,6 +109,9 @@ const std::map<std::string, Take, std::less<>>& settingsByKey() {
       {"CommonDataURL", text(&S::CommonDataURL, address)},
       {"BaseDataURL", text(&S::BaseDataURL, address)},
       {"TrackServer", text(&S::TrackServer, address)},
+      {"InternetCheckURL", text(&S::InternetCheckURL, address)},
+      {"TimeServer", text(&S::TimeServer, addressOrNone)},
+      {"StoreWebPage", text(&S::StoreWebPage, webPageOrNone)},
       {"CommomDataFileName", text(&S::CommomDataFileName, fileName)},
       {"BaseDataFileName", text(&S::BaseDataFileName, fileName)},
       {"NextScene", text(&S::NextScene, notEmpty)},

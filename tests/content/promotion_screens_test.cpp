@@ -86,12 +86,8 @@ TEST_F(PromotionScreensTest, WithThePackagedConfigurationTheHouseAdScenePassesSt
   ServiceSettings::active = settingsBefore;
   ServerDataHandler::Instance->CommonData.reset();
   ServerDataHandler::Instance->BaseData.reset();
-  hub().RequestingServerData();  // the packaged documents, as start-up reads them
-  frames(10);
-  ASSERT_TRUE(ServerDataHandler::Instance->BaseData);
-  engine.loadScene(MenuAdHandler_Pellam::kSceneName);
-  engine.frame();
-  ASSERT_EQ(engine.sceneName(), MenuAdHandler_Pellam::kSceneName);
+  hub().RequestingServerData();  // the packaged documents, and the rest of the start-up
+  ASSERT_TRUE(frameUntil([&] { return engine.sceneName() == MenuAdHandler_Pellam::kSceneName; }, 1));
   int frames = 0;
   while (engine.sceneName() != settingsBefore.NextScene && frames < 10) {
     engine.frame();

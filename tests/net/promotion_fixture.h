@@ -83,7 +83,11 @@ struct PromotionFixture : testing::Test {
     engine.registerScene(kNextScene, [](eng::Engine& e) { content::composeKeptServices(e); });
     content::composeKeptServices(engine);
     recordLinks({});
-    for (int i = 0; i < 10; ++i) engine.frame();  // the packaged configuration comes in
+    // The hub's own start-up runs to its end on the packaged configuration; from then on the
+    // house-ad step leads to "BaseScene", as in the game.
+    EXPECT_TRUE(frameUntil([] { return ServerDataHandler::Instance && ServerDataHandler::Instance->BaseData; }));
+    frames(5);
+    hub().leadsToBaseScene = true;
   }
   ~PromotionFixture() override {
     ServiceSettings::active = settingsBefore;

@@ -16,6 +16,7 @@
 #include "game/menus/loading.h"
 #include "game/services/game_constants.h"
 #include "game/services/plugin_manager.h"
+#include "game/services/service_settings.h"
 #include "game/services/toast_popup.h"
 
 namespace content {
@@ -80,7 +81,9 @@ void devices(eng::Engine& e) {
   Object& o = e.create("Devices");
   e.keepAcrossLoads(o);
   auto& d = o.add<device::Devices>();
-  d.useStandIns({.dataFolder = GameConstants_Pellam::LocalDataFolder, .presenter = composeDeviceOverlay(e)});
+  d.useStandIns({.dataFolder = GameConstants_Pellam::LocalDataFolder,
+                 .presenter = composeDeviceOverlay(e),
+                 .storePage = ServiceSettings::active.StoreWebPage});
 }
 
 }  // namespace

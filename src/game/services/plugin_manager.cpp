@@ -7,9 +7,12 @@
 #include "engine/frame/engine.h"
 #include "game/services/analytics.h"
 #include "game/services/back_stack.h"
+#include "game/services/connectivity_probe.h"
 #include "game/services/device_bridge.h"
 #include "game/services/game_data_handler.h"
 #include "game/services/house_ad.h"
+#include "game/services/install_ping.h"
+#include "game/services/local_notifications.h"
 #include "game/services/main_thread.h"
 #include "game/services/mediation_ads.h"
 #include "game/services/server_data_handler.h"
@@ -38,9 +41,13 @@ PluginManager& PluginManager::hub() {
   kept.add<PellamLibHandler_Pellam>();
   kept.add<StackManager>();
   kept.add<MainThread>();
+  kept.add<InternetHandler>();
   kept.add<ServerDataHandler>();
   kept.add<GameDataHandler>();
   kept.add<PellamAdHandler_Pellam>();
+  kept.add<TrackInstallsHandler>().TrackServer = ServiceSettings::active.TrackServer;
+  kept.add<LocalNotificationHandler_Pellam>();
+  kept.add<PushHandler_Pellam>();
   auto& ads = kept.add<MediationAdsHandler>();
   const ServiceSettings& settings = ServiceSettings::active;
   ads.IntertistialID = settings.IntertistialID;
@@ -48,18 +55,6 @@ PluginManager& PluginManager::hub() {
   ads.bannerID = settings.bannerID;
   return hub;
 }
-
-void PluginManager::RequestingServerData() {
-  if (ServerDataHandler* config = ServerDataHandler::Instance.get())
-    run(config->LoadServerData(isInternetAvailable, [this] { OnServerDataLoaded(); }));
-}
-
-void PluginManager::OnServerDataLoaded() {
-  spdlog::info("the configuration is in");
-  if (std::exchange(rewardedAskedEarly_, false)) RequestRewardedVideoAd();
-}
-
-void PluginManager::OnPellamAdLoaded() { eng::engine().loadScene(MenuAdHandler_Pellam::kSceneName); }
 
 const BaseData* PluginManager::baseData() const {
   const ServerDataHandler* config = ServerDataHandler::Instance.get();
