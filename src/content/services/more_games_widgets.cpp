@@ -8,6 +8,7 @@
 #include "content/ui/theme.h"
 #include "engine/frame/engine.h"
 #include "engine/render/texture.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -83,6 +84,8 @@ void sideIcon(Object& root, SliderMenuAdHandler& handler) {
   plate(caption, "Plate", "counter", fill(), vec4(1, 1, 1, 0.95f)).slant = kSlant;
   auto& tiles =
       picture(caption, "Tiles", "icon_more_games", {.anchor = {0, 0.5f}, .at = {34, 0}, .size = vec2(40)});
+  tiles.texture = eng::resources().texture(Moregamesanim::picturePath(1));
+  tiles.colour = vec4(1);
   tiles.object().add<Moregamesanim>();
   auto& words =
       label(caption, "Words", "", {.at = {26, 0}, .size = {kCaptionSize.x - 80, 36}}, TextKind::Heading, 26);

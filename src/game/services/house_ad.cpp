@@ -188,6 +188,11 @@ void MenuAdHandler_Pellam::ShowRewardedVideo() {
 }
 void MenuAdHandler_Pellam::RequestInterstitial() { PluginManager::RequestInterstitial(); }
 
+void MenuAdHandler_Pellam::Purchase() {
+  if (PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get())
+    bridge->NativeSharing(NativeShare::COMMON);
+}
+
 void MenuAdHandler_Pellam::onApplicationPause(bool paused) {
   if (!paused && MenuAd && MenuAd->activeSelf() && eng::World::current().sceneName() == kSceneName) Close();
 }

@@ -93,6 +93,8 @@ class MenuAdHandler_Pellam : public eng::Behaviour {
   void ShowInterstitial();
   void ShowRewardedVideo();
   void RequestInterstitial();
+  /// Shares the game through the system's own choice of app.
+  void Purchase();
 
  protected:
   void onCreate() override { Instance = this; }

@@ -128,12 +128,15 @@ void type4Script::changeTexture() {
   after(kStep, &type4Script::changeTexture);
 }
 
+std::string Moregamesanim::picturePath(int n) {
+  return "textures/Moregamestex/M" + std::to_string(n) + ".png";
+}
+
 void Moregamesanim::onStart() {
-  const std::string folder = kFolder;
-  M1 = eng::resources().texture(folder + "M1.png");
-  M2 = eng::resources().texture(folder + "M2.png");
-  M3 = eng::resources().texture(folder + "M3.png");
-  M4 = eng::resources().texture(folder + "M4.png");
+  M1 = eng::resources().texture(picturePath(1));
+  M2 = eng::resources().texture(picturePath(2));
+  M3 = eng::resources().texture(picturePath(3));
+  M4 = eng::resources().texture(picturePath(4));
   after(speed, &Moregamesanim::Moregame1);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/scene/behaviour.h"
@@ -99,8 +100,8 @@ class Moregamesanim : public eng::Behaviour {
   void Moregame3();
   void Moregame4();
 
-  /// The packaged pictures, below the assets folder.
-  static constexpr const char* kFolder = "textures/Moregamestex/";
+  /// The packaged picture Mn (1 to 4), by its path below the assets folder.
+  static std::string picturePath(int n);
 
  protected:
   void onStart() override;
