@@ -153,6 +153,12 @@ std::optional<LocalDateTime> PluginManager::StringToDateTime(std::string_view te
 bool PluginManager::IsRated() { return eng::engine().prefs().hasKey(GameConstants_Pellam::RATED); }
 
 void PluginManager::CreateDefaultServerJSON() {
+  const auto [common, base] = exampleDocuments();
+  spdlog::info("CommonData: {}", common);
+  spdlog::info("BaseData: {}", base);
+}
+
+std::pair<std::string, std::string> PluginManager::exampleDocuments() {
   using nlohmann::json;
   const json games = {"com.pellam.hillclimb", "com.pellam.trucktrials", "com.pellam.cliffjump"};
   const std::string host = "https://storage.pellam.example/";
@@ -197,6 +203,5 @@ void PluginManager::CreateDefaultServerJSON() {
       {"isalterAds", false},
       {"ExitGame", {{"gameLink", ""}, {"gamePackage", ""}}},
       {"exitPageAdType", 0}};
-  spdlog::info("CommonData: {}", common.dump());
-  spdlog::info("BaseData: {}", base.dump());
+  return {common.dump(), base.dump()};
 }
