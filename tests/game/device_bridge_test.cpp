@@ -51,6 +51,7 @@ class RecordingCompanion : public device::Companion {
   void loadWebView(const std::string& a, const std::string& o) override { log("showWebView", a, o); }
   void showWebView() override { log("showWebView"); }
   void hideWebView() override { log("hideWebView"); }
+  bool backPressed() override { return false; }
   void showAlertDialog(const std::string& t, const std::string& m, const std::string& y, const std::string& n,
                        bool field) override {
     log("showAlertDialog", t, m, y, n, field ? "true" : "false");

@@ -74,7 +74,10 @@ void PellamLibHandler_Pellam::onStart() {
 }
 
 void PellamLibHandler_Pellam::onFrame() {
-  if (eng::engine().input().keyPressed(eng::Key::Escape)) OnBackButton();
+  if (!eng::engine().input().keyPressed(eng::Key::Escape)) return;
+  // A dialog of the device's own takes the key first, as it closes.
+  if (device::Companion* c = companion(); c && c->backPressed()) return;
+  OnBackButton();
 }
 
 void PellamLibHandler_Pellam::onApplicationPause(bool paused) {
