@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/localisation/language_setup.h"
+#include "game/localisation/service_language.h"
 #include "game/menus/loading.h"
 #include "game/services/game_constants.h"
 #include "game/services/plugin_manager.h"
@@ -28,6 +29,7 @@ using namespace ui;
 constexpr int kToastOrder = 30;
 constexpr int kLoadingOrder = 40;
 constexpr const char* kLanguageTable = "lang/MultiLanguage.txt";
+constexpr const char* kServicesLanguageTable = "lang/MultiLanguageData.txt";
 
 std::string readText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -40,6 +42,12 @@ std::string readText(const std::string& path) {
 void languageTable(eng::Engine& e) {
   Object& o = e.create("LanguageSetup");
   o.add<languageSetup>().tableText = readText(assetPath(kLanguageTable));
+}
+
+/// The services' own texts (toasts, dialogs, the login), in the player's language.
+void servicesLanguageTable(eng::Engine& e) {
+  Object& o = e.create("ServicesLanguage");
+  o.add<Localization::TextReader>().allLangCombinedText = readText(assetPath(kServicesLanguageTable));
 }
 
 void loader(eng::Engine& e) {
@@ -91,6 +99,7 @@ void devices(eng::Engine& e) {
 void composeKeptServices(eng::Engine& e) {
   if (languageSetup::langObj) return;
   languageTable(e);
+  servicesLanguageTable(e);
   loader(e);
   devices(e);  // before the services hub, whose adapter listens to the ad network
   toast(e);

@@ -4,6 +4,7 @@
 #include "content/levels/campaign_levels.h"
 #include "content/scenes/kept_services.h"
 #include "content/services/more_games_widgets.h"
+#include "content/services/rate_popups.h"
 #include "content/ui/theme.h"
 #include "engine/frame/engine.h"
 #include "engine/render/camera.h"
@@ -11,11 +12,14 @@
 #include "game/menus/menu_shortcut.h"
 #include "game/menus/menu_tarnwick.h"
 #include "game/menus/qz_menu.h"
+#include "game/services/rate_popups.h"
 
 namespace content {
 namespace {
 
 using namespace ui;
+
+constexpr int kPopupsOrder = 20;  // over the menu's pages
 
 void compose(eng::Engine& e) {
   composeKeptServices(e);
@@ -25,7 +29,7 @@ void compose(eng::Engine& e) {
 
   eng::Object& menu = e.create("Menu");
   menu.add<QZ_Menu>();
-  menu.add<AllMenuController_Tarnwick>();
+  auto& controller = menu.add<AllMenuController_Tarnwick>();
   menu.add<Menu_Tarnwick>();
   auto& shortcut = menu.add<MenuShortcut>();
   for (const auto& world : campaignTracks())
@@ -35,6 +39,11 @@ void compose(eng::Engine& e) {
   label(title, "GameTitle", "gametitle", {.at = {0, 40}, .size = {900, 120}}, TextKind::Title, 104,
         colour::kAction);
   composeMoreGames(e);
+
+  eng::Object& popups = canvas(e, "Popups", kPopupsOrder);
+  eng::Object& rating = starRating(popups).object();
+  controller.rateScriptRef = &rating;
+  menu.add<RatePopHandler>().RatePopObj = &rating;
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "game/progress/player_pref_manager.h"
 #include "game/progress/store_manager.h"
 #include "game/services/plugin_manager.h"
+#include "game/services/rate_popups.h"
 #include "game/sound/sound_manager.h"
 
 namespace {
@@ -210,6 +211,10 @@ void GameController::LevelFailed() {
 void GameController::moreGames() {
   Gamestatus = "Moregames";
   PluginManager::MoreGames();
+}
+
+void GameController::OpenRateUsPopup() {
+  if (RateUs_TW* panel = RateusReff.get()) panel->Open("Rate to support");
 }
 
 void GameController::GoHome() { loading::LoadTheLevel("MainMenu"); }

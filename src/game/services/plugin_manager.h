@@ -99,6 +99,8 @@ class PluginManager : public eng::Behaviour {
   static bool IsRated();
   /// Writes example configuration documents to the log.
   static void CreateDefaultServerJSON();
+  /// The example CommonData and BaseData documents, as JSON texts.
+  static std::pair<std::string, std::string> exampleDocuments();
 
   // Share, rate, promotion, exit and loading.
   static void NativeShare(::NativeShare nativeShare);

@@ -1,9 +1,8 @@
 // The hub's start-up: the probe decides online or offline, the server's time and the two
 // configuration documents come in, the version is checked, the house ad has its turn, the install
 // is counted, and "BaseScene" takes over. No step waits on a service that fails.
-#include <spdlog/spdlog.h>
-
 #include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
 
 #include "engine/frame/engine.h"
 #include "engine/render/texture.h"
@@ -97,7 +96,8 @@ void PluginManager::OnUpdateVersionCancel() { ContinueToGame(); }
 void PluginManager::ContinueToGame() {
   const BaseData* data = baseData();
   PellamAdHandler_Pellam* houseAd = PellamAdHandler_Pellam::Instance.get();
-  if (isInternetAvailable && data && !data->MenuAds.empty() && data->MenuAds.front() == ADS::PELLAM && houseAd)
+  if (isInternetAvailable && data && !data->MenuAds.empty() && data->MenuAds.front() == ADS::PELLAM &&
+      houseAd)
     run(houseAd->Initialize());
   else
     LoadNextScene();
@@ -153,6 +153,12 @@ std::optional<LocalDateTime> PluginManager::StringToDateTime(std::string_view te
 bool PluginManager::IsRated() { return eng::engine().prefs().hasKey(GameConstants_Pellam::RATED); }
 
 void PluginManager::CreateDefaultServerJSON() {
+  const auto [common, base] = exampleDocuments();
+  spdlog::info("CommonData: {}", common);
+  spdlog::info("BaseData: {}", base);
+}
+
+std::pair<std::string, std::string> PluginManager::exampleDocuments() {
   using nlohmann::json;
   const json games = {"com.pellam.hillclimb", "com.pellam.trucktrials", "com.pellam.cliffjump"};
   const std::string host = "https://storage.pellam.example/";
@@ -166,7 +172,10 @@ void PluginManager::CreateDefaultServerJSON() {
       {"ExitPage", {{"Landscape_Link", host + "exit.html"}, {"Portrait_Link", host + "exit.html"}}},
       {"MoreGames", "com.pellam.games"},
       {"MiniMoreGames",
-       {{"isEnabled", false}, {"folderLocation", host + "minimoregames/"}, {"miniGamesPkg", games}, {"version", 0}}}};
+       {{"isEnabled", false},
+        {"folderLocation", host + "minimoregames/"},
+        {"miniGamesPkg", games},
+        {"version", 0}}}};
   const json networks = {ADS::VUNGLE, ADS::ENGINEADS, ADS::ADMOB};
   const json base = {
       {"InterstitialAdsShowingType", ADSHOWINGTYPE::ROTATIONAL},
@@ -188,7 +197,8 @@ void PluginManager::CreateDefaultServerJSON() {
         {"message", "Enjoying Truck Trials?&#10;Please Rate us!"},
         {"Coins", 100},
         {"isNotNowButton", false}}},
-      {"SharePopUp", {{"levelNumbers", {5, 8, 9}}, {"message", "Tell your friends. Please Share!"}, {"Coins", 100}}},
+      {"SharePopUp",
+       {{"levelNumbers", {5, 8, 9}}, {"message", "Tell your friends. Please Share!"}, {"Coins", 100}}},
       {"AdsDelay", {{"AdToAdDelay", 30}, {"LevelCompletedDelay", 1}, {"LevelFailedDelay", 1}}},
       {"isBannerAdAvailable", false},
       {"isMiniBannerAdAvailable", false},
@@ -197,6 +207,5 @@ void PluginManager::CreateDefaultServerJSON() {
       {"isalterAds", false},
       {"ExitGame", {{"gameLink", ""}, {"gamePackage", ""}}},
       {"exitPageAdType", 0}};
-  spdlog::info("CommonData: {}", common.dump());
-  spdlog::info("BaseData: {}", base.dump());
+  return {common.dump(), base.dump()};
 }
