@@ -161,6 +161,22 @@ TEST_F(CrossPromotionTest, AnEmptySetAsksForNothingAndRecordsNothing) {
   EXPECT_EQ(state(), before);
 }
 
+TEST_F(CrossPromotionTest, MoreGamesOpensAGamesPageOrThePublishersListWithTheNameEncoded) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"com.pellam.canyon", "https://store.example/app/com.pellam.canyon"},
+      {"Pellam Games & Co", "market://search?q=pub:Pellam%20Games%20%26%20Co"},
+      {"com.pellam/../x?y", nullptr},  // a dot but no store id: nothing opens
+      {"", nullptr},
+  };
+  for (const auto& [target, link] : cases) {
+    opened->clear();
+    common().MoreGames = target;
+    PluginManager::MoreGames();
+    frames(1);
+    EXPECT_EQ(*opened, link ? std::vector<std::string>{link} : std::vector<std::string>{}) << target;
+  }
+}
+
 TEST(PromotionLinks, KeepTheFolderSchemeTakeTheIdsLastPartAndEncodeIt) {
   struct Case {
     const char* folder;

@@ -176,6 +176,8 @@ const Failure kFailures[] = {
      },
      {.maxBytes = 200 * 1024}},
     {"NoAddressAtAll", [](nettest::LoopbackServer&, const std::string&) { return std::string(); }},
+    {"AFileOnTheMachine",
+     [](nettest::LoopbackServer&, const std::string&) { return std::string("file:///etc/hostname"); }},
 };
 
 struct HouseAdFailureTest : HouseAdTest, testing::WithParamInterface<Failure> {};

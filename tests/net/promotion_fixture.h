@@ -85,7 +85,8 @@ struct PromotionFixture : testing::Test {
     recordLinks({});
     // The hub's own start-up runs to its end on the packaged configuration; from then on the
     // house-ad step leads to "BaseScene", as in the game.
-    EXPECT_TRUE(frameUntil([] { return ServerDataHandler::Instance && ServerDataHandler::Instance->BaseData; }));
+    EXPECT_TRUE(
+        frameUntil([] { return ServerDataHandler::Instance && ServerDataHandler::Instance->BaseData; }));
     frames(5);
     hub().leadsToBaseScene = true;
   }
