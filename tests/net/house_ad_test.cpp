@@ -8,7 +8,10 @@
 
 #include "engine/render/texture.h"
 #include "engine/time/wall_clock.h"
+#include "engine/input/input.h"
 #include "engine/ui/image.h"
+#include "game/services/back_stack.h"
+#include "game/services/device_bridge.h"
 #include "game/services/game_constants.h"
 #include "tests/net/promotion_fixture.h"
 
@@ -245,9 +248,26 @@ TEST_F(HouseAdTest, WithNoPictureOrTheGameInstalledOrTheAdExcludedTheSceneGoesSt
   MenuAdHandler_Pellam::isAdLoaded = false;
   base().MenuAds = {ADS::ADMOB, ADS::PELLAM};
   storetest::writeBytes(adFile, {picture.begin(), picture.end()});
+  const std::size_t entries = PellamLibHandler_Pellam::Instance->StackManager->pages.size();
   engine.loadScene(MenuAdHandler_Pellam::kSceneName);
   frames(4);
-  EXPECT_TRUE(shows(kPanel));
+  ASSERT_TRUE(shows(kPanel));
+  EXPECT_EQ(PellamLibHandler_Pellam::Instance->StackManager->pages.size(), entries + 1);
+  // The back key closes it as its close button does.
+  engine.input().keyDown(eng::Key::Escape);
+  engine.frame();
+  engine.input().keyUp(eng::Key::Escape);
+  ASSERT_TRUE(frameUntil([&] { return engine.sceneName() == kNextScene; }, 1));
+  EXPECT_EQ(PellamLibHandler_Pellam::Instance->StackManager->pages.size(), entries);
+}
+
+TEST_F(HouseAdTest, StartUpGoesOnEvenWhenTheClockStandsStillDuringTheDownload) {
+  server.hang("/ad/landscape.png");
+  downloader().limits.timeout = kShortLimit;
+  engine.time().setTimeScale(0);  // the main-thread queue waits with the clock
+  EXPECT_TRUE(startUp());
+  engine.time().setTimeScale(1);
+  EXPECT_EQ(keys(), "- -");
 }
 
 }  // namespace

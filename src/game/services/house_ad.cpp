@@ -14,6 +14,7 @@
 #include "engine/store/preferences.h"
 #include "engine/time/wall_clock.h"
 #include "engine/ui/image.h"
+#include "game/services/back_stack.h"
 #include "game/services/device_bridge.h"
 #include "game/services/game_constants.h"
 #include "game/services/game_data_handler.h"
@@ -37,6 +38,11 @@ const BaseData* baseData() {
 }
 
 bool online() { return PluginManager::Instance && PluginManager::Instance->isInternetAvailable; }
+
+StackManager* backStack() {
+  PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get();
+  return bridge ? bridge->StackManager.get() : nullptr;
+}
 
 bool installed(const std::string& package) {
   PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get();
@@ -71,8 +77,13 @@ bool PellamAdHandler_Pellam::fetchedToday() const {
 eng::Routine PellamAdHandler_Pellam::Initialize() {
   if (!fetchedToday()) {
     DownLoadAd();
-    if (downloading_) co_await eng::waitUntil([this] { return !downloading_; });
+    // The download ends within its own limits; the bound only keeps start-up going should its
+    // answer never reach the main thread (a clock stopped at 0 holds the queue).
+    giveUpAt_ = eng::time().realtime() + limits.timeout + kAnswerMargin;
+    if (downloading_)
+      co_await eng::waitUntil([this] { return !downloading_ || eng::time().realtime() > giveUpAt_; });
   }
+  downloading_ = false;
   adDownload_.reset();
   if (PluginManager* hub = PluginManager::Instance.get()) hub->OnPellamAdLoaded();
 }
@@ -148,6 +159,14 @@ eng::Routine MenuAdHandler_Pellam::LoadPellamAd() {
   }
   menuAd->texture = menuAdTexture;
   MenuAd->setActive(true);
+  // The back key closes the panel as its close button does.
+  if (StackManager* stack = backStack(); stack && !backEntry_) {
+    backEntry_ = std::make_shared<CallMethod>(CallMethod{
+        .methodType = MethodType::NONPARAMETERIZED, .fun = [self = eng::Ref<MenuAdHandler_Pellam>(this)] {
+          if (self) self->Close();
+        }});
+    stack->pages.push_back(backEntry_);
+  }
   co_await eng::nextFrame();
 }
 
@@ -172,6 +191,12 @@ void MenuAdHandler_Pellam::Close() {
 
 void MenuAdHandler_Pellam::DisableMenuAd() {
   if (MenuAd) MenuAd->setActive(false);
+  if (StackManager* stack = backStack(); stack && backEntry_) stack->remove(backEntry_);
+  backEntry_.reset();
+}
+
+void MenuAdHandler_Pellam::onDestroy() {
+  if (StackManager* stack = backStack(); stack && backEntry_) stack->remove(backEntry_);
 }
 
 void MenuAdHandler_Pellam::OnAdClick() {

@@ -18,6 +18,7 @@ class Image;
 }  // namespace eng
 
 class CrossPromotionRun;
+struct CallMethod;
 
 /// Kept with the services hub, so that its downloads outlive the scenes that start them.
 class PellamAdHandler_Pellam : public eng::Behaviour {
@@ -53,7 +54,10 @@ class PellamAdHandler_Pellam : public eng::Behaviour {
   /// Whether today's picture of the advertised game is already here.
   bool fetchedToday() const;
 
+  static constexpr double kAnswerMargin = 2;  // s past the download's own limit
+
   bool downloading_ = false;
+  double giveUpAt_ = 0;  // s of real time
   std::shared_ptr<eng::HttpRequest> adDownload_;
   std::shared_ptr<CrossPromotionRun> crossPromotion_;
 };
@@ -101,8 +105,10 @@ class MenuAdHandler_Pellam : public eng::Behaviour {
   void onStart() override;
   /// A player back from the store, where the picture took them, finds the game going on.
   void onApplicationPause(bool paused) override;
+  void onDestroy() override;
 
  private:
   void goOn();
   bool left_ = false;
+  std::shared_ptr<CallMethod> backEntry_;
 };
