@@ -124,7 +124,7 @@ TEST_F(MoreGamesTest, OfflineWithOneGameInstalledBothShowOnlyTheOtherTwo) {
     EXPECT_TRUE(iconFile() == 0 || iconFile() == 2) << iconFile();
   }
   handler().OnIconClick();
-  frames(1);
+  frames(3);  // a banner a frame
   ASSERT_EQ(slider().childCount, 2);
   EXPECT_EQ(bannerFile(0), 0);
   EXPECT_EQ(bannerFile(1), 2);
@@ -216,6 +216,20 @@ TEST_F(MoreGamesTest, TheBackKeyClosesTheSliderOnceAndTheIconDrawsAgain) {
   engine.loadScene(kNextScene);
   frames(2);
   EXPECT_EQ(backEntries(), before);
+}
+
+TEST_F(MoreGamesTest, BannersArriveOneAFrameTheShownOneFirstAndAllOfThemAfterAnEarlyClose) {
+  openMenu();
+  handler().OnIconClick();
+  engine.frame();
+  const int shown = slider().ShowingItem;
+  for (int item = 0; item < 3; ++item) EXPECT_EQ(bannerFile(item), item == shown ? item : -1) << item;
+  handler().OnSliderAdClose();
+  frames(3);
+  EXPECT_EQ(bannerFile((shown + 1) % 3), -1) << "a closed slider reads nothing";
+  handler().ShowMenuAdSlider();
+  frames(3);
+  for (int item = 0; item < 3; ++item) EXPECT_EQ(bannerFile(item), item) << item;
 }
 
 TEST_F(MoreGamesTest, AMissingOrBrokenIconLeavesTheIconHiddenAndABannerKeepsTheTemplatesPicture) {

@@ -126,9 +126,31 @@ void SliderMenuAdHandler::ShowMoreGamesSideOff() {
   if (eng::Object* parent = SliderMenuAdIcon->parent()) parent->setActive(false);
 }
 
+void SliderView_Pellam::onEnable() {
+  delta.x = kShowSpeed;
+  // Closed before every banner was read: the rest come now.
+  if (childCount > 0) run(LoadMenuAds());
+}
+
 void SliderView_Pellam::onStart() {
   build();
   if (childCount > 0) ShowingItem = std::clamp(ShowingItem, 0, childCount - 1);
+  run(LoadMenuAds());
+}
+
+eng::Routine SliderView_Pellam::LoadMenuAds() {
+  // One banner a frame, the shown one first: each takes milliseconds to decode.
+  for (int k = 0; k < childCount; ++k) {
+    eng::Object* item = items[static_cast<size_t>(wrapped(ShowingItem, k, childCount))].get();
+    SliderView_Item_pellam* view = item ? item->get<SliderView_Item_pellam>() : nullptr;
+    if (!view || view->bannerRead) continue;
+    view->LoadMenuAd();
+    // The next frame, not later in this one: a read at a frame's start comes before its count
+    // moves on, and a routine would resume within the same frame.
+    const bool atStart = eng::World::current().phase() == eng::Phase::Start;
+    nextRead_ = eng::time().frameCount() + (atStart ? 2 : 1);
+    co_await eng::waitUntil([this] { return eng::time().frameCount() >= nextRead_; });
+  }
 }
 
 void SliderView_Pellam::build() {
@@ -145,12 +167,7 @@ void SliderView_Pellam::build() {
     if (auto* view = item.get<SliderView_Item_pellam>()) {
       view->MainView = ScrollView;
       view->pkg = id;
-      // A missing or unreadable banner leaves the template's picture.
-      if (view->banner)
-        if (auto texture = readPicture(dataFile(bannerFileName(i)), pictureLimits())) {
-          view->banner->texture = texture;
-          view->banner->colour = eng::vec4(1);
-        }
+      view->fileIndex = i;
     }
     if (owner && items.size() < owner->Dots.size())
       if (eng::ui::Image* dot = owner->Dots[items.size()].get()) dot->object().setActive(true);
@@ -241,6 +258,16 @@ void SliderView_Pellam::lightDots() {
 
 void SliderView_Pellam::SnapTo(eng::Object& target) {
   if (Content && target.parent() == &*Content) Content->setLocalPosition({-target.local().position.x, 0, 0});
+}
+
+void SliderView_Item_pellam::LoadMenuAd() {
+  bannerRead = true;
+  // A missing or unreadable banner leaves the template's picture.
+  if (!banner) return;
+  if (auto texture = readPicture(dataFile(bannerFileName(fileIndex)), pictureLimits())) {
+    banner->texture = std::move(texture);
+    banner->colour = eng::vec4(1);
+  }
 }
 
 void SliderView_Item_pellam::DownloadNow() {

@@ -2,6 +2,7 @@
 // random on the icon, all of them as banners on the slider, each with a way to its store page.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,18 +92,21 @@ class SliderView_Pellam : public eng::Behaviour {
 
  protected:
   void onCreate() override { Instance = this; }
-  void onEnable() override { delta.x = kShowSpeed; }
+  void onEnable() override;
   void onStart() override;
   void onFrame() override;
 
  private:
   void build();
+  /// Reads the items' banners that are not read yet.
+  eng::Routine LoadMenuAds();
   void centreDots();
   void readPointer();
   void release(eng::vec3 at);
   void step(int by);
   void moveRow();
   void lightDots();
+  std::int64_t nextRead_ = 0;  // the frame of the next banner's read
 };
 
 /// One banner of the slider; its button opens the shown game's store page.
@@ -111,5 +115,9 @@ class SliderView_Item_pellam : public eng::Behaviour {
   eng::Ref<eng::Object> MainView;   // the slider's window
   eng::Ref<eng::ui::Image> banner;  // the picture element
   std::string pkg;                  // the game's store id
+  int fileIndex = -1;               // its place in the stored set, which names its files
+  bool bannerRead = false;
+  /// Puts the game's banner on the picture element.
+  void LoadMenuAd();
   void DownloadNow();
 };
