@@ -43,6 +43,7 @@ void compose(eng::Engine& e) {
   eng::Object& popups = canvas(e, "Popups", kPopupsOrder);
   eng::Object& rating = starRating(popups).object();
   controller.rateScriptRef = &rating;
+  shortcut.holdWhileShown.push_back(&rating);
   menu.add<RatePopHandler>().RatePopObj = &rating;
 }
 

@@ -192,6 +192,13 @@ Object& banner(Object& parent, std::string_view key, const Place& place) {
   return o;
 }
 
+eng::ui::Image& shade(Object& parent, std::string name) {
+  auto& tint = plate(parent, std::move(name), "rounded", fill(-8), colour::kOverlay);
+  tint.blend = eng::Blend::Multiply;
+  tint.raycastTarget = true;
+  return tint;
+}
+
 Object& framedPanel(Object& page, std::string_view key, vec2 size, float y) {
   Object& panel = group(page, "Panel", {.at = {0, y}, .size = size});
   plate(panel, "Shadow", "shadow", fill(-32), vec4(1, 1, 1, 0.8f));
