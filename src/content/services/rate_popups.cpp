@@ -22,12 +22,20 @@ constexpr int kStars = 5;
 constexpr float kStarSize = 72;    // px
 constexpr float kStarGap = 88;     // px between star centres
 constexpr float kButtonsY = -210;  // px below the screen's middle
+constexpr float kShadeAlpha = 0.82f;
+
+/// A pop-up stands over other pages as well as over the game, so what lies beneath goes darker
+/// than under a page of its own.
+void deepShade(Object& page) {
+  const vec4 ink = colour::kInk;
+  plate(page, "Shade", "rounded", fill(-8), vec4(ink.r, ink.g, ink.b, kShadeAlpha)).raycastTarget = true;
+}
 
 }  // namespace
 
 RatePopUp_Pellam& starRating(Object& canvas) {
   Object& o = page(canvas, "RatePopUp");
-  shade(o);
+  deepShade(o);
   auto& rate = o.add<RatePopUp_Pellam>();
   Object& panel = framedPanel(o, "rateus", {560, 260}, 30);
   label(panel, "Question", "ratequestion", {.at = {0, 56}, .size = {480, 50}}, TextKind::Body, 30);
@@ -67,7 +75,7 @@ RatePopUp_Pellam& starRating(Object& canvas) {
 
 RateUs_TW& ratePanel(Object& canvas) {
   Object& o = page(canvas, "RateUsPanel");
-  shade(o);
+  deepShade(o);
   auto& panelRate = o.add<RateUs_TW>();
   Object& panel = framedPanel(o, "ratetosupport", {520, 240}, 30);
   panelRate.dynmaicText =
