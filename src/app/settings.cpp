@@ -75,6 +75,12 @@ std::string address(const std::string& value) {
                      value);
 }
 
+/// A page for the browser: a web address, or none.
+std::string webPage(const std::string& value) {
+  if (value.empty() || isWebAddress(value)) return "";
+  return fmt::format("must be an http or https address, or empty, not \"{}\"", value);
+}
+
 std::string fileName(const std::string& value) {
   if (isStoreId(value) && value.find('.') == std::string::npos) return "";
   return "must be a file name of letters, digits and '_', without \".json\"";
@@ -109,6 +115,11 @@ const std::map<std::string, Take, std::less<>>& settingsByKey() {
       {"bannerID", text(&S::bannerID)},
       // A secret: no message ever repeats its value.
       {"AccessToken", text(&S::AccessToken)},
+      {"AttributionKey", text(&S::AttributionKey)},
+      {"FriendsURL", text(&S::FriendsURL, address)},
+      {"AppRequestsURL", text(&S::AppRequestsURL, address)},
+      {"PrivacyPolicyURL", text(&S::PrivacyPolicyURL, webPage)},
+      {"UserAgreementURL", text(&S::UserAgreementURL, webPage)},
   };
   return table;
 }
