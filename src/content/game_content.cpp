@@ -7,6 +7,7 @@
 #include "content/levels/campaign_levels.h"
 #include "content/pickups/pickup_templates.h"
 #include "content/scenes/in_game_new.h"
+#include "content/scenes/login.h"
 #include "content/scenes/main_menu.h"
 #include "engine/frame/engine.h"
 #include "engine/physics2d/physics2d.h"
@@ -69,6 +70,7 @@ void registerGame(eng::Engine& engine) {
   registerCampaignLevels(engine);
   registerInGameNew(engine);
   registerMainMenu(engine);
+  registerLogin(engine);
 }
 
 }  // namespace content

@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/localisation/language_setup.h"
+#include "game/localisation/service_language.h"
 #include "game/menus/loading.h"
 #include "game/services/game_constants.h"
 #include "game/services/plugin_manager.h"
@@ -27,6 +28,7 @@ using namespace ui;
 constexpr int kToastOrder = 30;
 constexpr int kLoadingOrder = 40;
 constexpr const char* kLanguageTable = "lang/MultiLanguage.txt";
+constexpr const char* kServiceLanguageTable = "lang/MultiLanguageData.txt";
 
 std::string readText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -39,6 +41,13 @@ std::string readText(const std::string& path) {
 void languageTable(eng::Engine& e) {
   Object& o = e.create("LanguageSetup");
   o.add<languageSetup>().tableText = readText(assetPath(kLanguageTable));
+}
+
+/// The services' table, and the handler that keeps its observers' words in the chosen language.
+void serviceLanguage(eng::Engine& e) {
+  Object& o = e.create("ServiceLanguage");
+  o.add<Localization::TextReader>().allLangCombinedText = serviceLanguageTable();
+  o.add<LanguageHandler>();
 }
 
 void loader(eng::Engine& e) {
@@ -85,13 +94,19 @@ void devices(eng::Engine& e) {
 
 }  // namespace
 
+const std::string& serviceLanguageTable() {
+  static const std::string table = readText(assetPath(kServiceLanguageTable));
+  return table;
+}
+
 void composeKeptServices(eng::Engine& e) {
   if (languageSetup::langObj) return;
   languageTable(e);
+  serviceLanguage(e);
   loader(e);
   devices(e);  // before the services hub, whose adapter listens to the ad network
   toast(e);
-  for (const char* kept : {"LanguageSetup", "Loader", "Toasts"})
+  for (const char* kept : {"LanguageSetup", "ServiceLanguage", "Loader", "Toasts"})
     if (Object* o = e.find(kept)) e.keepAcrossLoads(*o);
 }
 

@@ -3,9 +3,12 @@
 
 #include "content/levels/campaign_levels.h"
 #include "content/scenes/kept_services.h"
+#include "content/scenes/login.h"
 #include "content/ui/theme.h"
 #include "engine/frame/engine.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "game/menus/all_menu_controller.h"
 #include "game/menus/menu_shortcut.h"
 #include "game/menus/menu_tarnwick.h"
@@ -33,6 +36,11 @@ void compose(eng::Engine& e) {
   eng::Object& title = canvas(e, "Title", 0);
   label(title, "GameTitle", "gametitle", {.at = {0, 40}, .size = {900, 120}}, TextKind::Title, 104,
         colour::kAction);
+  // The login is offered, never forced: one button leads to it.
+  auto& signIn = button(title, "SignInBtn", {.anchor = {1, 1}, .at = {-150, -58}, .size = {250, 80}},
+                        {.kind = ButtonKind::Secondary, .onClick = [] { eng::engine().loadScene(kLoginScene); }});
+  auto& words = label(signIn.object(), "Label", "", {.at = {0, 3}, .size = {220, 58}}, TextKind::Heading, 36);
+  words.text = "SIGN IN";
 }
 
 }  // namespace

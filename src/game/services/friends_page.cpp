@@ -68,7 +68,10 @@ void FacebookRequestFriendsHandler::onDisable() {
   backEntry_.reset();
 }
 
-void FacebookRequestFriendsHandler::Close() { object().setActive(false); }
+void FacebookRequestFriendsHandler::Close() {
+  object().setActive(false);
+  if (eng::Object* from = openedFrom.get()) from->setActive(true);
+}
 
 void FacebookRequestFriendsHandler::LoginButton() {
   if (LoginHandler* login = LoginHandler::Instance.get()) login->Login(LoginHandler::LoginType::FACEBOOK);

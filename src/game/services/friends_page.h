@@ -32,6 +32,8 @@ class FacebookRequestFriendsHandler : public eng::Behaviour {
   eng::Ref<eng::Object> m_FacebookLoginButton, m_FacebookRequestButton;
   eng::Ref<eng::ui::Toggle> SelectAll;
   eng::Ref<eng::ui::Button> AskSelectedButton;
+  /// The page it was opened from, shown again when it closes.
+  eng::Ref<eng::Object> openedFrom;
   /// What the page says while its lists load, or when they can't.
   eng::Ref<eng::ui::Text> status;
 
@@ -55,6 +57,7 @@ class FacebookRequestFriendsHandler : public eng::Behaviour {
   void DeleteRequest(const std::string& id);
   /// A row's box: on appends its friend, off removes the first entry of it.
   void SelectFriend(const std::string& userId, bool selected);
+  /// Closes the page, and shows the one it was opened from.
   void Close();
 
  protected:

@@ -8,6 +8,7 @@
 #include "game/localisation/service_language.h"
 #include "game/services/back_stack.h"
 #include "game/services/device_bridge.h"
+#include "game/services/friends_page.h"
 #include "game/services/login_handler.h"
 #include "game/services/plugin_manager.h"
 #include "game/services/service_links.h"
@@ -91,7 +92,12 @@ void LoginSceneCalls::ChooseLanguage(int column) {
 }
 
 void LoginSceneCalls::OpenFriends() {
-  if (eng::Object* page = friendsPage.get()) page->setActive(true);
+  eng::Object* page = friendsPage.get();
+  if (!page) return;
+  // The login page steps aside, so that a login on the friends page doesn't leave the scene.
+  if (auto* friends = page->get<FacebookRequestFriendsHandler>()) friends->openedFrom = &object();
+  page->setActive(true);
+  object().setActive(false);
 }
 
 void LoginSceneCalls::BackToMenu() { eng::engine().loadScene(kMenuScene); }
