@@ -40,6 +40,18 @@ std::string withToken(const std::string& address) {
   return address + joint + "access_token=" + encodeForLink(token);
 }
 
+/// The client's reason for a failure, which may repeat the whole address, with the token taken
+/// out wherever it stands.
+std::string redacted(std::string why) {
+  const std::string& token = ServiceSettings::active.AccessToken;
+  if (token.empty()) return why;
+  for (const std::string& secret : {encodeForLink(token), token}) {
+    for (auto at = why.find(secret); at != std::string::npos; at = why.find(secret, at))
+      why.replace(at, secret.size(), "(token)");
+  }
+  return why;
+}
+
 }  // namespace
 
 void FacebookRequestFriendsHandler::onStart() {
@@ -97,7 +109,7 @@ void FacebookRequestFriendsHandler::fetch(const std::string& address,
                                           void (FacebookRequestFriendsHandler::*got)(const eng::HttpReply&)) {
   eng::Ref<FacebookRequestFriendsHandler> self = this;
   request_ = ServiceFetch::get(withToken(address), [self, got, address](const eng::HttpReply& reply) {
-    if (!reply.ok) spdlog::warn("friends: {} failed: {}", forLog(address), reply.error);
+    if (!reply.ok) spdlog::warn("friends: {} failed: {}", forLog(address), redacted(reply.error));
     if (FacebookRequestFriendsHandler* page = self.get()) (page->*got)(reply);
   });
 }
