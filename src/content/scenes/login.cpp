@@ -139,6 +139,11 @@ void compose(eng::Engine& e) {
   serviceButton(loginPage, "FriendsBtn", "FRIENDS", {.anchor = {1, 1}, .at = {-150, -150}, .size = {250, 80}},
                 {.kind = ButtonKind::Secondary, .onClick = {&calls, &LoginSceneCalls::OpenFriends}});
 
+  serviceButton(loginPage, "LeaderboardsBtn", "LEADERBOARDS", {.anchor = {0.5f, 0}, .at = {-216, 56}, .size = {330, 76}},
+                {.kind = ButtonKind::Secondary, .onClick = {&calls, &LoginSceneCalls::Leaderboards}});
+  serviceButton(loginPage, "AchievementsBtn", "ACHIEVEMENTS", {.anchor = {0.5f, 0}, .at = {216, 56}, .size = {330, 76}},
+                {.kind = ButtonKind::Secondary, .onClick = {&calls, &LoginSceneCalls::Achievements}});
+
   calls.friendsPage = &friendsPage(root);
   calls.LanguageSelection = &languageBoard(root, calls);
   calls.Loading = &loadingOverlay(root);

@@ -100,6 +100,10 @@ void LoginSceneCalls::OpenFriends() {
   object().setActive(false);
 }
 
+void LoginSceneCalls::Leaderboards() { PluginManager::ShowLeaderboard(); }
+
+void LoginSceneCalls::Achievements() { PluginManager::ShowAcheivments(); }
+
 void LoginSceneCalls::BackToMenu() { eng::engine().loadScene(kMenuScene); }
 
 void LoginSceneCalls::loadNextScene() { eng::engine().loadScene(ServiceSettings::active.NextScene); }

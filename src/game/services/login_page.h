@@ -37,6 +37,9 @@ class LoginSceneCalls : public eng::Behaviour {
   /// A button of the language board: the language of column `column`, shown at once.
   void ChooseLanguage(int column);
   void OpenFriends();
+  /// The games service's own screens, after its sign-in.
+  void Leaderboards();
+  void Achievements();
   void BackToMenu();
 
   void OnAuthenticated();
