@@ -58,21 +58,21 @@ TEST_F(AnalyticsFanOutTest, EachBackEndGetsTheEventInItsOwnForm) {
       {"a page", [] { PluginManager::SetReachedPage(Page::LC_page); }, "LC_page", "LC_page",
        "LC_page LC_page=\"Pellam\""},
       // The level is an integer for two of them and decimal text for the attribution service.
-      {"a page with its level", [] { PluginManager::SetReachedPage(Page::Game_Page, 34); }, "Game_Page level_no=34",
-       "Game_Page Game_Page=34", "Game_Page Game_Page=\"34\""},
+      {"a page with its level", [] { PluginManager::SetReachedPage(Page::Game_Page, 34); },
+       "Game_Page level_no=34", "Game_Page Game_Page=34", "Game_Page Game_Page=\"34\""},
       {"a text, its case kept", [] { PluginManager::SetReachedPage("New_RatePop_later_Button_Clicked"); },
        "New_RatePop_later_Button_Clicked", "New_RatePop_later_Button_Clicked",
        "New_RatePop_later_Button_Clicked New_RatePop_later_Button_Clicked=\"Pellam\""},
-      {"a text with a level", [] { PluginManager::SetReachedPage(std::string("Boss"), 7); }, "Boss level_no=7",
-       "Boss Boss=7", "Boss Boss=\"7\""},
+      {"a text with a level", [] { PluginManager::SetReachedPage(std::string("Boss"), 7); },
+       "Boss level_no=7", "Boss Boss=7", "Boss Boss=\"7\""},
       {"the level builder's, straight to the fan-out",
        [] { AnalyticsHandler_Pellam::SetReachedPage(Page::Game_Page, LevelsManager::absoluteLevel(3, 3)); },
        "Game_Page level_no=34", "Game_Page Game_Page=34", "Game_Page Game_Page=\"34\""},
       // The interstitial requests report their page without a level number.
-      {"the level-complete interstitial", [] { PluginManager::ShowLevelCompletedInterstitialAd(); }, "LC_page",
-       "LC_page", "LC_page LC_page=\"Pellam\""},
-      {"the pause-to-home interstitial", [] { PluginManager::ShowPauseToHomeInterstitalAd(); }, "Pause_To_Home",
-       "Pause_To_Home", "Pause_To_Home Pause_To_Home=\"Pellam\""},
+      {"the level-complete interstitial", [] { PluginManager::ShowLevelCompletedInterstitialAd(); },
+       "LC_page", "LC_page", "LC_page LC_page=\"Pellam\""},
+      {"the pause-to-home interstitial", [] { PluginManager::ShowPauseToHomeInterstitalAd(); },
+       "Pause_To_Home", "Pause_To_Home", "Pause_To_Home Pause_To_Home=\"Pellam\""},
   };
   for (const Case& c : cases) {
     *sent = {};

@@ -1,6 +1,8 @@
 // The friends page: after a login it lists the friends and their requests from the addresses of
 // the settings (packaged by default), says so when a list can't be had, keeps the token out of the
 // log, and answers the selection and the requests.
+#include "game/services/friends_page.h"
+
 #include <gtest/gtest.h>
 
 #include "content/scenes/login.h"
@@ -10,7 +12,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "game/localisation/service_language.h"
-#include "game/services/friends_page.h"
 #include "game/services/service_fetch.h"
 #include "game/services/service_settings.h"
 #include "tests/game/log_capture.h"
@@ -61,7 +62,9 @@ struct FriendsPageTest : ::testing::Test {
       all.push_back(row->get<UserItem>());
     return all;
   }
-  std::string status() { return engine.find("FriendsPage")->find("Panel/Status")->get<eng::ui::Text>()->text; }
+  std::string status() {
+    return engine.find("FriendsPage")->find("Panel/Status")->get<eng::ui::Text>()->text;
+  }
 };
 
 TEST_F(FriendsPageTest, WithThePackagedListsNothingLeavesTheMachineAndTheLoginPageStays) {
@@ -81,7 +84,7 @@ TEST_F(FriendsPageTest, WithThePackagedListsNothingLeavesTheMachineAndTheLoginPa
 struct Reply {
   const char* what;
   std::function<void(nettest::LoopbackServer&)> serve;
-  std::vector<std::string> names;  // the rows
+  std::vector<std::string> names;           // the rows
   std::vector<std::string> giving, asking;  // rows whose Receive, and whose Send, can be pressed
   const char* status;
 };
@@ -98,10 +101,21 @@ TEST_F(FriendsPageTest, AServerAddressIsAskedWithTheTokenWhichNeverReachesTheLog
                                            {"id": "73", "data": "Ask", "from": {"id": "3"}},
                                            {"id": "7 4", "data": "give", "from": {"id": "3"}}]})");
        },
-       {"Ana", "Ben", "Cy"}, {"Ana"}, {"Ben"}, ""},
-      {"not found", [](nettest::LoopbackServer& s) { s.fail("/friends", 404); }, {}, {}, {},
+       {"Ana", "Ben", "Cy"},
+       {"Ana"},
+       {"Ben"},
+       ""},
+      {"not found",
+       [](nettest::LoopbackServer& s) { s.fail("/friends", 404); },
+       {},
+       {},
+       {},
        "Friends can't be loaded right now"},
-      {"a reply that is not JSON", [](nettest::LoopbackServer& s) { s.serve("/friends", "<html>"); }, {}, {}, {},
+      {"a reply that is not JSON",
+       [](nettest::LoopbackServer& s) { s.serve("/friends", "<html>"); },
+       {},
+       {},
+       {},
        "Friends can't be loaded right now"},
       {"noise that is not HTTP", {}, {}, {}, {}, "Friends can't be loaded right now"},
   };
@@ -136,7 +150,8 @@ TEST_F(FriendsPageTest, SelectAllPicksEachFriendOnceAndTheRequestsAreAnswered) {
   page.AskSelected();
   EXPECT_TRUE(log.has("toast: Please select at least one friend"));
   page.SelectAll->setIsOn(true);
-  EXPECT_EQ(page.selectedFriends, (std::vector<std::string>{"10021", "10022", "10023", "10024", "10025", "10026"}));
+  EXPECT_EQ(page.selectedFriends,
+            (std::vector<std::string>{"10021", "10022", "10023", "10024", "10025", "10026"}));
   page.SelectAll->setIsOn(false);
   EXPECT_TRUE(page.selectedFriends.empty());
   rows()[2]->checkBox->setIsOn(true);

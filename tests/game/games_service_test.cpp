@@ -24,7 +24,9 @@ struct Screens : device::Presenter {
   void toast(const std::string&) override {}
   void showLoading(const std::string&, const std::string&) override {}
   void hideLoading() override {}
-  void showDialog(const device::DialogSpec& spec, device::DialogAnswered) override { shown.push_back(spec.title); }
+  void showDialog(const device::DialogSpec& spec, device::DialogAnswered) override {
+    shown.push_back(spec.title);
+  }
   void hideDialog() override {}
   void showWebView(const std::string&, device::WebViewActed) override {}
   void hideWebView() override {}
@@ -69,7 +71,9 @@ struct GamesServiceTest : ::testing::Test {
     return std::make_unique<device::ProfileGamesService>(
         device::ProfileGamesServiceSetup{.profileFile = profileFile, .presenter = screens});
   }
-  device::ProfileGamesService& stored() { return static_cast<device::ProfileGamesService&>(*devices->gamesService); }
+  device::ProfileGamesService& stored() {
+    return static_cast<device::ProfileGamesService&>(*devices->gamesService);
+  }
   void frames(int n) {
     for (int i = 0; i < n; ++i) engine.frame();
   }
@@ -86,7 +90,7 @@ TEST_F(GamesServiceTest, SignInIsAToggleAndTheHubHearsEachAnswer) {
   EXPECT_FALSE(games().isSignIn);
   EXPECT_FALSE(devices->gamesService->signedIn());
   EXPECT_EQ(listener->heard, (std::vector<bool>{true, false}));
-  EXPECT_TRUE(log.has("Authentication::::True"));
+  EXPECT_TRUE(log.has("games service: authentication succeeded"));
 }
 
 TEST_F(GamesServiceTest, TheScreensOpenAfterASignInEvenWhenAlreadySignedIn) {
@@ -157,7 +161,8 @@ TEST_F(GamesServiceTest, TheCloudSaveMergesWithTheLocalRecordWhichWinsWhenThere)
     EXPECT_TRUE(games().isInitialized) << c.what;
 
     std::string cloud;
-    devices->gamesService->readSavedGame(GamesServiceHandler::kCloudSave, [&](bool, std::string b) { cloud = b; });
+    devices->gamesService->readSavedGame(GamesServiceHandler::kCloudSave,
+                                         [&](bool, std::string b) { cloud = b; });
     frames(1);
     const auto inCloud = gameDataFromJson(cloud);
     const auto inFile = gameDataFromJson(records.getLocalGameData(path));

@@ -1,5 +1,7 @@
 // The login scene: the agreements come first, a guest or a profile login leads on to the next
 // scene, a failure says so and leads on too, and the back key and the language board work there.
+#include "game/services/login_page.h"
+
 #include <gtest/gtest.h>
 
 #include "content/scenes/login.h"
@@ -12,7 +14,6 @@
 #include "game/services/back_stack.h"
 #include "game/services/device_bridge.h"
 #include "game/services/login_handler.h"
-#include "game/services/login_page.h"
 #include "game/services/plugin_manager.h"
 #include "game/services/service_settings.h"
 #include "game/services/social_network_handler.h"
@@ -89,7 +90,8 @@ TEST_F(LoginPageTest, TheAgreementsComeFirstThenEachLoginLeadsOnOrSaysWhyNot) {
     if (c.toast) {
       EXPECT_TRUE(log.has(std::string("toast: ") + c.toast)) << c.what;
     }
-    EXPECT_EQ(engine.sceneName(), c.leaves ? ServiceSettings::active.NextScene : content::kLoginScene) << c.what;
+    EXPECT_EQ(engine.sceneName(), c.leaves ? ServiceSettings::active.NextScene : content::kLoginScene)
+        << c.what;
     EXPECT_EQ(engine.prefs().getInt(LoginHandler::kAuthenticationType, -1), c.storedType) << c.what;
   }
   PluginManager::Instance->isInternetAvailable = true;

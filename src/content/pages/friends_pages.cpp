@@ -21,10 +21,10 @@ using namespace ui;
 constexpr const char* kRowTemplate = "FriendRow";
 constexpr vec2 kPanelSize{940, 540};
 constexpr vec2 kListSize{860, 372};  // the scroll view's window: four rows and a half, so it shows more
-constexpr float kRowWidth = 840;         // px
-constexpr float kRowGap = 8;             // px between rows
+constexpr float kRowWidth = 840;     // px
+constexpr float kRowGap = 8;         // px between rows
 constexpr vec2 kRowButton{170, 60};
-constexpr float kFooterY = -220;         // px from the panel's middle to its buttons' row
+constexpr float kFooterY = -220;  // px from the panel's middle to its buttons' row
 
 void shade(Object& root) {
   auto& tint = plate(root, "Shade", "rounded", fill(-8), colour::kOverlay);
@@ -42,21 +42,23 @@ void composeRow(Object& root) {
   plate(root, "Plate", "row_plate", fill(), vec4(1, 1, 1, 0.9f)).slant = kSlant;
 
   item.checkBox = &checkBox(root, "Pick", {.anchor = {0, 0.5f}, .at = {44, 0}, .size = vec2(48)});
-  Object& badge = plate(root, "Badge", "badge", {.anchor = {0, 0.5f}, .at = {112, 0}, .size = vec2(54)},
-                        colour::kStats)
-                      .object();
+  Object& badge =
+      plate(root, "Badge", "badge", {.anchor = {0, 0.5f}, .at = {112, 0}, .size = vec2(54)}, colour::kStats)
+          .object();
   item.Initial = &label(badge, "Initial", "", fill(), TextKind::Heading, 30);
-  auto& name = label(root, "Name", "", {.anchor = {0, 0.5f}, .at = {156, 0}, .size = {300, 50}, .pivot = {0, 0.5f}},
-                     TextKind::Heading, 30);
+  auto& name =
+      label(root, "Name", "", {.anchor = {0, 0.5f}, .at = {156, 0}, .size = {300, 50}, .pivot = {0, 0.5f}},
+            TextKind::Heading, 30);
   name.style.align = eng::Align::Left;
   name.style.wrap = false;
   item.Name = &name;
 
-  auto& receive = serviceButton(root, "ReceiveBtn", "RECEIVE",
-                                {.anchor = {1, 0.5f}, .at = {-290, 2}, .size = kRowButton},
-                                {.kind = ButtonKind::Action, .onClick = {&item, &UserItem::Receive}});
-  auto& send = serviceButton(root, "SendBtn", "SEND", {.anchor = {1, 0.5f}, .at = {-104, 2}, .size = kRowButton},
-                             {.kind = ButtonKind::Secondary, .onClick = {&item, &UserItem::Send}});
+  auto& receive =
+      serviceButton(root, "ReceiveBtn", "RECEIVE", {.anchor = {1, 0.5f}, .at = {-290, 2}, .size = kRowButton},
+                    {.kind = ButtonKind::Action, .onClick = {&item, &UserItem::Receive}});
+  auto& send =
+      serviceButton(root, "SendBtn", "SEND", {.anchor = {1, 0.5f}, .at = {-104, 2}, .size = kRowButton},
+                    {.kind = ButtonKind::Secondary, .onClick = {&item, &UserItem::Send}});
   receive.interactable = false;
   send.interactable = false;
   item.ReceiveButton = &receive;
@@ -98,22 +100,26 @@ Object& friendsPage(Object& canvasObject) {
 
   // Before a login: why the list is empty, and the way in.
   Object& login = group(panel, "LoginState", fill());
-  serviceLabel(login, "Why", "Sign in to see your friends", {.at = {0, 40}, .size = {760, 60}}, TextKind::Body, 30);
-  serviceButton(login, "FacebookLoginBtn", "SIGN IN WITH PROFILE", {.at = {0, -50}, .size = {420, 92}},
-                {.kind = ButtonKind::Action, .onClick = {&friends, &FacebookRequestFriendsHandler::LoginButton}});
+  serviceLabel(login, "Why", "Sign in to see your friends", {.at = {0, 40}, .size = {760, 60}},
+               TextKind::Body, 30);
+  serviceButton(
+      login, "FacebookLoginBtn", "SIGN IN WITH PROFILE", {.at = {0, -50}, .size = {420, 92}},
+      {.kind = ButtonKind::Action, .onClick = {&friends, &FacebookRequestFriendsHandler::LoginButton}});
   friends.m_FacebookLoginButton = &login;
 
   // After it: select all, and ask the ones picked.
   Object& request = group(panel, "RequestState", fill());
   friends.SelectAll = &checkBox(request, "SelectAll", {.at = {-380, kFooterY}, .size = vec2(52)});
-  auto& all = serviceLabel(request, "SelectAllLabel", "SELECT ALL",
-                           {.at = {-340, kFooterY}, .size = {300, 50}, .pivot = {0, 0.5f}}, TextKind::Heading, 28);
+  auto& all =
+      serviceLabel(request, "SelectAllLabel", "SELECT ALL",
+                   {.at = {-340, kFooterY}, .size = {300, 50}, .pivot = {0, 0.5f}}, TextKind::Heading, 28);
   all.style.align = eng::Align::Left;
   friends.SelectAll->interactable = false;
-  auto& ask = serviceButton(request, "AskSelectedBtn", "ASK SELECTED", {.at = {250, kFooterY}, .size = {340, 84}},
-                            {.kind = ButtonKind::Action,
-                             .onClick = {&friends, &FacebookRequestFriendsHandler::AskSelected},
-                             .keys = {eng::Key::Enter}});
+  auto& ask =
+      serviceButton(request, "AskSelectedBtn", "ASK SELECTED", {.at = {250, kFooterY}, .size = {340, 84}},
+                    {.kind = ButtonKind::Action,
+                     .onClick = {&friends, &FacebookRequestFriendsHandler::AskSelected},
+                     .keys = {eng::Key::Enter}});
   ask.interactable = false;
   friends.AskSelectedButton = &ask;
   friends.m_FacebookRequestButton = &request;

@@ -17,8 +17,8 @@ constexpr float kLip = 7;  // px: a button's face stands this high on its lip
 
 }  // namespace
 
-eng::ui::Text& serviceLabel(eng::Object& parent, std::string name, std::string_view english, const Place& place,
-                            TextKind kind, float size, vec4 colour) {
+eng::ui::Text& serviceLabel(eng::Object& parent, std::string name, std::string_view english,
+                            const Place& place, TextKind kind, float size, vec4 colour) {
   auto& text = label(parent, std::move(name), "", place, kind, size, colour);
   text.text = std::string(english);
   auto& words = text.object().add<UITextObserver>();
@@ -42,7 +42,8 @@ eng::Object& servicePanel(eng::Object& parent, std::string_view title, vec2 size
   eng::Object& panel = group(parent, "Panel", {.at = at, .size = size});
   plate(panel, "Shadow", "shadow", fill(-32), vec4(1, 1, 1, 0.8f));
   plate(panel, "Plate", "panel", fill());
-  serviceBanner(panel, title, {.anchor = {0.5f, 1}, .at = {0, 8}, .size = {std::min(size.x - 40, 520.0f), 84}});
+  serviceBanner(panel, title,
+                {.anchor = {0.5f, 1}, .at = {0, 8}, .size = {std::min(size.x - 40, 520.0f), 84}});
   return panel;
 }
 
@@ -54,9 +55,10 @@ eng::ui::Button& serviceButton(eng::Object& parent, std::string name, std::strin
   const float face = place.size.y - kLip;
   // Beside the theme's icon, which stands at the right end of the face.
   const float iconRoom = withIcon ? face * 1.1f : 0;
-  auto& words = serviceLabel(b.object(), "Label", english,
-                             {.at = {-iconRoom / 2, kLip / 2}, .size = {place.size.x - iconRoom - 28, face * 0.8f}},
-                             TextKind::Heading, face * 0.5f, ink);
+  auto& words =
+      serviceLabel(b.object(), "Label", english,
+                   {.at = {-iconRoom / 2, kLip / 2}, .size = {place.size.x - iconRoom - 28, face * 0.8f}},
+                   TextKind::Heading, face * 0.5f, ink);
   words.style.wrap = false;
   return b;
 }

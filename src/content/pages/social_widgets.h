@@ -15,8 +15,8 @@ namespace content::ui {
 
 /// A text whose words are the services' table's for `english` in the chosen language, and follow
 /// a change of language.
-eng::ui::Text& serviceLabel(eng::Object& parent, std::string name, std::string_view english, const Place& place,
-                            TextKind kind, float size, vec4 colour = colour::kText);
+eng::ui::Text& serviceLabel(eng::Object& parent, std::string name, std::string_view english,
+                            const Place& place, TextKind kind, float size, vec4 colour = colour::kText);
 /// The theme's banner, titled with words of the services' table.
 eng::Object& serviceBanner(eng::Object& parent, std::string_view english, const Place& place);
 /// A panel with its shadow under a service banner.

@@ -25,12 +25,12 @@ using eng::vec4;
 using namespace ui;
 
 constexpr vec2 kPanelSize{760, 260};
-constexpr float kPanelY = 30;          // px above the screen's middle
+constexpr float kPanelY = 30;  // px above the screen's middle
 constexpr vec2 kRowSize{700, 84};
 constexpr vec2 kLoginButton{400, 100};
 constexpr float kLoginButtonsY = -190;  // px from the screen's middle
 constexpr vec2 kLanguageButton{300, 84};
-constexpr float kLanguageGap = 24;      // px between the board's buttons
+constexpr float kLanguageGap = 24;  // px between the board's buttons
 constexpr const char* kLanguageNameKey = "LanguageName";
 
 void shade(Object& root) {
@@ -45,7 +45,8 @@ eng::ui::Toggle& agreement(Object& panel, std::string name, std::string_view wor
   Object& row = group(panel, std::move(name), {.at = {0, y}, .size = kRowSize});
   plate(row, "Plate", "row_plate", fill(), vec4(1, 1, 1, 0.9f)).slant = kSlant;
   auto& box = checkBox(row, "Box", {.anchor = {0, 0.5f}, .at = {48, 0}, .size = vec2(52)});
-  auto& text = serviceLabel(row, "Words", words, {.anchor = {0, 0.5f}, .at = {92, 0}, .size = {420, 56}, .pivot = {0, 0.5f}},
+  auto& text = serviceLabel(row, "Words", words,
+                            {.anchor = {0, 0.5f}, .at = {92, 0}, .size = {420, 56}, .pivot = {0, 0.5f}},
                             TextKind::Body, 28);
   text.style.align = eng::Align::Left;
   serviceButton(row, "ReadBtn", "READ", {.anchor = {1, 0.5f}, .at = {-86, 3}, .size = {150, 64}},
@@ -71,14 +72,19 @@ LanguageSelection& languageBoard(Object& canvasObject, LoginSceneCalls& calls) {
   const int count = static_cast<int>(languages.size());
   const int rows = (count + 1) / 2;
   const float height = static_cast<float>(rows) * (kLanguageButton.y + kLanguageGap) + 130;
-  Object& panel = servicePanel(p, "LANGUAGE", {2 * kLanguageButton.x + 3 * kLanguageGap + 40, height}, {0, 0});
-  Object& buttons = group(panel, "Board", {.at = {0, -20}, .size = {2 * kLanguageButton.x + kLanguageGap, height - 130}});
+  Object& panel =
+      servicePanel(p, "LANGUAGE", {2 * kLanguageButton.x + 3 * kLanguageGap + 40, height}, {0, 0});
+  Object& buttons =
+      group(panel, "Board", {.at = {0, -20}, .size = {2 * kLanguageButton.x + kLanguageGap, height - 130}});
   board.Board = &buttons;
   board.normaltx = pictureTexture("button_secondary");
   board.hilighttx = pictureTexture("button_action");
   for (int i = 0; i < count; ++i) {
+    // Two a row, top to bottom.
+    const int row = i / 2;
     const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (kLanguageButton.x + kLanguageGap) / 2;
-    const float y = (static_cast<float>(rows - 1) / 2 - static_cast<float>(i / 2)) * (kLanguageButton.y + kLanguageGap);
+    const float y =
+        (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * (kLanguageButton.y + kLanguageGap);
     auto& face = plate(buttons, "Language" + std::to_string(i), "button_secondary",
                        {.at = {x, y}, .size = kLanguageButton});
     face.slant = kSlant;
@@ -113,7 +119,8 @@ void compose(eng::Engine& e) {
   cam.clearColour = colour::kInk;
 
   Object& root = canvas(e, "LoginCanvas", 0);
-  auto& rays = picture(root, "Sunburst", "sunburst", {.at = {0, 60}, .size = vec2(1100)}, vec4(1, 1, 1, 0.22f));
+  auto& rays =
+      picture(root, "Sunburst", "sunburst", {.at = {0, 60}, .size = vec2(1100)}, vec4(1, 1, 1, 0.22f));
   rays.blend = eng::Blend::Additive;
 
   Object& loginPage = group(root, "LoginPage", fill());
@@ -122,26 +129,31 @@ void compose(eng::Engine& e) {
         TextKind::Title, 76, colour::kAction);
 
   Object& panel = servicePanel(loginPage, "SIGN IN", kPanelSize, {0, kPanelY});
-  calls.privacyPolicyCheckbox =
-      &agreement(panel, "PrivacyPolicy", "I accept the privacy policy", 34, {&calls, &LoginSceneCalls::PrivacyPolicy});
+  calls.privacyPolicyCheckbox = &agreement(panel, "PrivacyPolicy", "I accept the privacy policy", 34,
+                                           {&calls, &LoginSceneCalls::PrivacyPolicy});
   calls.userAgreementCheckbox = &agreement(panel, "UserAgreement", "I accept the user agreement", -62,
                                            {&calls, &LoginSceneCalls::UserAgreements});
 
-  serviceButton(loginPage, "ProfileBtn", "SIGN IN WITH PROFILE", {.at = {-216, kLoginButtonsY}, .size = kLoginButton},
+  serviceButton(loginPage, "ProfileBtn", "SIGN IN WITH PROFILE",
+                {.at = {-216, kLoginButtonsY}, .size = kLoginButton},
                 {.kind = ButtonKind::Secondary, .onClick = {&calls, &LoginSceneCalls::Facebook}});
-  serviceButton(loginPage, "GuestBtn", "PLAY AS GUEST", {.at = {216, kLoginButtonsY}, .size = kLoginButton},
-                {.kind = ButtonKind::Action, .onClick = {&calls, &LoginSceneCalls::Guest}, .keys = {eng::Key::Enter}});
+  serviceButton(
+      loginPage, "GuestBtn", "PLAY AS GUEST", {.at = {216, kLoginButtonsY}, .size = kLoginButton},
+      {.kind = ButtonKind::Action, .onClick = {&calls, &LoginSceneCalls::Guest}, .keys = {eng::Key::Enter}});
 
   button(loginPage, "BackBtn", {.anchor = {0, 1}, .at = {74, -58}, .size = {96, 84}},
          {.icon = "icon_back", .onClick = {&calls, &LoginSceneCalls::BackToMenu}});
-  serviceButton(loginPage, "LanguageBtn", "LANGUAGE", {.anchor = {1, 1}, .at = {-150, -58}, .size = {250, 80}},
-                {.kind = ButtonKind::Secondary, .onClick = {&calls, &LoginSceneCalls::OnLanguageSelectionClick}});
+  serviceButton(
+      loginPage, "LanguageBtn", "LANGUAGE", {.anchor = {1, 1}, .at = {-150, -58}, .size = {250, 80}},
+      {.kind = ButtonKind::Secondary, .onClick = {&calls, &LoginSceneCalls::OnLanguageSelectionClick}});
   serviceButton(loginPage, "FriendsBtn", "FRIENDS", {.anchor = {1, 1}, .at = {-150, -150}, .size = {250, 80}},
                 {.kind = ButtonKind::Secondary, .onClick = {&calls, &LoginSceneCalls::OpenFriends}});
 
-  serviceButton(loginPage, "LeaderboardsBtn", "LEADERBOARDS", {.anchor = {0.5f, 0}, .at = {-216, 56}, .size = {330, 76}},
+  serviceButton(loginPage, "LeaderboardsBtn", "LEADERBOARDS",
+                {.anchor = {0.5f, 0}, .at = {-216, 56}, .size = {330, 76}},
                 {.kind = ButtonKind::Secondary, .onClick = {&calls, &LoginSceneCalls::Leaderboards}});
-  serviceButton(loginPage, "AchievementsBtn", "ACHIEVEMENTS", {.anchor = {0.5f, 0}, .at = {216, 56}, .size = {330, 76}},
+  serviceButton(loginPage, "AchievementsBtn", "ACHIEVEMENTS",
+                {.anchor = {0.5f, 0}, .at = {216, 56}, .size = {330, 76}},
                 {.kind = ButtonKind::Secondary, .onClick = {&calls, &LoginSceneCalls::Achievements}});
 
   calls.friendsPage = &friendsPage(root);

@@ -37,8 +37,9 @@ void compose(eng::Engine& e) {
   label(title, "GameTitle", "gametitle", {.at = {0, 40}, .size = {900, 120}}, TextKind::Title, 104,
         colour::kAction);
   // The login is offered, never forced: one button leads to it.
-  auto& signIn = button(title, "SignInBtn", {.anchor = {1, 1}, .at = {-150, -58}, .size = {250, 80}},
-                        {.kind = ButtonKind::Secondary, .onClick = [] { eng::engine().loadScene(kLoginScene); }});
+  auto& signIn =
+      button(title, "SignInBtn", {.anchor = {1, 1}, .at = {-150, -58}, .size = {250, 80}},
+             {.kind = ButtonKind::Secondary, .onClick = [] { eng::engine().loadScene(kLoginScene); }});
   auto& words = label(signIn.object(), "Label", "", {.at = {0, 3}, .size = {220, 58}}, TextKind::Heading, 36);
   words.text = "SIGN IN";
 }

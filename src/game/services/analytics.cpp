@@ -9,8 +9,9 @@
 namespace {
 
 constexpr std::array<std::string_view, 11> kPageNames = {
-    "Menu_Page",        "Game_Page",       "LC_page",      "LF_page", "Pause_To_Home", "Revive_Clicked",
-    "Revive_Success",   "PellamAd_Clicked", "Level_Completed", "Level_Failed", "None",
+    "Menu_Page",       "Game_Page",      "LC_page",        "LF_page",
+    "Pause_To_Home",   "Revive_Clicked", "Revive_Success", "PellamAd_Clicked",
+    "Level_Completed", "Level_Failed",   "None",
 };
 
 }  // namespace

@@ -43,7 +43,9 @@ void AttributionHandler::onStart() {
                kPackage);
 }
 
-void AttributionHandler::LogEvent(const std::string& eventName) { trackEvent(eventName, {{eventName, kPlainValue}}); }
+void AttributionHandler::LogEvent(const std::string& eventName) {
+  trackEvent(eventName, {{eventName, kPlainValue}});
+}
 
 void AttributionHandler::trackEvent(const std::string& eventName,
                                     const std::map<std::string, std::string>& eventValues) {

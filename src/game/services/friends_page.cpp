@@ -99,7 +99,9 @@ void FacebookRequestFriendsHandler::OnAuthenticateFailed() {
   if (eng::Object* b = m_FacebookLoginButton.get()) b->setActive(false);
 }
 
-void FacebookRequestFriendsHandler::LoadName(std::string name) { spdlog::error("{}", name); }
+void FacebookRequestFriendsHandler::LoadName(std::string name) {
+  spdlog::info("friends: signed in as {}", name);
+}
 
 void FacebookRequestFriendsHandler::say(const std::string& english) {
   if (eng::ui::Text* t = status.get()) t->text = english.empty() ? std::string() : inPlayersLanguage(english);
@@ -137,7 +139,8 @@ void FacebookRequestFriendsHandler::GetGameAuthenticatedAllFriends() {
 void FacebookRequestFriendsHandler::gotFriends(const eng::HttpReply& reply) {
   auto read = reply.ok ? friendsFromJson(reply.text()) : std::nullopt;
   if (!read) {
-    if (reply.ok) spdlog::warn("friends: the list at {} can't be read", forLog(ServiceSettings::active.FriendsURL));
+    if (reply.ok)
+      spdlog::warn("friends: the list at {} can't be read", forLog(ServiceSettings::active.FriendsURL));
     return say("Friends Can Not Be Loaded");
   }
   say(read->data.empty() ? "No Friends Yet" : "");
@@ -174,7 +177,8 @@ void FacebookRequestFriendsHandler::selectAllChanged(bool on) {
 }
 
 void FacebookRequestFriendsHandler::AskSelected() {
-  if (selectedFriends.empty()) return PluginManager::ShowToast(inPlayersLanguage("Please Select At Least One Friend"));
+  if (selectedFriends.empty())
+    return PluginManager::ShowToast(inPlayersLanguage("Please Select At Least One Friend"));
   // The ask goes to the network where there is one; on this machine it stays here.
   PluginManager::ShowToast(inPlayersLanguage("Request Sent"));
 }
@@ -190,8 +194,8 @@ void FacebookRequestFriendsHandler::DeleteRequest(const std::string& id) {
 }
 
 void FacebookFriendsHandler::onEnable() {
-  FacebookRequestFriendsHandler::OnFacebookFriendsLoaded.subscribe(*this,
-                                                                   &FacebookFriendsHandler::OnFacebookFriendsLoaded);
+  FacebookRequestFriendsHandler::OnFacebookFriendsLoaded.subscribe(
+      *this, &FacebookFriendsHandler::OnFacebookFriendsLoaded);
 }
 
 void FacebookFriendsHandler::onDisable() {
@@ -213,7 +217,8 @@ void FacebookFriendsHandler::OnFacebookFriendsLoaded(const ::FacebookFriends& fa
     row.setLocalPosition({0, -(rows - 1) * kRowHeight, 0});
     row.setLocalScale(eng::vec3(1));
     if (auto* widget = content->get<eng::ui::Widget>()) widget->size.y = rows * kRowHeight;
-    const auto at = std::ranges::find_if(facebookFriends.data, [&](const User& u) { return u.id == user.id; });
+    const auto at =
+        std::ranges::find_if(facebookFriends.data, [&](const User& u) { return u.id == user.id; });
     const AppRequestsAskGet* requests = nullptr;
     if (page)
       if (auto group = page->AppRequestsByFriend.find(user.id); group != page->AppRequestsByFriend.end())
@@ -251,7 +256,7 @@ void UserItem::answer(std::vector<AppRequest> AppRequestsAskGet::*which, eng::ui
   if (group == page->AppRequestsByFriend.end()) return;
   const auto answered = group->second.*which;  // a copy: each delete changes the list
   for (const AppRequest& r : answered) {
-    spdlog::error("{}", r.id);
+    spdlog::info("friends: request {} answered", r.id);
     page->DeleteRequest(r.id);
   }
   if (!answered.empty()) PluginManager::ShowToast(inPlayersLanguage(english));

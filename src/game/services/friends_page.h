@@ -37,8 +37,8 @@ class FacebookRequestFriendsHandler : public eng::Behaviour {
   /// What the page says while its lists load, or when they can't.
   eng::Ref<eng::ui::Text> status;
 
-  ::AppRequests appRequests;  // the requests the player received
-  ::FacebookFriends facebookFriends;  // every friend listed so far
+  ::AppRequests appRequests;                                     // the requests the player received
+  ::FacebookFriends facebookFriends;                             // every friend listed so far
   std::map<std::string, AppRequestsAskGet> AppRequestsByFriend;  // by sender id
   std::vector<std::string> selectedFriends;
 

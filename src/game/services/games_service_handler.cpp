@@ -15,7 +15,6 @@
 
 namespace {
 
-
 /// The record's JSON with every character past ASCII escaped, as the cloud save holds it.
 std::string asciiJson(const GameData& data) {
   return nlohmann::json::parse(gameDataJson(data)).dump(-1, ' ', true);
@@ -50,7 +49,7 @@ void GamesServiceHandler::SignIn(SignInType type) {
 void GamesServiceHandler::OnAuthenticated(bool isSuccess, const std::string& message) {
   isSignIn = isSuccess;
   PluginManager::OnSignIn(isSuccess);
-  spdlog::error("Authentication::::{}{}", isSuccess ? "True" : "False", message);
+  spdlog::info("games service: authentication {}: {}", isSuccess ? "succeeded" : "failed", message);
   if (!isSuccess) return;
   device::GamesService* games = service();
   switch (signInType) {
@@ -62,7 +61,6 @@ void GamesServiceHandler::OnAuthenticated(bool isSuccess, const std::string& mes
       break;
     case SignInType::CLOUD_DATA:
       OpenSavedGames(kCloudSave);
-      spdlog::error("Login Success");
       break;
     case SignInType::NONE:
       break;
@@ -97,19 +95,18 @@ void GamesServiceHandler::OnSavedGameDataRead(bool ok, const std::string& cloud)
   const auto fromLocal = local.empty() ? std::nullopt : gameDataFromJson(local);
   const auto fromCloud = cloud.empty() ? std::nullopt : gameDataFromJson(cloud);
   if (!fromLocal && !fromCloud) {
-    spdlog::error("Local Data::::New Data");
-    spdlog::error("Cloud Data::::New Data");
+    spdlog::info("games service: no record here or in the cloud; a new one for both");
     records->InitGameData();
     records->SetLocalData(path, *records->GameData);
     writeToCloud();
   } else if (fromLocal) {
-    spdlog::error("Local Data::::{}", local);
-    if (fromCloud) spdlog::error("Cloud Data::::{}", cloud);
+    spdlog::info("games service: the local record goes to the cloud: {}", local);
+    if (fromCloud) spdlog::info("games service: the cloud's record is replaced: {}", cloud);
     records->GameData = fromLocal;
     records->CheckInItSave();
     writeToCloud();
   } else {
-    spdlog::error("Cloud Data::::{}", cloud);
+    spdlog::info("games service: the cloud's record comes here: {}", cloud);
     records->GameData = fromCloud;
     records->CheckInItSave();
   }
@@ -129,7 +126,8 @@ void GamesServiceHandler::endCloudStep() {
 }
 
 void GamesServiceHandler::ReportScore(const std::string& leaderboardID, std::int64_t score) {
-  if (device::GamesService* games = service(); games && online()) games->reportScore(leaderboardID, score, {});
+  if (device::GamesService* games = service(); games && online())
+    games->reportScore(leaderboardID, score, {});
 }
 
 void GamesServiceHandler::ReportProgress(const std::string& achievmentID, double progress) {

@@ -20,8 +20,8 @@ void LoginHandler::onEnable() {
 
 void LoginHandler::onDisable() {
   FacebookHandler_Pellam::FacebookAuthenticated.unsubscribe(*this, &LoginHandler::OnFacebookAuthenticated);
-  FacebookHandler_Pellam::FacebookAuthenticateFailed.unsubscribe(*this,
-                                                                 &LoginHandler::OnFacebookAuthenticationFailed);
+  FacebookHandler_Pellam::FacebookAuthenticateFailed.unsubscribe(
+      *this, &LoginHandler::OnFacebookAuthenticationFailed);
   FacebookHandler_Pellam::FacebookLoadName.unsubscribe(*this, &LoginHandler::OnFacebookLoadName);
   FacebookHandler_Pellam::FacebookLoadPicture.unsubscribe(*this, &LoginHandler::OnFacebookLoadPicture);
   FacebookHandler_Pellam::FacebookShare.unsubscribe(*this, &LoginHandler::FacebookShare);
@@ -51,7 +51,7 @@ void LoginHandler::Login(LoginType type) {
 
 LoginHandler::LoginType LoginHandler::getAuthenticatedType() const {
   const int stored = eng::engine().prefs().getInt(kAuthenticationType, 0);
-  spdlog::error("{}", stored);
+  spdlog::info("login: the stored social login is {}", stored);
   if (stored == static_cast<int>(LoginType::FACEBOOK)) return LoginType::FACEBOOK;
   if (stored == static_cast<int>(LoginType::TWITTER)) return LoginType::TWITTER;
   return LoginType::GUEST;
@@ -64,7 +64,7 @@ void LoginHandler::SignOut() {
     if (FacebookHandler_Pellam* social = FacebookHandler_Pellam::Instance.get()) social->SignOut();
   eng::engine().prefs().deleteKey(kAuthenticationType);
   eng::engine().prefs().deleteKey(kPlayerName);
-  spdlog::error("Sign OUt Successfully");
+  spdlog::info("login: signed out");
 }
 
 void LoginHandler::OnFacebookAuthenticated(LoginType) {

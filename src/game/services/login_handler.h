@@ -24,9 +24,9 @@ class LoginHandler : public eng::Behaviour {
 
   LoginType loginType = LoginType::GUEST;  // the last one asked for
 
-  static inline eng::Event<> Authenticated;       // a login succeeded
-  static inline eng::Event<> AuthenticateFailed;  // a social login failed
-  static inline eng::Event<> Share;               // a social share finished
+  static inline eng::Event<> Authenticated;                             // a login succeeded
+  static inline eng::Event<> AuthenticateFailed;                        // a social login failed
+  static inline eng::Event<> Share;                                     // a social share finished
   static inline eng::Event<std::shared_ptr<eng::Texture>> LoadPicture;  // none for a guest
   static inline eng::Event<std::string> LoadName;
 

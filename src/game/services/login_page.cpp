@@ -55,7 +55,8 @@ bool LoginSceneCalls::CheckAgreements() {
 }
 
 void LoginSceneCalls::Guest() {
-  if (CheckAgreements() && LoginHandler::Instance) LoginHandler::Instance->Login(LoginHandler::LoginType::GUEST);
+  if (CheckAgreements() && LoginHandler::Instance)
+    LoginHandler::Instance->Login(LoginHandler::LoginType::GUEST);
 }
 
 void LoginSceneCalls::Facebook() {

@@ -35,8 +35,8 @@ const json* dataList(const json& answer) {
 bool isSocialId(std::string_view id) {
   if (id.empty() || id.size() > kMaxIdLength) return false;
   for (char c : id) {
-    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                    c == '-';
+    const bool ok =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
     if (!ok) return false;
   }
   return true;
@@ -66,7 +66,8 @@ std::optional<AppRequests> appRequestsFromJson(std::string_view text) {
   for (const json& entry : *list) {
     AppRequest r;
     if (const json* app = field(entry, "application"))
-      r.application = {textOf(*app, "id"), textOf(*app, "name"), textOf(*app, "category"), textOf(*app, "link")};
+      r.application = {textOf(*app, "id"), textOf(*app, "name"), textOf(*app, "category"),
+                       textOf(*app, "link")};
     r.created_time = textOf(entry, "created_time");
     r.data = textOf(entry, "data");
     if (const json* from = field(entry, "from")) r.from = userOf(*from);
