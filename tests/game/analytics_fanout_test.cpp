@@ -7,6 +7,7 @@
 #include "game/level/levels_manager.h"
 #include "game/services/analytics.h"
 #include "game/services/plugin_manager.h"
+#include "tests/game/log_capture.h"
 
 namespace {
 
@@ -93,6 +94,17 @@ TEST_F(AnalyticsFanOutTest, WithoutAFanOutNothingIsSentOrKeptForLater) {
   EXPECT_TRUE(sent->attribution.empty());
   PluginManager::SetReachedPage(Page::LF_page);
   EXPECT_EQ(sent->cloud, std::vector<std::string>{"LF_page"});
+}
+
+TEST_F(AnalyticsFanOutTest, ABackEndThatIsMissingIsNamedOnceAndTheOthersStillHear) {
+  gametest::LogCapture log;
+  device::Devices::Instance->cloudAnalytics.reset();
+  PluginManager::hub();
+  engine.frame();
+  EXPECT_TRUE(log.has("the analytics service is not available"));
+  PluginManager::SetReachedPage(Page::Game_Page, 2);
+  EXPECT_EQ(sent->engine, std::vector<std::string>{"Game_Page Game_Page=2"});
+  EXPECT_EQ(sent->attribution, std::vector<std::string>{"Game_Page Game_Page=\"2\""});
 }
 
 }  // namespace
