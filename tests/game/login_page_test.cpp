@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/login.h"
+#include "device/local_companion.h"
 #include "engine/frame/engine.h"
 #include "engine/store/preferences.h"
 #include "engine/ui/button.h"
@@ -22,6 +23,7 @@
 namespace {
 
 using Type = LoginHandler::LoginType;
+constexpr int kToastGone = 4 * 60;  // frames: the device's notice has gone by then
 
 struct LoginPageTest : ::testing::Test {
   eng::Engine engine{{.faultsAreFatal = true}};
@@ -121,6 +123,21 @@ TEST_F(LoginPageTest, SigningOutForgetsTheSocialLogin) {
   LoginHandler::Instance->SignOut();
   EXPECT_FALSE(engine.prefs().hasKey(LoginHandler::kAuthenticationType));
   EXPECT_FALSE(engine.prefs().hasKey(LoginHandler::kPlayerName));
+}
+
+TEST_F(LoginPageTest, AnAgreementsPageOpensOnlyFromAWebAddress) {
+  const ServiceSettings packaged = ServiceSettings::active;
+  for (const char* address : {"", "file:///etc/passwd", "asset:config/BaseData.json"}) {
+    ServiceSettings::active.PrivacyPolicyURL = address;
+    click("PrivacyPolicy", "ReadBtn");
+    frames(1);
+    eng::Object* notice = engine.find("NativeToast");
+    ASSERT_TRUE(notice) << address;
+    EXPECT_EQ(notice->find("Message")->get<eng::ui::Text>()->text, device::notice::kNoAddress) << address;
+    frames(kToastGone);
+    ASSERT_FALSE(engine.find("NativeToast")) << "each address gets its own notice";
+  }
+  ServiceSettings::active = packaged;
 }
 
 TEST_F(LoginPageTest, TheBackKeyClosesTheLanguageBoardThenLeadsToTheMenu) {
