@@ -75,8 +75,11 @@ std::string address(const std::string& value) {
                      value);
 }
 
-/// A page for the browser: a web address, or none.
-std::string webPage(const std::string& value) {
+/// An address, or nothing for a service that is not used.
+std::string addressOrNone(const std::string& value) { return value.empty() ? "" : address(value); }
+
+/// A web page to which an id is appended, or nothing.
+std::string webPageOrNone(const std::string& value) {
   if (value.empty() || isWebAddress(value)) return "";
   return fmt::format("must be an http or https address, or empty, not \"{}\"", value);
 }
@@ -106,6 +109,9 @@ const std::map<std::string, Take, std::less<>>& settingsByKey() {
       {"CommonDataURL", text(&S::CommonDataURL, address)},
       {"BaseDataURL", text(&S::BaseDataURL, address)},
       {"TrackServer", text(&S::TrackServer, address)},
+      {"InternetCheckURL", text(&S::InternetCheckURL, address)},
+      {"TimeServer", text(&S::TimeServer, addressOrNone)},
+      {"StoreWebPage", text(&S::StoreWebPage, webPageOrNone)},
       {"CommomDataFileName", text(&S::CommomDataFileName, fileName)},
       {"BaseDataFileName", text(&S::BaseDataFileName, fileName)},
       {"NextScene", text(&S::NextScene, notEmpty)},
@@ -118,8 +124,8 @@ const std::map<std::string, Take, std::less<>>& settingsByKey() {
       {"AttributionKey", text(&S::AttributionKey)},
       {"FriendsURL", text(&S::FriendsURL, address)},
       {"AppRequestsURL", text(&S::AppRequestsURL, address)},
-      {"PrivacyPolicyURL", text(&S::PrivacyPolicyURL, webPage)},
-      {"UserAgreementURL", text(&S::UserAgreementURL, webPage)},
+      {"PrivacyPolicyURL", text(&S::PrivacyPolicyURL, webPageOrNone)},
+      {"UserAgreementURL", text(&S::UserAgreementURL, webPageOrNone)},
   };
   return table;
 }

@@ -9,6 +9,7 @@
 #include "content/scenes/in_game_new.h"
 #include "content/scenes/login.h"
 #include "content/scenes/main_menu.h"
+#include "content/scenes/sample_scene.h"
 #include "engine/frame/engine.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
@@ -62,12 +63,16 @@ void registerGame(eng::Engine& engine) {
   PluginManager::rewardedFinished = &BridgeManager_Pellam::MainThreadOnRewardedFinished;
   PluginManager::rewardedClosedEarly = &BridgeManager_Pellam::OnRewardVideoMiddleClosed;
   PluginManager::toastContent = &BridgeManager_Pellam::ToastContent;
+  PluginManager::promoCredited = [](int coins) { BridgeManager_Pellam::AddCoins(coins, false); };
+  PluginManager::showExitPage = &BridgeManager_Pellam::ShowExitPage;
   physicsRules(engine);
   registerCampaignBikes(engine);
   registerRideControls(engine);
   registerEffects(engine);
   registerPickups(engine);
   registerCampaignLevels(engine);
+  // The start-up's scenes first, in their order.
+  registerSampleScene(engine);
   registerInGameNew(engine);
   registerMainMenu(engine);
   registerLogin(engine);

@@ -50,8 +50,9 @@ class Companion {
                                const std::string& smallIcon, const std::string& bundleId,
                                const std::string& channelId) = 0;
   virtual void cancelNotification(int id) = 0;
-  /// Opens a store or web address ("market://details?id=..." for the store's page of an app).
-  virtual void openLink(const std::string& address) = 0;
+  /// Opens a store or web address ("market://details?id=..." for the store's page of an app);
+  /// false when nothing could open it.
+  virtual bool openLink(const std::string& address) = 0;
 };
 
 }  // namespace device

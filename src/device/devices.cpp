@@ -25,7 +25,7 @@ void Devices::useStandIns(const StandInSetup& setup) {
       .clipboard = std::make_shared<FallbackClipboard>(),
       .recordFile = inFolder(setup.dataFolder, file::kCompanion),
       .storePage = setup.storePage,
-      .opener = eng::desktop::openLink,
+      .opener = setup.opener ? setup.opener : eng::desktop::openLink,
   });
   adNetwork = std::make_unique<CardAdNetwork>(CardAdNetworkSetup{.presenter = setup.presenter});
   const std::string analyticsPath = inFolder(setup.dataFolder, file::kAnalytics);

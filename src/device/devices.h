@@ -3,6 +3,7 @@
 // one can take a stand-in's place, and all given their frame on the main thread.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,8 @@ struct StandInSetup {
   std::shared_ptr<Presenter> presenter;
   /// The store's web page of an app, to which its id is appended; empty: store links only say so.
   std::string storePage;
+  /// Hands an address to the system; false when nothing could open it.
+  std::function<bool(const std::string&)> opener;
 };
 
 /// The stand-ins' files in the data folder.

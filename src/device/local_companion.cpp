@@ -165,16 +165,18 @@ void LocalCompanion::cancelNotification(int id) {
   if (record_->json["notifications"].erase(std::to_string(id)) > 0) store();
 }
 
-void LocalCompanion::openLink(const std::string& address) {
+bool LocalCompanion::openLink(const std::string& address) {
   std::string target = address;
   if (target.starts_with(kStoreLink)) {
     target = setup_.storePage.empty() ? "" : setup_.storePage + target.substr(kStoreLink.size());
   }
   if (target.empty()) {
     showMessage(notice::kNoAddress);
-    return;
+    return false;
   }
-  if (!setup_.opener || !setup_.opener(target)) showMessage(notice::kCantOpen + target);
+  if (setup_.opener && setup_.opener(target)) return true;
+  showMessage(notice::kCantOpen + target);
+  return false;
 }
 
 std::vector<int> LocalCompanion::scheduledNotifications() const {

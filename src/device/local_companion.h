@@ -63,7 +63,7 @@ class LocalCompanion : public Companion {
                        const std::string& largeIcon, const std::string& smallIcon,
                        const std::string& bundleId, const std::string& channelId) override;
   void cancelNotification(int id) override;
-  void openLink(const std::string& address) override;
+  bool openLink(const std::string& address) override;
 
   /// The notifications recorded as scheduled, by id, in the order of their ids.
   std::vector<int> scheduledNotifications() const;

@@ -7,6 +7,7 @@
 #include "device/devices.h"
 #include "device/profile_games_service.h"
 #include "engine/frame/engine.h"
+#include "game/localisation/service_language.h"
 #include "game/services/game_constants.h"
 #include "game/services/game_data_handler.h"
 #include "game/services/games_service_handler.h"
@@ -54,6 +55,7 @@ struct GamesServiceTest : ::testing::Test {
   gametest::LogCapture log;
 
   GamesServiceTest() {
+    Localization::TextReader::allLanguages.clear();  // the toasts in the words the code holds
     GameConstants_Pellam::LocalGameDataPath = folder.file(GameConstants_Pellam::kGameDataFileName);
     engine.registerScene(kNextScene, [](eng::Engine&) {});
     engine.beginComposition();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/frame/engine.h"
+#include "game/services/plugin_manager.h"
 #include "game/services/server_data_handler.h"
 #include "game/services/service_fetch.h"
 #include "game/services/service_links.h"
@@ -177,6 +178,18 @@ TEST(RemoteConfig, StoreIdsAreCheckedAndLinkValuesEncoded) {
   EXPECT_EQ(publisherPageLink("Pellam Games/Ünö"), "market://search?q=pub:Pellam%20Games%2F%C3%9Cn%C3%B6");
   EXPECT_EQ(installCountLink("https://t.example.org", "com.a#b"),
             "https://t.example.org/gamedownload/installcount.php?gamesid=com.a%23b");
+}
+
+TEST(RemoteConfig, TheExampleDocumentsAreReadableDocuments) {
+  const auto [common, base] = PluginManager::exampleDocuments();
+  const auto c = readCommonData(common);
+  const auto b = readBaseData(base);
+  ASSERT_TRUE(c.record) << c.error;
+  ASSERT_TRUE(b.record) << b.error;
+  EXPECT_EQ(c.record->MenuAd.excludeMenuAds.size(), 3u);
+  EXPECT_EQ(b.record->MenuAds, (std::vector<ADS>{ADS::ADMOB, ADS::PELLAM}));
+  EXPECT_EQ(b.record->Promo.PromoCode.size(), 8u);
+  EXPECT_EQ(b.record->RatePopUp.levelNumbers, (std::vector<int>{3, 7, 10}));
 }
 
 TEST(RemoteConfig, ThePackagedDocumentsRespectThePlayer) {

@@ -1,6 +1,7 @@
 // Composing the level's pages from the theme's widgets.
 #include "content/pages/level_pages.h"
 
+#include "content/services/rate_popups.h"
 #include "content/ui/theme.h"
 #include "engine/frame/engine.h"
 #include "engine/tween/tween.h"
@@ -18,6 +19,7 @@
 #include "game/menus/back_nav_controller.h"
 #include "game/progress/coins_status.h"
 #include "game/sound/mute_toggles.h"
+#include "game/services/rate_popups.h"
 
 namespace content {
 namespace {
@@ -50,15 +52,6 @@ eng::ui::Text& summaryRow(Object& panel, const char* name, const char* icon, con
   value.style.align = eng::Align::Right;
   value.text = "0";
   return value;
-}
-
-/// A page's panel in the middle of the screen with its banner above it.
-Object& framedPanel(Object& page, const char* key, vec2 size, float y = 10) {
-  Object& panel = group(page, "Panel", {.at = {0, y}, .size = size});
-  plate(panel, "Shadow", "shadow", fill(-32), vec4(1, 1, 1, 0.8f));
-  plate(panel, "Plate", "panel", fill());
-  banner(panel, key, {.anchor = {0.5f, 1}, .at = {0, 6}, .size = {std::min(size.x + 80, 640.0f), 78}});
-  return panel;
 }
 
 LevelComplte_Tarnwick& completePage(Object& pages, GameController& hub, Object& pauseBtn) {
@@ -131,6 +124,8 @@ LevelComplte_Tarnwick& completePage(Object& pages, GameController& hub, Object& 
                               .onClick = {&complete, &LevelComplte_Tarnwick::NextLevel},
                               .keys = {Key::Enter}})
                           .object();
+  button(o, "RateBtn", {.anchor = {0, 1}, .at = {60, -48}, .size = {86, 76}},
+         {.icon = "star", .onClick = {&hub, &GameController::OpenRateUsPopup}});
   complete.objectsType6 = {&badge.object()};
   return complete;
 }
@@ -346,6 +341,7 @@ void composeLevelPages(eng::Engine& e, Object& hubObject) {
   hub.WatchVideoPopup = &resumeOffer(pages, hub);
   pausePage(pages, pauseBtn);
   exitPopup(pages);
+  hub.RateusReff = &ratePanel(pages);
 }
 
 }  // namespace content

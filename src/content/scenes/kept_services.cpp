@@ -17,6 +17,7 @@
 #include "game/menus/loading.h"
 #include "game/services/game_constants.h"
 #include "game/services/plugin_manager.h"
+#include "game/services/service_settings.h"
 #include "game/services/toast_popup.h"
 
 namespace content {
@@ -28,7 +29,7 @@ using namespace ui;
 constexpr int kToastOrder = 30;
 constexpr int kLoadingOrder = 40;
 constexpr const char* kLanguageTable = "lang/MultiLanguage.txt";
-constexpr const char* kServiceLanguageTable = "lang/MultiLanguageData.txt";
+constexpr const char* kServicesLanguageTable = "lang/MultiLanguageData.txt";
 
 std::string readText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -43,9 +44,10 @@ void languageTable(eng::Engine& e) {
   o.add<languageSetup>().tableText = readText(assetPath(kLanguageTable));
 }
 
-/// The services' table, and the handler that keeps its observers' words in the chosen language.
-void serviceLanguage(eng::Engine& e) {
-  Object& o = e.create("ServiceLanguage");
+/// The services' own texts (toasts, dialogs, the login) in the player's language, and the handler
+/// that keeps its observers' words in the chosen one.
+void servicesLanguageTable(eng::Engine& e) {
+  Object& o = e.create("ServicesLanguage");
   o.add<Localization::TextReader>().allLangCombinedText = serviceLanguageTable();
   o.add<LanguageHandler>();
 }
@@ -89,24 +91,26 @@ void devices(eng::Engine& e) {
   Object& o = e.create("Devices");
   e.keepAcrossLoads(o);
   auto& d = o.add<device::Devices>();
-  d.useStandIns({.dataFolder = GameConstants_Pellam::LocalDataFolder, .presenter = composeDeviceOverlay(e)});
+  d.useStandIns({.dataFolder = GameConstants_Pellam::LocalDataFolder,
+                 .presenter = composeDeviceOverlay(e),
+                 .storePage = ServiceSettings::active.StoreWebPage});
 }
 
 }  // namespace
 
 const std::string& serviceLanguageTable() {
-  static const std::string table = readText(assetPath(kServiceLanguageTable));
+  static const std::string table = readText(assetPath(kServicesLanguageTable));
   return table;
 }
 
 void composeKeptServices(eng::Engine& e) {
   if (languageSetup::langObj) return;
   languageTable(e);
-  serviceLanguage(e);
+  servicesLanguageTable(e);
   loader(e);
   devices(e);  // before the services hub, whose adapter listens to the ad network
   toast(e);
-  for (const char* kept : {"LanguageSetup", "ServiceLanguage", "Loader", "Toasts"})
+  for (const char* kept : {"LanguageSetup", "ServicesLanguage", "Loader", "Toasts"})
     if (Object* o = e.find(kept)) e.keepAcrossLoads(*o);
 }
 

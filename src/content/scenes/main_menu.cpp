@@ -4,6 +4,7 @@
 #include "content/levels/campaign_levels.h"
 #include "content/scenes/kept_services.h"
 #include "content/scenes/login.h"
+#include "content/services/rate_popups.h"
 #include "content/ui/theme.h"
 #include "engine/frame/engine.h"
 #include "engine/render/camera.h"
@@ -13,11 +14,14 @@
 #include "game/menus/menu_shortcut.h"
 #include "game/menus/menu_tarnwick.h"
 #include "game/menus/qz_menu.h"
+#include "game/services/rate_popups.h"
 
 namespace content {
 namespace {
 
 using namespace ui;
+
+constexpr int kPopupsOrder = 20;  // over the menu's pages
 
 void compose(eng::Engine& e) {
   composeKeptServices(e);
@@ -27,7 +31,7 @@ void compose(eng::Engine& e) {
 
   eng::Object& menu = e.create("Menu");
   menu.add<QZ_Menu>();
-  menu.add<AllMenuController_Tarnwick>();
+  auto& controller = menu.add<AllMenuController_Tarnwick>();
   menu.add<Menu_Tarnwick>();
   auto& shortcut = menu.add<MenuShortcut>();
   for (const auto& world : campaignTracks())
@@ -42,6 +46,11 @@ void compose(eng::Engine& e) {
              {.kind = ButtonKind::Secondary, .onClick = [] { eng::engine().loadScene(kLoginScene); }});
   auto& words = label(signIn.object(), "Label", "", {.at = {0, 3}, .size = {220, 58}}, TextKind::Heading, 36);
   words.text = "SIGN IN";
+
+  eng::Object& popups = canvas(e, "Popups", kPopupsOrder);
+  eng::Object& rating = starRating(popups).object();
+  controller.rateScriptRef = &rating;
+  menu.add<RatePopHandler>().RatePopObj = &rating;
 }
 
 }  // namespace

@@ -186,6 +186,14 @@ Object& banner(Object& parent, std::string_view key, const Place& place) {
   return o;
 }
 
+Object& framedPanel(Object& page, std::string_view key, vec2 size, float y) {
+  Object& panel = group(page, "Panel", {.at = {0, y}, .size = size});
+  plate(panel, "Shadow", "shadow", fill(-32), vec4(1, 1, 1, 0.8f));
+  plate(panel, "Plate", "panel", fill());
+  banner(panel, key, {.anchor = {0.5f, 1}, .at = {0, 6}, .size = {std::min(size.x + 80, 640.0f), 78}});
+  return panel;
+}
+
 eng::ui::Text& coinCounter(Object& parent, std::string name, const Place& place) {
   Object& o = group(parent, std::move(name), place);
   plate(o, "Plate", "counter", fill(), vec4(1, 1, 1, 0.92f)).slant = kSlant;

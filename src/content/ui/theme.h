@@ -101,6 +101,8 @@ eng::ui::Button& button(eng::Object& parent, std::string name, const Place& plac
 eng::Object& page(eng::Object& canvas, std::string name);
 /// The red banner with checkered ends and a title from the language table.
 eng::Object& banner(eng::Object& parent, std::string_view key, const Place& place);
+/// A page's panel in the middle of the screen, `y` above it, with its banner titled `key` on top.
+eng::Object& framedPanel(eng::Object& page, std::string_view key, vec2 size, float y = 10);
 /// A coin and a number: the wallet's counter, or a reward.
 eng::ui::Text& coinCounter(eng::Object& parent, std::string name, const Place& place);
 

@@ -1,7 +1,10 @@
-// The desktop's clipboard and link opener, through SDL.
+// The desktop's clipboard and link opener through SDL, and its network as the system reports it.
 #include "engine/platform/desktop.h"
 
 #include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/socket.h>
 
 namespace eng::desktop {
 
@@ -22,5 +25,16 @@ std::optional<std::string> clipboardText() {
 }
 
 bool openLink(const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; }
+
+bool networkReachable() {
+  ifaddrs* all = nullptr;
+  if (getifaddrs(&all) != 0) return false;
+  bool reachable = false;
+  for (const ifaddrs* i = all; i && !reachable; i = i->ifa_next)
+    reachable = i->ifa_addr && (i->ifa_flags & IFF_UP) && !(i->ifa_flags & IFF_LOOPBACK) &&
+                (i->ifa_addr->sa_family == AF_INET || i->ifa_addr->sa_family == AF_INET6);
+  freeifaddrs(all);
+  return reachable;
+}
 
 }  // namespace eng::desktop

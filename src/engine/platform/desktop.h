@@ -1,4 +1,4 @@
-// What the desktop offers beyond the window: its clipboard and its opener of links.
+// What the desktop offers beyond the window: its clipboard, its opener of links and its network.
 #pragma once
 
 #include <optional>
@@ -17,5 +17,9 @@ std::optional<std::string> clipboardText();
 /// Hands an address to the system's opener (a browser, a store), never through a shell; false when
 /// the system has no opener for it.
 bool openLink(const std::string& address);
+
+/// Whether the machine has a network to reach: an interface other than loopback that is up. It
+/// asks the system and opens no socket.
+bool networkReachable();
 
 }  // namespace eng::desktop

@@ -2,6 +2,8 @@
 // page with its score, coins and unlocks.
 #include "game/level/game_controller.h"
 
+#include "game/services/rate_popups.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -210,6 +212,10 @@ void GameController::LevelFailed() {
 void GameController::moreGames() {
   Gamestatus = "Moregames";
   PluginManager::MoreGames();
+}
+
+void GameController::OpenRateUsPopup() {
+  if (RateUs_TW* panel = RateusReff.get()) panel->Open("Rate to support");
 }
 
 void GameController::GoHome() { loading::LoadTheLevel("MainMenu"); }

@@ -15,6 +15,7 @@ class Text;
 class Levelfail;
 class LevelComplte_Tarnwick;
 
+class RateUs_TW;
 class GameController : public eng::Behaviour {
  public:
   /// Raised by NotifyLevelFail; the hub of the running level handles it while enabled.
@@ -39,6 +40,8 @@ class GameController : public eng::Behaviour {
   std::array<eng::Ref<eng::ui::Text>, 3> summaryTxts;
   /// The offer to resume at the save point after a video.
   eng::Ref<eng::Object> WatchVideoPopup;
+  /// The rate panel that OpenRateUsPopup opens.
+  eng::Ref<RateUs_TW> RateusReff;
   int LvlScore = 0;
 
   static constexpr int kLevels = 30;
@@ -65,6 +68,7 @@ class GameController : public eng::Behaviour {
   void UnlockNextLevel();
   void LevelFailed();
   void moreGames();
+  void OpenRateUsPopup();
   void GoHome();
   void MultiPlayerFinish(bool) {}
 

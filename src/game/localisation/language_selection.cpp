@@ -5,20 +5,10 @@
 #include "engine/ui/image.h"
 #include "game/localisation/service_language.h"
 #include "game/services/back_stack.h"
-#include "game/services/device_bridge.h"
-
-namespace {
-
-StackManager* backStack() {
-  PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get();
-  return bridge ? bridge->StackManager.get() : nullptr;
-}
-
-}  // namespace
 
 void LanguageSelection::onEnable() {
   HighLightButton();
-  StackManager* stack = backStack();
+  StackManager* stack = StackManager::active();
   if (!stack) return;
   if (callMethod && !stack->pages.empty() && stack->pages.back() == callMethod) return;
   callMethod = std::make_shared<CallMethod>();
@@ -38,6 +28,6 @@ void LanguageSelection::HighLightButton() {
 void LanguageSelection::OnLanguageSelect(int) { HighLightButton(); }
 
 void LanguageSelection::OnCloseClick() {
-  if (StackManager* stack = backStack()) stack->removeNewest();
+  if (StackManager* stack = StackManager::active()) stack->removeNewest();
   object().setActive(false);
 }

@@ -10,6 +10,8 @@ class AllMenuController_Tarnwick : public eng::Behaviour {
   static inline int startwithPage = 0;
 
   eng::Ref<eng::Object> FreeCoinsPage;
+  /// The rate pop-up, opened after a level of the configuration's list.
+  eng::Ref<eng::Object> rateScriptRef;
 
   /// The run state that levels and test rides leave behind, cleared.
   static void clearRunState();

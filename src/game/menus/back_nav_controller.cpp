@@ -11,7 +11,6 @@
 #include "game/menus/loading.h"
 #include "game/menus/loading_screens.h"
 #include "game/services/back_stack.h"
-#include "game/services/device_bridge.h"
 
 namespace {
 
@@ -54,8 +53,7 @@ void BackNavController::sceneLoaded() {
 
 void BackNavController::onEnable() {
   if (!answersBackKey) return;
-  PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get();
-  ::StackManager* stack = bridge ? bridge->StackManager.get() : nullptr;
+  ::StackManager* stack = StackManager::active();
   if (!stack) return;
   backEntry_ = std::make_shared<CallMethod>();
   backEntry_->fun = [] { BackNavigationCheck(); };
@@ -63,8 +61,7 @@ void BackNavController::onEnable() {
 }
 
 void BackNavController::onDisable() {
-  PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get();
-  if (::StackManager* stack = bridge ? bridge->StackManager.get() : nullptr; stack && backEntry_)
+  if (::StackManager* stack = StackManager::active(); stack && backEntry_)
     stack->remove(backEntry_);
   backEntry_.reset();
 }

@@ -11,6 +11,11 @@ void StackManager::onCreate() {
   if (PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get()) bridge->StackManager = this;
 }
 
+StackManager* StackManager::active() {
+  PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get();
+  return bridge ? bridge->StackManager.get() : nullptr;
+}
+
 bool StackManager::runNewest() {
   if (pages.empty()) return false;
   const std::shared_ptr<CallMethod> entry = pages.back();  // kept alive while its action runs

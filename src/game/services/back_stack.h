@@ -34,6 +34,9 @@ class StackManager : public eng::Behaviour {
   /// Entries are shared with the pages that made them, and compared by identity.
   std::vector<std::shared_ptr<CallMethod>> pages;
 
+  /// The stack of the running game, through its device bridge; none before the hub exists.
+  static StackManager* active();
+
   /// Runs the newest entry's action without removing it; false when there is none.
   bool runNewest();
   /// Removes the newest entry, as a page's close does.

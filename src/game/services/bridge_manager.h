@@ -19,6 +19,8 @@ class BridgeManager_Pellam {
   static void OnNoRewardedVideoAdsFound() {}
   /// Adds to the stored balance directly, past the wallet, and says so in a toast.
   static void AddCoins(int addCoins, bool showToast);
+  /// The exit page of the game's own; this game leaves through the exit dialog instead.
+  static void ShowExitPage() {}
   /// Puts a toast's words on the hub's toast panel.
   static void ToastContent(const std::string& msg);
 };

@@ -8,9 +8,13 @@
 #include "game/services/analytics.h"
 #include "game/services/analytics_back_ends.h"
 #include "game/services/back_stack.h"
+#include "game/services/connectivity_probe.h"
 #include "game/services/device_bridge.h"
 #include "game/services/game_data_handler.h"
 #include "game/services/games_service_handler.h"
+#include "game/services/house_ad.h"
+#include "game/services/install_ping.h"
+#include "game/services/local_notifications.h"
 #include "game/services/login_handler.h"
 #include "game/services/main_thread.h"
 #include "game/services/mediation_ads.h"
@@ -43,8 +47,13 @@ PluginManager& PluginManager::hub() {
   kept.add<PellamLibHandler_Pellam>();
   kept.add<StackManager>();
   kept.add<MainThread>();
+  kept.add<InternetHandler>();
   kept.add<ServerDataHandler>();
   kept.add<GameDataHandler>();
+  kept.add<PellamAdHandler_Pellam>();
+  kept.add<TrackInstallsHandler>().TrackServer = ServiceSettings::active.TrackServer;
+  kept.add<LocalNotificationHandler_Pellam>();
+  kept.add<PushHandler_Pellam>();
   kept.add<AnalyticsHandler_Pellam>();
   kept.add<CloudAnalyticsHandler_Pellam>();
   kept.add<EngineAnalyticsHandler_Pellam>();
@@ -59,16 +68,6 @@ PluginManager& PluginManager::hub() {
   ads.RewardedVideoID = settings.RewardedVideoID;
   ads.bannerID = settings.bannerID;
   return hub;
-}
-
-void PluginManager::RequestingServerData() {
-  if (ServerDataHandler* config = ServerDataHandler::Instance.get())
-    run(config->LoadServerData(isInternetAvailable, [this] { OnServerDataLoaded(); }));
-}
-
-void PluginManager::OnServerDataLoaded() {
-  spdlog::info("the configuration is in");
-  if (std::exchange(rewardedAskedEarly_, false)) RequestRewardedVideoAd();
 }
 
 const BaseData* PluginManager::baseData() const {

@@ -3,13 +3,22 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "engine/net/http.h"
+#include "engine/platform/desktop.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/event.h"
 #include "game/services/analytics.h"
+#include "game/services/device_bridge.h"
 #include "game/services/login_handler.h"
 #include "game/services/remote_config.h"
+#include "game/services/server_time.h"
+
+namespace eng {
+class Texture;
+}
 
 /// What a rewarded video pays for.
 enum class RewardType_Pellam {
@@ -27,12 +36,19 @@ enum class RewardType_Pellam {
 class PluginManager : public eng::Behaviour {
  public:
   static inline eng::Ref<PluginManager> Instance;
+  /// Set by the game's first scene: its hub ends the start-up by opening "BaseScene". A hub that
+  /// another scene made (one opened on its own, a test's) runs the rest and stays where it is.
+  bool leadsToBaseScene = false;
   /// The toast panel; without one, toasts go to the device's own.
   eng::Ref<eng::Object> toastPopUp;
 
-  /// Whether the game counts as online. Until the start-up's probe runs, the packaged
-  /// configuration, which needs no network, counts as online.
+  /// Whether the game counts as online: the start-up's probe decides, once a run. Until it has,
+  /// the packaged configuration, which needs no network, counts as online.
   bool isInternetAvailable = true;
+  /// The time service's date and time when the start-up asked, or the device's.
+  LocalDateTime currentDateTime{};
+  /// The exit-game page's picture, once it has come; empty if it could not be read.
+  std::shared_ptr<eng::Texture> gameExitTexture;
 
   // The ad side: one interstitial and one rewarded video at a time, walked through the
   // configuration's lists.
@@ -64,14 +80,60 @@ class PluginManager : public eng::Behaviour {
   void OnRewardedVideoFinished();
   void OnRewardVideoMiddleClosed();
 
+  // The start-up: probe, server time, configuration, version check, house ad, install ping, and
+  // then "BaseScene".
   /// Loads the two configuration documents (the packaged ones by default).
   void RequestingServerData();
   void OnServerDataLoaded();
+  void StartupInitializeTasks();
+  void CheckGameUpdatedVersion();
+  void ShowUpdateVersionDailog();
+  /// The player may go on after the update dialog.
+  void OnUpdateVersionCancel();
+  void ContinueToGame();
+  void OnPellamAdLoaded();
+  void OnAdmobInitialized();
+  void LoadNextScene();
+  void OnDataLoaded();
+  eng::Routine HitServer();
+  eng::Routine loadExitGameTexture();
+  /// The server's time plus the real time since the game started.
+  LocalDateTime CurrentDateTime() const;
+  static std::optional<LocalDateTime> StringToDateTime(std::string_view text);
+  static bool IsRated();
+  /// Writes example configuration documents to the log.
+  static void CreateDefaultServerJSON();
+  /// The example CommonData and BaseData documents, as JSON texts.
+  static std::pair<std::string, std::string> exampleDocuments();
+
+  // Share, rate, promotion, exit and loading.
+  static void NativeShare(::NativeShare nativeShare);
+  static void ShowSharePopUp();
+  static void ShowSharePopUp(int levelNumber);
+  static void ShowRatePopUp();
+  static void ShowRatePopUp(int levelNumber);
+  /// The rate pop-ups are offered after a level of the configuration's list, until the player rated.
+  static bool shouldOfferRating(int levelNumber);
+  static void ShowPromoPage(const std::string& msg, const std::string& yesButtonName,
+                            const std::string& noButtonName);
+  static void OnPromoCodeSuccess(int gift);
+  /// Opens the game's page in the store; false when nothing could open it.
+  static bool RateUS();
+  static void ExitPage();
+  static void ShowLoading();
+  static void DismissLoading();
 
   /// The game's own answer to a finished video, on the main thread: the per-game hook that pays
   /// its reward. The game sets it when it registers.
   static inline std::function<void()> rewardedFinished;
   static inline std::function<void()> rewardedClosedEarly;
+  /// Whether the device has a network of any kind (not whether a server answers): the install is
+  /// counted only then.
+  static inline std::function<bool()> networkConnected = &eng::desktop::networkReachable;
+  /// The game's hook that credits an accepted promo code's coins.
+  static inline std::function<void(int coins)> promoCredited;
+  /// The game's own exit page, shown by the back key when the configuration asks for it.
+  static inline std::function<void()> showExitPage;
   /// The game's hook that puts a toast's words on the panel.
   static inline std::function<void(const std::string&)> toastContent;
 
@@ -101,12 +163,20 @@ class PluginManager : public eng::Behaviour {
 
  protected:
   void onCreate() override { Instance = this; }
-  void onStart() override { RequestingServerData(); }
+  void onStart() override;
 
  private:
   const BaseData* baseData() const;
   void rotate(int& position, ADSHOWINGTYPE type, int backupCount, std::size_t entries,
               void (PluginManager::*request)(int));
   eng::Routine afterLevel(float delay);
+  void probed(bool connected);
   bool rewardedAskedEarly_ = false;
+  // The start-up's requests in flight; each dies with its routine's end.
+  struct Fetched {
+    bool done = false;
+    eng::HttpReply reply;
+  };
+  std::shared_ptr<Fetched> serverTime_, exitPicture_;
+  std::shared_ptr<eng::HttpRequest> serverTimeRequest_, exitPictureRequest_;
 };

@@ -3,6 +3,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "game/services/device_bridge.h"
 #include "game/services/service_fetch.h"
 #include "game/services/service_settings.h"
 
@@ -39,6 +40,9 @@ eng::Routine ServerDataHandler::LoadServerData(bool online, std::function<void()
   }
   fetching_.reset();
   co_await eng::nextFrame();
+  // The exit page is prepared only when it can be reached.
+  if (PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get(); bridge && online)
+    bridge->LoadWebView();
   finish();
   if (loaded) loaded();
 }

@@ -14,6 +14,12 @@ struct ServiceSettings {
   std::string BaseDataFileName = "BaseData";
   std::string NextScene = "MainMenu";              // opened when the start-up ends
   std::string TrackServer = "asset:config/track";  // base address of the install-count service
+  /// The site whose answer means the game is online.
+  std::string InternetCheckURL = "asset:config/online.txt";
+  /// Base address of the time service; empty: the device's clock.
+  std::string TimeServer;
+  /// The store's web page of a game, to which its id is appended; empty: store links only say so.
+  std::string StoreWebPage;
   bool isPotraitGame = false;
   std::string IntertistialID, RewardedVideoID, bannerID;  // ad unit ids
   std::string AccessToken;                                // a secret: never written to the log
