@@ -39,6 +39,9 @@ class Companion {
   virtual void loadWebView(const std::string& address, const std::string& answerObject) = 0;
   virtual void showWebView() = 0;
   virtual void hideWebView() = 0;
+  /// The device's back key: a dialog on screen takes it and closes as its other button would.
+  /// False when nothing of the companion's took it, and the game has it.
+  virtual bool backPressed() = 0;
   /// A yes/no dialog; with `textField`, one that asks for a code and answers PromoCallback.
   virtual void showAlertDialog(const std::string& title, const std::string& message, const std::string& yes,
                                const std::string& no, bool textField) = 0;

@@ -135,9 +135,17 @@ void LocalCompanion::showAlertDialog(const std::string& title, const std::string
       a->waiting.push_back({object, answer::kAlert, saidYes ? "yes" : "no"});
     }
   };
+  answerOpenDialog_ = answered;
   setup_.presenter->showDialog(
       {.title = title, .message = message, .yes = yes, .no = no, .textField = textField},
       std::move(answered));
+}
+
+bool LocalCompanion::backPressed() {
+  if (answers_->dialogAnswered || !answerOpenDialog_) return false;
+  setup_.presenter->hideDialog();
+  answerOpenDialog_(false, "");
+  return true;
 }
 
 void LocalCompanion::hideIcon(int hideDelay, int unhideDelay) {

@@ -55,6 +55,7 @@ class LocalCompanion : public Companion {
   void loadWebView(const std::string& address, const std::string& answerObject) override;
   void showWebView() override;
   void hideWebView() override;
+  bool backPressed() override;
   void showAlertDialog(const std::string& title, const std::string& message, const std::string& yes,
                        const std::string& no, bool textField) override;
   void hideIcon(int hideDelay, int unhideDelay) override;
@@ -79,6 +80,7 @@ class LocalCompanion : public Companion {
   std::string webViewAddress_, webViewAnswerObject_;
   // Shared with the presenter's callbacks, which may outlive the companion.
   std::shared_ptr<Answers> answers_;
+  DialogAnswered answerOpenDialog_;  // the answer of the dialog last shown
   std::unique_ptr<Record> record_;
 };
 

@@ -1,13 +1,14 @@
 // The rating pop-ups as composed: the stars fill to the one tapped and choose the button, a
 // reopened pop-up starts with no stars, the later button follows the configuration, and the older
 // panel's close button waits a second of the game's clock.
+#include "content/services/rate_popups.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "content/services/rate_popups.h"
 #include "content/ui/theme.h"
 #include "device/devices.h"
 #include "engine/frame/engine.h"

@@ -72,6 +72,17 @@ TEST_F(CompanionTest, ADialogsAnswerArrivesOnceAndOnlyOnTheNextUpdate) {
   EXPECT_EQ(answers.got, (std::vector<Answer>{{"AlertCallback", "yes"}}));
 }
 
+TEST_F(CompanionTest, TheBackKeyClosesAnOpenDialogAsItsOtherButtonAndOnlyThen) {
+  auto companion = make(setup());
+  EXPECT_FALSE(companion->backPressed()) << "no dialog: the game has the key";
+  companion->showAlertDialog("Scree Rider", "Quit?", "Yes", "No", false);
+  EXPECT_TRUE(companion->backPressed());
+  EXPECT_FALSE(presenter->dialog);
+  EXPECT_FALSE(companion->backPressed());
+  companion->update(eng::Time::kFrame);
+  EXPECT_EQ(answers.got, (std::vector<Answer>{{"AlertCallback", "no"}}));
+}
+
 TEST_F(CompanionTest, AnOlderDialogsButtonIsNotTheAnswerOfTheNewOne) {
   auto companion = make(setup());
   companion->showAlertDialog("Scree Rider", "Share?", "Share", "Cancel", false);

@@ -1,6 +1,8 @@
 // The device bridge and what stands on it: what each request asks of the companion, what each of
 // the companion's answers does, the daily reminders, the share and rate prompts, and the earlier
 // bridge's calls.
+#include "game/services/device_bridge.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +15,6 @@
 #include "engine/frame/engine.h"
 #include "engine/store/preferences.h"
 #include "game/services/application.h"
-#include "game/services/device_bridge.h"
 #include "game/services/game_constants.h"
 #include "game/services/game_data_handler.h"
 #include "game/services/local_notifications.h"
@@ -50,6 +51,7 @@ class RecordingCompanion : public device::Companion {
   void loadWebView(const std::string& a, const std::string& o) override { log("showWebView", a, o); }
   void showWebView() override { log("showWebView"); }
   void hideWebView() override { log("hideWebView"); }
+  bool backPressed() override { return false; }
   void showAlertDialog(const std::string& t, const std::string& m, const std::string& y, const std::string& n,
                        bool field) override {
     log("showAlertDialog", t, m, y, n, field ? "true" : "false");
@@ -59,7 +61,8 @@ class RecordingCompanion : public device::Companion {
   void setNotification(int id, std::int64_t ms, const std::string& title, const std::string& message,
                        const std::string& large, const std::string& small, const std::string& bundle,
                        const std::string& channel) override {
-    log("SetNotification", std::to_string(id), std::to_string(ms), title, message, large, small, bundle, channel);
+    log("SetNotification", std::to_string(id), std::to_string(ms), title, message, large, small, bundle,
+        channel);
   }
   void cancelNotification(int id) override { log("CancelNotification", std::to_string(id)); }
   bool openLink(const std::string& a) override {
@@ -122,11 +125,12 @@ TEST_F(DeviceBridgeTest, EachShareGoesToItsAppWithItsTextAndOfflineOnlySaysSo) {
 }
 
 TEST_F(DeviceBridgeTest, AMissingShareAppIsNamedOnlyForTheFourItKnows) {
-  for (const char* pkg : {"com.facebook.katana", "com.whatsapp", "com.twitter.android", "com.instagram.android",
-                          "com.example.other"})
+  for (const char* pkg : {"com.facebook.katana", "com.whatsapp", "com.twitter.android",
+                          "com.instagram.android", "com.example.other"})
     bridge.OnShareAppNotFound(pkg);
-  EXPECT_EQ(take(), (Calls{"showMessage(Facebook App Not Installed)", "showMessage(WhatsApp  Not Installed)",
-                           "showMessage(Twitter App Not Installed)", "showMessage(Instagram App Not Installed)"}));
+  EXPECT_EQ(take(),
+            (Calls{"showMessage(Facebook App Not Installed)", "showMessage(WhatsApp  Not Installed)",
+                   "showMessage(Twitter App Not Installed)", "showMessage(Instagram App Not Installed)"}));
 }
 
 TEST_F(DeviceBridgeTest, DialogAnswersActOnTheOpenDialogsKindAndOnlyOnExactWords) {
@@ -232,10 +236,14 @@ TEST_F(DeviceBridgeTest, TheBackKeyWithNothingOpenFollowsTheConfiguredExitKind) 
     bool online;
     Calls calls;
   } cases[] = {
-      {0, true, {fmt::format("showAlertDialog({}, Do you want to exit?, Yes, No, false)", Application::kProductName)}},
+      {0,
+       true,
+       {fmt::format("showAlertDialog({}, Do you want to exit?, Yes, No, false)", Application::kProductName)}},
       {3, true, {}},
       {2, true, {}},
-      {3, false, {fmt::format("showAlertDialog({}, Do you want to exit?, Yes, No, false)", Application::kProductName)}},
+      {3,
+       false,
+       {fmt::format("showAlertDialog({}, Do you want to exit?, Yes, No, false)", Application::kProductName)}},
   };
   for (const auto& c : cases) {
     base().exitPageAdType = c.kind;
@@ -250,7 +258,8 @@ TEST_F(DeviceBridgeTest, AQuitSavesTheServiceState) {
   GameConstants_Pellam::LocalGameDataPath = folder.file(GameConstants_Pellam::kGameDataFileName);
   state().isRated = true;
   engine.quit();
-  const auto saved = gameDataFromJson(GameDataHandler::Instance->getLocalGameData(GameConstants_Pellam::LocalGameDataPath));
+  const auto saved =
+      gameDataFromJson(GameDataHandler::Instance->getLocalGameData(GameConstants_Pellam::LocalGameDataPath));
   GameConstants_Pellam::LocalGameDataPath.clear();
   ASSERT_TRUE(saved);
   EXPECT_TRUE(saved->isRated);
@@ -268,9 +277,10 @@ TEST_F(RemindersTest, APauseSchedulesOneADayAndAResumeCancelsThemAll) {
   const Calls scheduled = take();
   ASSERT_EQ(scheduled.size(), 3u);
   for (int day = 1; day <= 3; ++day)
-    EXPECT_EQ(scheduled[day - 1],
-              fmt::format("SetNotification({}, {}, {}, Your bike is cold, icon_large, icon_small, {}, channel_id)",
-                          1000 + day, day * 86'400'000LL, Application::kProductName, Application::kBundleId));
+    EXPECT_EQ(
+        scheduled[day - 1],
+        fmt::format("SetNotification({}, {}, {}, Your bike is cold, icon_large, icon_small, {}, channel_id)",
+                    1000 + day, day * 86'400'000LL, Application::kProductName, Application::kBundleId));
 
   engine.setApplicationPaused(true);  // a second pause without a resume lists them again
   EXPECT_EQ(ids(), "1001#1002#1003#1001#1002#1003#");
@@ -299,7 +309,8 @@ TEST_F(DeviceBridgeTest, TheRatePromptNeedsItsLevelAnEnabledFlagAndNoRatingYet) 
     int level;
     bool enabled, rated;
     bool offered;
-  } cases[] = {{3, true, false, true}, {4, true, false, false}, {7, false, false, false}, {7, true, true, false}};
+  } cases[] = {
+      {3, true, false, true}, {4, true, false, false}, {7, false, false, false}, {7, true, true, false}};
   for (const auto& c : cases) {
     base().RatePopUp.isEnabled = c.enabled;
     state().isRated = c.rated;
@@ -310,7 +321,8 @@ TEST_F(DeviceBridgeTest, TheRatePromptNeedsItsLevelAnEnabledFlagAndNoRatingYet) 
   PluginManager::ShowSharePopUp(4);
   EXPECT_TRUE(take().empty());
   PluginManager::ShowSharePopUp(5);
-  EXPECT_EQ(take(), Calls{fmt::format("showAlertDialog({}, Share it, Share, Cancel, false)", Application::kProductName)});
+  EXPECT_EQ(take(), Calls{fmt::format("showAlertDialog({}, Share it, Share, Cancel, false)",
+                                      Application::kProductName)});
 }
 
 TEST_F(DeviceBridgeTest, TheEarlierBridgeForwardsItsCallsUnchanged) {
@@ -320,7 +332,8 @@ TEST_F(DeviceBridgeTest, TheEarlierBridgeForwardsItsCallsUnchanged) {
   older.FBShare("Scree", "jump the gap");
   older.ShowAlert("T", "M", "Y", "N", true);
   older.SetLocalNotification(7, 1000, "hi");
-  EXPECT_EQ(take(), (Calls{"nativeShare(com.facebook.katana, Scree\njump the gap)", "showAlertDialog(T, M, Y, N, true)",
+  EXPECT_EQ(take(), (Calls{"nativeShare(com.facebook.katana, Scree\njump the gap)",
+                           "showAlertDialog(T, M, Y, N, true)",
                            fmt::format("SetNotification(7, 1000, {}, hi, icon_localnotification, "
                                        "icon_localnotification, {}, )",
                                        Application::kProductName, Application::kBundleId)}));

@@ -17,12 +17,12 @@ TEST(ServerTime, OnlyTheDayMonthYearHashHoursMinutesSecondsFormReads) {
     std::optional<LocalDateTime> read;
   } cases[] = {
       {"05-01-2027#09:04:03", fifthOfJanuary},
-      {" 5 - 1 - 2027 # 9 : 4 : 3 ", fifthOfJanuary},          // white space around each number
-      {"05-01-2027-x#09:04:03:99#later", fifthOfJanuary},      // parts beyond the six are ignored
-      {"2027-01-05 09:04:03", std::nullopt},                   // another form
-      {"05-01-2027", std::nullopt},                            // no time
-      {"31-02-2027#09:04:03", std::nullopt},                   // no such day
-      {"05-01-2027#24:00:00", std::nullopt},                   // no such hour
+      {" 5 - 1 - 2027 # 9 : 4 : 3 ", fifthOfJanuary},      // white space around each number
+      {"05-01-2027-x#09:04:03:99#later", fifthOfJanuary},  // parts beyond the six are ignored
+      {"2027-01-05 09:04:03", std::nullopt},               // another form
+      {"05-01-2027", std::nullopt},                        // no time
+      {"31-02-2027#09:04:03", std::nullopt},               // no such day
+      {"05-01-2027#24:00:00", std::nullopt},               // no such hour
       {"05-01-2027#09:04:0x", std::nullopt},
       {"<html>busy</html>", std::nullopt},
   };

@@ -43,7 +43,8 @@ const std::string kServedCommon = R"({"MoreGames": "org.screerider.more"})";
 struct StartupTest : ::testing::Test {
   nettest::LoopbackServer server;
   storetest::ScratchFolder folder;
-  std::shared_ptr<devicetest::RecordingPresenter> presenter = std::make_shared<devicetest::RecordingPresenter>();
+  std::shared_ptr<devicetest::RecordingPresenter> presenter =
+      std::make_shared<devicetest::RecordingPresenter>();
   std::unique_ptr<eng::Engine> engine;
   /// What the system was asked to open; it stands for the store and always opens.
   std::vector<std::string> opened;
@@ -108,7 +109,9 @@ struct StartupTest : ::testing::Test {
   }
 
   const BaseData& baseData() const { return *ServerDataHandler::Instance->BaseData; }
-  bool dialogAsks(const std::string& message) const { return presenter->dialog && presenter->dialog->message == message; }
+  bool dialogAsks(const std::string& message) const {
+    return presenter->dialog && presenter->dialog->message == message;
+  }
 };
 
 TEST_F(StartupTest, ThePackagedDefaultsReachBaseSceneInAFewFramesOnline) {
@@ -290,16 +293,15 @@ void downEverywhere(nettest::LoopbackServer&) {
 
 INSTANTIATE_TEST_SUITE_P(
     Servers, StartupAgainstAFailingServer,
-    ::testing::Values(
-        Failing{"down", downEverywhere, false},
-        Failing{"404", [](auto& s) { s.fail("/BaseData.json", 404); }, true},
-        Failing{"500", [](auto& s) { s.fail("/BaseData.json", 500); }, true},
-        Failing{"cut short", [](auto& s) { s.cutShort("/BaseData.json", kServedBase); }, true},
-        Failing{"noise", [](auto& s) { ServiceSettings::active.BaseDataURL = s.noiseUrl(); },
-                true},
-        Failing{"hangs", [](auto& s) { s.hang("/BaseData.json"); }, true},
-        Failing{"never ends", [](auto& s) { s.endless("/BaseData.json"); }, true},
-        Failing{"probe hangs", [](auto& s) { s.hang("/probe"); }, false}),
+    ::testing::Values(Failing{"down", downEverywhere, false},
+                      Failing{"404", [](auto& s) { s.fail("/BaseData.json", 404); }, true},
+                      Failing{"500", [](auto& s) { s.fail("/BaseData.json", 500); }, true},
+                      Failing{"cut short", [](auto& s) { s.cutShort("/BaseData.json", kServedBase); }, true},
+                      Failing{"noise", [](auto& s) { ServiceSettings::active.BaseDataURL = s.noiseUrl(); },
+                              true},
+                      Failing{"hangs", [](auto& s) { s.hang("/BaseData.json"); }, true},
+                      Failing{"never ends", [](auto& s) { s.endless("/BaseData.json"); }, true},
+                      Failing{"probe hangs", [](auto& s) { s.hang("/probe"); }, false}),
     [](const auto& info) {
       std::string name = info.param.name;
       for (char& c : name)

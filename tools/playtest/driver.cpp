@@ -31,9 +31,11 @@
 namespace playtest {
 namespace {
 
-constexpr float kRideLimit = 300;    // s of game time before a ride fails
-constexpr float kUntilLimit = 30;    // s before an `until` fails
-constexpr int kStartUpFrames = 600;  // frames that start-up may take at most
+constexpr float kRideLimit = 300;  // s of game time before a ride fails
+constexpr float kUntilLimit = 30;  // s before an `until` fails
+// Frames that start-up may take at most: a server that never answers holds the probe 10 s, and
+// each document as long again.
+constexpr int kStartUpFrames = 45 * 60;
 
 /// The words of a line; double quotes hold a name with blanks; `#` starts a comment. `quoted`
 /// says of each word whether it had quotes.
@@ -197,8 +199,15 @@ void Driver::frames(int n) {
 
 void Driver::startUp() {
   if (started_) return;
-  for (int i = 0; i < kStartUpFrames && engine_->sceneName().empty(); ++i) frame();
-  if (engine_->sceneName().empty()) throw Failure("the game did not start");
+  // The start-up's scenes give way by themselves unless a dialog waits for the player.
+  const auto starting = [this] {
+    const std::string& scene = engine_->sceneName();
+    return scene.empty() || scene == "SampleScene" || scene == "BaseScene";
+  };
+  for (int i = 0; i < kStartUpFrames && starting(); ++i) frame();
+  if (starting())
+    throw Failure(engine_->sceneName().empty() ? "the game did not start"
+                                               : "the start-up waits in " + engine_->sceneName());
   // The first scene's objects start, and whatever they ask for first is asked.
   frame();
   started_ = true;

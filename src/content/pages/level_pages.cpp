@@ -18,8 +18,8 @@
 #include "game/level/skip_level_page.h"
 #include "game/menus/back_nav_controller.h"
 #include "game/progress/coins_status.h"
-#include "game/sound/mute_toggles.h"
 #include "game/services/rate_popups.h"
+#include "game/sound/mute_toggles.h"
 
 namespace content {
 namespace {

@@ -26,10 +26,11 @@ void compose(eng::Engine& e) {
   label(title, "GameTitle", "gametitle", {.at = {0, 40}, .size = {900, 120}}, TextKind::Title, 104,
         colour::kAction);
   // A server that is slow to answer keeps the start-up here for up to ten seconds.
-  auto& turning = picture(title, "Spinner", "icon_replay", {.at = {0, -70}, .size = {44, 44}}, colour::kMuted);
+  auto& turning =
+      picture(title, "Spinner", "icon_replay", {.at = {0, -70}, .size = {44, 44}}, colour::kMuted);
   auto& spinner = turning.object().add<DravoLoading>();
-  spinner.loadingTxt =
-      &label(title, "Loading", "", {.at = {0, -120}, .size = {400, 40}}, TextKind::Caption, 24, colour::kMuted);
+  spinner.loadingTxt = &label(title, "Loading", "", {.at = {0, -120}, .size = {400, 40}}, TextKind::Caption,
+                              24, colour::kMuted);
 }
 
 }  // namespace

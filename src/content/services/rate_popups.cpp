@@ -40,9 +40,10 @@ RatePopUp_Pellam& starRating(Object& canvas) {
     slot.object().add<OnClickRate>();
     rate.Stars.push_back(&slot.object());
   }
-  rate.LaterButton = &button(o, "LaterBtn", {.at = {-150, kButtonsY}, .size = {220, 86}},
-                             {.labelKey = "later", .onClick = {&rate, [&rate] { rate.CloseButton(rate.object()); }}})
-                          .object();
+  rate.LaterButton =
+      &button(o, "LaterBtn", {.at = {-150, kButtonsY}, .size = {220, 86}},
+              {.labelKey = "later", .onClick = {&rate, [&rate] { rate.CloseButton(rate.object()); }}})
+           .object();
   rate.RateButton = &button(o, "RateBtn", {.at = {120, kButtonsY}, .size = {260, 96}},
                             {.kind = ButtonKind::Action,
                              .icon = "star",

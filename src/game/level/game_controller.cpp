@@ -2,8 +2,6 @@
 // page with its score, coins and unlocks.
 #include "game/level/game_controller.h"
 
-#include "game/services/rate_popups.h"
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -26,6 +24,7 @@
 #include "game/progress/player_pref_manager.h"
 #include "game/progress/store_manager.h"
 #include "game/services/plugin_manager.h"
+#include "game/services/rate_popups.h"
 #include "game/sound/sound_manager.h"
 
 namespace {

@@ -61,8 +61,7 @@ void BackNavController::onEnable() {
 }
 
 void BackNavController::onDisable() {
-  if (::StackManager* stack = StackManager::active(); stack && backEntry_)
-    stack->remove(backEntry_);
+  if (::StackManager* stack = StackManager::active(); stack && backEntry_) stack->remove(backEntry_);
   backEntry_.reset();
 }
 

@@ -11,8 +11,8 @@ class InternetHandler : public eng::Behaviour {
  public:
   static inline eng::Ref<InternetHandler> Instance;
 
-  float timeOut = 10;  // s of real time the test site has to answer
-  float timer = 0;     // s waited so far
+  float timeOut = 10;   // s of real time the test site has to answer
+  float timer = 0;      // s waited so far
   bool failed = false;  // the test site did not answer in time
 
   /// Asks the test site of the settings; reports once whether it answered without error. A

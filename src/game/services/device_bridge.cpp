@@ -2,11 +2,11 @@
 // pause, resume and quit.
 #include "game/services/device_bridge.h"
 
-#include <sys/utsname.h>
-
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
+
+#include <sys/utsname.h>
 
 #include "device/companion.h"
 #include "device/devices.h"
@@ -74,7 +74,10 @@ void PellamLibHandler_Pellam::onStart() {
 }
 
 void PellamLibHandler_Pellam::onFrame() {
-  if (eng::engine().input().keyPressed(eng::Key::Escape)) OnBackButton();
+  if (!eng::engine().input().keyPressed(eng::Key::Escape)) return;
+  // A dialog of the device's own takes the key first, as it closes.
+  if (device::Companion* c = companion(); c && c->backPressed()) return;
+  OnBackButton();
 }
 
 void PellamLibHandler_Pellam::onApplicationPause(bool paused) {
@@ -88,7 +91,8 @@ void PellamLibHandler_Pellam::onApplicationQuit() { saveServiceState(); }
 
 void PellamLibHandler_Pellam::saveServiceState() const {
   GameDataHandler* state = GameDataHandler::Instance.get();
-  if (state && state->GameData) state->SetLocalData(GameConstants_Pellam::LocalGameDataPath, *state->GameData);
+  if (state && state->GameData)
+    state->SetLocalData(GameConstants_Pellam::LocalGameDataPath, *state->GameData);
 }
 
 void PellamLibHandler_Pellam::OnBackButton() {
@@ -117,7 +121,8 @@ void PellamLibHandler_Pellam::OnBackButton() {
 void PellamLibHandler_Pellam::CreateNotificationChannel(const std::string& channel_name,
                                                         const std::string& channel_description,
                                                         const std::string& channel_id) {
-  if (device::Companion* c = companion()) c->createNotificationChannel(channel_name, channel_description, channel_id);
+  if (device::Companion* c = companion())
+    c->createNotificationChannel(channel_name, channel_description, channel_id);
 }
 
 bool PellamLibHandler_Pellam::IsGameAlreadyInstalled(const std::string& packageName) {
@@ -181,7 +186,8 @@ void PellamLibHandler_Pellam::LoadWebView() {
   device::Companion* c = companion();
   if (!c || !config || !config->CommonData) return;
   const auto& page = config->CommonData->ExitPage;
-  c->loadWebView(ServiceSettings::active.isPotraitGame ? page.Portrait_Link : page.Landscape_Link, object().name());
+  c->loadWebView(ServiceSettings::active.isPotraitGame ? page.Portrait_Link : page.Landscape_Link,
+                 object().name());
 }
 
 void PellamLibHandler_Pellam::ShowWebView() {

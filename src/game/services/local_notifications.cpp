@@ -21,8 +21,8 @@ void LocalNotificationHandler_Pellam::ScheduleNotifications() {
   eng::Preferences& prefs = eng::engine().prefs();
   for (int day = 1; day <= static_cast<int>(notificationTexts.size()); ++day) {
     notificationId = kFirstId + day;
-    notificationString = prefs.getString(GameConstants_Pellam::NOTIFICATION_IDS, "") +
-                         std::to_string(notificationId) + "#";
+    notificationString =
+        prefs.getString(GameConstants_Pellam::NOTIFICATION_IDS, "") + std::to_string(notificationId) + "#";
     prefs.setString(GameConstants_Pellam::NOTIFICATION_IDS, notificationString);
     // Texts may repeat across days.
     const int pick = eng::engine().random().range(0, static_cast<int>(notificationTexts.size()));

@@ -1,7 +1,6 @@
 // The earlier bridge's calls, forwarded unchanged to the companion.
 #include "game/services/older_device_bridge.h"
 
-
 #include "device/companion.h"
 #include "device/devices.h"
 #include "engine/frame/engine.h"
@@ -81,7 +80,8 @@ void PellamLibHandler::ShowAlert(const std::string& title, const std::string& ms
   if (device::Companion* c = companion()) c->showAlertDialog(title, msg, yes, no, needTextField);
 }
 
-void PellamLibHandler::SetLocalNotification(int id, std::int64_t timeInMilliSeconds, const std::string& message) {
+void PellamLibHandler::SetLocalNotification(int id, std::int64_t timeInMilliSeconds,
+                                            const std::string& message) {
   // The earlier games posted on no channel.
   if (device::Companion* c = companion())
     c->setNotification(id, timeInMilliSeconds, Application::kProductName, message, kNotificationIcon,

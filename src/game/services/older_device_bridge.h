@@ -30,8 +30,8 @@ class PellamLibHandler : public eng::Behaviour {
   /// The social button of the earlier games; the desktop's companion has none to show.
   void ShowGPlus() {}
   void HideGPlus() {}
-  void ShowAlert(const std::string& title, const std::string& msg, const std::string& yes, const std::string& no,
-                 bool needTextField);
+  void ShowAlert(const std::string& title, const std::string& msg, const std::string& yes,
+                 const std::string& no, bool needTextField);
   void SetLocalNotification(int id, std::int64_t timeInMilliSeconds, const std::string& message);
   void CancelNotification(int id);
   /// The earlier bridge prepared no exit page.

@@ -1,8 +1,8 @@
 // The hub's share, rate, promotion, exit and loading actions: straight to the device, or first a
 // question through the bridge, whose answer comes back to it.
-#include <spdlog/spdlog.h>
-
 #include <algorithm>
+
+#include <spdlog/spdlog.h>
 
 #include "device/companion.h"
 #include "device/devices.h"
@@ -20,18 +20,22 @@ const BaseData* loadedBaseData() {
   return config && config->BaseData ? &*config->BaseData : nullptr;
 }
 
-bool lists(const std::vector<int>& levels, int levelNumber) { return std::ranges::count(levels, levelNumber) > 0; }
+bool lists(const std::vector<int>& levels, int levelNumber) {
+  return std::ranges::count(levels, levelNumber) > 0;
+}
 
 }  // namespace
 
 void PluginManager::NativeShare(::NativeShare nativeShare) {
-  if (PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get()) bridge->NativeSharing(nativeShare);
+  if (PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get())
+    bridge->NativeSharing(nativeShare);
 }
 
 void PluginManager::ShowSharePopUp() {
   const BaseData* data = loadedBaseData();
   PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get();
-  if (data && bridge) bridge->ShowAlertDialog(data->SharePopUp.message, "Share", "Cancel", NativeDialogType::SHAREPOPUP);
+  if (data && bridge)
+    bridge->ShowAlertDialog(data->SharePopUp.message, "Share", "Cancel", NativeDialogType::SHAREPOPUP);
 }
 
 void PluginManager::ShowSharePopUp(int levelNumber) {

@@ -1,9 +1,8 @@
 // The hub's start-up: the probe decides online or offline, the server's time and the two
 // configuration documents come in, the version is checked, the house ad has its turn, the install
 // is counted, and "BaseScene" takes over. No step waits on a service that fails.
-#include <spdlog/spdlog.h>
-
 #include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
 
 #include "engine/frame/engine.h"
 #include "engine/render/texture.h"
@@ -97,7 +96,8 @@ void PluginManager::OnUpdateVersionCancel() { ContinueToGame(); }
 void PluginManager::ContinueToGame() {
   const BaseData* data = baseData();
   PellamAdHandler_Pellam* houseAd = PellamAdHandler_Pellam::Instance.get();
-  if (isInternetAvailable && data && !data->MenuAds.empty() && data->MenuAds.front() == ADS::PELLAM && houseAd)
+  if (isInternetAvailable && data && !data->MenuAds.empty() && data->MenuAds.front() == ADS::PELLAM &&
+      houseAd)
     run(houseAd->Initialize());
   else
     LoadNextScene();
@@ -172,7 +172,10 @@ std::pair<std::string, std::string> PluginManager::exampleDocuments() {
       {"ExitPage", {{"Landscape_Link", host + "exit.html"}, {"Portrait_Link", host + "exit.html"}}},
       {"MoreGames", "com.pellam.games"},
       {"MiniMoreGames",
-       {{"isEnabled", false}, {"folderLocation", host + "minimoregames/"}, {"miniGamesPkg", games}, {"version", 0}}}};
+       {{"isEnabled", false},
+        {"folderLocation", host + "minimoregames/"},
+        {"miniGamesPkg", games},
+        {"version", 0}}}};
   const json networks = {ADS::VUNGLE, ADS::ENGINEADS, ADS::ADMOB};
   const json base = {
       {"InterstitialAdsShowingType", ADSHOWINGTYPE::ROTATIONAL},
@@ -194,7 +197,8 @@ std::pair<std::string, std::string> PluginManager::exampleDocuments() {
         {"message", "Enjoying Truck Trials?&#10;Please Rate us!"},
         {"Coins", 100},
         {"isNotNowButton", false}}},
-      {"SharePopUp", {{"levelNumbers", {5, 8, 9}}, {"message", "Tell your friends. Please Share!"}, {"Coins", 100}}},
+      {"SharePopUp",
+       {{"levelNumbers", {5, 8, 9}}, {"message", "Tell your friends. Please Share!"}, {"Coins", 100}}},
       {"AdsDelay", {{"AdToAdDelay", 30}, {"LevelCompletedDelay", 1}, {"LevelFailedDelay", 1}}},
       {"isBannerAdAvailable", false},
       {"isMiniBannerAdAvailable", false},

@@ -92,7 +92,8 @@ void OnClickRate::onCreate() {
                        const std::string& name = object().name();
                        int position = 0;
                        std::from_chars(name.data(), name.data() + name.size(), position);
-                       if (RatePopUp_Pellam* popUp = RatePopUp_Pellam::Instance.get()) popUp->choose(position + 1);
+                       if (RatePopUp_Pellam* popUp = RatePopUp_Pellam::Instance.get())
+                         popUp->choose(position + 1);
                      }};
 }
 
