@@ -7,6 +7,7 @@
 #include "game/level/levels_manager.h"
 #include "game/services/analytics.h"
 #include "game/services/plugin_manager.h"
+#include "game/services/service_settings.h"
 #include "tests/game/log_capture.h"
 
 namespace {
@@ -105,6 +106,17 @@ TEST_F(AnalyticsFanOutTest, ABackEndThatIsMissingIsNamedOnceAndTheOthersStillHea
   PluginManager::SetReachedPage(Page::Game_Page, 2);
   EXPECT_EQ(sent->engine, std::vector<std::string>{"Game_Page Game_Page=2"});
   EXPECT_EQ(sent->attribution, std::vector<std::string>{"Game_Page Game_Page=\"2\""});
+}
+
+TEST_F(AnalyticsFanOutTest, TheAttributionKeyIsUsedButNeverLogged) {
+  gametest::LogCapture log;
+  const ServiceSettings packaged = ServiceSettings::active;
+  ServiceSettings::active.AttributionKey = "k3yThatMustStayHidden";
+  PluginManager::hub();
+  engine.frame();
+  ServiceSettings::active = packaged;
+  EXPECT_TRUE(log.has("with its developer key"));
+  EXPECT_FALSE(log.has("k3yThatMustStayHidden"));
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ void EngineAnalyticsHandler_Pellam::TrackEvent(const std::string& page, int leve
 
 void AttributionHandler::onStart() {
   // The key is only said to be there or not: it is the developer's secret.
-  spdlog::info("attribution: {} reports {}", AttributionKey.empty() ? "without a key" : "with its key",
-               kPackage);
+  spdlog::info("attribution: reporting for {} ({})", kPackage,
+               AttributionKey.empty() ? "no developer key is set" : "with its developer key");
 }
 
 void AttributionHandler::LogEvent(const std::string& eventName) {
