@@ -160,8 +160,10 @@ TEST_F(FriendsPageTest, SelectAllPicksEachFriendOnceAndTheRequestsAreAnswered) {
 
   UserItem& maya = *rows()[0];
   ASSERT_TRUE(maya.ReceiveButton->interactable);
+  EXPECT_EQ(maya.ReceiveButton->subtreeTint, eng::vec4(1)) << "shown as one to press";
   maya.Receive();
   EXPECT_FALSE(maya.ReceiveButton->interactable);
+  EXPECT_NE(maya.ReceiveButton->subtreeTint, eng::vec4(1)) << "and at once as one that is done";
   EXPECT_TRUE(page.AppRequestsByFriend["10021"].gives.empty());
   EXPECT_TRUE(log.has("toast: Gift received"));
   EXPECT_EQ(page.appRequests.data.size(), 2u) << "the answered gift is forgotten, the others kept";

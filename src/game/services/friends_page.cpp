@@ -40,6 +40,14 @@ std::string withToken(const std::string& address) {
   return address + joint + "access_token=" + encodeForLink(token);
 }
 
+/// Sets whether a button takes taps, and shows so at once: a button redraws its state only on its
+/// own events, so it is told that its hover is as it was.
+void setInteractable(eng::ui::Button* button, bool on) {
+  if (!button) return;
+  button->interactable = on;
+  button->hoverChanged(button->hovered());
+}
+
 /// The client's reason for a failure, which may repeat the whole address, with the token taken
 /// out wherever it stands.
 std::string redacted(std::string why) {
@@ -209,7 +217,7 @@ void FacebookFriendsHandler::OnFacebookFriendsLoaded(const ::FacebookFriends& fa
   if (!content || facebookFriends.data.empty()) return;
   if (page) {
     if (page->SelectAll) page->SelectAll->interactable = true;
-    if (page->AskSelectedButton) page->AskSelectedButton->interactable = true;
+    setInteractable(page->AskSelectedButton.get(), true);
   }
   for (const User& user : facebookFriends.data) {
     eng::Object& row = eng::engine().instantiate(rowTemplate, content);
@@ -238,8 +246,8 @@ void UserItem::show(const User& user, int index, const AppRequestsAskGet* reques
   if (Name) Name->text = user.name;
   if (Initial) Initial->text = user.name.empty() ? std::string("?") : user.name.substr(0, 1);
   if (!requests) return;
-  if (SendButton && !requests->asks.empty()) SendButton->interactable = true;
-  if (ReceiveButton && !requests->gives.empty()) ReceiveButton->interactable = true;
+  if (!requests->asks.empty()) setInteractable(SendButton.get(), true);
+  if (!requests->gives.empty()) setInteractable(ReceiveButton.get(), true);
 }
 
 void UserItem::checked(bool on) {
@@ -249,7 +257,7 @@ void UserItem::checked(bool on) {
 
 void UserItem::answer(std::vector<AppRequest> AppRequestsAskGet::*which, eng::ui::Button* button,
                       const char* english) {
-  if (button) button->interactable = false;
+  setInteractable(button, false);
   FacebookRequestFriendsHandler* page = FacebookRequestFriendsHandler::Instance.get();
   if (!page) return;
   auto group = page->AppRequestsByFriend.find(userID);
