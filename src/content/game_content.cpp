@@ -6,6 +6,7 @@
 #include "content/effects/effect_templates.h"
 #include "content/levels/campaign_levels.h"
 #include "content/pickups/pickup_templates.h"
+#include "content/scenes/base_scene.h"
 #include "content/scenes/in_game_new.h"
 #include "content/scenes/login.h"
 #include "content/scenes/main_menu.h"
@@ -76,6 +77,7 @@ void registerGame(eng::Engine& engine) {
   registerInGameNew(engine);
   registerMainMenu(engine);
   registerLogin(engine);
+  registerBaseScene(engine);
 }
 
 }  // namespace content

@@ -26,12 +26,6 @@ constexpr float kRowGap = 8;         // px between rows
 constexpr vec2 kRowButton{170, 60};
 constexpr float kFooterY = -220;  // px from the panel's middle to its buttons' row
 
-void shade(Object& root) {
-  auto& tint = plate(root, "Shade", "rounded", fill(-8), colour::kOverlay);
-  tint.blend = eng::Blend::Multiply;
-  tint.raycastTarget = true;  // nothing under the page takes a tap
-}
-
 void composeRow(Object& root) {
   auto& widget = root.add<eng::ui::Widget>();
   widget.anchorMin = widget.anchorMax = {0.5f, 1};

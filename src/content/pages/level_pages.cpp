@@ -323,9 +323,7 @@ void composeLevelPages(eng::Engine& e, Object& hubObject) {
   coinMessage(hud);
 
   Object& pages = canvas(e, "Pages", kPagesOrder);
-  auto& tint = plate(pages, "Tint", "rounded", fill(-8), colour::kOverlay);
-  tint.blend = eng::Blend::Multiply;
-  tint.raycastTarget = true;
+  auto& tint = shade(pages, "Tint");
   tint.object().setActive(false);
   auto& back = e.create("BackNavController").add<BackNavController>();
   back.tintImage = &tint.object();

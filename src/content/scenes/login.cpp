@@ -33,12 +33,6 @@ constexpr vec2 kLanguageButton{300, 84};
 constexpr float kLanguageGap = 24;  // px between the board's buttons
 constexpr const char* kLanguageNameKey = "LanguageName";
 
-void shade(Object& root) {
-  auto& tint = plate(root, "Shade", "rounded", fill(-8), colour::kOverlay);
-  tint.blend = eng::Blend::Multiply;
-  tint.raycastTarget = true;
-}
-
 /// One agreement: its box, its words, and the button that opens its page.
 eng::ui::Toggle& agreement(Object& panel, std::string name, std::string_view words, float y,
                            eng::Callback<> read) {

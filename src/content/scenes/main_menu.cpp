@@ -4,6 +4,7 @@
 #include "content/levels/campaign_levels.h"
 #include "content/scenes/kept_services.h"
 #include "content/scenes/login.h"
+#include "content/services/more_games_widgets.h"
 #include "content/services/rate_popups.h"
 #include "content/ui/theme.h"
 #include "engine/frame/engine.h"
@@ -46,15 +47,20 @@ void compose(eng::Engine& e) {
              {.kind = ButtonKind::Secondary, .onClick = [] { eng::engine().loadScene(kLoginScene); }});
   auto& words = label(signIn.object(), "Label", "", {.at = {0, 3}, .size = {220, 58}}, TextKind::Heading, 36);
   words.text = "SIGN IN";
+  composeMoreGames(e);
 
   eng::Object& popups = canvas(e, "Popups", kPopupsOrder);
   eng::Object& rating = starRating(popups).object();
   controller.rateScriptRef = &rating;
+  shortcut.holdWhileShown.push_back(&rating);
   menu.add<RatePopHandler>().RatePopObj = &rating;
 }
 
 }  // namespace
 
-void registerMainMenu(eng::Engine& engine) { engine.registerScene("MainMenu", compose); }
+void registerMainMenu(eng::Engine& engine) {
+  registerMoreGames(engine);
+  engine.registerScene("MainMenu", compose);
+}
 
 }  // namespace content

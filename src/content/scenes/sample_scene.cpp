@@ -27,9 +27,9 @@ void compose(eng::Engine& e) {
         colour::kAction);
   // A server that is slow to answer keeps the start-up here for up to ten seconds.
   auto& turning =
-      picture(title, "Spinner", "icon_replay", {.at = {0, -70}, .size = {44, 44}}, colour::kMuted);
+      picture(title, "Spinner", "icon_replay", {.at = {0, -250}, .size = {44, 44}}, colour::kMuted);
   auto& spinner = turning.object().add<DravoLoading>();
-  spinner.loadingTxt = &label(title, "Loading", "", {.at = {0, -120}, .size = {400, 40}}, TextKind::Caption,
+  spinner.loadingTxt = &label(title, "Loading", "", {.at = {0, -300}, .size = {400, 40}}, TextKind::Caption,
                               24, colour::kMuted);
 }
 

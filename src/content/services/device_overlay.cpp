@@ -54,13 +54,6 @@ std::pair<eng::ui::Button*, eng::ui::Text*> wordButton(Object& parent, std::stri
   return {&b, &words};
 }
 
-/// The shade over the game that keeps fingers from what lies under a dialog.
-void shade(Object& root) {
-  auto& tint = plate(root, "Shade", "rounded", fill(-8), colour::kOverlay);
-  tint.blend = eng::Blend::Multiply;
-  tint.raycastTarget = true;
-}
-
 /// A panel with its shadow, and a banner for a title that the code sets.
 std::pair<Object*, eng::ui::Text*> titledPanel(Object& root, vec2 size, vec2 at = vec2(0)) {
   Object& panel = group(root, "Panel", {.at = at, .size = size});

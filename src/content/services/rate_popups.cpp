@@ -27,6 +27,7 @@ constexpr float kButtonsY = -210;  // px below the screen's middle
 
 RatePopUp_Pellam& starRating(Object& canvas) {
   Object& o = page(canvas, "RatePopUp");
+  shade(o);
   auto& rate = o.add<RatePopUp_Pellam>();
   Object& panel = framedPanel(o, "rateus", {560, 260}, 30);
   label(panel, "Question", "ratequestion", {.at = {0, 56}, .size = {480, 50}}, TextKind::Body, 30);
@@ -66,6 +67,7 @@ RatePopUp_Pellam& starRating(Object& canvas) {
 
 RateUs_TW& ratePanel(Object& canvas) {
   Object& o = page(canvas, "RateUsPanel");
+  shade(o);
   auto& panelRate = o.add<RateUs_TW>();
   Object& panel = framedPanel(o, "ratetosupport", {520, 240}, 30);
   panelRate.dynmaicText =

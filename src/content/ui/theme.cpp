@@ -162,6 +162,12 @@ eng::ui::Button& button(Object& parent, std::string name, const Place& place, Bu
   return b;
 }
 
+eng::ui::Button& tapArea(Object& parent, std::string name, const Place& place, eng::Callback<> onClick) {
+  auto& b = placed<eng::ui::Button>(parent, std::move(name), place);
+  b.onClick = std::move(onClick);
+  return b;
+}
+
 Object& page(Object& canvasObject, std::string name) {
   Object& o = group(canvasObject, std::move(name), fill());
   o.setActive(false);
@@ -184,6 +190,13 @@ Object& banner(Object& parent, std::string_view key, const Place& place) {
             TextKind::Title, place.size.y * 0.6f);
   title.style.wrap = false;
   return o;
+}
+
+eng::ui::Image& shade(Object& parent, std::string name) {
+  auto& tint = plate(parent, std::move(name), "rounded", fill(-8), colour::kOverlay);
+  tint.blend = eng::Blend::Multiply;
+  tint.raycastTarget = true;
+  return tint;
 }
 
 Object& framedPanel(Object& page, std::string_view key, vec2 size, float y) {

@@ -97,10 +97,15 @@ struct ButtonSpec {
 /// A slanted button on its lip, with an icon, words or both.
 eng::ui::Button& button(eng::Object& parent, std::string name, const Place& place, ButtonSpec spec);
 
+/// A place with nothing drawn that answers a tap: a picture that is a link.
+eng::ui::Button& tapArea(eng::Object& parent, std::string name, const Place& place, eng::Callback<> onClick);
+
 /// A page: a whole-screen group, hidden until it is opened.
 eng::Object& page(eng::Object& canvas, std::string name);
 /// The red banner with checkered ends and a title from the language table.
 eng::Object& banner(eng::Object& parent, std::string_view key, const Place& place);
+/// The shade over what lies beneath a page or a dialog, which also keeps fingers from it.
+eng::ui::Image& shade(eng::Object& parent, std::string name = "Shade");
 /// A page's panel in the middle of the screen, `y` above it, with its banner titled `key` on top.
 eng::Object& framedPanel(eng::Object& page, std::string_view key, vec2 size, float y = 10);
 /// A coin and a number: the wallet's counter, or a reward.

@@ -52,6 +52,19 @@ Image decodePng(std::span<const std::uint8_t> bytes, std::string& error) {
   return image;
 }
 
+Image decodePicture(std::span<const std::uint8_t> bytes, int maxSide, std::string& error) {
+  int w = 0, h = 0, channels = 0;
+  if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels)) {
+    error = fmt::format("not a picture that can be read ({})", stbi_failure_reason());
+    return {};
+  }
+  if (w > maxSide || h > maxSide) {
+    error = fmt::format("a picture of {}x{} px, over the {} px allowed", w, h, maxSide);
+    return {};
+  }
+  return decodePng(bytes, error);
+}
+
 Image readPng(const std::string& path, std::string& error) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {

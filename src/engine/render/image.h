@@ -1,4 +1,4 @@
-// Pictures in memory: RGBA pixels, read from and written to PNG files.
+// Pictures in memory: RGBA pixels, read from PNG or JPEG and written to PNG files.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +28,9 @@ std::uint8_t channelByte(float v);
 /// Decodes a PNG to RGBA; an empty image with `error` set when it is missing or broken.
 Image readPng(const std::string& path, std::string& error);
 Image decodePng(std::span<const std::uint8_t> bytes, std::string& error);
+/// Decodes a PNG or JPEG to RGBA, refusing one wider or higher than `maxSide` px before any
+/// pixel is unpacked, so that a small file that claims a huge picture costs nothing.
+Image decodePicture(std::span<const std::uint8_t> bytes, int maxSide, std::string& error);
 /// False with `error` set when the file cannot be written.
 bool writePng(const std::string& path, const Image& image, std::string& error);
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/object.h"
 #include "game/level/levels_manager.h"
 #include "game/menus/loading.h"
 #include "game/menus/select_world.h"
@@ -21,6 +22,8 @@ std::pair<int, int> MenuShortcut::newestOpenLevel() const {
 void MenuShortcut::onStart() { after(kTitleTime, &MenuShortcut::goOn); }
 
 void MenuShortcut::goOn() {
+  if (std::ranges::any_of(holdWhileShown, [](const eng::Ref<eng::Object>& o) { return o && o->activeInHierarchy(); }))
+    return after(kTitleTime, &MenuShortcut::goOn);
   const auto [world, level] = newestOpenLevel();
   SelectWorld_TW::selectedWorld = world;
   LevelsManager::levelToLoad = level;

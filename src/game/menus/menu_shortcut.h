@@ -8,6 +8,8 @@ class MenuShortcut : public eng::Behaviour {
  public:
   /// Levels that each world has so far; the newest open level is held within them.
   std::vector<int> levelsPerWorld;
+  /// Pop-ups that keep the menu where it is while they show (the rating).
+  std::vector<eng::Ref<eng::Object>> holdWhileShown;
 
   /// The world and 0-based level that the newest open level is.
   std::pair<int, int> newestOpenLevel() const;

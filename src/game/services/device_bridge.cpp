@@ -246,6 +246,10 @@ std::string PellamLibHandler_Pellam::GetArchitecture() {
   return arch;
 }
 
+void PellamLibHandler_Pellam::OpenURL(const std::string& link) {
+  if (device::Companion* c = companion()) c->openLink(link);
+}
+
 void PellamLibHandler_Pellam::AlertCallback(std::string eventName) {
   const bool yes = eventName == "yes";
   const bool no = eventName == "no";

@@ -36,13 +36,12 @@ void PluginManager::ShowToast(const std::string& msg) {
   panel->ShowToast();
 }
 
-void PluginManager::MoreGames() {}
-
 PluginManager& PluginManager::hub() {
   if (Instance) return *Instance;
   eng::Object& kept = eng::engine().create("PluginManager");
   eng::engine().keepAcrossLoads(kept);
   auto& hub = kept.add<PluginManager>();
+  Instance = &hub;  // at once: in a scene's composition its creation comes later
   // The bridge before the back stack, which registers itself with it.
   kept.add<PellamLibHandler_Pellam>();
   kept.add<StackManager>();
