@@ -2,6 +2,7 @@
 #include "content/scenes/main_menu.h"
 
 #include "content/levels/campaign_levels.h"
+#include "content/pages/social_widgets.h"
 #include "content/scenes/kept_services.h"
 #include "content/scenes/login.h"
 #include "content/services/more_games_widgets.h"
@@ -9,8 +10,6 @@
 #include "content/ui/theme.h"
 #include "engine/frame/engine.h"
 #include "engine/render/camera.h"
-#include "engine/ui/button.h"
-#include "engine/ui/label.h"
 #include "game/menus/all_menu_controller.h"
 #include "game/menus/menu_shortcut.h"
 #include "game/menus/menu_tarnwick.h"
@@ -42,11 +41,8 @@ void compose(eng::Engine& e) {
   label(title, "GameTitle", "gametitle", {.at = {0, 40}, .size = {900, 120}}, TextKind::Title, 104,
         colour::kAction);
   // The login is offered, never forced: one button leads to it.
-  auto& signIn =
-      button(title, "SignInBtn", {.anchor = {1, 1}, .at = {-150, -58}, .size = {250, 80}},
-             {.kind = ButtonKind::Secondary, .onClick = [] { eng::engine().loadScene(kLoginScene); }});
-  auto& words = label(signIn.object(), "Label", "", {.at = {0, 3}, .size = {220, 58}}, TextKind::Heading, 36);
-  words.text = "SIGN IN";
+  serviceButton(title, "SignInBtn", "SIGN IN", {.anchor = {1, 1}, .at = {-150, -58}, .size = {250, 80}},
+                {.kind = ButtonKind::Secondary, .onClick = [] { eng::engine().loadScene(kLoginScene); }});
   composeMoreGames(e);
 
   eng::Object& popups = canvas(e, "Popups", kPopupsOrder);
