@@ -10,7 +10,7 @@ class Engine;
 namespace content {
 
 /// The scene the game opens with.
-inline const std::string kFirstScene = "MainMenu";
+inline const std::string kFirstScene = "SampleScene";
 
 void registerGame(eng::Engine& engine);
 /// Reads every track and the models the game needs before it starts; throws std::runtime_error

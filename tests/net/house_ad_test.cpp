@@ -10,6 +10,7 @@
 #include "engine/time/wall_clock.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
+#include "game/services/application.h"
 #include "game/services/back_stack.h"
 #include "game/services/device_bridge.h"
 #include "game/services/game_constants.h"
@@ -219,7 +220,7 @@ TEST_F(HouseAdTest, WithNoPictureOrTheGameInstalledOrTheAdExcludedTheSceneGoesSt
        }},
       {"the advertised game installed", [&] { recordLinks({kGame}); }},
       {"this game excluded",
-       [&] { common().MenuAd.excludeMenuAds = {MenuAdHandler_Pellam::kApplicationId}; }},
+       [&] { common().MenuAd.excludeMenuAds = {Application::kBundleId}; }},
       {"the other network first, then ours, but no picture",
        [&] {
          base().MenuAds = {ADS::ADMOB, ADS::PELLAM};

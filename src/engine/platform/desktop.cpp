@@ -2,9 +2,9 @@
 #include "engine/platform/desktop.h"
 
 #include <SDL.h>
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <sys/socket.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace eng::desktop {
 
@@ -27,14 +27,16 @@ std::optional<std::string> clipboardText() {
 bool openLink(const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; }
 
 bool networkReachable() {
-  ifaddrs* all = nullptr;
-  if (getifaddrs(&all) != 0) return false;
-  bool reachable = false;
-  for (const ifaddrs* i = all; i && !reachable; i = i->ifa_next)
-    reachable = i->ifa_addr && (i->ifa_flags & IFF_UP) && !(i->ifa_flags & IFF_LOOPBACK) &&
-                (i->ifa_addr->sa_family == AF_INET || i->ifa_addr->sa_family == AF_INET6);
-  freeifaddrs(all);
-  return reachable;
+  // The system's own account of its interfaces, read from files: asking through a socket would
+  // itself open one.
+  constexpr unsigned kUp = 0x1, kLoopback = 0x8;  // the interface flags' bits
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/sys/class/net", ec)) {
+    std::ifstream in(entry.path() / "flags");
+    unsigned flags = 0;
+    if (in >> std::hex >> flags && (flags & kUp) && !(flags & kLoopback)) return true;
+  }
+  return false;
 }
 
 }  // namespace eng::desktop

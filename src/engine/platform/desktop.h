@@ -19,7 +19,7 @@ std::optional<std::string> clipboardText();
 bool openLink(const std::string& address);
 
 /// Whether the machine has a network to reach: an interface other than loopback that is up. It
-/// asks the system and opens no socket.
+/// reads the system's files and opens no socket.
 bool networkReachable();
 
 }  // namespace eng::desktop

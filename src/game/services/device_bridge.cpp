@@ -246,8 +246,9 @@ std::string PellamLibHandler_Pellam::GetArchitecture() {
   return arch;
 }
 
-void PellamLibHandler_Pellam::OpenURL(const std::string& link) {
-  if (device::Companion* c = companion()) c->openLink(link);
+bool PellamLibHandler_Pellam::OpenURL(const std::string& link) {
+  device::Companion* c = companion();
+  return c && c->openLink(link);
 }
 
 void PellamLibHandler_Pellam::AlertCallback(std::string eventName) {
@@ -305,6 +306,6 @@ void PellamLibHandler_Pellam::WebViewCallback(std::string action) {
   } else if (action == "rateit") {
     PluginManager::RateUS();
   } else if (isStoreId(action)) {
-    if (device::Companion* c = companion()) c->openLink(storePageLink(action));
+    OpenURL(storePageLink(action));
   }
 }

@@ -45,8 +45,8 @@ class PellamLibHandler_Pellam : public eng::Behaviour {
   void CreateNotificationChannel(const std::string& channel_name, const std::string& channel_description,
                                  const std::string& channel_id);
   bool IsGameAlreadyInstalled(const std::string& packageName);
-  /// Opens a store or web link through the device.
-  void OpenURL(const std::string& link);
+  /// Opens a store or web link through the device; false when nothing could open it.
+  bool OpenURL(const std::string& link);
   void ShowToast(const std::string& msg);
   void ShowLoading();
   void DismissLoading();

@@ -14,6 +14,7 @@
 #include "engine/store/preferences.h"
 #include "engine/time/wall_clock.h"
 #include "engine/ui/image.h"
+#include "game/services/application.h"
 #include "game/services/back_stack.h"
 #include "game/services/device_bridge.h"
 #include "game/services/game_constants.h"
@@ -38,11 +39,6 @@ const BaseData* baseData() {
 }
 
 bool online() { return PluginManager::Instance && PluginManager::Instance->isInternetAvailable; }
-
-StackManager* backStack() {
-  PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get();
-  return bridge ? bridge->StackManager.get() : nullptr;
-}
 
 bool installed(const std::string& package) {
   PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get();
@@ -124,7 +120,7 @@ void MenuAdHandler_Pellam::goOn() {
 void MenuAdHandler_Pellam::LoadMenuAd() {
   const CommonData* common = commonData();
   const BaseData* base = baseData();
-  if (!common || !base || isAdLoaded || std::ranges::count(common->MenuAd.excludeMenuAds, kApplicationId) > 0)
+  if (!common || !base || isAdLoaded || std::ranges::count(common->MenuAd.excludeMenuAds, Application::kBundleId) > 0)
     return goOn();
   TotalAdsCount = static_cast<int>(base->MenuAds.size());
   LoadAd();
@@ -160,7 +156,7 @@ eng::Routine MenuAdHandler_Pellam::LoadPellamAd() {
   menuAd->texture = menuAdTexture;
   MenuAd->setActive(true);
   // The back key closes the panel as its close button does.
-  if (StackManager* stack = backStack(); stack && !backEntry_) {
+  if (StackManager* stack = StackManager::active(); stack && !backEntry_) {
     backEntry_ = std::make_shared<CallMethod>(CallMethod{
         .methodType = MethodType::NONPARAMETERIZED, .fun = [self = eng::Ref<MenuAdHandler_Pellam>(this)] {
           if (self) self->Close();
@@ -191,12 +187,12 @@ void MenuAdHandler_Pellam::Close() {
 
 void MenuAdHandler_Pellam::DisableMenuAd() {
   if (MenuAd) MenuAd->setActive(false);
-  if (StackManager* stack = backStack(); stack && backEntry_) stack->remove(backEntry_);
+  if (StackManager* stack = StackManager::active(); stack && backEntry_) stack->remove(backEntry_);
   backEntry_.reset();
 }
 
 void MenuAdHandler_Pellam::onDestroy() {
-  if (StackManager* stack = backStack(); stack && backEntry_) stack->remove(backEntry_);
+  if (StackManager* stack = StackManager::active(); stack && backEntry_) stack->remove(backEntry_);
 }
 
 void MenuAdHandler_Pellam::OnAdClick() {

@@ -69,8 +69,6 @@ class MenuAdHandler_Pellam : public eng::Behaviour {
   static inline eng::Ref<MenuAdHandler_Pellam> Instance;
   /// The house ad was tried in this run of the game; a later visit of the scene passes on.
   static inline bool isAdLoaded = false;
-  /// The game's own store id: a configuration may keep the house ad off it.
-  static constexpr const char* kApplicationId = "com.pellam.screerider";
   static constexpr const char* kSceneName = "BaseScene";
 
   int PresentAdIndex = 0;

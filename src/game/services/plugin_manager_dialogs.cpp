@@ -4,8 +4,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "device/companion.h"
-#include "device/devices.h"
 #include "game/services/application.h"
 #include "game/services/game_data_handler.h"
 #include "game/services/more_games_slider.h"
@@ -73,8 +71,8 @@ void PluginManager::OnPromoCodeSuccess(int gift) {
 }
 
 bool PluginManager::RateUS() {
-  device::Devices* devices = device::Devices::Instance.get();
-  return devices && devices->companion && devices->companion->openLink(storePageLink(Application::kBundleId));
+  PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get();
+  return bridge && bridge->OpenURL(storePageLink(Application::kBundleId));
 }
 
 void PluginManager::ExitPage() {

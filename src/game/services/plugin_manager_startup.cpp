@@ -5,10 +5,12 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/frame/engine.h"
+#include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "engine/store/preferences.h"
 #include "game/services/application.h"
 #include "game/services/connectivity_probe.h"
+#include "game/services/downloaded_picture.h"
 #include "game/services/game_constants.h"
 #include "game/services/game_data_handler.h"
 #include "game/services/house_ad.h"
@@ -21,7 +23,6 @@
 namespace {
 
 constexpr const char* kTimePath = "/time.php";
-constexpr int kLargestPicture = 4096;  // pixels a side; a larger picture counts as missing
 
 /// A fetch that the hub's routines wait on; the answer holds it weakly, so it dies with them.
 template <class Fetched>
@@ -36,9 +37,9 @@ std::shared_ptr<eng::HttpRequest> fetchInto(const std::string& url, std::shared_
 std::shared_ptr<eng::Texture> pictureOf(const eng::HttpReply& reply) {
   if (!reply.ok) return nullptr;
   std::string error;
-  eng::Image image = eng::decodePng(reply.body, error);
-  if (image.empty() || image.size.x > kLargestPicture || image.size.y > kLargestPicture) {
-    spdlog::warn("the exit-game picture is missing: {}", error.empty() ? "too large" : error);
+  eng::Image image = eng::decodePicture(reply.body, PictureLimits{}.maxSide, error);
+  if (image.empty()) {
+    spdlog::warn("the exit-game picture is missing: {}", error);
     return nullptr;
   }
   return std::make_shared<eng::Texture>(std::move(image));
