@@ -88,6 +88,11 @@ def next_chevrons() -> str:
     return solid("M20 30 H46 L78 64 L46 98 H20 L52 64 Z M58 30 H84 L116 64 L84 98 H58 L90 64 Z")
 
 
+def previous_chevrons() -> str:
+    """The next chevrons turned to point the other way, for paging back."""
+    return solid("M108 30 H82 L50 64 L82 98 H108 L76 64 Z M70 30 H44 L12 64 L44 98 H70 L38 64 Z")
+
+
 def back() -> str:
     return line("M76 30 L42 64 L76 98")
 
@@ -272,6 +277,7 @@ PICTURES = {
     "icon_home": icon(home),
     "icon_replay": icon(replay),
     "icon_next": icon(next_chevrons),
+    "icon_previous": icon(previous_chevrons),
     "icon_back": icon(back),
     "icon_play": icon(play),
     "icon_pause": icon(pause),

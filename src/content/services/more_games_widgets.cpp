@@ -112,9 +112,7 @@ void sideIcon(Object& root, SliderMenuAdHandler& handler) {
 
 void slider(Object& root, SliderMenuAdHandler& handler) {
   Object& page = ui::page(root, "SliderMenuAd");
-  auto& shade = plate(page, "Shade", "rounded", fill(-8), colour::kOverlay);
-  shade.blend = eng::Blend::Multiply;
-  shade.raycastTarget = true;
+  shade(page);
   Object& panel = group(page, "Panel", {.at = {0, -20}, .size = kPanelSize});
   plate(panel, "Shadow", "shadow", fill(-32), vec4(1, 1, 1, 0.8f));
   plate(panel, "Plate", "panel", fill());
@@ -138,7 +136,7 @@ void slider(Object& root, SliderMenuAdHandler& handler) {
   view.UnCheckedImage = pictureTexture("star_slot");
   view.dotStep = kDotStep;
 
-  for (auto [name, side, key, icon] : {std::tuple{"LeftArrow", -1.0f, Key::Left, "icon_back"},
+  for (auto [name, side, key, icon] : {std::tuple{"LeftArrow", -1.0f, Key::Left, "icon_previous"},
                                        std::tuple{"RightArrow", 1.0f, Key::Right, "icon_next"}}) {
     const std::string direction = side < 0 ? "Left" : "Right";
     button(panel, name, {.at = {side * (kPanelSize.x / 2 + 10), 8}, .size = kArrowButton},
