@@ -121,6 +121,11 @@ const std::map<std::string, Take, std::less<>>& settingsByKey() {
       {"bannerID", text(&S::bannerID)},
       // A secret: no message ever repeats its value.
       {"AccessToken", text(&S::AccessToken)},
+      {"AttributionKey", text(&S::AttributionKey)},
+      {"FriendsURL", text(&S::FriendsURL, address)},
+      {"AppRequestsURL", text(&S::AppRequestsURL, address)},
+      {"PrivacyPolicyURL", text(&S::PrivacyPolicyURL, webPageOrNone)},
+      {"UserAgreementURL", text(&S::UserAgreementURL, webPageOrNone)},
   };
   return table;
 }

@@ -8,6 +8,7 @@
 #include "content/pickups/pickup_templates.h"
 #include "content/scenes/base_scene.h"
 #include "content/scenes/in_game_new.h"
+#include "content/scenes/login.h"
 #include "content/scenes/main_menu.h"
 #include "content/scenes/sample_scene.h"
 #include "engine/frame/engine.h"
@@ -75,6 +76,7 @@ void registerGame(eng::Engine& engine) {
   registerSampleScene(engine);
   registerInGameNew(engine);
   registerMainMenu(engine);
+  registerLogin(engine);
   registerBaseScene(engine);
 }
 

@@ -44,10 +44,12 @@ void languageTable(eng::Engine& e) {
   o.add<languageSetup>().tableText = readText(assetPath(kLanguageTable));
 }
 
-/// The services' own texts (toasts, dialogs, the login), in the player's language.
+/// The services' own texts (toasts, dialogs, the login) in the player's language, and the handler
+/// that keeps its observers' words in the chosen one.
 void servicesLanguageTable(eng::Engine& e) {
   Object& o = e.create("ServicesLanguage");
-  o.add<Localization::TextReader>().allLangCombinedText = readText(assetPath(kServicesLanguageTable));
+  o.add<Localization::TextReader>().allLangCombinedText = serviceLanguageTable();
+  o.add<LanguageHandler>();
 }
 
 void loader(eng::Engine& e) {
@@ -96,6 +98,11 @@ void devices(eng::Engine& e) {
 
 }  // namespace
 
+const std::string& serviceLanguageTable() {
+  static const std::string table = readText(assetPath(kServicesLanguageTable));
+  return table;
+}
+
 void composeKeptServices(eng::Engine& e) {
   if (languageSetup::langObj) return;
   languageTable(e);
@@ -103,7 +110,7 @@ void composeKeptServices(eng::Engine& e) {
   loader(e);
   devices(e);  // before the services hub, whose adapter listens to the ad network
   toast(e);
-  for (const char* kept : {"LanguageSetup", "Loader", "Toasts"})
+  for (const char* kept : {"LanguageSetup", "ServicesLanguage", "Loader", "Toasts"})
     if (Object* o = e.find(kept)) e.keepAcrossLoads(*o);
 }
 

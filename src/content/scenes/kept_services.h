@@ -1,6 +1,8 @@
-// The objects kept across scene loads: the language table, the scene loader with its overlay, the
+// The objects kept across scene loads: the two language tables, the scene loader with its overlay, the
 // toast and the services hub. Every scene asks for them; they are made once.
 #pragma once
+
+#include <string>
 
 namespace eng {
 class Engine;
@@ -9,5 +11,7 @@ class Engine;
 namespace content {
 
 void composeKeptServices(eng::Engine& engine);
+/// The services' own language table, as packaged (read once).
+const std::string& serviceLanguageTable();
 
 }  // namespace content

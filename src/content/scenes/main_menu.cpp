@@ -2,7 +2,9 @@
 #include "content/scenes/main_menu.h"
 
 #include "content/levels/campaign_levels.h"
+#include "content/pages/social_widgets.h"
 #include "content/scenes/kept_services.h"
+#include "content/scenes/login.h"
 #include "content/services/more_games_widgets.h"
 #include "content/services/rate_popups.h"
 #include "content/ui/theme.h"
@@ -38,6 +40,9 @@ void compose(eng::Engine& e) {
   eng::Object& title = canvas(e, "Title", 0);
   label(title, "GameTitle", "gametitle", {.at = {0, 40}, .size = {900, 120}}, TextKind::Title, 104,
         colour::kAction);
+  // The login is offered, never forced: one button leads to it.
+  serviceButton(title, "SignInBtn", "SIGN IN", {.anchor = {1, 1}, .at = {-150, -58}, .size = {250, 80}},
+                {.kind = ButtonKind::Secondary, .onClick = [] { eng::engine().loadScene(kLoginScene); }});
   composeMoreGames(e);
 
   eng::Object& popups = canvas(e, "Popups", kPopupsOrder);

@@ -25,6 +25,9 @@ class Event {
   }
   template <class C>
   void unsubscribe(C& owner, void (C::*method)(Args...)) {
+    // A dead owner's entry may share the address of a new owner made where it was: it goes
+    // first, so that the live entry is the one that is removed.
+    dropDead();
     const auto key = keyOf(method);
     for (auto it = handlers_.begin(); it != handlers_.end(); ++it) {
       if (it->owner == &owner && it->key == key) {
@@ -40,16 +43,19 @@ class Event {
       auto life = h.life.lock();
       if (life && life->alive) h.call(args...);
     }
-    std::erase_if(handlers_, [](const Entry& h) {
-      auto life = h.life.lock();
-      return !life || !life->alive;
-    });
+    dropDead();
   }
   std::size_t size() const { return handlers_.size(); }
   void clear() { handlers_.clear(); }
 
  private:
   using Key = std::vector<unsigned char>;
+  void dropDead() {
+    std::erase_if(handlers_, [](const Entry& h) {
+      auto life = h.life.lock();
+      return !life || !life->alive;
+    });
+  }
   template <class M>
   static Key keyOf(M method) {
     Key k(sizeof(method));

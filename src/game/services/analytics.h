@@ -1,8 +1,18 @@
-// AnalyticsHandler_Pellam: the pages and levels that the player reaches, for the analytics.
+// AnalyticsHandler_Pellam: the one fan-out that passes every named event, in a fixed order, to the
+// analytics service, the engine's analytics and the attribution service.
 #pragma once
 
-class AnalyticsHandler_Pellam {
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/behaviour.h"
+
+class AnalyticsHandler_Pellam : public eng::Behaviour {
  public:
+  static inline eng::Ref<AnalyticsHandler_Pellam> Instance;
+
+  /// Pages the player reaches; an event is named after its value, spelled as here.
   enum class Page {
     Menu_Page,
     Game_Page,
@@ -16,6 +26,18 @@ class AnalyticsHandler_Pellam {
     Level_Failed,
     None,
   };
-  /// Logs an event named after the page, with the level number.
-  static void SetReachedPage(Page page, int level);
+  static std::string_view name(Page page);
+
+  // Each sends one event through the fan-out of the running game, and nothing when there is
+  // none: an event is never held back for later.
+  static void SetReachedPage(Page page);
+  static void SetReachedPage(Page page, int levelNo);
+  static void SetReachedPage(const std::string& page);
+  static void SetReachedPage(const std::string& page, int levelNo);
+
+ protected:
+  void onCreate() override { Instance = this; }
+
+ private:
+  static void fanOut(const std::string& event, std::optional<int> levelNo);
 };

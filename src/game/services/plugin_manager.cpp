@@ -6,17 +6,21 @@
 
 #include "engine/frame/engine.h"
 #include "game/services/analytics.h"
+#include "game/services/analytics_back_ends.h"
 #include "game/services/back_stack.h"
 #include "game/services/connectivity_probe.h"
 #include "game/services/device_bridge.h"
 #include "game/services/game_data_handler.h"
+#include "game/services/games_service_handler.h"
 #include "game/services/house_ad.h"
 #include "game/services/install_ping.h"
 #include "game/services/local_notifications.h"
+#include "game/services/login_handler.h"
 #include "game/services/main_thread.h"
 #include "game/services/mediation_ads.h"
 #include "game/services/server_data_handler.h"
 #include "game/services/service_settings.h"
+#include "game/services/social_network_handler.h"
 #include "game/services/toast_popup.h"
 
 void PluginManager::ShowToast(const std::string& msg) {
@@ -49,6 +53,14 @@ PluginManager& PluginManager::hub() {
   kept.add<TrackInstallsHandler>().TrackServer = ServiceSettings::active.TrackServer;
   kept.add<LocalNotificationHandler_Pellam>();
   kept.add<PushHandler_Pellam>();
+  kept.add<AnalyticsHandler_Pellam>();
+  kept.add<CloudAnalyticsHandler_Pellam>();
+  kept.add<EngineAnalyticsHandler_Pellam>();
+  kept.add<AttributionHandler>().AttributionKey = ServiceSettings::active.AttributionKey;
+  kept.add<CrashReportHandler_Pellam>();
+  kept.add<GamesServiceHandler>();
+  kept.add<FacebookHandler_Pellam>();
+  kept.add<LoginHandler>();
   auto& ads = kept.add<MediationAdsHandler>();
   const ServiceSettings& settings = ServiceSettings::active;
   ads.IntertistialID = settings.IntertistialID;
@@ -173,14 +185,14 @@ void PluginManager::ShowLevelCompletedInterstitialAd() {
   PluginManager& h = hub();
   const BaseData* data = h.baseData();
   h.run(h.afterLevel(data ? data->AdsDelay.LevelCompletedDelay : 0));
-  AnalyticsHandler_Pellam::SetReachedPage(AnalyticsHandler_Pellam::Page::LC_page, 0);
+  SetReachedPage(AnalyticsHandler_Pellam::Page::LC_page);
 }
 
 void PluginManager::ShowPauseToHomeInterstitalAd() {
   PluginManager& h = hub();
   const BaseData* data = h.baseData();
   h.run(h.afterLevel(data ? data->AdsDelay.LevelCompletedDelay : 0));
-  AnalyticsHandler_Pellam::SetReachedPage(AnalyticsHandler_Pellam::Page::Pause_To_Home, 0);
+  SetReachedPage(AnalyticsHandler_Pellam::Page::Pause_To_Home);
 }
 
 void PluginManager::ShowLevelFailedInterstitialAd() {
@@ -190,7 +202,7 @@ void PluginManager::ShowLevelFailedInterstitialAd() {
   if (!alternate || LevelFailCount % 2 == 0) {
     if (alternate) spdlog::error("Level Failed Ad Called");
     h.run(h.afterLevel(data ? data->AdsDelay.LevelFailedDelay : 0));
-    AnalyticsHandler_Pellam::SetReachedPage(AnalyticsHandler_Pellam::Page::LF_page, 0);
+    SetReachedPage(AnalyticsHandler_Pellam::Page::LF_page);
   }
   ++LevelFailCount;
 }

@@ -1,6 +1,7 @@
 // PluginManager: the services hub that the game asks for toasts, ads and rewarded videos.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,7 +9,10 @@
 #include "engine/net/http.h"
 #include "engine/platform/desktop.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/event.h"
+#include "game/services/analytics.h"
 #include "game/services/device_bridge.h"
+#include "game/services/login_handler.h"
 #include "game/services/remote_config.h"
 #include "game/services/server_time.h"
 
@@ -132,6 +136,27 @@ class PluginManager : public eng::Behaviour {
   static inline std::function<void()> showExitPage;
   /// The game's hook that puts a toast's words on the panel.
   static inline std::function<void(const std::string&)> toastContent;
+
+  // Analytics: each sends one event through the fan-out, or nothing when there is none.
+  static void SetReachedPage(AnalyticsHandler_Pellam::Page page);
+  static void SetReachedPage(AnalyticsHandler_Pellam::Page page, int levelNo);
+  static void SetReachedPage(const std::string& page);
+  static void SetReachedPage(const std::string& page, int levelNo);
+
+  // The games service; each does nothing without its handler.
+  static void ShowAcheivments();
+  static void ShowLeaderboard();
+  static void UnlockAchievment(const std::string& id);
+  static void PushScoreToLeaderboard(const std::string& id, std::int64_t score);
+  /// Signs out when signed in, and in otherwise.
+  static void GoogleSignIn();
+  static void GoogleSignInOnStart();
+  /// The games service's sign-in and sign-out answers, passed on to `signedInChanged`.
+  static void OnSignIn(bool isSignIn);
+  static void OnSignOut(bool isSignIn);
+  static inline eng::Event<bool> signedInChanged;
+
+  static void Login(LoginHandler::LoginType loginType);
 
   /// The hub of the running game, made on a kept object when there is none yet.
   static PluginManager& hub();

@@ -23,6 +23,12 @@ struct ServiceSettings {
   bool isPotraitGame = false;
   std::string IntertistialID, RewardedVideoID, bannerID;  // ad unit ids
   std::string AccessToken;                                // a secret: never written to the log
+  std::string AttributionKey;                             // a secret: never written to the log
+  // The friends page's lists: the player's friends, and the app requests they sent.
+  std::string FriendsURL = "asset:config/Friends.json";
+  std::string AppRequestsURL = "asset:config/AppRequests.json";
+  // The login page's agreements, opened in the system's browser; none: a toast says so.
+  std::string PrivacyPolicyURL, UserAgreementURL;
 
   /// The settings of the running game.
   static ServiceSettings active;
