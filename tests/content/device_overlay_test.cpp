@@ -17,6 +17,7 @@
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
 #include "tests/engine/headless_screen.h"
@@ -61,6 +62,8 @@ struct DeviceOverlayTest : ::testing::Test {
     content::registerGame(engine);
     // Over a level, as a player sees the dialogs, with its own keyed buttons beneath them.
     engine.loadScene(content::kFirstScene);
+    for (int frame = 0; frame < kLevelWait && engine.sceneName() != "MainMenu"; ++frame) engine.frame();
+    if (eng::Object* play = engine.find("PlayBtn")) play->get<eng::ui::Button>()->click();
     for (int frame = 0; frame < kLevelWait && engine.sceneName() != kLevel; ++frame) engine.frame();
     seconds(1);
     presenter = content::composeDeviceOverlay(engine);

@@ -40,6 +40,12 @@ void compose(eng::Engine& e) {
   eng::Object& title = canvas(e, "Title", 0);
   label(title, "GameTitle", "gametitle", {.at = {0, 40}, .size = {900, 120}}, TextKind::Title, 104,
         colour::kAction);
+  button(title, "PlayBtn", {.at = {0, -110}, .size = {300, 100}},
+         {.kind = ButtonKind::Action,
+          .icon = "icon_play",
+          .labelKey = "play",
+          .onClick = {&shortcut, &MenuShortcut::goOn},
+          .keys = {eng::Key::Enter}});
   // The login is offered, never forced: one button leads to it.
   serviceButton(title, "SignInBtn", "SIGN IN", {.anchor = {1, 1}, .at = {-150, -58}, .size = {250, 80}},
                 {.kind = ButtonKind::Secondary, .onClick = [] { eng::engine().loadScene(kLoginScene); }});

@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "game/level/levels_manager.h"
 #include "game/menus/loading.h"
+#include "game/menus/qz_menu.h"
 #include "game/menus/select_world.h"
 #include "game/progress/player_pref_manager.h"
 #include "game/progress/store_manager.h"
@@ -19,10 +20,14 @@ std::pair<int, int> MenuShortcut::newestOpenLevel() const {
   return {world, std::clamp(open, 1, std::max(1, have)) - 1};
 }
 
-void MenuShortcut::onStart() { after(kTitleTime, &MenuShortcut::goOn); }
+void MenuShortcut::onStart() {
+  // Back from a level's "Next" the player has chosen already; otherwise the title waits for him.
+  if (QZ_Menu::isNextLevelClicked) after(kTitleTime, &MenuShortcut::goOn);
+}
 
 void MenuShortcut::goOn() {
-  if (std::ranges::any_of(holdWhileShown, [](const eng::Ref<eng::Object>& o) { return o && o->activeInHierarchy(); }))
+  if (std::ranges::any_of(holdWhileShown,
+                          [](const eng::Ref<eng::Object>& o) { return o && o->activeInHierarchy(); }))
     return after(kTitleTime, &MenuShortcut::goOn);
   const auto [world, level] = newestOpenLevel();
   SelectWorld_TW::selectedWorld = world;

@@ -1,5 +1,5 @@
-// MenuShortcut: until the menu's carousels exist, the menu goes straight on to the newest open level
-// of the campaign.
+// MenuShortcut: until the menu's carousels exist, the menu's one way on is the newest open level of
+// the campaign: its PLAY button, or straight away after a level's "Next".
 #pragma once
 
 #include "engine/scene/behaviour.h"

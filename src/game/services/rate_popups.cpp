@@ -74,6 +74,7 @@ void RatePopUp_Pellam::EnableRate() {
 void RatePopUp_Pellam::RateButtonClicked(eng::Object& obj) {
   obj.setActive(false);
   recordRated();
+  PluginManager::SetReachedPage("New_RatePop_Rate_Button_Clicked");
   PluginManager::RateUS();
 }
 
@@ -81,9 +82,13 @@ void RatePopUp_Pellam::ThankYouButtonClicked(eng::Object& obj) {
   obj.setActive(false);
   recordRated();
   PluginManager::ShowToast(LanguageHandler::GetCurrentLanguageText("Thank You for Your Feedback"));
+  PluginManager::SetReachedPage("New_RatePop_Thankyou_Button_Clicked");
 }
 
-void RatePopUp_Pellam::CloseButton(eng::Object& obj) { obj.setActive(false); }
+void RatePopUp_Pellam::CloseButton(eng::Object& obj) {
+  obj.setActive(false);
+  PluginManager::SetReachedPage("New_RatePop_later_Button_Clicked");
+}
 
 void OnClickRate::onCreate() {
   button = object().get<eng::ui::Button>();
