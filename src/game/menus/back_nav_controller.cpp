@@ -53,17 +53,10 @@ void BackNavController::sceneLoaded() {
 
 void BackNavController::onEnable() {
   if (!answersBackKey) return;
-  ::StackManager* stack = StackManager::active();
-  if (!stack) return;
-  backEntry_ = std::make_shared<CallMethod>();
-  backEntry_->fun = [] { BackNavigationCheck(); };
-  stack->pages.push_back(backEntry_);
+  backEntry_.open([] { BackNavigationCheck(); });
 }
 
-void BackNavController::onDisable() {
-  if (::StackManager* stack = StackManager::active(); stack && backEntry_) stack->remove(backEntry_);
-  backEntry_.reset();
-}
+void BackNavController::onDisable() { backEntry_.close(); }
 
 void BackNavController::Checklist(eng::Object& page) {
   Totalobjs.emplace_back(&page);

@@ -8,6 +8,7 @@
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/event.h"
+#include "game/services/back_stack.h"
 
 class BackNavController : public eng::Behaviour {
  public:
@@ -48,6 +49,6 @@ class BackNavController : public eng::Behaviour {
 
  private:
   void sceneLoaded();
-  std::shared_ptr<struct CallMethod> backEntry_;
+  BackEntry backEntry_;
   static inline eng::Ref<BackNavController> instance_;
 };

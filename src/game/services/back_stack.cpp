@@ -34,6 +34,19 @@ bool StackManager::runNewest() {
   return true;
 }
 
+void BackEntry::open(std::function<void()> close) {
+  ::StackManager* stack = StackManager::active();
+  if (entry_ || !stack) return;
+  entry_ = std::make_shared<CallMethod>(
+      CallMethod{.methodType = MethodType::NONPARAMETERIZED, .fun = std::move(close)});
+  stack->pages.push_back(entry_);
+}
+
+void BackEntry::close() {
+  if (::StackManager* stack = StackManager::active(); stack && entry_) stack->remove(entry_);
+  entry_.reset();
+}
+
 void StackManager::removeNewest() {
   if (!pages.empty()) pages.pop_back();
 }

@@ -29,6 +29,24 @@ struct CallMethod {
   FunctionGameObject functionGameObject;
 };
 
+/// A page's own entry on the back stack of the running game: put on when the page opens, taken
+/// off wherever it stands when the page closes, or when its owner goes.
+class BackEntry {
+ public:
+  BackEntry() = default;
+  BackEntry(const BackEntry&) = delete;
+  BackEntry& operator=(const BackEntry&) = delete;
+  ~BackEntry() { close(); }
+
+  /// Puts `close` on the stack, once: an entry already on it stays as it is.
+  void open(std::function<void()> close);
+  void close();
+  bool isOpen() const { return entry_ != nullptr; }
+
+ private:
+  std::shared_ptr<CallMethod> entry_;
+};
+
 class StackManager : public eng::Behaviour {
  public:
   /// Entries are shared with the pages that made them, and compared by identity.

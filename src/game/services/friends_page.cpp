@@ -24,11 +24,6 @@ namespace {
 constexpr const char* kAsk = "ask";
 constexpr const char* kGive = "give";
 
-StackManager* backStack() {
-  PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get();
-  return bridge ? bridge->StackManager.get() : nullptr;
-}
-
 /// The address as the log may show it: without its query, which carries the token.
 std::string forLog(const std::string& address) { return address.substr(0, address.find('?')); }
 
@@ -73,19 +68,14 @@ void FacebookRequestFriendsHandler::onEnable() {
   LoginHandler::Authenticated.subscribe(*this, &FacebookRequestFriendsHandler::OnAuthenticated);
   LoginHandler::AuthenticateFailed.subscribe(*this, &FacebookRequestFriendsHandler::OnAuthenticateFailed);
   LoginHandler::LoadName.subscribe(*this, &FacebookRequestFriendsHandler::LoadName);
-  if (StackManager* stack = backStack()) {
-    backEntry_ = std::make_shared<CallMethod>();
-    backEntry_->fun = [this] { Close(); };
-    stack->pages.push_back(backEntry_);
-  }
+  backEntry_.open([this] { Close(); });
 }
 
 void FacebookRequestFriendsHandler::onDisable() {
   LoginHandler::Authenticated.unsubscribe(*this, &FacebookRequestFriendsHandler::OnAuthenticated);
   LoginHandler::AuthenticateFailed.unsubscribe(*this, &FacebookRequestFriendsHandler::OnAuthenticateFailed);
   LoginHandler::LoadName.unsubscribe(*this, &FacebookRequestFriendsHandler::LoadName);
-  if (StackManager* stack = backStack(); stack && backEntry_) stack->remove(backEntry_);
-  backEntry_.reset();
+  backEntry_.close();
 }
 
 void FacebookRequestFriendsHandler::Close() {

@@ -10,6 +10,7 @@
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/event.h"
+#include "game/services/back_stack.h"
 #include "game/services/social_records.h"
 
 namespace eng {
@@ -21,7 +22,6 @@ class Text;
 class Toggle;
 }  // namespace ui
 }  // namespace eng
-struct CallMethod;
 
 class FacebookRequestFriendsHandler : public eng::Behaviour {
  public:
@@ -74,7 +74,7 @@ class FacebookRequestFriendsHandler : public eng::Behaviour {
   void selectAllChanged(bool on);
 
   std::shared_ptr<eng::HttpRequest> request_;
-  std::shared_ptr<CallMethod> backEntry_;
+  BackEntry backEntry_;
 };
 
 class FacebookFriendsHandler : public eng::Behaviour {

@@ -120,7 +120,8 @@ void MenuAdHandler_Pellam::goOn() {
 void MenuAdHandler_Pellam::LoadMenuAd() {
   const CommonData* common = commonData();
   const BaseData* base = baseData();
-  if (!common || !base || isAdLoaded || std::ranges::count(common->MenuAd.excludeMenuAds, Application::kBundleId) > 0)
+  if (!common || !base || isAdLoaded ||
+      std::ranges::count(common->MenuAd.excludeMenuAds, Application::kBundleId) > 0)
     return goOn();
   TotalAdsCount = static_cast<int>(base->MenuAds.size());
   LoadAd();
@@ -156,13 +157,7 @@ eng::Routine MenuAdHandler_Pellam::LoadPellamAd() {
   menuAd->texture = menuAdTexture;
   MenuAd->setActive(true);
   // The back key closes the panel as its close button does.
-  if (StackManager* stack = StackManager::active(); stack && !backEntry_) {
-    backEntry_ = std::make_shared<CallMethod>(CallMethod{
-        .methodType = MethodType::NONPARAMETERIZED, .fun = [self = eng::Ref<MenuAdHandler_Pellam>(this)] {
-          if (self) self->Close();
-        }});
-    stack->pages.push_back(backEntry_);
-  }
+  backEntry_.open([this] { Close(); });
   co_await eng::nextFrame();
 }
 
@@ -187,13 +182,10 @@ void MenuAdHandler_Pellam::Close() {
 
 void MenuAdHandler_Pellam::DisableMenuAd() {
   if (MenuAd) MenuAd->setActive(false);
-  if (StackManager* stack = StackManager::active(); stack && backEntry_) stack->remove(backEntry_);
-  backEntry_.reset();
+  backEntry_.close();
 }
 
-void MenuAdHandler_Pellam::onDestroy() {
-  if (StackManager* stack = StackManager::active(); stack && backEntry_) stack->remove(backEntry_);
-}
+void MenuAdHandler_Pellam::onDestroy() { backEntry_.close(); }
 
 void MenuAdHandler_Pellam::OnAdClick() {
   const CommonData* common = commonData();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/scene/behaviour.h"
+#include "game/services/back_stack.h"
 #include "game/services/downloaded_picture.h"
 
 namespace eng {
@@ -18,7 +19,6 @@ class Image;
 }  // namespace eng
 
 class CrossPromotionRun;
-struct CallMethod;
 
 /// Kept with the services hub, so that its downloads outlive the scenes that start them.
 class PellamAdHandler_Pellam : public eng::Behaviour {
@@ -108,5 +108,5 @@ class MenuAdHandler_Pellam : public eng::Behaviour {
  private:
   void goOn();
   bool left_ = false;
-  std::shared_ptr<CallMethod> backEntry_;
+  BackEntry backEntry_;
 };

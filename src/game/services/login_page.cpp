@@ -15,31 +15,17 @@
 #include "game/services/service_settings.h"
 #include "game/services/service_words.h"
 
-namespace {
-
-StackManager* backStack() {
-  PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get();
-  return bridge ? bridge->StackManager.get() : nullptr;
-}
-
-}  // namespace
-
 void LoginSceneCalls::onEnable() {
   LoginHandler::Authenticated.subscribe(*this, &LoginSceneCalls::OnAuthenticated);
   LoginHandler::AuthenticateFailed.subscribe(*this, &LoginSceneCalls::OnAuthentionFailed);
   // With nothing opened over it, the back key leads back to the menu.
-  if (StackManager* stack = backStack()) {
-    backEntry_ = std::make_shared<CallMethod>();
-    backEntry_->fun = [this] { BackToMenu(); };
-    stack->pages.push_back(backEntry_);
-  }
+  backEntry_.open([this] { BackToMenu(); });
 }
 
 void LoginSceneCalls::onDisable() {
   LoginHandler::Authenticated.unsubscribe(*this, &LoginSceneCalls::OnAuthenticated);
   LoginHandler::AuthenticateFailed.unsubscribe(*this, &LoginSceneCalls::OnAuthentionFailed);
-  if (StackManager* stack = backStack(); stack && backEntry_) stack->remove(backEntry_);
-  backEntry_.reset();
+  backEntry_.close();
 }
 
 bool LoginSceneCalls::CheckAgreements() {

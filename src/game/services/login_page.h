@@ -6,12 +6,12 @@
 #include <string>
 
 #include "engine/scene/behaviour.h"
+#include "game/services/back_stack.h"
 
 namespace eng::ui {
 class Toggle;
 }
 class LanguageSelection;
-struct CallMethod;
 
 class LoginSceneCalls : public eng::Behaviour {
  public:
@@ -52,5 +52,5 @@ class LoginSceneCalls : public eng::Behaviour {
  private:
   static void openAddress(const std::string& address);
   static void loadNextScene();
-  std::shared_ptr<CallMethod> backEntry_;
+  BackEntry backEntry_;
 };

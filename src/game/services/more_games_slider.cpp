@@ -62,8 +62,7 @@ void SliderMenuAdHandler::onStart() {
 
 void SliderMenuAdHandler::onDestroy() {
   // The scene goes with its slider open: its close action must not stay on the kept back stack.
-  if (backEntry_ && PellamLibHandler_Pellam::Instance && PellamLibHandler_Pellam::Instance->StackManager)
-    PellamLibHandler_Pellam::Instance->StackManager->remove(backEntry_);
+  backEntry_.close();
 }
 
 void SliderMenuAdHandler::ShowMenuAdIcon() {
@@ -103,19 +102,11 @@ void SliderMenuAdHandler::OnIconClick() {
 void SliderMenuAdHandler::open() {
   if (!SliderMenuAd) return;
   SliderMenuAd->setActive(true);
-  PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get();
-  if (backEntry_ || !bridge || !bridge->StackManager) return;  // one entry while it stays open
-  backEntry_ = std::make_shared<CallMethod>(CallMethod{.methodType = MethodType::NONPARAMETERIZED,
-                                                       .fun = [self = eng::Ref<SliderMenuAdHandler>(this)] {
-                                                         if (self) self->OnSliderAdClose();
-                                                       }});
-  bridge->StackManager->pages.push_back(backEntry_);
+  backEntry_.open([this] { OnSliderAdClose(); });
 }
 
 void SliderMenuAdHandler::OnSliderAdClose() {
-  PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get();
-  if (backEntry_ && bridge && bridge->StackManager) bridge->StackManager->remove(backEntry_);
-  backEntry_.reset();
+  backEntry_.close();
   if (SliderMenuAd) SliderMenuAd->setActive(false);
   LoadIcon();
 }

@@ -9,8 +9,8 @@
 
 #include "engine/maths/pose.h"
 #include "engine/scene/behaviour.h"
+#include "game/services/back_stack.h"
 
-struct CallMethod;
 namespace eng {
 class Texture;
 namespace ui {
@@ -55,7 +55,7 @@ class SliderMenuAdHandler : public eng::Behaviour {
  private:
   void LoadIcon();
   void open();
-  std::shared_ptr<CallMethod> backEntry_;
+  BackEntry backEntry_;
 };
 
 /// The slider page: one item for each promoted game not on the device, moved by swipes and

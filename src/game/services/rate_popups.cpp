@@ -35,17 +35,10 @@ void RatePopUp_Pellam::onEnable() {
   show(LaterButton, config && config->BaseData && config->BaseData->RatePopUp.isNotNowButton);
   choose(0);
   // The back key closes it as its later button would.
-  if (::StackManager* stack = StackManager::active()) {
-    backEntry_ = std::make_shared<CallMethod>();
-    backEntry_->fun = [this] { CloseButton(object()); };
-    stack->pages.push_back(backEntry_);
-  }
+  backEntry_.open([this] { CloseButton(object()); });
 }
 
-void RatePopUp_Pellam::onDisable() {
-  if (::StackManager* stack = StackManager::active(); stack && backEntry_) stack->remove(backEntry_);
-  backEntry_.reset();
-}
+void RatePopUp_Pellam::onDisable() { backEntry_.close(); }
 
 void RatePopUp_Pellam::choose(int stars) {
   selectedStars = stars;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/scene/behaviour.h"
+#include "game/services/back_stack.h"
 
-struct CallMethod;
 namespace eng::ui {
 class Button;
 class Text;
@@ -39,7 +39,7 @@ class RatePopUp_Pellam : public eng::Behaviour {
   void onDisable() override;
 
  private:
-  std::shared_ptr<CallMethod> backEntry_;
+  BackEntry backEntry_;
 };
 
 /// On each star of the star rating: a tap chooses that many stars.
