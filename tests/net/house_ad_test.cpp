@@ -6,9 +6,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/input/input.h"
 #include "engine/render/texture.h"
 #include "engine/time/wall_clock.h"
-#include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "game/services/application.h"
 #include "game/services/back_stack.h"
@@ -219,8 +219,7 @@ TEST_F(HouseAdTest, WithNoPictureOrTheGameInstalledOrTheAdExcludedTheSceneGoesSt
          storetest::writeBytes(adFile, {broken.begin(), broken.end()});
        }},
       {"the advertised game installed", [&] { recordLinks({kGame}); }},
-      {"this game excluded",
-       [&] { common().MenuAd.excludeMenuAds = {Application::kBundleId}; }},
+      {"this game excluded", [&] { common().MenuAd.excludeMenuAds = {Application::kBundleId}; }},
       {"the other network first, then ours, but no picture",
        [&] {
          base().MenuAds = {ADS::ADMOB, ADS::PELLAM};

@@ -1,10 +1,10 @@
 // The desktop's clipboard and link opener through SDL, and its network as the system reports it.
 #include "engine/platform/desktop.h"
 
-#include <SDL.h>
-
 #include <filesystem>
 #include <fstream>
+
+#include <SDL.h>
 
 namespace eng::desktop {
 
