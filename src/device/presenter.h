@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace device {
 
@@ -20,6 +21,19 @@ using DialogAnswered = std::function<void(bool yes, std::string typed)>;
 
 /// The exit page: its address and the actions it offers ("close", "no", "rateit").
 using WebViewActed = std::function<void(std::string action)>;
+
+/// One row of a board: a leaderboard's best score, or an achievement and how far it is.
+struct BoardRow {
+  std::string name;
+  std::string value;
+  bool done = false;  // a score set, an achievement unlocked
+};
+/// A screen of the games service: a title over its rows, or `empty` when it has none.
+struct BoardSpec {
+  std::string title;
+  std::vector<BoardRow> rows;
+  std::string empty;
+};
 
 /// The card that stands for an advertisement.
 struct AdCardSpec {
@@ -44,6 +58,8 @@ class Presenter {
   /// The exit page of `address`; `acted` is called with each action the player takes in it.
   virtual void showWebView(const std::string& address, WebViewActed acted) = 0;
   virtual void hideWebView() = 0;
+  /// A screen of the games service, until the player closes it.
+  virtual void showBoard(const BoardSpec& spec) = 0;
   /// The advertisement's card; `closeEarly` is called when the player closes it before its end.
   virtual void showAdCard(const AdCardSpec& spec, std::function<void()> closeEarly) = 0;
   /// How long the card has yet to run, in seconds, for its countdown.

@@ -66,25 +66,22 @@ void ProfileGamesService::authenticate(std::function<void(bool ok, std::string m
 void ProfileGamesService::signOut() { signedIn_ = false; }
 
 void ProfileGamesService::showLeaderboards() {
-  std::string lines;
+  BoardSpec board{.title = "Leaderboards", .empty = "No scores yet"};
   for (const auto& [id, best] : profile_->json["leaderboards"].items())
-    lines += id + ": " + std::to_string(best.get<std::int64_t>()) + "\n";
-  if (!setup_.presenter) return;
-  setup_.presenter->showDialog(
-      {.title = "Leaderboards", .message = lines.empty() ? "No scores yet" : lines, .yes = "OK"}, {});
+    board.rows.push_back({.name = id, .value = std::to_string(best.get<std::int64_t>()), .done = true});
+  if (setup_.presenter) setup_.presenter->showBoard(board);
 }
 
 void ProfileGamesService::showAchievements() {
-  std::string lines;
+  BoardSpec board{.title = "Achievements", .empty = "None unlocked yet"};
   for (const auto& [id, a] : profile_->json["achievements"].items()) {
     const double percent = a.value("percent", 0.0);
-    lines += id +
-             (percent >= kUnlocked ? ": unlocked" : ": " + std::to_string(static_cast<int>(percent)) + "%") +
-             "\n";
+    const bool unlocked = percent >= kUnlocked;
+    board.rows.push_back({.name = id,
+                          .value = unlocked ? "unlocked" : std::to_string(static_cast<int>(percent)) + "%",
+                          .done = unlocked});
   }
-  if (!setup_.presenter) return;
-  setup_.presenter->showDialog(
-      {.title = "Achievements", .message = lines.empty() ? "None unlocked yet" : lines, .yes = "OK"}, {});
+  if (setup_.presenter) setup_.presenter->showBoard(board);
 }
 
 void ProfileGamesService::reportScore(const std::string& leaderboardId, std::int64_t score, Done done) {

@@ -18,6 +18,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
 #include "tests/engine/headless_screen.h"
@@ -199,15 +200,30 @@ TEST_F(DeviceOverlayTest, TheCardsCloseButtonEndsItWithoutItsReward) {
   EXPECT_EQ(outcome.closes, 2);
 }
 
-TEST_F(DeviceOverlayTest, TheLeaderboardShowsAsADialogWithOneButton) {
+TEST_F(DeviceOverlayTest, TheBoardsShowARowEachAndCloseWithTheirButtonOrTheBackKey) {
   const eng::Image level = bare();
   devices->gamesService->reportScore("best_canyon", 7700, {});
   devices->gamesService->showLeaderboards();
   seconds(0.2f);
-  EXPECT_FALSE(shows("DeviceOverlay/NativeDialog/NoBtn"));
+  EXPECT_TRUE(shows("DeviceOverlay/GamesBoard/Panel/Row0"));
+  EXPECT_FALSE(shows("DeviceOverlay/GamesBoard/Panel/Row1"));
+  EXPECT_EQ(engine.find("DeviceOverlay/GamesBoard/Panel/Row0/Name")->get<eng::ui::Text>()->text,
+            "BEST CANYON");
   EXPECT_GT(changedFrom(level, "leaderboard.png"), 0.2);
   pressEnter();
-  EXPECT_FALSE(shows("DeviceOverlay/NativeDialog"));
+  EXPECT_FALSE(shows("DeviceOverlay/GamesBoard"));
+
+  devices->gamesService->reportProgress("first_flip", 100, {});
+  devices->gamesService->reportProgress("loop_master", 40, {});
+  devices->gamesService->showAchievements();
+  seconds(0.2f);
+  EXPECT_TRUE(shows("DeviceOverlay/GamesBoard/Panel/Row1"));
+  EXPECT_GT(changedFrom(level, "achievements.png"), 0.2);
+  engine.input().keyDown(eng::Key::Escape);
+  engine.frame();
+  engine.input().keyUp(eng::Key::Escape);
+  engine.frame();
+  EXPECT_FALSE(shows("DeviceOverlay/GamesBoard"));
 }
 
 }  // namespace

@@ -70,12 +70,18 @@ TEST(GamesProfile, ItsScreensShowWhatTheProfileHolds) {
   ProfileGamesService service({.presenter = presenter});
   service.reportScore("best_canyon", 7700, {});
   service.showLeaderboards();
-  ASSERT_TRUE(presenter->dialog);
-  EXPECT_NE(presenter->dialog->message.find("best_canyon: 7700"), std::string::npos)
-      << presenter->dialog->message;
+  ASSERT_TRUE(presenter->board);
+  ASSERT_EQ(presenter->board->rows.size(), 1u);
+  EXPECT_EQ(presenter->board->rows[0].name, "best_canyon");
+  EXPECT_EQ(presenter->board->rows[0].value, "7700");
   service.reportProgress("first_flip", 100, {});
+  service.reportProgress("loop_master", 40, {});
   service.showAchievements();
-  EXPECT_NE(presenter->dialog->message.find("first_flip: unlocked"), std::string::npos);
+  ASSERT_EQ(presenter->board->rows.size(), 2u);
+  EXPECT_EQ(presenter->board->rows[0].value, "unlocked");
+  EXPECT_TRUE(presenter->board->rows[0].done);
+  EXPECT_EQ(presenter->board->rows[1].value, "40%");
+  EXPECT_FALSE(presenter->board->rows[1].done);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ class RecordingPresenter : public device::Presenter {
   device::DialogAnswered answerDialog;
   std::optional<std::string> webView;
   device::WebViewActed actInWebView;
+  std::optional<device::BoardSpec> board;
   std::optional<device::AdCardSpec> adCard;
   std::function<void()> closeAdCard;
   float adCardRemaining = -1;
@@ -34,6 +35,7 @@ class RecordingPresenter : public device::Presenter {
     actInWebView = std::move(acted);
   }
   void hideWebView() override { webView.reset(); }
+  void showBoard(const device::BoardSpec& spec) override { board = spec; }
   void showAdCard(const device::AdCardSpec& spec, std::function<void()> closeEarly) override {
     adCard = spec;
     closeAdCard = std::move(closeEarly);

@@ -29,6 +29,7 @@ struct Screens : device::Presenter {
     shown.push_back(spec.title);
   }
   void hideDialog() override {}
+  void showBoard(const device::BoardSpec& spec) override { shown.push_back(spec.title); }
   void showWebView(const std::string&, device::WebViewActed) override {}
   void hideWebView() override {}
   void showAdCard(const device::AdCardSpec&, std::function<void()>) override {}

@@ -31,6 +31,10 @@ constexpr vec2 kDialogButton{230, 80};
 constexpr vec2 kCardSize{760, 430};
 constexpr vec2 kExitPanelSize{640, 280};
 constexpr float kExitPanelY = 40;  // px above the screen's middle
+constexpr int kBoardRows = 6;      // rows a board shows
+constexpr vec2 kBoardSize{620, 430};
+constexpr vec2 kBoardRow{540, 52};
+constexpr float kBoardRowStep = 58;  // px between rows' middles
 
 /// The theme's capitals for words that come from the code: ASCII letters only, so that other
 /// scripts pass as they are.
@@ -180,6 +184,35 @@ void composeAdCard(DeviceOverlay& o, Object& root) {
   a.setActive(false);
 }
 
+void composeBoard(DeviceOverlay& o, Object& root) {
+  Object& b = group(root, "GamesBoard", fill());
+  shade(b);
+  auto [panel, title] = titledPanel(b, kBoardSize, {0, 30});
+  o.board.root = &b;
+  o.board.title = title;
+  o.board.empty = &label(*panel, "Empty", "", {.size = {500, 60}}, TextKind::Body, 28, colour::kMuted);
+  const float top = kBoardSize.y / 2 - 70;
+  for (int i = 0; i < kBoardRows; ++i) {
+    Object& row =
+        group(*panel, "Row" + std::to_string(i), {.at = {0, top - i * kBoardRowStep}, .size = kBoardRow});
+    plate(row, "Plate", "row_plate", fill()).slant = kSlant;
+    auto& badge = picture(row, "Badge", "star", {.anchor = {0, 0.5f}, .at = {32, 0}, .size = vec2(34)});
+    auto& name =
+        label(row, "Name", "", {.anchor = {0, 0.5f}, .at = {62, 0}, .size = {300, 40}, .pivot = {0, 0.5f}},
+              TextKind::Heading, 24);
+    name.style.align = eng::Align::Left;
+    auto& value =
+        label(row, "Value", "", {.anchor = {1, 0.5f}, .at = {-24, 0}, .size = {180, 40}, .pivot = {1, 0.5f}},
+              TextKind::Number, 26);
+    value.style.align = eng::Align::Right;
+    o.board.rows.push_back({&row, &badge, &name, &value});
+  }
+  wordButton(b, "OkBtn", {.at = {0, 30 - kBoardSize.y / 2 - kButtonGap}, .size = kDialogButton},
+             ButtonKind::Action, {&o, &DeviceOverlay::closeBoard}, {Key::Enter})
+      .second->text = "OK";
+  b.setActive(false);
+}
+
 /// The presenter that the device's stand-ins hold: it reaches the overlay while it lives.
 class OverlayPresenter : public device::Presenter {
  public:
@@ -205,6 +238,9 @@ class OverlayPresenter : public device::Presenter {
   }
   void hideWebView() override {
     if (overlay_) overlay_->hideWebView();
+  }
+  void showBoard(const device::BoardSpec& spec) override {
+    if (overlay_) overlay_->showBoard(spec);
   }
   void showAdCard(const device::AdCardSpec& spec, std::function<void()> closeEarly) override {
     if (overlay_) overlay_->showAdCard(spec, std::move(closeEarly));
@@ -308,6 +344,30 @@ void DeviceOverlay::webViewRate() {
   if (acted_) acted_("rateit");
 }
 
+void DeviceOverlay::showBoard(const device::BoardSpec& spec) {
+  board.title->text = capitals(spec.title);
+  board.empty->text = spec.rows.empty() ? spec.empty : "";
+  for (size_t i = 0; i < board.rows.size(); ++i) {
+    const Board::Row& row = board.rows[i];
+    row.root->setActive(i < spec.rows.size());
+    if (i >= spec.rows.size()) continue;
+    const device::BoardRow& shown = spec.rows[i];
+    // An id reads as words: "best_canyon" is BEST CANYON.
+    std::string words = shown.name;
+    std::ranges::replace(words, '_', ' ');
+    row.name->text = capitals(words);
+    row.value->text = capitals(shown.value);
+    row.badge->texture = pictureTexture(shown.done ? "star" : "star_slot");
+  }
+  board.root->setActive(true);
+  boardEntry_.open([this] { closeBoard(); });
+}
+
+void DeviceOverlay::closeBoard() {
+  board.root->setActive(false);
+  boardEntry_.close();
+}
+
 void DeviceOverlay::showAdCard(const device::AdCardSpec& spec, std::function<void()> closeEarly) {
   closeEarly_ = std::move(closeEarly);
   cardSeconds_ = std::max(spec.seconds, eng::Time::kFrame);
@@ -338,6 +398,7 @@ std::shared_ptr<device::Presenter> composeDeviceOverlay(eng::World& world) {
   auto& overlay = root.add<DeviceOverlay>();
   composeWebView(overlay, root);
   composeDialog(overlay, root);
+  composeBoard(overlay, root);
   composeAdCard(overlay, root);
   composeLoading(overlay, root);
   composeToast(overlay, root);

@@ -1,11 +1,14 @@
 // The device's stand-ins drawn over the game in its theme: native toasts, the loading indicator,
-// yes/no dialogs, the exit page and the advertisement's card, on a canvas kept across scenes.
+// yes/no dialogs, the exit page, the games service's boards and the advertisement's card, on a
+// canvas kept across scenes.
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "device/presenter.h"
 #include "engine/scene/behaviour.h"
+#include "game/services/back_stack.h"
 
 namespace eng {
 class World;
@@ -43,6 +46,16 @@ class DeviceOverlay : public eng::Behaviour {
     eng::Ref<eng::Object> root;
     eng::Ref<eng::ui::Text> address;
   } webView;
+  struct Board {
+    struct Row {
+      eng::Ref<eng::Object> root;
+      eng::Ref<eng::ui::Image> badge;
+      eng::Ref<eng::ui::Text> name, value;
+    };
+    eng::Ref<eng::Object> root;
+    eng::Ref<eng::ui::Text> title, empty;
+    std::vector<Row> rows;
+  } board;
   struct AdCard {
     eng::Ref<eng::Object> root;
     eng::Ref<eng::ui::Text> countdown, caption;
@@ -56,6 +69,9 @@ class DeviceOverlay : public eng::Behaviour {
   void hideDialog();
   void showWebView(const std::string& address, device::WebViewActed acted);
   void hideWebView();
+  /// The rows that fit, the best first as the service gives them.
+  void showBoard(const device::BoardSpec& spec);
+  void closeBoard();
   void showAdCard(const device::AdCardSpec& spec, std::function<void()> closeEarly);
   void setAdCardRemaining(float seconds);
   void hideAdCard();
@@ -79,6 +95,7 @@ class DeviceOverlay : public eng::Behaviour {
   device::DialogAnswered answered_;
   device::WebViewActed acted_;
   std::function<void()> closeEarly_;
+  BackEntry boardEntry_;
 };
 
 /// Composes the overlay once, kept across scene loads, and gives the presenter that draws on it.
