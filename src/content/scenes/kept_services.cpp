@@ -16,6 +16,7 @@
 #include "game/localisation/service_language.h"
 #include "game/menus/loading.h"
 #include "game/services/game_constants.h"
+#include "game/services/local_notifications.h"
 #include "game/services/plugin_manager.h"
 #include "game/services/service_settings.h"
 #include "game/services/toast_popup.h"
@@ -86,6 +87,14 @@ void toast(eng::Engine& e) {
   PluginManager::hub().toastPopUp = &panel;
 }
 
+/// The daily reminders while the game is in the background, one a day for as many days as texts.
+void reminders() {
+  if (auto* daily = PluginManager::hub().object().get<LocalNotificationHandler_Pellam>())
+    daily->notificationTexts = {"The canyon is waiting: your bike is warmed up.",
+                                "New ledges, same gravity. Ride one more level?",
+                                "Three stars are still out there. Go get them!"};
+}
+
 /// The device's stand-ins, drawn over the game by the overlay.
 void devices(eng::Engine& e) {
   Object& o = e.create("Devices");
@@ -110,6 +119,7 @@ void composeKeptServices(eng::Engine& e) {
   loader(e);
   devices(e);  // before the services hub, whose adapter listens to the ad network
   toast(e);
+  reminders();
   for (const char* kept : {"LanguageSetup", "ServicesLanguage", "Loader", "Toasts"})
     if (Object* o = e.find(kept)) e.keepAcrossLoads(*o);
 }

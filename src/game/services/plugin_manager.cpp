@@ -10,6 +10,7 @@
 #include "game/services/back_stack.h"
 #include "game/services/connectivity_probe.h"
 #include "game/services/device_bridge.h"
+#include "game/services/game_constants.h"
 #include "game/services/game_data_handler.h"
 #include "game/services/games_service_handler.h"
 #include "game/services/house_ad.h"
@@ -42,6 +43,7 @@ PluginManager& PluginManager::hub() {
   eng::engine().keepAcrossLoads(kept);
   auto& hub = kept.add<PluginManager>();
   Instance = &hub;  // at once: in a scene's composition its creation comes later
+  spdlog::info("the data folder: {}", GameConstants_Pellam::LocalDataFolder);
   // The bridge before the back stack, which registers itself with it.
   kept.add<PellamLibHandler_Pellam>();
   kept.add<StackManager>();
