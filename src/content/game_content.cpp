@@ -72,12 +72,12 @@ void registerGame(eng::Engine& engine) {
   registerEffects(engine);
   registerPickups(engine);
   registerCampaignLevels(engine);
-  // The start-up's scenes first, in their order.
+  // The start-up's two scenes first, in their order: the hub's, then the house ad's.
   registerSampleScene(engine);
-  registerInGameNew(engine);
-  registerMainMenu(engine);
-  registerLogin(engine);
   registerBaseScene(engine);
+  registerMainMenu(engine);
+  registerInGameNew(engine);
+  registerLogin(engine);
 }
 
 }  // namespace content
