@@ -1,5 +1,5 @@
-// The services hub: toasts, and the ad side, which walks the configuration's lists and asks the
-// one adapter for interstitials and rewarded videos.
+// The services hub: its making with the services kept beside it, toasts, and the ad side, which
+// walks the configuration's lists and asks the one adapter for interstitials and rewarded videos.
 #include "game/services/plugin_manager.h"
 
 #include <spdlog/spdlog.h>

@@ -1,4 +1,5 @@
-// PluginManager: the services hub that the game asks for toasts, ads and rewarded videos.
+// PluginManager: the services hub. It runs the start-up, and the game reaches every service through
+// it: toasts, ads and rewarded videos, dialogs, sharing and rating, analytics, the games service.
 #pragma once
 
 #include <cstdint>
