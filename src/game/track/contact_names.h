@@ -23,6 +23,7 @@ inline constexpr std::string_view kOpponentBike = "OpponentBike";
 inline constexpr std::string_view kFrontWheel3D = "front wheel";
 inline constexpr std::string_view kRearWheel3D = "rear wheel";
 inline constexpr std::string_view kBodyTrigger3D = "body trigger";
+inline constexpr std::string_view kRightLeg3D = "RightLeg001";
 
 // Track objects and level volumes.
 inline constexpr std::string_view kPushTrack = "Constant (4)";
@@ -44,6 +45,9 @@ inline constexpr std::string_view kTagLongview2 = "Longview2";
 inline constexpr std::string_view kTagLongview3 = "Longview3";
 inline constexpr std::string_view kTagNormalview = "Normalview";
 inline constexpr std::string_view kTagBooster = "Booster";
+inline constexpr std::string_view kTagRearwheel = "Rearwheel";
+inline constexpr std::string_view kTagFrontwheel = "Frontwheel";
+inline constexpr std::string_view kTagBridge = "Bridge";
 inline constexpr std::string_view kTagCaptureImg = "CaptureImg";
 inline constexpr std::string_view kTagMainCamera = "MainCamera";
 
