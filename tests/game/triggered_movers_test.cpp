@@ -25,10 +25,10 @@ struct TriggeredMovers : RideWorld {
     box.isTrigger = true;
     return p;
   }
-  Checktriggeraction& relayOf(eng::Object& p) {
-    return *p.find("Relay")->get<Checktriggeraction>();
+  Checktriggeraction& relayOf(eng::Object& p) { return *p.find("Relay")->get<Checktriggeraction>(); }
+  void aimRelay(eng::Object& p, eng::Object& mover) {
+    p.find("Relay")->add<Checktriggeraction>().Refobj = &mover;
   }
-  void aimRelay(eng::Object& p, eng::Object& mover) { p.find("Relay")->add<Checktriggeraction>().Refobj = &mover; }
   /// The relay shortcut: fires every armed relay, as the front wheel would.
   void fireRelays() {
     engine.input().keyDown(eng::Key::RightControl);
@@ -43,7 +43,7 @@ struct PushCase {
   const char* name;
   bool started;
   const char* track;
-  float startSpeed;  // units/s
+  float startSpeed;       // units/s
   float lowest, highest;  // of the speed after one second
 };
 
@@ -112,6 +112,27 @@ TEST_F(TriggeredMovers, APointBlockHopsTravelsAndIsSetOffOncePerEntryOfItsList) 
   seconds(0.3f);
   EXPECT_NEAR(glm::distance(block.position(), target.position()), 0, 0.01f);
   EXPECT_EQ(mover.Count, 2);
+}
+
+TEST_F(TriggeredMovers, APointBlockReArmsItsRelayOnlyWithTwoEntriesOrMore) {
+  for (const size_t entries : {size_t{0}, size_t{1}, size_t{2}}) {
+    eng::Object& p = piece();
+    eng::Object& block = p.addChild("Block");
+    eng::Object& target = p.addChild("Target");
+    target.setPosition({2, 0, 0}, eng::Move::Jump);
+    auto& mover = block.add<Moveinpath>();
+    mover.Ismove = true;
+    mover.Pointmove = &target;
+    mover.Timetofinish = 0.5f;
+    mover.Movepos.resize(entries);
+    aimRelay(p, block);
+    frames(1);
+    fireRelays();
+    seconds(1);
+    EXPECT_EQ(relayOf(p).Isaction, entries < 2) << entries << " entries";
+    engine.destroy(p);
+    frames(1);
+  }
 }
 
 TEST_F(TriggeredMovers, APointBlockWithoutItsPointNeitherMovesNorReArms) {

@@ -44,7 +44,8 @@ void Moveinpath::onStart() { Triggerobj = relayUnder(object().parent()); }
 
 void Moveinpath::Startnow() {
   if (!Ismove) {
-    eng::tween::moveTo(object(), {.path = Pathstring, .time = Timetofinish, .ease = eng::Ease::Linear, .local = true});
+    eng::tween::moveTo(object(),
+                       {.path = Pathstring, .time = Timetofinish, .ease = eng::Ease::Linear, .local = true});
     return;
   }
   if (!Pointmove) return;
@@ -68,19 +69,19 @@ void Moveinpath::Startnow() {
 void Moveinpath::Resettrigger() { rearm(Triggerobj); }
 
 void Simplemove::Startnow() {
-  eng::tween::moveTo(object(), eng::tween::onAxis(eng::tween::MoveArgs{.time = timetofinish,
-                                                                       .delay = delayvalue,
-                                                                       .local = true},
-                                                  Axisname, Valuetomove));
+  eng::tween::moveTo(
+      object(),
+      eng::tween::onAxis(eng::tween::MoveArgs{.time = timetofinish, .delay = delayvalue, .local = true},
+                         Axisname, Valuetomove));
 }
 
 void Rotatobjectto::Startnow() {
   spdlog::info("rotate?? ");
-  eng::tween::rotateTo(object(), eng::tween::onAxis(eng::tween::RotateArgs{.time = Timetofinish,
-                                                                           .delay = delayvalue,
-                                                                           .ease = eng::Ease::Linear,
-                                                                           .local = true},
-                                                    Axisname, Anglevalue));
+  eng::tween::rotateTo(
+      object(), eng::tween::onAxis(
+                    eng::tween::RotateArgs{
+                        .time = Timetofinish, .delay = delayvalue, .ease = eng::Ease::Linear, .local = true},
+                    Axisname, Anglevalue));
   if (MoveX) eng::tween::moveTo(object(), {.x = Xamout});
 }
 

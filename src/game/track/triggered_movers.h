@@ -32,7 +32,7 @@ class Moveinpath : public eng::Behaviour {
   eng::Ref<eng::Object> Triggerobj;
   float Timetofinish = 3;  // s of the travel
   eng::Ref<eng::Object> Pointmove;
-  float Heightvalue = 2;  // units of the hop
+  float Heightvalue = 2;           // units of the hop
   std::vector<eng::vec3> Movepos;  // only its count matters: the relay re-arms count - 1 times
   bool Ismove = false;             // true: hop to Pointmove; false: follow the path
   std::string Pathstring;
@@ -89,8 +89,8 @@ class Enablegravity : public eng::Behaviour {
   /// Holds the group again where it was recorded and re-arms the relay.
   void Resetagain();
   void Storepos();
-  static inline const eng::Messages<Enablegravity> messages{
-      {"Startnow", &Enablegravity::Startnow}, {"Resetagain", &Enablegravity::Resetagain}};
+  static inline const eng::Messages<Enablegravity> messages{{"Startnow", &Enablegravity::Startnow},
+                                                            {"Resetagain", &Enablegravity::Resetagain}};
 
  protected:
   void onStart() override { Storepos(); }
