@@ -300,9 +300,12 @@ TEST_F(DroppingBlocks, ThePausedGameHoldsTheDropAndAResetPutsTheBlocksBackStill)
   EXPECT_NEAR(d.first->object().position().y, 5, 1e-4f);
 }
 
-TEST_F(TriggeredMovers, TheSpringboardKicksTheBikeAndIsBackAndReArmedASecondLater) {
+TEST_F(TriggeredMovers, TheFrontWheelSetsOffTheSpringboardWhichIsBackAndReArmedASecondLater) {
   ground();
   eng::Object& p = piece({6, 0, 0});
+  eng::Object& relay = *p.find("Relay");
+  relay.setPosition({3, 1, 0}, eng::Move::Jump);
+  relay.get<eng::BoxCollider2D>()->size = {0.3f, 3};
   eng::Object& board = p.addChild("Board");
   board.setPosition({6, -0.5f, 0}, eng::Move::Jump);
   auto& boardBody = board.add<eng::Rigidbody2D>();
@@ -311,15 +314,17 @@ TEST_F(TriggeredMovers, TheSpringboardKicksTheBikeAndIsBackAndReArmedASecondLate
   aimRelay(p, board);
   RBike& bike = this->bike();
   EXPECT_TRUE(boardBody.isKinematic());
-  EXPECT_EQ(spring.Triggerobj.get(), p.find("Relay"));
-  const float restY = bike.object().position().y;
-  fireRelays();
+  EXPECT_EQ(spring.Triggerobj.get(), &relay);
+  const float rideY = bike.object().position().y;
+  press("ForwardInput", 1);
+  for (int f = 0; f < 180 && !relayOf(p).Isaction; ++f) frames(1);
+  ASSERT_TRUE(relayOf(p).Isaction) << "the front wheel never reached the relay";
   board.setPosition({20, 3, 0});  // carried away meanwhile
-  float top = restY;
+  float top = rideY;
   for (int f = 0; f < 55; ++f, frames(1)) top = std::max(top, bike.object().position().y);
-  EXPECT_GT(top, restY + 2);
+  EXPECT_GT(top, rideY + 2);
   EXPECT_TRUE(relayOf(p).Isaction);
-  seconds(0.2f);
+  seconds(0.1f);
   EXPECT_EQ(board.position(), eng::vec3(6, -0.5f, 0));
   EXPECT_FALSE(relayOf(p).Isaction);
 }
