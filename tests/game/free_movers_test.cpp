@@ -9,7 +9,9 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/track/idle_pieces.h"
+#include "game/track/material_movers.h"
 #include "game/track/relay_triggers.h"
 #include "game/track/sine_movers.h"
 #include "game/track/spinners.h"
@@ -401,6 +403,66 @@ TEST_F(FreeMovers, TheGroundSamplerFindsTheGroundUnderItsLine) {
   EXPECT_NEAR(sampler.points.front().x, 10, 1e-3);
   EXPECT_NEAR(sampler.points.front().y, 0, 1e-3);
   EXPECT_NEAR(sampler.points.back().x, 30, 1e-3);
+}
+
+TEST_F(FreeMovers, AMaterialMoverScrollsItsOwnCopyByGameTimeWhileItsRendererIsOn) {
+  auto shared = std::make_shared<eng::Material>();
+  eng::Object& belt = engine.create("Belt");
+  auto& renderer = belt.add<eng::MeshRenderer>(nullptr, shared);
+  auto& mover = belt.add<MaterialMover>();
+  mover.uvAnimationRate = {0.5f, -1};
+  eng::Object& other = engine.create("Other");
+  other.add<eng::MeshRenderer>(nullptr, shared);
+  frames(60);
+  EXPECT_NEAR(renderer.material().textureOffset.x, 0.5f, 1e-4);
+  EXPECT_NEAR(renderer.material().textureOffset.y, -1, 1e-4);
+  EXPECT_EQ(shared->textureOffset, eng::vec2(0));  // the shared material and its other users keep still
+
+  engine.time().setTimeScale(0);
+  frames(30);
+  EXPECT_NEAR(mover.uvOffset.x, 0.5f, 1e-4);
+  engine.time().setTimeScale(1);
+  renderer.setEnabled(false);  // hidden, it keeps counting but shows nothing new
+  frames(60);
+  EXPECT_NEAR(mover.uvOffset.x, 1, 1e-4);
+  EXPECT_NEAR(renderer.material().textureOffset.x, 0.5f, 1e-4);
+}
+
+TEST_F(FreeMovers, AMaterialMoverWithAnotherMaterialOrTextureScrollsNothing) {
+  struct Case {
+    int materialIndex;
+    const char* textureName;
+  };
+  for (const Case c : {Case{1, "_MainTex"}, Case{-1, "_MainTex"}, Case{0, "_BumpMap"}}) {
+    eng::Object& o = engine.create("Belt");
+    auto& renderer = o.add<eng::MeshRenderer>();
+    auto& mover = o.add<MaterialMover>();
+    mover.materialIndex = c.materialIndex;
+    mover.textureName = c.textureName;
+    frames(30);
+    EXPECT_EQ(renderer.drawnMaterial().textureOffset, eng::vec2(0)) << c.materialIndex << c.textureName;
+  }
+}
+
+TEST_F(FreeMovers, SetRenderQueueOrdersTheSharedMaterialForEveryUser) {
+  struct Case {
+    std::vector<int> queues;
+    int expected;
+  };
+  for (const Case& c : {Case{{3100, 3200}, 3100}, Case{{}, 0}}) {
+    auto shared = std::make_shared<eng::Material>();
+    eng::Object& o = engine.create("Glass");
+    o.add<eng::MeshRenderer>(nullptr, shared);
+    auto& setter = o.add<SetRenderQueue>();
+    setter.queue = 2600;
+    setter.queues = c.queues;
+    eng::Object& other = engine.create("OtherGlass");
+    auto& otherRenderer = other.add<eng::MeshRenderer>(nullptr, shared);
+    frames(1);
+    EXPECT_EQ(otherRenderer.sharedMaterial()->renderQueue, c.expected);
+  }
+  engine.create("Bare").add<SetRenderQueue>().queues = {3000};  // no renderer: nothing to change
+  frames(1);
 }
 
 }  // namespace
