@@ -465,4 +465,25 @@ TEST_F(FreeMovers, SetRenderQueueOrdersTheSharedMaterialForEveryUser) {
   frames(1);
 }
 
+TEST_F(FreeMovers, LoopersWhoseTimesAreLeftAtZeroStandWhileTheClockIsStopped) {
+  eng::Object& block = engine.create("Block");
+  auto& lift = block.add<movingObjects>();
+  lift.yValue1 = 3;
+  lift.yValue2 = 1;
+  eng::Object& frame = engine.create("Punch");
+  eng::Object& ram = frame.addChild("Ram");
+  auto& punch = frame.add<punchobj>();
+  punch.punchobjnew = &ram;
+  punch.Timetofinish = 0;
+  frames(5);
+  engine.time().setTimeScale(0);
+  frames(1);
+  const float blockAt = block.position().y, ramAt = ram.local().position.z;
+  for (int i = 0; i < 4; ++i) {
+    frames(1);
+    EXPECT_EQ(block.position().y, blockAt);
+    EXPECT_EQ(ram.local().position.z, ramAt);
+  }
+}
+
 }  // namespace

@@ -1,7 +1,10 @@
 // The tween loopers' requests.
 #include "game/track/tween_loopers.h"
 
+#include <algorithm>
+
 #include "engine/scene/object.h"
+#include "engine/time/time.h"
 #include "engine/tween/tween.h"
 
 namespace {
@@ -17,6 +20,11 @@ constexpr float kDoorTime = 0.25f;    // s
 constexpr float kRamOut = -3;         // local z, units
 constexpr float kRamIn = 0.5f;
 constexpr float kRamTime = 0.5f;  // s
+
+/// The wait before a looper's next request. A call due at once would come every frame, and come
+/// even while the clock stands, flapping a piece whose times were left at 0 in a paused game; a
+/// frame of game time at least keeps it still while paused.
+float nextRequestIn(float seconds) { return std::max(seconds, eng::Time::kFrame); }
 
 }  // namespace
 
@@ -51,12 +59,12 @@ void Rotateobj::swingTo(float degrees) {
 
 void Rotateobj::Rotate1() {
   swingTo(Value);
-  after(Timetofinish + kSwingPause, &Rotateobj::Rotate2);
+  after(nextRequestIn(Timetofinish + kSwingPause), &Rotateobj::Rotate2);
 }
 
 void Rotateobj::Rotate2() {
   swingTo(-Value);
-  after(Timetofinish + kSwingPause, &Rotateobj::Rotate1);
+  after(nextRequestIn(Timetofinish + kSwingPause), &Rotateobj::Rotate1);
 }
 
 void movingObjects::onStart() { after(startDelay, &movingObjects::moveMeFront); }
@@ -71,12 +79,12 @@ void movingObjects::leg(float height) {
 
 void movingObjects::moveMeFront() {
   leg(yValue1);
-  after(stopDelay + startDelay + speed, &movingObjects::moveMeBack);
+  after(nextRequestIn(stopDelay + startDelay + speed), &movingObjects::moveMeBack);
 }
 
 void movingObjects::moveMeBack() {
   leg(yValue2);
-  after(stopDelay + startDelay + speed, &movingObjects::moveMeFront);
+  after(nextRequestIn(stopDelay + startDelay + speed), &movingObjects::moveMeFront);
 }
 
 void AnimObject::onStart() {
@@ -151,10 +159,10 @@ void punchobj::pose(float doorDegrees, float ramZ) {
 
 void punchobj::Open() {
   pose(kDoorOpen, kRamOut);
-  after(Timetofinish, &punchobj::Close);
+  after(nextRequestIn(Timetofinish), &punchobj::Close);
 }
 
 void punchobj::Close() {
   pose(0, kRamIn);
-  after(Timetofinish, &punchobj::Open);
+  after(nextRequestIn(Timetofinish), &punchobj::Open);
 }
