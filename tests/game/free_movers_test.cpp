@@ -7,9 +7,9 @@
 
 #include "engine/frame/engine.h"
 #include "engine/physics3d/physics3d.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
-#include "engine/render/mesh_renderer.h"
 #include "game/track/idle_pieces.h"
 #include "game/track/material_movers.h"
 #include "game/track/relay_triggers.h"
@@ -50,7 +50,7 @@ float degreesAbout(const eng::Object& o, vec3 axis) {
 TEST_F(FreeMovers, APendulumFollowsTheGameClockAndSwingsInStepWithOneBuiltLater) {
   eng::Object& first = engine.create("Pendulum");
   auto& pend = first.add<Pend>();
-  pend.Angles = {0, 0, 2};  // any length: only the direction counts
+  pend.Angles = {0, 0, 2};                  // any length: only the direction counts
   first.setRotation(eng::euler(0, 0, 70));  // its own rotation plays no part
   seconds(0.7f);
   // From `angle` at the sine's low end to -`angle` at its high end.

@@ -14,7 +14,7 @@ class MaterialMover : public eng::Behaviour {
   /// The name of the material's one texture; any other name has nothing to scroll.
   static constexpr const char* kMainTexture = "_MainTex";
 
-  int materialIndex = 0;  // the renderer carries one material, number 0
+  int materialIndex = 0;            // the renderer carries one material, number 0
   eng::vec2 uvAnimationRate{1, 0};  // texture widths and heights per second of game time
   std::string textureName = kMainTexture;
   eng::vec2 uvOffset{0};  // where the scroll stands

@@ -70,11 +70,9 @@ void Rotateobj::Rotate2() {
 void movingObjects::onStart() { after(startDelay, &movingObjects::moveMeFront); }
 
 void movingObjects::leg(float height) {
-  eng::tween::moveTo(object(), MoveArgs{.y = height,
-                                        .time = speed,
-                                        .delay = startDelay,
-                                        .ease = eng::Ease::Linear,
-                                        .local = true});
+  eng::tween::moveTo(
+      object(),
+      MoveArgs{.y = height, .time = speed, .delay = startDelay, .ease = eng::Ease::Linear, .local = true});
 }
 
 void movingObjects::moveMeFront() {
@@ -109,11 +107,11 @@ void AnimObject::LoopRotation() {
 }
 
 void AnimObject::LoopMove() {
-  eng::tween::moveBy(object(), onAxis(MoveArgs{.time = _time,
-                                               .delay = _delay,
-                                               .ease = animEase(_easeType),
-                                               .loop = eng::Loop::PingPong},
-                                      DirStr, Value));
+  eng::tween::moveBy(
+      object(),
+      onAxis(
+          MoveArgs{.time = _time, .delay = _delay, .ease = animEase(_easeType), .loop = eng::Loop::PingPong},
+          DirStr, Value));
 }
 
 void RopeJarAnimScript::onStart() {
@@ -124,17 +122,15 @@ void RopeJarAnimScript::onStart() {
 }
 
 void RopeJarAnimScript::swing(float degrees, void (RopeJarAnimScript::*next)()) {
-  eng::tween::rotateTo(object(), onAxis(RotateArgs{.time = time,
-                                                   .ease = eng::Ease::InOutQuad,
-                                                   .onComplete = {this, next}},
-                                        axis, degrees));
+  eng::tween::rotateTo(
+      object(), onAxis(RotateArgs{.time = time, .ease = eng::Ease::InOutQuad, .onComplete = {this, next}},
+                       axis, degrees));
 }
 
 void RopeJarAnimScript::travel(float to, void (RopeJarAnimScript::*next)()) {
-  eng::tween::moveTo(object(), onAxis(MoveArgs{.time = movetime,
-                                               .ease = eng::Ease::InOutQuad,
-                                               .onComplete = {this, next}},
-                                      moveaxis, to));
+  eng::tween::moveTo(
+      object(), onAxis(MoveArgs{.time = movetime, .ease = eng::Ease::InOutQuad, .onComplete = {this, next}},
+                       moveaxis, to));
 }
 
 void RopeJarAnimScript::onComp1() { swing(kJarSwing, &RopeJarAnimScript::onComp2); }
@@ -150,11 +146,9 @@ void punchobj::pose(float doorDegrees, float ramZ) {
   if (Door1) eng::tween::rotateTo(*Door1, onAxis(door, "y", doorDegrees));
   if (Door2) eng::tween::rotateTo(*Door2, onAxis(door, "y", -doorDegrees));
   if (punchobjnew)
-    eng::tween::moveTo(*punchobjnew, MoveArgs{.z = ramZ,
-                                              .time = kRamTime,
-                                              .delay = 0,
-                                              .ease = eng::Ease::OutBack,
-                                              .local = true});
+    eng::tween::moveTo(
+        *punchobjnew,
+        MoveArgs{.z = ramZ, .time = kRamTime, .delay = 0, .ease = eng::Ease::OutBack, .local = true});
 }
 
 void punchobj::Open() {

@@ -21,7 +21,7 @@ class Ping : public eng::Behaviour {
 /// Spins its object for ever about one local axis, or swings it between +`Value` and -`Value`.
 class Rotateobj : public eng::Behaviour {
  public:
-  bool Isrotate = false;  // true spins by `Value` whole turns per `Timetofinish`
+  bool Isrotate = false;   // true spins by `Value` whole turns per `Timetofinish`
   float Timetofinish = 0;  // s
   float Value = 0;         // turns when spinning, degrees when swinging
   std::string Axisname = "Z";
@@ -49,8 +49,8 @@ class movingObjects : public eng::Behaviour {
 
   void moveMeFront();
   void moveMeBack();
-  static inline const eng::Messages<movingObjects> messages{
-      {"moveMeFront", &movingObjects::moveMeFront}, {"moveMeBack", &movingObjects::moveMeBack}};
+  static inline const eng::Messages<movingObjects> messages{{"moveMeFront", &movingObjects::moveMeFront},
+                                                            {"moveMeBack", &movingObjects::moveMeBack}};
 
  protected:
   void onStart() override;
@@ -69,8 +69,8 @@ class AnimObject : public eng::Behaviour {
   AnimType _animationType = rotation;
   Direction direction = x;
   easeType _easeType = linear;
-  float Value = 0;  // degrees or units
-  float _time = 0;  // s per leg
+  float Value = 0;   // degrees or units
+  float _time = 0;   // s per leg
   float _delay = 0;  // s before the first leg
   std::string DirStr;
 
@@ -98,9 +98,10 @@ class RopeJarAnimScript : public eng::Behaviour {
   void onComp2();
   void onComp3();
   void onComp4();
-  static inline const eng::Messages<RopeJarAnimScript> messages{
-      {"onComp1", &RopeJarAnimScript::onComp1}, {"onComp2", &RopeJarAnimScript::onComp2},
-      {"onComp3", &RopeJarAnimScript::onComp3}, {"onComp4", &RopeJarAnimScript::onComp4}};
+  static inline const eng::Messages<RopeJarAnimScript> messages{{"onComp1", &RopeJarAnimScript::onComp1},
+                                                                {"onComp2", &RopeJarAnimScript::onComp2},
+                                                                {"onComp3", &RopeJarAnimScript::onComp3},
+                                                                {"onComp4", &RopeJarAnimScript::onComp4}};
 
  protected:
   void onStart() override;
