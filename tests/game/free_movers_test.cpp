@@ -403,6 +403,13 @@ TEST_F(FreeMovers, TheGroundSamplerFindsTheGroundUnderItsLine) {
   EXPECT_NEAR(sampler.points.front().x, 10, 1e-3);
   EXPECT_NEAR(sampler.points.front().y, 0, 1e-3);
   EXPECT_NEAR(sampler.points.back().x, 30, 1e-3);
+
+  from.setPosition({15, 5, 0});  // ends in one spot: every sample falls there, none astray
+  to.setPosition({15, 5, 0});
+  frames(1);
+  ASSERT_EQ(sampler.points.size(), 150u);
+  EXPECT_NEAR(sampler.points.back().x, 15, 1e-3);
+  EXPECT_NEAR(sampler.points.back().y, 0, 1e-3);
 }
 
 TEST_F(FreeMovers, AMaterialMoverScrollsItsOwnCopyByGameTimeWhileItsRendererIsOn) {
