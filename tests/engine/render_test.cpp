@@ -365,6 +365,26 @@ TEST_F(RenderTest, TexturesMultiplyTheVertexColour) {
   EXPECT_LT(difference(colourAt(image, cam, vec3(1.5f, 1.5f, 0)), vec3(1, 1, 0.5f)), 0.03f);
 }
 
+TEST_F(RenderTest, ATextureOffsetScrollsTheTextureAcrossItsSurface) {
+  Camera& cam = camera();
+  environment();
+  Image picture = Image::solid({2, 1}, vec4(1, 0, 0, 1));
+  picture.set(1, 0, vec4(0, 0, 1, 1));  // red on the left half, blue on the right
+  auto& quad = engine.create("Quad").add<MeshRenderer>(primitives::quad(vec2(4), vec4(1)));
+  quad.material().shading = Shading::Unlit;
+  quad.material().texture =
+      std::make_shared<Texture>(std::move(picture), TextureOptions{.wrap = Wrap::Repeat, .mipmaps = false});
+  const vec3 left(-1, 0, 0), right(1, 0, 0);  // the centres of the two texels
+  Image image = drawn();
+  EXPECT_LT(difference(colourAt(image, cam, left), vec3(1, 0, 0)), 0.05f);
+  EXPECT_LT(difference(colourAt(image, cam, right), vec3(0, 0, 1)), 0.05f);
+
+  quad.material().textureOffset = {0.5f, 0};  // half a width: the halves trade places
+  image = drawn();
+  EXPECT_LT(difference(colourAt(image, cam, left), vec3(0, 0, 1)), 0.05f);
+  EXPECT_LT(difference(colourAt(image, cam, right), vec3(1, 0, 0)), 0.05f);
+}
+
 TEST_F(RenderTest, ScreenQuadsLandOnTheirLogicalPixelsOverEveryCamera) {
   camera();
   environment();

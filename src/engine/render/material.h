@@ -31,6 +31,9 @@ struct Material {
   Shading shading = Shading::Lit;
   vec4 colour{1};
   std::shared_ptr<Texture> texture;  // none samples white
+  /// Added to every texture coordinate, in widths and heights of the texture: scrolling belts,
+  /// water and signs.
+  vec2 textureOffset{0};
   Blend blend = Blend::Opaque;
   bool doubleSided = false;
   bool depthWrite = true;

@@ -663,6 +663,7 @@ shaders::SurfaceProgram& Renderer::Impl::useSurface(unsigned variant, const Mate
   glUniform3fv(p.heightFogColour, 1, glm::value_ptr(heightFog));
   glUniform1f(p.fogOn, m.fog ? 1.0f : 0.0f);
   glUniform4fv(p.tint, 1, glm::value_ptr(m.colour));
+  glUniform2fv(p.uvOffset, 1, glm::value_ptr(m.textureOffset));
   if (m.texture) gl.texture(TextureUpload::name(*m.texture));
   gl.blend(m.blend);
   gl.depth(m.depthTest, m.depthWrite);

@@ -31,6 +31,7 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform vec4 uTint;
+uniform vec2 uUvOffset;
 uniform vec3 uCamera;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColour;
@@ -70,7 +71,7 @@ void main() {
   vKeep = (1.0 - h) * (1.0 - f);
   vFogAdd = uHeightFogColour * (h * (1.0 - f)) + uFogColour * f;
   vColour = colour;
-  vUv = aUv;
+  vUv = aUv + uUvOffset;
 #ifdef DISTANCE
   vInk = aNormal.xy;
 #endif
@@ -261,6 +262,7 @@ SurfaceProgram& Programs::surface(unsigned variant) {
   p->normalMatrix = at("uNormalMatrix");
   p->viewProjection = at("uViewProjection");
   p->tint = at("uTint");
+  p->uvOffset = at("uUvOffset");
   p->camera = at("uCamera");
   p->sunDirection = at("uSunDirection");
   p->sunColour = at("uSunColour");

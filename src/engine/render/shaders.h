@@ -22,6 +22,7 @@ struct SurfaceProgram {
   int model = -1, normalMatrix = -1, viewProjection = -1, tint = -1, camera = -1;
   int sunDirection = -1, sunColour = -1, ambientSky = -1, ambientGround = -1;
   int fog = -1, fogColour = -1, heightFogColour = -1, fogOn = -1, bones = -1, texture = -1;
+  int uvOffset = -1;
   /// The camera pass whose uniforms this program holds, so they are set once a pass.
   std::uint64_t pass = 0;
 };
