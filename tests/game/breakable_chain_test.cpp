@@ -65,16 +65,18 @@ TEST_F(BreakableChain, ALinkBreaksOnlyWhenBentOrStretchedPastItsLimit) {
     const char* what;
     float angle;     // degrees of the link against its neighbour
     float distance;  // units between them
+    float limit;     // the link's break angle, degrees
     bool neighbourHinged;
     bool breaks;
   };
   const Case cases[] = {
-      {"slightly bent", 29.5f, 1, true, false},
-      {"bent too far", 30.5f, 1, true, true},
-      {"at its full length", 0, 1.25f, true, false},
-      {"stretched too far", 0, 1.26f, true, true},
-      {"bent against a neighbour without a hinge", 90, 1, false, false},
-      {"stretched from a neighbour without a hinge", 90, 1.26f, false, true},
+      {"slightly bent", 29.5f, 1, 30, true, false},
+      {"bent too far", 30.5f, 1, 30, true, true},
+      {"straight where no bend is allowed", 0, 1, 0, true, false},
+      {"at its full length", 0, 1.25f, 30, true, false},
+      {"stretched too far", 0, 1.26f, 30, true, true},
+      {"bent against a neighbour without a hinge", 90, 1, 30, false, false},
+      {"stretched from a neighbour without a hinge", 90, 1.26f, 30, false, true},
   };
   // Each case stands alone, 10 units from the next.
   std::vector<eng::Object*> strained;
@@ -92,6 +94,7 @@ TEST_F(BreakableChain, ALinkBreaksOnlyWhenBentOrStretchedPastItsLimit) {
     eng::Object& l = link(chain, {x + c.distance, 0, 0}, neighbour);
     l.setRotation(turnedBy(c.angle), eng::Move::Jump);
     of(l).breakDistance = 1.25f;
+    of(l).breakAngle = c.limit;
     strained.push_back(&l);
     x += 10;
   }
