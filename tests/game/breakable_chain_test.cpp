@@ -40,8 +40,7 @@ struct BreakableChain : ::testing::Test {
   eng::Object& link(eng::Object& chain, eng::vec3 at, eng::Object* to, bool breakable = true) {
     eng::Object& o = chain.addChild("Link");
     o.setPosition(at, eng::Move::Jump);
-    auto& body = o.add<eng::Rigidbody2D>(eng::Rigidbody2D::Def{.type = eng::BodyType::Kinematic});
-    (void)body;
+    o.add<eng::Rigidbody2D>(eng::Rigidbody2D::Def{.type = eng::BodyType::Kinematic});
     o.add<eng::BoxCollider2D>().size = {0.2f, 1};
     o.add<eng::SpriteRenderer>();
     auto& hinge = o.add<eng::HingeJoint2D>();
@@ -169,6 +168,16 @@ TEST_F(BreakableChain, ALimitedChainStopsBreakingAfterItsMaximumAndAnUnlimitedLi
   EXPECT_EQ(of(l).maxBreakCount, 1);
   EXPECT_FALSE(intact(l));
   EXPECT_EQ(of(l).breakCount, 0) << "an unlimited chain counts nothing";
+
+  // A limited link with no chain above it is a chain of its own.
+  eng::Object& lone = link(loose, {200, 0, 0}, &anchor);
+  lone.setParent(nullptr);
+  of(lone).setEnabled(false);
+  of(lone).limitBreakCount = true;
+  of(lone).setEnabled(true);
+  seconds(1.5f);
+  EXPECT_FALSE(intact(lone));
+  EXPECT_EQ(of(lone).breakCount, 1);
 }
 
 TEST_F(BreakableChain, ChainsOfAScenesShareOneSoundThatTheFirstBreakOfAStepStarts) {
