@@ -3,6 +3,7 @@
 
 #include "game/level/game_controller.h"
 #include "game/ride/campaign_bike.h"
+#include "game/track/contact_names.h"
 
 namespace {
 
@@ -25,9 +26,9 @@ void CheckCollider::onTriggerEnter3D(const eng::Contact3D& contact) {
   if (!other) return;
   eng::Object* rider = object().parent();
   // A knock-off with no campaign bike in play (an editor scene) has nothing to crash.
-  if (other->tag == kTagWipeout)
+  if (other->tag == names::kTagWipeout)
     if (RBike* bike = RBike::obj.get()) bike->ConvertBodyTo3D(kWipeoutFailDelay);
-  if (other->tag == kTagLadder) {
+  if (other->tag == names::kTagLadder) {
     const auto* ladder = other->get<RiderCarrier>();
     if (ladder && ladder->carriesRider()) {
       if (rider) rider->setParent(other);

@@ -1,8 +1,6 @@
 // The campaign rider's own 3D contacts: obstacles that knock him off, ladders that carry him.
 #pragma once
 
-#include <string_view>
-
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
 
@@ -19,8 +17,6 @@ class RiderCarrier {
 /// is still played.
 class CheckCollider : public eng::Behaviour {
  public:
-  static constexpr std::string_view kTagWipeout = "Wipeout_Obs";
-  static constexpr std::string_view kTagLadder = "Lader";
   /// Time from a knock-off to the level's fail, s of game time.
   static constexpr float kWipeoutFailDelay = 0.2f;
 
