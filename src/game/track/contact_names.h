@@ -48,6 +48,8 @@ inline constexpr std::string_view kTagBooster = "Booster";
 inline constexpr std::string_view kTagRearwheel = "Rearwheel";
 inline constexpr std::string_view kTagFrontwheel = "Frontwheel";
 inline constexpr std::string_view kTagBridge = "Bridge";
+inline constexpr std::string_view kTagWipeout = "Wipeout_Obs";  // knocks the rider off
+inline constexpr std::string_view kTagLadder = "Lader";         // a moving ladder
 inline constexpr std::string_view kTagCaptureImg = "CaptureImg";
 inline constexpr std::string_view kTagMainCamera = "MainCamera";
 
