@@ -4,6 +4,7 @@
 
 #include "engine/maths/pose.h"
 #include "engine/scene/behaviour.h"
+#include "game/track/rider_contacts.h"
 #include "engine/scene/ref.h"
 
 /// The shared sine of the family: 0..1 from the game clock, so that pieces with the same speed
@@ -29,7 +30,7 @@ class Pend : public eng::Behaviour {
 };
 
 /// A platform that slides between two offsets from where it stood on its first frame.
-class pingPongMove : public eng::Behaviour {
+class pingPongMove : public eng::Behaviour, public RiderCarrier {
  public:
   float speed = 1.5f;  // radians of the sine per second of game time
   float factor = 1;
@@ -37,6 +38,7 @@ class pingPongMove : public eng::Behaviour {
   eng::vec3 endPos{0};
   bool isTriggerControled = false;  // holds the platform where it stands
   bool MakeParent = false;          // a rider touching this ladder is carried by it
+  bool carriesRider() const override { return MakeParent; }
 
   eng::vec3 qStart{0};  // world positions of the two ends
   eng::vec3 qEnd{0};
