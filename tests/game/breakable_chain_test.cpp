@@ -17,8 +17,8 @@ namespace {
 constexpr int kRate = 48000;
 
 std::shared_ptr<const eng::AudioClip> clip(float seconds) {
-  return eng::AudioClip::fromSamples(std::vector<float>(static_cast<size_t>(seconds * kRate), 0.25f),
-                                     1, kRate, "clink");
+  return eng::AudioClip::fromSamples(std::vector<float>(static_cast<size_t>(seconds * kRate), 0.25f), 1,
+                                     kRate, "clink");
 }
 
 eng::quat turnedBy(float degrees) { return glm::angleAxis(glm::radians(degrees), eng::vec3(0, 0, 1)); }

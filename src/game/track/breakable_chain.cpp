@@ -46,13 +46,10 @@ void Breakable::onPhysicsStep() {
     if (!jointGot) GetConnectedObject();
     // A joint switched off holds nothing, so nothing strains it: a link enabled again after its
     // break must not break a second time, unseen, with another effect and sound.
-    if (tr && joint->enabled()) {
-      if (connectedJoint && connectedObject && bendAngle() > breakAngle) {
-        Break();
-      } else if (connectedObject &&
-                 glm::distance(tr->position(), connectedObject->position()) > breakDistance) {
-        Break();
-      }
+    if (tr && joint->enabled() && connectedObject) {
+      // Bent too far against a neighbour that hinges too, or stretched too far from it.
+      const bool bent = connectedJoint && bendAngle() > breakAngle;
+      if (bent || glm::distance(tr->position(), connectedObject->position()) > breakDistance) Break();
     }
   }
   if (!joint || (jointGot && !joint->enabled())) broken = true;

@@ -4,8 +4,8 @@
 
 #include "engine/maths/pose.h"
 #include "engine/scene/behaviour.h"
-#include "game/track/rider_contacts.h"
 #include "engine/scene/ref.h"
+#include "game/track/rider_contacts.h"
 
 /// The shared sine of the family: 0..1 from the game clock, so that pieces with the same speed
 /// are in step whenever they appeared.
