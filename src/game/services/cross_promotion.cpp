@@ -13,7 +13,7 @@
 
 namespace {
 
-bool online() { return PluginManager::Instance && PluginManager::Instance->isInternetAvailable; }
+bool online() { return PluginManager::online(); }
 
 }  // namespace
 
@@ -72,9 +72,9 @@ void CrossPromotionRun::iconArrived() {
 }
 
 eng::Routine PellamAdHandler_Pellam::DownloadMiniMoreGames() {
-  const ServerDataHandler* config = ServerDataHandler::Instance.get();
-  if (!config || !config->CommonData) co_return;
-  const auto promoted = config->CommonData->MiniMoreGames;
+  const CommonData* common = ServerDataHandler::loadedCommonData();
+  if (!common) co_return;
+  const auto promoted = common->MiniMoreGames;
   // The count starts again with each run, so a second run in the same process can still record.
   crossPromotion_ = std::make_shared<CrossPromotionRun>(promoted.miniGamesPkg, promoted.version);
   for (int i = 0; i < static_cast<int>(promoted.miniGamesPkg.size()); ++i) {

@@ -33,12 +33,8 @@ constexpr const char* kSmallIcon = "icon_small";
 // The web view is never shown over the start-up's scenes.
 bool isStartupScene(const std::string& scene) { return scene == "SampleScene" || scene == "BaseScene"; }
 
-bool online() { return PluginManager::Instance && PluginManager::Instance->isInternetAvailable; }
-
-const BaseData* baseData() {
-  const ServerDataHandler* config = ServerDataHandler::Instance.get();
-  return config && config->BaseData ? &*config->BaseData : nullptr;
-}
+bool online() { return PluginManager::online(); }
+const BaseData* baseData() { return ServerDataHandler::loadedBaseData(); }
 
 GameData* gameData() {
   GameDataHandler* state = GameDataHandler::Instance.get();

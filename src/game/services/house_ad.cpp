@@ -27,18 +27,9 @@
 
 namespace {
 
-/// The configuration, when it has been loaded.
-const CommonData* commonData() {
-  const ServerDataHandler* config = ServerDataHandler::Instance.get();
-  return config && config->CommonData ? &*config->CommonData : nullptr;
-}
-
-const BaseData* baseData() {
-  const ServerDataHandler* config = ServerDataHandler::Instance.get();
-  return config && config->BaseData ? &*config->BaseData : nullptr;
-}
-
-bool online() { return PluginManager::Instance && PluginManager::Instance->isInternetAvailable; }
+const CommonData* commonData() { return ServerDataHandler::loadedCommonData(); }
+const BaseData* baseData() { return ServerDataHandler::loadedBaseData(); }
+bool online() { return PluginManager::online(); }
 
 bool installed(const std::string& package) {
   PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get();

@@ -47,11 +47,11 @@ int wrapped(int i, int by, int count) { return ((i + by) % count + count) % coun
 bool SliderMenuAdHandler::mayShow() const {
   const std::vector<std::string>* set = storedSet();
   if (!set) return false;
-  const ServerDataHandler* config = ServerDataHandler::Instance.get();
-  const bool online = PluginManager::Instance && PluginManager::Instance->isInternetAvailable;
-  if (online && config && config->CommonData && config->CommonData->MiniMoreGames.isEnabled) {
+  const CommonData* common = ServerDataHandler::loadedCommonData();
+  if (PluginManager::online() && common && common->MiniMoreGames.isEnabled) {
+    // Without a service state there is no downloaded set to show.
     const GameDataHandler* state = GameDataHandler::Instance.get();
-    return state->GameData->miniMoregamesVersion == config->CommonData->MiniMoreGames.version;
+    return state && state->GameData && state->GameData->miniMoregamesVersion == common->MiniMoreGames.version;
   }
   return !set->empty();
 }

@@ -71,10 +71,7 @@ PluginManager& PluginManager::hub() {
   return hub;
 }
 
-const BaseData* PluginManager::baseData() const {
-  const ServerDataHandler* config = ServerDataHandler::Instance.get();
-  return config && config->BaseData ? &*config->BaseData : nullptr;
-}
+const BaseData* PluginManager::baseData() const { return ServerDataHandler::loadedBaseData(); }
 
 void PluginManager::rotate(int& position, ADSHOWINGTYPE type, int backupCount, std::size_t entries,
                            void (PluginManager::*request)(int)) {

@@ -59,6 +59,9 @@ class PluginManager : public eng::Behaviour {
   static inline int RotationInterstitialAdsPreference = -1, RotationRewardedAdsPreference = -1;
   static inline int LevelFailCount = 0;
 
+  /// Whether the running game has a hub and counts as online.
+  static bool online() { return Instance && Instance->isInternetAvailable; }
+
   /// Shows `msg` as a toast over the game.
   static void ShowToast(const std::string& msg);
 

@@ -13,11 +13,6 @@
 
 namespace {
 
-const BaseData* loadedBaseData() {
-  const ServerDataHandler* config = ServerDataHandler::Instance.get();
-  return config && config->BaseData ? &*config->BaseData : nullptr;
-}
-
 bool lists(const std::vector<int>& levels, int levelNumber) {
   return std::ranges::count(levels, levelNumber) > 0;
 }
@@ -30,25 +25,25 @@ void PluginManager::NativeShare(::NativeShare nativeShare) {
 }
 
 void PluginManager::ShowSharePopUp() {
-  const BaseData* data = loadedBaseData();
+  const BaseData* data = ServerDataHandler::loadedBaseData();
   PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get();
   if (data && bridge)
     bridge->ShowAlertDialog(data->SharePopUp.message, "Share", "Cancel", NativeDialogType::SHAREPOPUP);
 }
 
 void PluginManager::ShowSharePopUp(int levelNumber) {
-  const BaseData* data = loadedBaseData();
+  const BaseData* data = ServerDataHandler::loadedBaseData();
   if (data && lists(data->SharePopUp.levelNumbers, levelNumber)) ShowSharePopUp();
 }
 
 void PluginManager::ShowRatePopUp() {
   PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get();
-  if (loadedBaseData() && bridge)
+  if (ServerDataHandler::loadedBaseData() && bridge)
     bridge->ShowAlertDialog("Please Rate this game", "Rate US", "Cancel", NativeDialogType::RATEPOPUP);
 }
 
 bool PluginManager::shouldOfferRating(int levelNumber) {
-  const BaseData* data = loadedBaseData();
+  const BaseData* data = ServerDataHandler::loadedBaseData();
   if (!data || !data->RatePopUp.isEnabled || !lists(data->RatePopUp.levelNumbers, levelNumber)) return false;
   const GameDataHandler* state = GameDataHandler::Instance.get();
   return state && state->GameData && !state->GameData->isRated;

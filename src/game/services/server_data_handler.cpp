@@ -28,6 +28,16 @@ std::string packagedAddress(const std::string& fileName) {
 
 }  // namespace
 
+const CommonData* ServerDataHandler::loadedCommonData() {
+  const ServerDataHandler* config = Instance.get();
+  return config && config->CommonData ? &*config->CommonData : nullptr;
+}
+
+const BaseData* ServerDataHandler::loadedBaseData() {
+  const ServerDataHandler* config = Instance.get();
+  return config && config->BaseData ? &*config->BaseData : nullptr;
+}
+
 eng::Routine ServerDataHandler::LoadServerData(bool online, std::function<void()> loaded) {
   // GCC 12 destroys twice a lambda that is made inside a co_await and holds something to destroy
   // (a shared_ptr), so the fetch in flight is a member and the condition holds only `this`.

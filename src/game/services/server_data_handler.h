@@ -25,6 +25,10 @@ class ServerDataHandler : public eng::Behaviour {
   /// then becomes MEDIATION, and `loaded` runs once.
   eng::Routine LoadServerData(bool online, std::function<void()> loaded);
 
+  /// The running game's documents, once they are loaded; none before.
+  static const ::CommonData* loadedCommonData();
+  static const ::BaseData* loadedBaseData();
+
   /// One fetch that the load waits on; its answer holds it only weakly, so it dies with the wait.
   struct Fetching {
     bool done = false;
