@@ -11,6 +11,7 @@
 #include "content/scenes/login.h"
 #include "content/scenes/main_menu.h"
 #include "content/scenes/sample_scene.h"
+#include "content/track/pieces.h"
 #include "engine/frame/engine.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
@@ -71,6 +72,7 @@ void registerGame(eng::Engine& engine) {
   registerRideControls(engine);
   registerEffects(engine);
   registerPickups(engine);
+  registerPieces(engine);
   registerCampaignLevels(engine);
   // The start-up's two scenes first, in their order: the hub's, then the house ad's.
   registerSampleScene(engine);

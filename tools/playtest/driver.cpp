@@ -16,6 +16,7 @@
 #include <cxxabi.h>
 #include <fmt/format.h>
 
+#include "content/levels/campaign_levels.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/physics3d/physics3d.h"
@@ -27,11 +28,13 @@
 #include "game/level/levels_manager.h"
 #include "game/menus/select_world.h"
 #include "game/ride/campaign_bike.h"
+#include "game/services/plugin_manager.h"
 
 namespace playtest {
 namespace {
 
 constexpr float kRideLimit = 300;  // s of game time before a ride fails
+constexpr float kAfterCrash = 5;    // s ridden on after a crash, for its fail to arrive
 constexpr float kUntilLimit = 30;  // s before an `until` fails
 // Frames that start-up may take at most: a server that never answers holds the probe 10 s, and
 // each document as long again.
@@ -268,6 +271,17 @@ void Driver::command(const std::string& line) {
     SelectWorld_TW::selectedWorld = static_cast<int>(number(w[1]));
     LevelsManager::levelToLoad = static_cast<int>(number(w[2])) - 1;
     open("InGameNew");
+  } else if (c == "track") {
+    need(1);
+    startUp();
+    try {
+      content::rideTrackFile(1, 1, w[1]);
+    } catch (const content::TrackError& e) {
+      throw Failure(e.what());
+    }
+    SelectWorld_TW::selectedWorld = 1;
+    LevelsManager::levelToLoad = 0;
+    open("InGameNew");
   } else if (c == "scene") {
     need(1);
     startUp();
@@ -319,7 +333,17 @@ void Driver::command(const std::string& line) {
     input.typeText(w[1]);
     frame();
   } else if (c == "ride") {
-    ride(w.size() > 1 ? std::optional<float>(number(w[1])) : std::nullopt);
+    const bool toCrash = w.size() > 1 && w[1] == "crash";
+    const size_t at = toCrash ? 2 : 1;
+    ride(w.size() > at ? std::optional<float>(number(w[at])) : std::nullopt, toCrash);
+  } else if (c == "fails") {
+    need(1);
+    if (lastFails_ != static_cast<int>(number(w[1])))
+      throw Failure(fmt::format("the level failed {} times in the last ride", lastFails_));
+  } else if (c == "air") {
+    need(1);
+    if (longestAir_ < number(w[1]))
+      throw Failure(fmt::format("the longest time in the air was {:.2f} s", longestAir_));
   } else if (c == "monkey") {
     need(1);
     monkey(static_cast<int>(number(w[1])));
@@ -388,28 +412,48 @@ void Driver::waitUntil(const std::vector<std::string>& w) {
   throw Failure(fmt::format("{} {} did not come within {} s", what, name, limit));
 }
 
-void Driver::ride(std::optional<float> limit) {
+void Driver::ride(std::optional<float> limit, bool toCrash) {
   if (!RBike::obj) throw Failure("no bike is in play");
   rider_ = std::make_unique<TestRider>(*engine_);
   const double start = engine_->time().time();
   const float until = limit.value_or(kRideLimit);
+  const int failsBefore = PluginManager::LevelFailCount;
   eng::Ref<RBike> bike = RBike::obj;
   struct Stop {
     std::unique_ptr<TestRider>& r;
     ~Stop() { r.reset(); }
   } stop{rider_};
+  longestAir_ = 0;
+  double airSince = -1;
   while (engine_->time().time() - start < until) {
     frame();
+    if (bike) {
+      const double now = engine_->time().time();
+      if (bike->frontTouches() || bike->backTouches())
+        airSince = -1;
+      else if (airSince < 0)
+        airSince = now;
+      if (airSince >= 0) longestAir_ = std::max(longestAir_, now - airSince);
+    }
     if (GameController::isLevelCompleted) {
+      if (toCrash) throw Failure("the rider finished without a crash");
       out_ << fmt::format("finished {:.2f}\n", engine_->time().time() - start);
       return;
     }
     if (!bike || bike->holded != RBike::Riding) {
       const eng::vec2 at = bike ? bike->body->position() : eng::vec2(0);
-      throw Failure(fmt::format("the rider crashed at x = {:.1f} after {:.1f} s", at.x,
-                                engine_->time().time() - start));
+      const std::string crash = fmt::format("the rider crashed at x = {:.1f} after {:.1f} s", at.x,
+                                            engine_->time().time() - start);
+      if (!toCrash) throw Failure(crash);
+      rider_.reset();
+      // Long enough for the fail to arrive and for a second one, if anything raised it twice.
+      seconds(kAfterCrash);
+      lastFails_ = PluginManager::LevelFailCount - failsBefore;
+      out_ << crash.substr(std::string_view("the rider ").size()) << "\n";
+      return;
     }
   }
+  if (toCrash) throw Failure(fmt::format("no crash within {} s", until));
   if (!limit) throw Failure(fmt::format("no finish within {} s", kRideLimit));
 }
 

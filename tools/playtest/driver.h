@@ -34,7 +34,8 @@ class Driver {
   void paceWhileRequesting();
   void seconds(float s) { frames(static_cast<int>(std::lround(s * 60))); }
   eng::vec2 target(const std::string& name);
-  void ride(std::optional<float> limit);
+  /// Rides to the finish, or with `toCrash` to a crash and the fail that follows it.
+  void ride(std::optional<float> limit, bool toCrash);
   void where(const std::string& name);
   void tree();
   void stats();
@@ -48,6 +49,8 @@ class Driver {
   std::unique_ptr<eng::Engine> engine_;
   std::ostream& out_;
   std::unique_ptr<TestRider> rider_;
+  double longestAir_ = 0;  // s, both wheels off the ground at once, in the last ride
+  int lastFails_ = 0;      // level fails counted in the last ride to a crash
   std::vector<std::pair<std::string, int>> fingers_;  // target name and finger id held down
   int nextFinger_ = 1;
   bool started_ = false;  // start-up has run its first scene

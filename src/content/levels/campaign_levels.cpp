@@ -31,8 +31,21 @@ std::vector<std::vector<std::string>> levelTemplateNames() {
   return names;
 }
 
-const TrackLayout& levelLayout(int world, int level) {
+namespace {
+
+std::map<std::pair<int, int>, TrackLayout>& layouts() {
   static std::map<std::pair<int, int>, TrackLayout> cache;
+  return cache;
+}
+
+}  // namespace
+
+void rideTrackFile(int world, int level, const std::string& path) {
+  layouts().insert_or_assign(std::make_pair(world, level), layOut(readTrack(path)));
+}
+
+const TrackLayout& levelLayout(int world, int level) {
+  auto& cache = layouts();
   const auto key = std::make_pair(world, level);
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
@@ -48,7 +61,7 @@ void registerCampaignLevels(eng::Engine& engine) {
       const int world = static_cast<int>(w + 1), level = static_cast<int>(l + 1);
       engine.registerTemplate(names[w][l], [world, level](eng::Object& root) {
         const TrackLayout& layout = levelLayout(world, level);
-        buildTrack(root, layout);
+        buildTrack(root, layout, worldLook(world));
         dressTrack(root, layout, world);
       });
     }

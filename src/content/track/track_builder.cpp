@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/pickups/pickup_templates.h"
+#include "content/track/pieces.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/scene/object.h"
@@ -124,7 +125,7 @@ std::string_view viewTag(const std::string& view) {
 
 }  // namespace
 
-void buildTrack(eng::Object& parent, const TrackLayout& layout) {
+void buildTrack(eng::Object& parent, const TrackLayout& layout, const WorldLook& look) {
   for (size_t i = 0; i < layout.runs.size(); ++i) {
     const TrackLayout::Run& run = layout.runs[i];
     eng::Object& o = parent.addChild("Ground " + std::to_string(i + 1));
@@ -170,6 +171,9 @@ void buildTrack(eng::Object& parent, const TrackLayout& layout) {
         f.add<LevelFinishTrigger>();
         break;
       }
+      case TrackPiece::Piece:
+        placePiece(parent, *m.piece, m.args, look).setLocalPosition({m.at.x, m.at.y, 0}, eng::Move::Jump);
+        break;
       default:
         if (const char* name = pickupTemplate(m.kind))
           parent.engine().instantiate(name, &parent).setLocalPosition({m.at.x, m.at.y, 0}, eng::Move::Jump);

@@ -78,8 +78,39 @@ const std::map<std::string, Grammar, std::less<>>& grammar() {
   return g;
 }
 
+/// A set piece's line: its lead number when it spans a gap, then its named numbers, each within
+/// the range that its kind allows.
+TrackPiece parseSetPiece(const PieceSpec& spec, const std::vector<std::string>& w) {
+  TrackPiece p{TrackPiece::Piece};
+  p.piece = &spec;
+  p.args = defaultArgs(spec);
+  auto take = [&](const PieceOption& option, const std::string& word) {
+    const float v = number(word);
+    if (v < option.min || v > option.max)
+      throw std::invalid_argument(fmt::format("{}'s {} must lie between {} and {}", spec.command, option.key,
+                                              option.min, option.max));
+    p.args.set(option.key, v);
+  };
+  size_t i = 1;
+  if (spec.fit == PieceSpec::AcrossGap) {
+    if (w.size() < 2) throw std::invalid_argument(fmt::format("{} needs the width of its gap", spec.command));
+    take(spec.options.front(), w[1]);
+    i = 2;
+  }
+  for (; i < w.size(); i += 2) {
+    const std::string& key = w[i];
+    auto option = std::find_if(spec.options.begin(), spec.options.end(),
+                               [&](const PieceOption& o) { return key == o.key; });
+    if (option == spec.options.end()) throw std::invalid_argument(fmt::format("{} takes no '{}'", spec.command, key));
+    if (i + 1 >= w.size()) throw std::invalid_argument(fmt::format("'{}' needs a number", key));
+    take(*option, w[i + 1]);
+  }
+  return p;
+}
+
 TrackPiece parsePiece(const std::vector<std::string>& w) {
   const std::string& command = w[0];
+  if (const PieceSpec* spec = findPiece(command)) return parseSetPiece(*spec, w);
   if (command == "camera") {
     if (w.size() != 2)
       throw std::invalid_argument("camera takes one view: longview, longview2, longview3 or normal");
@@ -91,7 +122,7 @@ TrackPiece parsePiece(const std::vector<std::string>& w) {
     return p;
   }
   auto it = grammar().find(command);
-  if (it == grammar().end()) throw std::invalid_argument(fmt::format("'{}' is no track command", command));
+  if (it == grammar().end()) throw std::invalid_argument(fmt::format("'{}' is no track command or piece", command));
   const Grammar& g = it->second;
   TrackPiece p{g.kind};
   size_t i = 1;

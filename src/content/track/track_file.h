@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/track/pieces.h"
 #include "engine/maths/pose.h"
 
 namespace content {
@@ -34,6 +35,7 @@ struct TrackPiece {
     Star,       // a star floating above the line
     Coin,       // a coin floating above the line
     Bomb,       // a mine on the line that blows the bike up
+    Piece,      // a set piece of the catalogue (pieces.h)
   } kind;
   float length = 0;  // units along x
   float rise = 0;    // units of height gained (negative: lost)
@@ -42,6 +44,8 @@ struct TrackPiece {
   float height = 0;  // a star's or coin's units above the riding line
   float ahead = 0;   // a pick-up's units along x past where the line stands
   std::string view;  // a camera volume's: "longview", "longview2", "longview3", "normal"
+  const PieceSpec* piece = nullptr;  // a set piece's kind, and the numbers it was given
+  PieceArgs args;
   int line = 0;
 };
 

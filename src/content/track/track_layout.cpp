@@ -10,10 +10,12 @@ namespace content {
 namespace {
 
 constexpr float kPi = 3.14159265f;
+constexpr float kRiverDepth = 14;  // units below the lower lip of a gap
 
 /// Walks the pieces from left to right, keeping the end of the current surface.
 struct Cursor {
   TrackLayout& out;
+  const std::string& path;
   float x = 0, y = 0;
   bool open = false;  // a run is being drawn
 
@@ -38,6 +40,15 @@ struct Cursor {
     r.spans.push_back({kind, x, x + length, footY});
     x += length;
     y = r.top.back().y;
+  }
+  /// Ends the run with a gap of `width`, its far side `rise` higher, and the river below it.
+  void gap(float width, float rise, int line, std::string_view what) {
+    if (!open) throw TrackError(fmt::format("{}:{}: {} needs ground before it", path, line, what));
+    const float x0 = x;
+    open = false;
+    x += width;
+    y += rise;
+    out.gaps.push_back({x0, x, std::min(y, out.runs.back().top.back().y) - kRiverDepth});
   }
 };
 
@@ -64,7 +75,7 @@ bool TrackLayout::surfaceAt(float x, float& y) const {
 
 TrackLayout layOut(const TrackFile& track) {
   TrackLayout out;
-  Cursor c{out};
+  Cursor c{out, track.path};
   bool startSet = false;
   for (const TrackPiece& p : track.pieces) {
     using K = TrackPiece::Kind;
@@ -94,15 +105,19 @@ TrackLayout layOut(const TrackFile& track) {
                  [&](float t) { return -slope * p.length * (t - t * t / 2); });
         break;
       }
-      case K::Gap: {
-        if (!c.open) throw TrackError(fmt::format("{}:{}: a gap needs ground before it", track.path, p.line));
-        const float x0 = c.x;
-        c.open = false;
-        c.x += p.length;
-        c.y += p.rise;
-        out.gaps.push_back({x0, c.x, std::min(c.y, out.runs.back().top.back().y) - 14});
+      case K::Gap:
+        c.gap(p.length, p.rise, p.line, "a gap");
         break;
-      }
+      case K::Piece:
+        if (p.piece->fit == PieceSpec::AcrossGap) {
+          // The piece stands at the near lip; its gap's far side may stand higher or lower.
+          out.markers.push_back({p.kind, {c.x, c.y}, "", p.line, p.piece, p.args});
+          c.gap(p.args["width"], p.args["rise"], p.line, p.piece->command);
+        } else {
+          const float ahead = p.args["ahead"];
+          out.markers.push_back({p.kind, {c.x + ahead, c.y}, "", p.line, p.piece, p.args});
+        }
+        break;
       case K::Loop: {
         TrackLayout::Run& r = c.run();
         out.loops.push_back({{c.x, c.y}, p.radius});
@@ -129,10 +144,13 @@ TrackLayout layOut(const TrackFile& track) {
   if (out.runs.empty()) throw TrackError(fmt::format("{}: the track has no ground", track.path));
   // Save points and bombs stand on the riding surface where they are, wherever the line then goes.
   for (TrackLayout::Marker& m : out.markers) {
-    if (m.kind != TrackPiece::SavePoint && m.kind != TrackPiece::Bomb) continue;
+    const bool onLine = m.kind == TrackPiece::Piece && m.piece->fit == PieceSpec::OnLine;
+    if (m.kind != TrackPiece::SavePoint && m.kind != TrackPiece::Bomb && !onLine) continue;
     if (!out.surfaceAt(m.at.x, m.at.y))
       throw TrackError(fmt::format("{}:{}: a {} must stand on ground", track.path, m.line,
-                                   m.kind == TrackPiece::Bomb ? "bomb" : "save point"));
+                                   onLine                        ? m.piece->command
+                                   : m.kind == TrackPiece::Bomb ? "bomb"
+                                                                 : "save point"));
   }
   if (!startSet) out.start = out.runs.front().top.front() + eng::vec2(3, 0);
   for (TrackLayout::Run& r : out.runs) {

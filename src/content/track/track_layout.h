@@ -38,12 +38,14 @@ struct TrackLayout {
     eng::vec2 at;
     std::string view;
     int line = 0;  // of the track file
+    const PieceSpec* piece = nullptr;  // a set piece, standing at `at`
+    PieceArgs args;
   };
 
   std::vector<Run> runs;
   std::vector<Loop> loops;
   std::vector<Gap> gaps;
-  std::vector<Marker> markers;  // camera volumes, boosters, the finish, the pick-ups
+  std::vector<Marker> markers;  // camera volumes, boosters, the finish, the pick-ups, set pieces
   eng::vec2 start{2, 0};
   float length = 0;
 

@@ -1,0 +1,38 @@
+"""Bakes the set pieces' sounds into assets/sounds/: what a player hears as a piece starts, moves
+or gives way.
+
+Run with Debian's python3 (python3-numpy) and sox: python3 art/sounds/piece_sounds.py assets/sounds
+Layered from noise, tones and struck bodies by the sound kit; the same seeds give the same bytes
+every time, and the printed measurements stand in for listening.
+"""
+
+import sys
+
+import numpy as np
+
+import synth as kit
+
+
+def spring(rng):
+    """A coil let go: a twang that wobbles down in pitch over a thump of the pad."""
+    n = kit.samples(0.7)
+    t = kit.times(n)
+    wobble = 1 + 0.08 * np.sin(2 * np.pi * 14 * t) * np.exp(-t / 0.25)
+    twang = kit.sine(kit.glide(420, 160, n, 0.18) * wobble, n) * kit.strike(n, 0.002, 0.22)
+    overtone = kit.sine(kit.glide(1260, 480, n, 0.12) * wobble, n) * kit.strike(n, 0.001, 0.08)
+    thump = kit.sine(kit.glide(140, 60, n, 0.04), n) * kit.strike(n, 0.001, 0.05)
+    out = twang + 0.35 * overtone + 0.8 * thump
+    return kit.normalise(kit.fade_out(out, 0.1), -4.0)
+
+
+SOUNDS = {
+    "spring": (spring, 31),
+}
+
+
+def main(folder):
+    kit.bake(SOUNDS, folder)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1] if len(sys.argv) > 1 else "assets/sounds")
