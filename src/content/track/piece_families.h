@@ -11,6 +11,7 @@ void addLaunchPieces(std::vector<PieceSpec>& out);     // springboard
 void addGapPieces(std::vector<PieceSpec>& out);        // truck, chain bridge, gap fillers, lift
 void addTriggeredPieces(std::vector<PieceSpec>& out);  // cart, hopper, sliders, drops, steps, ...
 void addSwingingPieces(std::vector<PieceSpec>& out);   // see-saw, pendulums, spinners, ram, ...
+void addHazardPieces(std::vector<PieceSpec>& out);     // wipe-out obstacles, ladder, fire, water
 void addSolidPieces(std::vector<PieceSpec>& out);      // the pieces that answer 3D contacts only
 
 /// The option every piece that stands on the line takes: how far past the line's end it stands.

@@ -34,6 +34,7 @@ const std::vector<PieceSpec>& pieceCatalogue() {
     pieces::addGapPieces(out);
     pieces::addTriggeredPieces(out);
     pieces::addSwingingPieces(out);
+    pieces::addHazardPieces(out);
     pieces::addSolidPieces(out);
     return out;
   }();
