@@ -25,8 +25,186 @@ def spring(rng):
     return kit.normalise(kit.fade_out(out, 0.1), -4.0)
 
 
+def crack(n, rng, at, sharpness):
+    """A stone snapping: a click of bright noise with a short ring of struck rock."""
+    click = kit.band_noise(n, 1500, 9000, rng) * kit.strike(n, 0.0005, sharpness)
+    ring = kit.modes(n, [310, 570, 910], [0.05, 0.035, 0.02], [1, 0.6, 0.35], rng)
+    return kit.place(np.zeros(n), 0.8 * click + 0.5 * ring, at)
+
+
+def rumble(n, rng, low, high, attack, decay):
+    """Rocks grinding and tumbling: low noise that swells and dies away."""
+    grind = kit.band_noise(n, low, high, rng) * kit.strike(n, attack, decay)
+    return grind * (0.6 + 0.4 * kit.wander(n, 12, rng))
+
+
+def slab_crack(rng):
+    """A slab giving way: a sharp crack, a second one, and the grind of its fall."""
+    n = kit.samples(0.8)
+    out = crack(n, rng, 0, 0.03) + 0.6 * crack(n, rng, kit.samples(0.09), 0.02)
+    out += 0.7 * rumble(n, rng, 60, 700, 0.05, 0.25)
+    return kit.normalise(kit.fade_out(out, 0.15), -4.0)
+
+
+def bridge_blast(rng):
+    """A charge under a bridge: a thump, a bang, and timber and stone raining down."""
+    n = kit.samples(1.2)
+    t = kit.times(n)
+    thump = kit.sine(kit.glide(110, 38, n, 0.08), n) * kit.strike(n, 0.002, 0.18)
+    bang = kit.band_noise(n, 80, 5000, rng) * kit.strike(n, 0.001, 0.12)
+    debris = rumble(n, rng, 200, 3000, 0.08, 0.4) * (t > 0.06)
+    out = kit.soft_clip(1.2 * thump + 0.9 * bang + 0.5 * debris, 1.6)
+    return kit.normalise(kit.fade_out(out, 0.2), -4.0)
+
+
+def wall_blast(rng):
+    """A wall blown apart: the bang, and blocks clattering down after it."""
+    n = kit.samples(1.3)
+    out = kit.place(np.zeros(n), bridge_blast(rng), 0)
+    for i in range(6):
+        at = kit.samples(0.35 + 0.12 * i + rng.uniform(0, 0.05))
+        knock = kit.modes(n, [180 + 40 * i, 420, 760], [0.04, 0.03, 0.015], [1, 0.5, 0.3], rng)
+        kit.place(out, 0.25 * knock[: n - at], at)
+    return kit.normalise(kit.fade_out(out, 0.2), -4.0)
+
+
+def motor(n, rng, hum, rattle):
+    """A small electric motor: a hum with its harmonic and a light rattle of gears."""
+    t = kit.times(n)
+    tone = kit.sine(hum, n) + 0.4 * kit.sine(2 * hum, n) + 0.15 * kit.sine(3 * hum, n)
+    buzz = kit.band_noise(n, 600, 2400, rng) * (0.5 + 0.5 * np.sin(2 * np.pi * rattle * t))
+    return tone + 0.25 * buzz
+
+
+def lift_motor(rng):
+    """A platform setting off: a clunk, the motor winding up and running."""
+    n = kit.samples(1.4)
+    clunk = kit.modes(n, [140, 330, 620], [0.06, 0.04, 0.02], [1, 0.5, 0.3], rng)
+    run = motor(n, rng, kit.glide(60, 95, n, 0.25), 22) * kit.hold(n, 0.2, 0.9, 0.3)
+    return kit.normalise(kit.fade_out(clunk + 0.5 * run, 0.25), -4.0)
+
+
+def wagon_roll(rng):
+    """A wagon let go: the brake's clank and iron wheels rumbling over planks."""
+    n = kit.samples(1.4)
+    t = kit.times(n)
+    clank = kit.modes(n, [420, 980, 1650], [0.08, 0.05, 0.03], [1, 0.6, 0.4], rng)
+    wheels = kit.band_noise(n, 70, 500, rng) * kit.hold(n, 0.15, 1.0, 0.3)
+    joints = np.zeros(n)
+    for i in range(8):
+        knock = kit.modes(n, [160, 300], [0.03, 0.02], [1, 0.5], rng)
+        kit.place(joints, knock[: n - kit.samples(0.15 + 0.14 * i)], kit.samples(0.15 + 0.14 * i))
+    out = 0.8 * clank + 0.6 * wheels * (0.7 + 0.3 * np.sin(2 * np.pi * 7 * t)) + 0.4 * joints
+    return kit.normalise(kit.fade_out(out, 0.25), -4.0)
+
+
+def deck_slide(rng):
+    """A deck hauled up: a chain's rattle over a grinding slide, ending on a clunk."""
+    n = kit.samples(1.1)
+    t = kit.times(n)
+    slide = kit.band_noise(n, 150, 1200, rng) * kit.hold(n, 0.05, 0.8, 0.1)
+    chain = kit.band_noise(n, 2000, 7000, rng) * (0.5 + 0.5 * np.sign(np.sin(2 * np.pi * 18 * t)))
+    stop = kit.modes(n, [120, 260, 540], [0.08, 0.05, 0.03], [1, 0.6, 0.3], rng)
+    out = 0.6 * slide + 0.2 * chain * kit.hold(n, 0.05, 0.8, 0.1)
+    kit.place(out, stop[: n - kit.samples(0.85)], kit.samples(0.85))
+    return kit.normalise(kit.fade_out(out, 0.1), -4.0)
+
+
+def deck_creak(rng):
+    """Timber on a pivot tipping: a creak that bends in pitch, and a knock as it settles."""
+    n = kit.samples(0.7)
+    t = kit.times(n)
+    pitch = kit.glide(240, 150, n, 0.3) * (1 + 0.05 * np.sin(2 * np.pi * 9 * t))
+    creak = kit.sine(pitch, n) * kit.band_noise(n, 200, 3000, rng) * kit.hold(n, 0.05, 0.4, 0.15)
+    knock = kit.modes(n, [180, 410], [0.05, 0.03], [1, 0.5], rng)
+    out = creak.copy()
+    kit.place(out, 0.7 * knock[: n - kit.samples(0.5)], kit.samples(0.5))
+    return kit.normalise(kit.fade_out(out, 0.1), -4.0)
+
+
+def gear_clank(rng):
+    """A turning gear: teeth clacking into each other in a steady run."""
+    n = kit.samples(0.9)
+    out = np.zeros(n)
+    for i in range(7):
+        at = kit.samples(0.12 * i)
+        tooth = kit.modes(n, [820, 1430, 2300], [0.025, 0.015, 0.01], [1, 0.6, 0.4], rng)
+        kit.place(out, tooth[: n - at] * (1 - 0.08 * i), at)
+    out += 0.3 * kit.band_noise(n, 80, 300, rng) * kit.hold(n, 0.05, 0.75, 0.1)
+    return kit.normalise(kit.fade_out(out, 0.1), -4.0)
+
+
+def rock_fall(rng):
+    """Blocks tipped off a shelf: a scrape, then a heavy tumble of stone."""
+    n = kit.samples(1.2)
+    scrape = kit.band_noise(n, 400, 2500, rng) * kit.strike(n, 0.02, 0.12)
+    out = 0.5 * scrape + rumble(n, rng, 40, 400, 0.3, 0.35)
+    for i in range(3):
+        at = kit.samples(0.45 + 0.15 * i)
+        kit.place(out, 0.8 * kit.sine(kit.glide(90, 45, n - at, 0.05), n - at) * kit.strike(n - at, 0.002, 0.1), at)
+    return kit.normalise(kit.fade_out(out, 0.2), -4.0)
+
+
+def rail_grind(rng):
+    """Steel on steel: a bright, harsh hiss with a ringing edge."""
+    n = kit.samples(0.6)
+    hiss = kit.band_noise(n, 2500, 12000, rng) * kit.strike(n, 0.005, 0.2)
+    ring = kit.modes(n, [2100, 3400, 5200], [0.15, 0.1, 0.06], [1, 0.7, 0.4], rng)
+    return kit.normalise(kit.fade_out(hiss + 0.3 * ring, 0.1), -4.0)
+
+
+def crusher_thud(rng):
+    """A steel block landing: a deep thud and a clang of its frame."""
+    n = kit.samples(0.7)
+    thud = kit.sine(kit.glide(90, 40, n, 0.06), n) * kit.strike(n, 0.001, 0.15)
+    clang = kit.modes(n, [260, 610, 1150], [0.12, 0.08, 0.05], [1, 0.5, 0.3], rng)
+    dust = kit.band_noise(n, 200, 1500, rng) * kit.strike(n, 0.003, 0.08)
+    return kit.normalise(kit.fade_out(thud + 0.35 * clang + 0.3 * dust, 0.1), -4.0)
+
+
+def jump_pad(rng):
+    """A jump pad firing: a rising whoosh over a low pulse."""
+    n = kit.samples(0.8)
+    t = kit.times(n)
+    whoosh = kit.band_noise(n, 300, 4000, rng) * kit.hold(n, 0.05, 0.3, 0.35)
+    pitch = kit.glide(120, 360, n, 0.3)
+    pulse = kit.sine(pitch, n) * kit.strike(n, 0.01, 0.3) * (0.7 + 0.3 * np.sin(2 * np.pi * 25 * t))
+    return kit.normalise(kit.fade_out(0.6 * whoosh + pulse, 0.15), -4.0)
+
+
+def stone_roll(rng):
+    """A millstone rolling: a low grinding roar that pulses with its turn."""
+    n = kit.samples(1.0)
+    t = kit.times(n)
+    roar = kit.band_noise(n, 40, 350, rng) * (0.7 + 0.3 * np.sin(2 * np.pi * 3 * t))
+    grit = kit.band_noise(n, 800, 3000, rng) * 0.2
+    return kit.normalise(kit.fade_out((roar + grit) * kit.hold(n, 0.1, 0.7, 0.2), 0.1), -4.0)
+
+
+def plate_click(rng):
+    """A pressure plate pressed: a latch's click and a short spring ping."""
+    n = kit.samples(0.35)
+    click = kit.band_noise(n, 2000, 9000, rng) * kit.strike(n, 0.0003, 0.008)
+    ping = kit.modes(n, [1750, 2630], [0.08, 0.05], [1, 0.5], rng)
+    return kit.normalise(kit.fade_out(click + 0.3 * ping, 0.05), -4.0)
+
+
 SOUNDS = {
     "spring": (spring, 31),
+    "slab_crack": (slab_crack, 41),
+    "bridge_blast": (bridge_blast, 42),
+    "wall_blast": (wall_blast, 43),
+    "lift_motor": (lift_motor, 44),
+    "wagon_roll": (wagon_roll, 45),
+    "deck_slide": (deck_slide, 46),
+    "deck_creak": (deck_creak, 47),
+    "gear_clank": (gear_clank, 48),
+    "rock_fall": (rock_fall, 49),
+    "rail_grind": (rail_grind, 50),
+    "crusher_thud": (crusher_thud, 51),
+    "jump_pad": (jump_pad, 52),
+    "stone_roll": (stone_roll, 53),
+    "plate_click": (plate_click, 54),
 }
 
 

@@ -201,6 +201,64 @@ void composeCelebration(Object& root) {
   root.engine().destroy(root, kCelebrationLife);
 }
 
+/// Chunks of stone and splinters thrown up and out, with a cloud of dust that hangs a little.
+void composeDebrisBlast(Object& root) {
+  Settings flash = burst(1);
+  flash.lifetime = {0.15f, 0.15f};
+  flash.speed = {0, 0};
+  flash.size = {3, 5};
+  flash.startColour = {1, 0.9f, 0.7f, 0.9f};
+  flash.endColour = {1, 0.6f, 0.3f, 0};
+  flash.blend = eng::Blend::Additive;
+  flash.fog = false;
+  emitter(root, "Flash", flash, 3);
+
+  Settings chunks = burst(26);
+  chunks.lifetime = {0.6f, 1.2f};
+  chunks.speed = {4, 10};
+  chunks.direction = {0, 1, 0};
+  chunks.coneAngle = 75;
+  chunks.emitRadius = 0.5f;
+  chunks.size = {0.25f, 0.2f};
+  chunks.sizeFactor = {0.6f, 1.6f};
+  chunks.startColour = hex("5A4A40");
+  chunks.endColour = hex("3A302A");
+  chunks.gravity = {0, -14, 0};
+  chunks.drag = 0.4f;
+  emitter(root, "Chunks", chunks, 2);
+
+  Settings dust = burst(18);
+  dust.lifetime = {0.8f, 1.4f};
+  dust.speed = {1, 3.5f};
+  dust.coneAngle = 180;
+  dust.emitRadius = 0.6f;
+  dust.size = {1.0f, 3.2f};
+  dust.sizeFactor = {0.8f, 1.3f};
+  dust.startColour = withAlpha(hex("B8A58C"), 0.75f);
+  dust.endColour = withAlpha(hex("D8CCB8"), 0);
+  dust.gravity = {0, 0.6f, 0};
+  dust.drag = 2;
+  emitter(root, "Dust", dust, 1);
+}
+
+/// Hot sparks spraying up and back, falling fast: read as steel grinding at a glance.
+void composeSparkShower(Object& root) {
+  Settings sparks = burst(24);
+  sparks.lifetime = {0.25f, 0.6f};
+  sparks.speed = {4, 9};
+  sparks.direction = {-0.4f, 1, 0};
+  sparks.coneAngle = 50;
+  sparks.size = {0.14f, 0.04f};
+  sparks.startColour = hex("FFF0A0");
+  sparks.endColour = withAlpha(hex("FF7A18"), 0);
+  sparks.gravity = {0, -16, 0};
+  sparks.drag = 0.5f;
+  sparks.blend = eng::Blend::Additive;
+  sparks.texture = eng::Texture::disc();
+  sparks.fog = false;
+  emitter(root, "Sparks", sparks, 4);
+}
+
 }  // namespace
 
 const std::shared_ptr<eng::Texture>& glintTexture() {
@@ -229,6 +287,8 @@ void registerEffects(eng::Engine& engine) {
   engine.registerTemplate(kFireExplosion, composeExplosion);
   engine.registerTemplate(kStarEffect, composeStarEffect);
   engine.registerTemplate(kLevelCompleteEffect, composeCelebration);
+  engine.registerTemplate(kDebrisBlast, composeDebrisBlast);
+  engine.registerTemplate(kSparkShower, composeSparkShower);
 }
 
 }  // namespace content

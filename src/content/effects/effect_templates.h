@@ -1,5 +1,5 @@
-// The effect templates of the level: the bomb's blast, the coins' star sparkle and the finish's
-// celebration, and the textures their particles share.
+// The effect templates of the level: the bomb's blast, the coins' star sparkle, the finish's
+// celebration, the set pieces' debris blast and spark shower, and the textures their particles share.
 #pragma once
 
 #include <memory>
@@ -14,6 +14,10 @@ namespace content {
 inline constexpr const char* kFireExplosion = "FireExplosion";
 inline constexpr const char* kStarEffect = "StarEffect";
 inline constexpr const char* kLevelCompleteEffect = "LevelCompleteEffect";
+/// Chunks and dust thrown out where a piece is blown apart; whoever makes it removes it.
+inline constexpr const char* kDebrisBlast = "DebrisBlast";
+/// A spray of sparks where steel grinds on steel; whoever makes it removes it.
+inline constexpr const char* kSparkShower = "SparkShower";
 
 /// A four-pointed glint, white, for sparkles and lamp glows.
 const std::shared_ptr<eng::Texture>& glintTexture();
