@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/frame/engine.h"
+#include "engine/physics2d/physics2d.h"
 #include "engine/scene/behaviour.h"
 
 namespace {
@@ -535,6 +536,29 @@ std::uint64_t hashOfARun() {
   }
   EXPECT_GE(moved, 6) << "most bodies should have come down to the field";
   return hash;
+}
+
+TEST_F(Physics3DTest, ASolidWithA2DColliderTooCarriesWhatRestsOnItInBothWorlds) {
+  // A riding surface for both bikes, moved by code: each physics must see the move.
+  Object& deck = engine.create("Deck");
+  deck.add<eng::BoxCollider3D>().size = {3, 0.3f, 2.4f};
+  deck.add<eng::BoxCollider2D>().size = {3, 0.3f};
+  Object& box3 = engine.create("Box3D");
+  box3.setPosition({0, 0.6f, 0});
+  box3.add<Rigidbody3D>();
+  box3.add<eng::BoxCollider3D>().size = {1, 0.8f, 1};
+  Object& box2 = engine.create("Box2D");
+  box2.setPosition({0, 0.6f, 0});
+  box2.add<eng::Rigidbody2D>();
+  box2.add<eng::BoxCollider2D>().size = {1, 0.8f};
+  run(30);
+  for (int i = 1; i <= 60; ++i) {
+    deck.setPosition({0, 2.0f * static_cast<float>(i) / 60, 0});
+    run(1);
+  }
+  run(60);
+  EXPECT_NEAR(box3.position().y, 2.55f, 0.05f);
+  EXPECT_NEAR(box2.position().y, 2.55f, 0.05f);
 }
 
 TEST(Physics3DDeterminism, TheSameInputsGiveTheSamePosesAfter300Steps) {

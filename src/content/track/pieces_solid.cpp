@@ -60,7 +60,7 @@ void composeSlabs(Object& root, const PieceArgs& args, const WorldLook& look) {
   const float length = width / static_cast<float>(count);
   for (int i = 0; i < count; ++i) {
     const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
-    Object& slab = root.addChild("Slab " + std::to_string(i + 1));
+    Object& slab = root.addChild("Slab" + std::to_string(i + 1));
     slab.setLocalPosition({length * (static_cast<float>(i) + 0.5f), rise * t, 0});
     box3D(slab, {length - kSeam, kSlabThick, kDepth}, {0, -kSlabThick / 2, 0});
     Object& top = slab.addChild("Top");
@@ -138,6 +138,8 @@ constexpr float kPlank = 1;           // units along the track of each plank, ab
 constexpr float kWagonLength = 3.2f;  // units of the wagon's bed
 constexpr float kWagonHeight = 0.55f; // units of its bed above the planks
 constexpr float kWagonRamp = 0.7f;    // units of the ramp at each end of the bed
+constexpr float kSkidHeight = 0.1f;
+constexpr float kSkidSink = 0.01f;    // units the skid presses into the planks, so that it touches
 
 void composeWagonBridge(Object& root, const PieceArgs& args, const WorldLook& look) {
   const Palette p = Palette::of(look);
@@ -160,8 +162,17 @@ void composeWagonBridge(Object& root, const PieceArgs& args, const WorldLook& lo
   const float half = kWagonLength / 2;
   Object& wagon = root.addChild("Wagon");
   wagon.setLocalPosition({half, 0, 0});
-  wagon.add<eng::Rigidbody3D>(kinematicBody());
-  wagon.add<Collisioncheck>();
+  auto& carriage = wagon.add<eng::Rigidbody3D>(kinematicBody());
+  // The skid under the wagon is what meets the planks: two kinematic bodies never touch, so it is
+  // a body of its own, held to the wagon, and it is what drops each plank as it leaves it.
+  Object& skid = wagon.addChild("Skid");
+  skid.setLocalPosition({0, kSkidHeight / 2 - kSkidSink, 0});
+  skid.add<eng::Rigidbody3D>(eng::Rigidbody3D::Def{
+      .useGravity = false, .freeze = {.rx = true, .ry = true, .rz = true}, .interpolate = false});
+  box3D(skid, {kWagonLength - 0.2f, kSkidHeight, kDepth - 0.2f});
+  skid.get<eng::BoxCollider3D>()->friction = 0;
+  skid.add<eng::FixedJoint3D>().connectedBody = &carriage;
+  skid.add<Collisioncheck>();
   const std::vector<vec2> bed = {{-half, 0}, {half, 0}, {half - kWagonRamp, kWagonHeight},
                                  {-half + kWagonRamp, kWagonHeight}};
   Object& deckPart = wagon.addChild("Bed");
@@ -349,7 +360,7 @@ void composeTiltRow(Object& root, const PieceArgs& args, const WorldLook& look) 
 
 // The spring pad in its shaft, that rises once and lifts the bike to the ledge above.
 
-constexpr float kPadRiseTime = 1.2f;  // s of the rise, with the spring's overshoot
+constexpr float kPadRiseTime = 3;  // s of the rise, with the spring's overshoot; quicker throws the bike
 
 void composeSpringPad(Object& root, const PieceArgs& args, const WorldLook& look) {
   const Palette p = Palette::of(look);

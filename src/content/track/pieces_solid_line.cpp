@@ -50,7 +50,7 @@ constexpr int kGearSides = 24;     // of its solid's outline
 void composeGear(Object& root, const PieceArgs& args, const WorldLook& look) {
   const Palette p = Palette::of(look);
   const float r = args["radius"];
-  Object& gear = root.addChild("Gear");
+  Object& gear = root.addChild("Wheel");
   gear.setLocalPosition({r, -kGearSunk * r, 0});
   auto& spin = gear.add<gearrotate>();
   spin.dirZ = true;
@@ -173,12 +173,15 @@ void composeSparkRail(Object& root, const PieceArgs& args, const WorldLook& look
   sparks.effect = kSparkShower;
   sparks.Destroytime = 1;
   // The rail's children are the points the sparks fly from, and nothing else.
-  for (float x = kRailRamp; x <= length - kRailRamp + 1e-3f; x += kStudPitch)
-    rail.addChild("Spark point").setLocalPosition({x, kRailHeight, -0.3f});
+  const float flat = length - 2 * kRailRamp;
+  const int points = std::max(2, static_cast<int>(std::round(flat / kStudPitch)) + 1);
+  std::vector<float> at;
+  for (int i = 0; i < points; ++i) at.push_back(kRailRamp + flat * static_cast<float>(i) / static_cast<float>(points - 1));
+  for (float x : at) rail.addChild("Spark point").setLocalPosition({x, kRailHeight, -0.3f});
   drawn(root, "Rail", [&](MeshKit& kit) {
     drawPrism(kit, outline, -0.25f, 0.25f, p.metal);
     kit.box({length / 2, kRailHeight - 0.02f, -0.26f}, {length - 2 * kRailRamp, 0.04f, 0.02f}, p.deckEdge);
-    for (float x = kRailRamp; x <= length - kRailRamp + 1e-3f; x += kStudPitch)
+    for (float x : at)
       kit.box({x, kRailHeight / 2, -0.27f}, {0.12f, kRailHeight * 0.8f, 0.02f}, p.metalDark);
   });
   voiceOn(rail, "rail_grind", ContactCue::AnyTouch, 0, 0.7f);
@@ -192,7 +195,7 @@ constexpr float kCrusherMass = 20;    // kg
 void composeCrusher(Object& root, const PieceArgs& args, const WorldLook& look) {
   const Palette p = Palette::of(look);
   const float height = args["height"];
-  Object& block = root.addChild("Crusher");
+  Object& block = root.addChild("Block");
   block.setLocalPosition({kCrusherSize, height + kCrusherSize / 2, 0});
   block.add<eng::Rigidbody3D>(eng::Rigidbody3D::Def{
       .mass = kCrusherMass,
@@ -244,7 +247,7 @@ void composeJumpPad(Object& root, const PieceArgs&, const WorldLook& look) {
 
 constexpr float kStoneRadius = 0.75f;
 constexpr float kStoneMass = 30;       // kg
-constexpr float kStoneDrag = 0.35f;    // 1/s: each run starts no faster than the last
+constexpr float kStoneDrag = 0.1f;     // 1/s: it keeps its speed when put back, so this bounds it
 constexpr float kChuteLength = 6;      // units along the track
 constexpr float kChuteHeight = 3;
 
@@ -260,7 +263,7 @@ void composeMillstone(Object& root, const PieceArgs& args, const WorldLook& look
   ridden.material.friction = 1;
   drawn(ramp, "Chute", [&](MeshKit& kit) { drawPrism(kit, chute, -kDepth / 2, kDepth / 2, p.frame); });
 
-  Object& stone = root.addChild("Millstone");
+  Object& stone = root.addChild("Stone");
   stone.setLocalPosition({run + kChuteLength - kStoneRadius - 0.1f, kChuteHeight + kStoneRadius, 0});
   stone.add<eng::Rigidbody3D>(eng::Rigidbody3D::Def{
       .mass = kStoneMass,

@@ -494,7 +494,7 @@ void Physics2D::flush() const {
       rb->body_ = w.world.CreateBody(&def);
       rb->current_ = rb->previous_ = rb->object().world();
       w.bodies.emplace_back(rb);
-      rb->object().movedSinceSync = false;
+      rb->object().movedSinceSync2D = false;
       // Colliders below that were built on another body move to this one.
       std::vector<Collider2D*> below;
       std::function<void(Object&)> gather = [&](Object& o) {
@@ -535,23 +535,23 @@ void Physics2D::syncFromScene() {
   for (auto& ref : w.bodies) {
     Rigidbody2D& rb = *ref.get();
     Object& o = rb.object();
-    if (!rb.body_ || !o.movedSinceSync) continue;
+    if (!rb.body_ || !o.movedSinceSync2D) continue;
     const Planar target = planar(o.world());
-    if (rb.def_.type == BodyType::Dynamic || o.jumpedSinceSync) {
+    if (rb.def_.type == BodyType::Dynamic || o.jumpedSinceSync2D) {
       // A dynamic body keeps its velocity through a move; a kinematic one that jumps has none.
       jump(*rb.body_, target, rb.def_.type != BodyType::Dynamic);
       rb.current_ = rb.previous_ = o.world();
     } else {
       travel(*rb.body_, target);
     }
-    o.movedSinceSync = o.jumpedSinceSync = false;
+    o.movedSinceSync2D = o.jumpedSinceSync2D = false;
   }
   for (auto& ref : w.colliders) {
     Collider2D& c = *ref.get();
     Object& o = c.object();
-    if (!c.staticBody_ || !o.movedSinceSync) continue;
+    if (!c.staticBody_ || !o.movedSinceSync2D) continue;
     const Planar target = planar(o.world());
-    if (o.jumpedSinceSync) {
+    if (o.jumpedSinceSync2D) {
       jump(*c.staticBody_, target, true);
     } else {
       // A collider of its own that travels becomes kinematic, so that it carries what it meets.
@@ -559,7 +559,7 @@ void Physics2D::syncFromScene() {
       travel(*c.staticBody_, target);
       c.staticTravels_ = true;
     }
-    o.movedSinceSync = o.jumpedSinceSync = false;
+    o.movedSinceSync2D = o.jumpedSinceSync2D = false;
   }
 }
 
@@ -597,7 +597,7 @@ void Physics2D::step(float dt) {
     rb->current_ = o.world();
   }
   for (Rigidbody2D* rb : moving)
-    if (rb->def_.type == BodyType::Dynamic) rb->object().movedSinceSync = false;
+    if (rb->def_.type == BodyType::Dynamic) rb->object().movedSinceSync2D = false;
   for (auto& ref : w.colliders) {
     Collider2D& c = *ref.get();
     if (c.staticBody_ && c.staticTravels_) {
