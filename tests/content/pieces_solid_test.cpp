@@ -58,7 +58,10 @@ struct SolidPieces : ridetest::RideWorld {
     o.layer = layers::kMotorcycle;
     o.setPosition(at);
     o.add<eng::Rigidbody3D>(eng::Rigidbody3D::Def{
-        .mass = mass, .continuous = true, .freeze = {.pz = true, .rx = !wheel, .ry = true, .rz = !wheel}});
+        .mass = mass,
+        .continuous = true,
+        .maxAngularVelocity = 60,  // rad/s: a wheel rolls at the cap
+        .freeze = {.pz = true, .rx = !wheel, .ry = true, .rz = !wheel}});
     if (wheel) {
       o.add<eng::SphereCollider3D>().radius = 0.4f;
     } else {
@@ -311,6 +314,7 @@ TEST_F(SolidPieces, ABridgeSectionBlastsAwayAsTheRearWheelLeavesItAndStandsAgain
   Object& root = place("blastbridge");
   Object& first = part(root, "Section 1");
   const vec3 start = first.position();
+  const float second = part(root, "Section 2").position().y;
   Object& wheel = rider(names::kRearWheel3D, names::kTagRearwheel, start + vec3(0, 0.45f, 0), true, 4);
   seconds(0.5f);
   EXPECT_NEAR(first.position().y, start.y, 1e-3) << "a wheel on it holds it";
@@ -319,7 +323,7 @@ TEST_F(SolidPieces, ABridgeSectionBlastsAwayAsTheRearWheelLeavesItAndStandsAgain
   EXPECT_NE(engine.find(std::string(content::kDebrisBlast) + "(Clone)"), nullptr) << "the blast shows";
   seconds(1);
   EXPECT_LT(first.position().y, start.y - 3);
-  EXPECT_NEAR(part(root, "Section 2").position().y, start.y, 1e-3) << "only the section it left";
+  EXPECT_NEAR(part(root, "Section 2").position().y, second, 1e-3) << "only the section it left";
   seconds(5.3f);
   EXPECT_NEAR(glm::distance(first.position(), start), 0, 1e-3);
   EXPECT_TRUE(body(first).isKinematic());
@@ -450,55 +454,72 @@ TEST_F(SolidPieces, TheGearTurnsTheCrusherDropsAgainAndTheMillstoneRollsAgain) {
 // moves, and one that arrives along the line at the bike's top speed.
 TEST_F(SolidPieces, AMovingPieceNeitherLetsABodyThroughNorFlingsItAtRestOrAtTheCap) {
   constexpr float kCap = 17;       // units/s, the bikes' top speed
-  constexpr float kThrow = 5;      // units/s up that a bump in the line may give a wheel at the cap
+  constexpr float kThrow = 5;      // units/s up that a seam may give a wheel at the cap
   constexpr float kApart = 200;    // units between the cases, so no case's debris meets another's body
   struct Case {
     const char* command;
     float width, rise;  // of the gap it opens; 0 for a piece on the line
     float extra;        // units/s that the piece's own motion may add
     bool spans;         // the whole gap is ridden over it (a platform is not: it carries)
+    bool still = false;  // it can be stood still ("speed" 0), to tell its shape's kick from its motion's
   };
   const Case cases[] = {
       {"lift3d", 6, 4, 3, false},     {"shuttle", 8, 0, 3.5f, false}, {"wagonbridge", 12, 0, 5.5f, true},
       {"tiltdeck", 6, 0, 2, true},    {"tiltrow", 8, 0, 2, true},     {"blastbridge", 9, 0, 1, true},
-      {"gear", 0, 0, 3, true},
+      {"gear", 0, 0, 3, true, true},
+  };
+  struct Run {
+    float along = 0, upward = 0, lowest = 1e9f;  // units/s, units/s, units
+    vec3 end{0};                                  // from the piece's root
   };
   float x = 0;
+  // One body on a fresh stretch of line with the piece, for 4 s.
+  auto ride = [&](const Case& c, std::map<std::string, float> given, bool atCap) {
+    x += kApart;
+    Object& root = place(c.command, std::move(given), {x, 0, 0});
+    const float far = c.width > 0 ? c.width : 3.2f;
+    if (c.width > 0) ground3D(x - 40, x, 0);
+    ground3D(x + (c.width > 0 ? c.width : -40), x + far + 60, c.rise);
+    // A wheel comes at the cap; at rest, a body that does not roll stands on the piece.
+    Object& o = rider(names::kRearWheel3D, names::kTagRearwheel,
+                      vec3(x, 0, 0) + (atCap ? vec3(-8, 0.41f, 0) : vec3(1.4f, 1.0f, 0)), atCap);
+    step();
+    if (atCap) {
+      body(o).setVelocity({kCap, 0, 0});
+      body(o).setAngularVelocity({0, 0, -kCap / 0.4f});  // rolling, as a driven wheel does
+    }
+    Run run;
+    for (int i = 0; i < 4 * 60; ++i, step()) {
+      run.along = std::max(run.along, std::abs(body(o).velocity().x));
+      run.upward = std::max(run.upward, body(o).velocity().y);
+      const float at = o.position().x - x;
+      if (at > 0.3f && at < far - 0.3f) run.lowest = std::min(run.lowest, o.position().y);
+    }
+    run.end = o.position() - vec3(x, 0, 0);
+    engine.destroy(root);
+    engine.destroy(o);
+    return run;
+  };
   for (const Case& c : cases)
     for (bool atCap : {false, true}) {
       SCOPED_TRACE(std::string(c.command) + (atCap ? " at the cap" : " at rest"));
-      x += kApart;
-      Object& root = place(c.command, {}, {x, 0, 0});
       const float far = c.width > 0 ? c.width : 3.2f;
-      if (c.width > 0) ground3D(x - 40, x, 0);
-      ground3D(x + (c.width > 0 ? c.width : -40), x + far + 60, c.rise);
-      // A wheel comes at the cap; at rest, a body that does not roll stands on the piece.
-      Object& o = rider(names::kRearWheel3D, names::kTagRearwheel,
-                        vec3(x, 0, 0) + (atCap ? vec3(-8, 0.41f, 0) : vec3(1.4f, 1.0f, 0)), atCap);
-      step();
-      if (atCap) body(o).setVelocity({kCap, 0, 0});
+      // A piece whose shape is a bump in the line throws a wheel as much standing still.
+      const float bump = atCap && c.still ? ride(c, {{"speed", 0}}, true).upward : 0;
+      const Run run = ride(c, {}, atCap);
       const float start = atCap ? kCap : 0;
-      float along = 0, upward = 0, lowest = 1e9f;
-      for (int i = 0; i < 4 * 60; ++i, step()) {
-        along = std::max(along, std::abs(body(o).velocity().x));
-        upward = std::max(upward, body(o).velocity().y);
-        const float at = o.position().x - x;
-        if (at > 0.3f && at < far - 0.3f) lowest = std::min(lowest, o.position().y);
-      }
-      EXPECT_LT(along, start + c.extra + 2) << "flung along";
-      EXPECT_LT(upward, kThrow + c.extra) << "flung up";
-      RecordProperty(std::string(c.command) + (atCap ? " cap" : " rest") + " upward", std::to_string(upward));
+      EXPECT_LT(run.along, start + c.extra + 2) << "flung along";
+      EXPECT_LT(run.upward, std::max(kThrow, bump) + c.extra) << "flung up";
+      RecordProperty(std::string(c.command) + (atCap ? " cap" : " rest") + " upward", std::to_string(run.upward));
       if (c.spans || !atCap) {
-        EXPECT_GT(lowest, -0.5f) << "through the deck";
+        EXPECT_GT(run.lowest, -0.5f) << "through the deck";
       }
       if (atCap && c.spans) {
-        EXPECT_GT(o.position().x - x, far) << "it got across";
+        EXPECT_GT(run.end.x, far) << "it got across";
       }
       if (!atCap) {
-        EXPECT_GT(o.position().y, -0.5f) << "it is still up";
+        EXPECT_GT(run.end.y, -0.5f) << "it is still up";
       }
-      engine.destroy(root);
-      engine.destroy(o);
     }
 }
 

@@ -102,6 +102,10 @@ void composeSlabs(Object& root, const PieceArgs& args, const WorldLook& look) {
 // The bridge that blasts away under the rear wheel.
 
 constexpr float kBridgeSection = 3;  // units along the track of each section, about
+// Each section stands a little lower than the one before, so a wheel drops onto it rather than
+// striking its edge: the hop off an edge would end the rear wheel's contact, and blast the section
+// it is still on.
+constexpr float kBridgeStep = 0.01f;
 
 void composeBlastBridge(Object& root, const PieceArgs& args, const WorldLook& look) {
   const Palette p = Palette::of(look);
@@ -112,7 +116,7 @@ void composeBlastBridge(Object& root, const PieceArgs& args, const WorldLook& lo
   for (int i = 0; i < count; ++i) {
     const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
     Object& section = root.addChild("Section " + std::to_string(i + 1));
-    section.setLocalPosition({width * t, rise * t, 0});
+    section.setLocalPosition({width * t, rise * t - kBridgeStep * static_cast<float>(i + 1), 0});
     section.setLocalRotation(eng::euler(0, 0, slope * kRadToDeg));
     section.add<eng::Rigidbody3D>(kinematicBody());
     box3D(section, {length - kSeam, kDeckThick, kDepth}, {0, -kDeckThick / 2, 0});
@@ -136,8 +140,8 @@ void composeBlastBridge(Object& root, const PieceArgs& args, const WorldLook& lo
 
 constexpr float kPlank = 1;           // units along the track of each plank, about
 constexpr float kWagonLength = 3.2f;  // units of the wagon's bed
-constexpr float kWagonHeight = 0.55f; // units of its bed above the planks
-constexpr float kWagonRamp = 0.7f;    // units of the ramp at each end of the bed
+constexpr float kWagonHeight = 0.45f; // units of its bed above the planks
+constexpr float kWagonRamp = 1.1f;    // units of the ramp at each end of the bed: a wheel rolls on
 constexpr float kSkidHeight = 0.1f;
 constexpr float kSkidSink = 0.01f;    // units the skid presses into the planks, so that it touches
 
@@ -519,7 +523,7 @@ void addSolidPieces(std::vector<PieceSpec>& out) {
                  "after it leaves",
       .fit = PieceSpec::AcrossGap,
       .options = {widthOption(6, 3, 10), riseOption(0, -1, 1),
-                  {"angle", -5, -10, 10, "degrees it tips (negative: the far end goes down)"},
+                  {"angle", -5, -10, 10, "degrees it tips to (negative: the far end goes down)"},
                   {"time", 0.6f, 0.2f, 2, "s the tip takes"}},
       .compose = composeTiltDeck,
   });
@@ -530,7 +534,8 @@ void addSolidPieces(std::vector<PieceSpec>& out) {
                  "touches one, and level 10 s after",
       .fit = PieceSpec::AcrossGap,
       .options = {widthOption(8, 4, 14), riseOption(0, -1, 1),
-                  {"angle", -4, -8, 8, "degrees each deck tips (negative: its far end goes down)"},
+                  {"angle", 3, -8, 8, "degrees each deck tips to (positive: its far end rises, so a wheel "
+                                      "drops from deck to deck)"},
                   {"time", 0.5f, 0.2f, 2, "s the tip takes"}},
       .compose = composeTiltRow,
   });

@@ -44,7 +44,7 @@ Object& plate(Object& root, std::string name, float x, float length, const Palet
 // The gear.
 
 constexpr int kGearTeeth = 12;
-constexpr float kGearSunk = 0.7f;  // of its radius below the line: only a hump shows
+constexpr float kGearSunk = 0.8f;  // of its radius below the line: only a low hump shows
 constexpr int kGearSides = 24;     // of its solid's outline
 
 void composeGear(Object& root, const PieceArgs& args, const WorldLook& look) {
@@ -248,6 +248,7 @@ void composeJumpPad(Object& root, const PieceArgs&, const WorldLook& look) {
 constexpr float kStoneRadius = 0.75f;
 constexpr float kStoneMass = 30;       // kg
 constexpr float kStoneDrag = 0.1f;     // 1/s: it keeps its speed when put back, so this bounds it
+constexpr float kStoneSpin = 30;       // rad/s it may turn: rolling, not sliding, at 20 units/s
 constexpr float kChuteLength = 6;      // units along the track
 constexpr float kChuteHeight = 3;
 
@@ -269,6 +270,7 @@ void composeMillstone(Object& root, const PieceArgs& args, const WorldLook& look
       .mass = kStoneMass,
       .linearDrag = kStoneDrag,
       .continuous = true,
+      .maxAngularVelocity = kStoneSpin,
       .freeze = {.pz = true, .rx = true, .ry = true},
   });
   auto& ball = stone.add<eng::SphereCollider3D>();
@@ -307,7 +309,7 @@ void addSolidLinePieces(std::vector<PieceSpec>& out) {
       .summary = "3D bike: a toothed wheel turning in a slot in the line; its hump carries a wheel on, "
                  "or back",
       .fit = PieceSpec::OnLine,
-      .options = {aheadOption(), {"radius", 1.6f, 1, 3, "units of the wheel's radius (a third of it shows)"},
+      .options = {aheadOption(), {"radius", 1.6f, 1, 3, "units of the wheel's radius (a fifth of it shows above the line)"},
                   {"speed", -1.5f, -4, 4, "degrees it turns a frame (negative: its top runs forward)"}},
       .compose = composeGear,
   });
