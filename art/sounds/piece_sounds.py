@@ -134,6 +134,11 @@ def gear_clank(rng):
     return kit.normalise(kit.fade_out(out, 0.1), -4.0)
 
 
+def thump(n, high, low, decay):
+    """A heavy knock: a tone that falls in pitch as it dies away."""
+    return kit.sine(kit.glide(high, low, n, 0.05), n) * kit.strike(n, 0.002, decay)
+
+
 def rock_fall(rng):
     """Blocks tipped off a shelf: a scrape, then a heavy tumble of stone."""
     n = kit.samples(1.2)
@@ -141,7 +146,7 @@ def rock_fall(rng):
     out = 0.5 * scrape + rumble(n, rng, 40, 400, 0.3, 0.35)
     for i in range(3):
         at = kit.samples(0.45 + 0.15 * i)
-        kit.place(out, 0.8 * kit.sine(kit.glide(90, 45, n - at, 0.05), n - at) * kit.strike(n - at, 0.002, 0.1), at)
+        kit.place(out, 0.8 * thump(n - at, 90, 45, 0.1), at)
     return kit.normalise(kit.fade_out(out, 0.2), -4.0)
 
 

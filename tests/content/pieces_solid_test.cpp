@@ -57,11 +57,11 @@ struct SolidPieces : ridetest::RideWorld {
     o.tag = std::string(tag);
     o.layer = layers::kMotorcycle;
     o.setPosition(at);
-    o.add<eng::Rigidbody3D>(eng::Rigidbody3D::Def{
-        .mass = mass,
-        .continuous = true,
-        .maxAngularVelocity = 60,  // rad/s: a wheel rolls at the cap
-        .freeze = {.pz = true, .rx = !wheel, .ry = true, .rz = !wheel}});
+    o.add<eng::Rigidbody3D>(
+        eng::Rigidbody3D::Def{.mass = mass,
+                              .continuous = true,
+                              .maxAngularVelocity = 60,  // rad/s: a wheel rolls at the cap
+                              .freeze = {.pz = true, .rx = !wheel, .ry = true, .rz = !wheel}});
     if (wheel) {
       o.add<eng::SphereCollider3D>().radius = 0.4f;
     } else {
@@ -145,7 +145,8 @@ TEST_F(SolidPieces, EveryTemplateIsWiredToWhatItsBehaviourNeedsAndSpeaks) {
          EXPECT_EQ(fill->objectToMove.get(), &part(root, "Filler"));
          EXPECT_EQ(fill->refObject.get(), &part(root, "Fill place"));
          EXPECT_EQ(fill->axisToMove, "y");
-         EXPECT_NEAR(part(root, "Plate").position().x, -24 + 1, 1e-4) << "the plate lies its lead before the gap";
+         EXPECT_NEAR(part(root, "Plate").position().x, -24 + 1, 1e-4)
+             << "the plate lies its lead before the gap";
        }},
       {"tiltdeck",
        [&](Object& root) {
@@ -192,7 +193,8 @@ TEST_F(SolidPieces, EveryTemplateIsWiredToWhatItsBehaviourNeedsAndSpeaks) {
          EXPECT_TRUE(part(root, "Fuse").get<eng::BoxCollider3D>()->isTrigger);
          EXPECT_TRUE(engine.hasTemplate(blast->blasteffect));
          ASSERT_EQ(blast->blastobj.get(), &part(root, "Wall"));
-         for (const auto& block : blast->blastobj->children()) EXPECT_NE(block->get<eng::Collider3D>(), nullptr);
+         for (const auto& block : blast->blastobj->children())
+           EXPECT_NE(block->get<eng::Collider3D>(), nullptr);
        }},
       {"sparkrail",
        [&](Object& root) {
@@ -215,7 +217,8 @@ TEST_F(SolidPieces, EveryTemplateIsWiredToWhatItsBehaviourNeedsAndSpeaks) {
          EXPECT_NE(part(root, "Stone").get<Resetpos>(), nullptr);
          EXPECT_TRUE(part(root, names::kResetVolume).get<eng::BoxCollider3D>()->isTrigger);
        }},
-      {"pendulumplate", [&](Object& root) { EXPECT_NE(part(root, "Plate").get<pendulumTrigger>(), nullptr); }},
+      {"pendulumplate",
+       [&](Object& root) { EXPECT_NE(part(root, "Plate").get<pendulumTrigger>(), nullptr); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
@@ -279,7 +282,8 @@ TEST_F(Slabs, ABikeAtTheCapCrossesAndTheSlabsFallBehindIt) {
   EXPECT_GT(lowest, -0.2f) << "it never sank with a slab";
   EXPECT_EQ(b.holded, RBike::Riding);
   seconds(1);
-  for (int i = 1; i <= 5; ++i) EXPECT_LT(y("Slab" + std::to_string(i)), -2) << "slab " << i << " fell behind it";
+  for (int i = 1; i <= 5; ++i)
+    EXPECT_LT(y("Slab" + std::to_string(i)), -2) << "slab " << i << " fell behind it";
 }
 
 // The 3D pieces with plain bodies.
@@ -411,7 +415,8 @@ TEST_F(SolidPieces, TheDecksTipUnderTheRearWheelAndLevelTenSecondsAfterItLeaves)
     // Of a row, the last section, whose start the whole row goes back to.
     Object& deck = row ? *part(root, "Row").children().back() : part(root, "Deck");
     const float angle = content::defaultArgs(*content::findPiece(command))["angle"];
-    Object& wheel = rider(names::kRearWheel3D, names::kTagRearwheel, deck.position() + vec3(0, 0.45f, 0), true, 4);
+    Object& wheel =
+        rider(names::kRearWheel3D, names::kTagRearwheel, deck.position() + vec3(0, 0.45f, 0), true, 4);
     auto tilt = [](const Object& o) { return glm::degrees(glm::roll(o.rotation())); };
     seconds(1);
     EXPECT_NEAR(tilt(deck), angle, 0.2f);
@@ -453,24 +458,24 @@ TEST_F(SolidPieces, TheGearTurnsTheCrusherDropsAgainAndTheMillstoneRollsAgain) {
 // Moving pieces never let a body through and never fling it: one at rest on the piece as it
 // moves, and one that arrives along the line at the bike's top speed.
 TEST_F(SolidPieces, AMovingPieceNeitherLetsABodyThroughNorFlingsItAtRestOrAtTheCap) {
-  constexpr float kCap = 17;       // units/s, the bikes' top speed
-  constexpr float kThrow = 5;      // units/s up that a seam may give a wheel at the cap
-  constexpr float kApart = 200;    // units between the cases, so no case's debris meets another's body
+  constexpr float kCap = 17;     // units/s, the bikes' top speed
+  constexpr float kThrow = 5;    // units/s up that a seam may give a wheel at the cap
+  constexpr float kApart = 200;  // units between the cases, so no case's debris meets another's body
   struct Case {
     const char* command;
-    float width, rise;  // of the gap it opens; 0 for a piece on the line
-    float extra;        // units/s that the piece's own motion may add
-    bool spans;         // the whole gap is ridden over it (a platform is not: it carries)
+    float width, rise;   // of the gap it opens; 0 for a piece on the line
+    float extra;         // units/s that the piece's own motion may add
+    bool spans;          // the whole gap is ridden over it (a platform is not: it carries)
     bool still = false;  // it can be stood still ("speed" 0), to tell its shape's kick from its motion's
   };
   const Case cases[] = {
-      {"lift3d", 6, 4, 3, false},     {"shuttle", 8, 0, 3.5f, false}, {"wagonbridge", 12, 0, 5.5f, true},
-      {"tiltdeck", 6, 0, 2, true},    {"tiltrow", 8, 0, 2, true},     {"blastbridge", 9, 0, 1, true},
+      {"lift3d", 6, 4, 3, false},    {"shuttle", 8, 0, 3.5f, false}, {"wagonbridge", 12, 0, 5.5f, true},
+      {"tiltdeck", 6, 0, 2, true},   {"tiltrow", 8, 0, 2, true},     {"blastbridge", 9, 0, 1, true},
       {"gear", 0, 0, 3, true, true},
   };
   struct Run {
     float along = 0, upward = 0, lowest = 1e9f;  // units/s, units/s, units
-    vec3 end{0};                                  // from the piece's root
+    vec3 end{0};                                 // from the piece's root
   };
   float x = 0;
   // One body on a fresh stretch of line with the piece, for 4 s.
@@ -510,7 +515,8 @@ TEST_F(SolidPieces, AMovingPieceNeitherLetsABodyThroughNorFlingsItAtRestOrAtTheC
       const float start = atCap ? kCap : 0;
       EXPECT_LT(run.along, start + c.extra + 2) << "flung along";
       EXPECT_LT(run.upward, std::max(kThrow, bump) + c.extra) << "flung up";
-      RecordProperty(std::string(c.command) + (atCap ? " cap" : " rest") + " upward", std::to_string(run.upward));
+      RecordProperty(std::string(c.command) + (atCap ? " cap" : " rest") + " upward",
+                     std::to_string(run.upward));
       if (c.spans || !atCap) {
         EXPECT_GT(run.lowest, -0.5f) << "through the deck";
       }

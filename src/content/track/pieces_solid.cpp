@@ -21,10 +21,10 @@
 namespace content::pieces {
 namespace {
 
-constexpr float kDepth = 2.4f;       // units across the track of a deck
-constexpr float kDeckThick = 0.3f;   // units of a deck below its top
-constexpr float kSeam = 0.04f;       // units between neighbouring sections
-constexpr float kChamfer = 0.06f;    // units off a section's top corners, so a wheel rolls over a seam
+constexpr float kDepth = 2.4f;      // units across the track of a deck
+constexpr float kDeckThick = 0.3f;  // units of a deck below its top
+constexpr float kSeam = 0.04f;      // units between neighbouring sections
+constexpr float kChamfer = 0.06f;   // units off a section's top corners, so a wheel rolls over a seam
 constexpr float kRadToDeg = 57.2957795f;
 
 using eng::Object;
@@ -70,19 +70,23 @@ void composeSlabs(Object& root, const PieceArgs& args, const WorldLook& look) {
     fall.forceVals = {i % 2 ? -kSlabShoveX : kSlabShoveX, 0, kSlabShoveZ};
 
     const float h = (length - kSeam) / 2;
-    drawn(slab, "Stone", [&](MeshKit& kit) {
-      const vec4 stone = look.face.empty() ? p.frame : look.face.front();
-      kit.box({0, -kSlabThick / 2 - 0.03f, 0}, {length - kSeam, kSlabThick - 0.06f, kDepth}, stone);
-      kit.box({0, -0.03f, 0}, {length - kSeam - 2 * kChamfer, 0.06f, kDepth}, look.top);
-      kit.box({0, -0.03f, -kDepth / 2 - 0.01f}, {length - kSeam - 2 * kChamfer, 0.06f, 0.04f}, p.deckEdge);
-      // Cracks in the accent: this stone will move. Chevrons below point where it goes.
-      const float z = -kDepth / 2 - 0.012f;
-      kit.quad({-h * 0.5f, -0.08f, z}, {-h * 0.3f, -0.08f, z}, {h * 0.1f, -kSlabThick, z},
-               {-h * 0.08f, -kSlabThick, z}, p.moving, {0, 0, -1});
-      kit.quad({h * 0.45f, -0.08f, z}, {h * 0.6f, -0.08f, z}, {h * 0.35f, -kSlabThick, z},
-               {h * 0.2f, -kSlabThick, z}, p.moving, {0, 0, -1});
-      chevrons(kit, {0, -kSlabThick - 0.35f, z}, {0, -kSlabThick - 1.3f, z}, 0.35f, p.moving, 2);
-    }, 11 + static_cast<std::uint32_t>(i));
+    drawn(
+        slab, "Stone",
+        [&](MeshKit& kit) {
+          const vec4 stone = look.face.empty() ? p.frame : look.face.front();
+          kit.box({0, -kSlabThick / 2 - 0.03f, 0}, {length - kSeam, kSlabThick - 0.06f, kDepth}, stone);
+          kit.box({0, -0.03f, 0}, {length - kSeam - 2 * kChamfer, 0.06f, kDepth}, look.top);
+          kit.box({0, -0.03f, -kDepth / 2 - 0.01f}, {length - kSeam - 2 * kChamfer, 0.06f, 0.04f},
+                  p.deckEdge);
+          // Cracks in the accent: this stone will move. Chevrons below point where it goes.
+          const float z = -kDepth / 2 - 0.012f;
+          kit.quad({-h * 0.5f, -0.08f, z}, {-h * 0.3f, -0.08f, z}, {h * 0.1f, -kSlabThick, z},
+                   {-h * 0.08f, -kSlabThick, z}, p.moving, {0, 0, -1});
+          kit.quad({h * 0.45f, -0.08f, z}, {h * 0.6f, -0.08f, z}, {h * 0.35f, -kSlabThick, z},
+                   {h * 0.2f, -kSlabThick, z}, p.moving, {0, 0, -1});
+          chevrons(kit, {0, -kSlabThick - 0.35f, z}, {0, -kSlabThick - 1.3f, z}, 0.35f, p.moving, 2);
+        },
+        11 + static_cast<std::uint32_t>(i));
 
     // A wheel that touches a slab sets it cracking: dust at once, the crack as it drops.
     Object& sense = slab.addChild("Crack");
@@ -126,24 +130,27 @@ void composeBlastBridge(Object& root, const PieceArgs& args, const WorldLook& lo
     auto& bridge = section.add<Bridge>();
     bridge.effect = &mark;
     bridge.Blast = kDebrisBlast;
-    drawn(section, "Deck", [&](MeshKit& kit) {
-      deck(kit, {0, -kDeckThick / 2, 0}, {length - kSeam, kDeckThick, kDepth}, p);
-      // The girder under it in the accent, and the charge strapped to it: this will go.
-      kit.box({0, -kDeckThick - 0.12f, 0}, {length - 0.3f, 0.24f, kDepth * 0.8f}, p.moving);
-      stripedBox(kit, {0, -kDeckThick - 0.5f, -0.6f}, {0.9f, 0.5f, 0.6f}, p.danger, p.dangerDark, 0.18f);
-    }, 21 + static_cast<std::uint32_t>(i));
+    drawn(
+        section, "Deck",
+        [&](MeshKit& kit) {
+          deck(kit, {0, -kDeckThick / 2, 0}, {length - kSeam, kDeckThick, kDepth}, p);
+          // The girder under it in the accent, and the charge strapped to it: this will go.
+          kit.box({0, -kDeckThick - 0.12f, 0}, {length - 0.3f, 0.24f, kDepth * 0.8f}, p.moving);
+          stripedBox(kit, {0, -kDeckThick - 0.5f, -0.6f}, {0.9f, 0.5f, 0.6f}, p.danger, p.dangerDark, 0.18f);
+        },
+        21 + static_cast<std::uint32_t>(i));
     voiceOn(section, "bridge_blast", ContactCue::RearWheelLeaves, Bridge::kFallAfter);
   }
 }
 
 // The plank bridge that crumbles behind a wagon.
 
-constexpr float kPlank = 1;           // units along the track of each plank, about
-constexpr float kWagonLength = 3.2f;  // units of the wagon's bed
-constexpr float kWagonHeight = 0.45f; // units of its bed above the planks
-constexpr float kWagonRamp = 1.1f;    // units of the ramp at each end of the bed: a wheel rolls on
+constexpr float kPlank = 1;            // units along the track of each plank, about
+constexpr float kWagonLength = 3.2f;   // units of the wagon's bed
+constexpr float kWagonHeight = 0.45f;  // units of its bed above the planks
+constexpr float kWagonRamp = 1.1f;     // units of the ramp at each end of the bed: a wheel rolls on
 constexpr float kSkidHeight = 0.1f;
-constexpr float kSkidSink = 0.01f;    // units the skid presses into the planks, so that it touches
+constexpr float kSkidSink = 0.01f;  // units the skid presses into the planks, so that it touches
 
 void composeWagonBridge(Object& root, const PieceArgs& args, const WorldLook& look) {
   const Palette p = Palette::of(look);
@@ -157,9 +164,12 @@ void composeWagonBridge(Object& root, const PieceArgs& args, const WorldLook& lo
     box3D(plank, {length - kSeam, kDeckThick, kDepth}, {0, -kDeckThick / 2, 0});
     ridden2D(plank, length - kSeam, kDeckThick);
     plank.tag = std::string(names::kTagBridge);
-    drawn(plank, "Plank", [&](MeshKit& kit) {
-      deck(kit, {0, -kDeckThick / 2, 0}, {length - kSeam, kDeckThick, kDepth}, p);
-    }, 31 + static_cast<std::uint32_t>(i));
+    drawn(
+        plank, "Plank",
+        [&](MeshKit& kit) {
+          deck(kit, {0, -kDeckThick / 2, 0}, {length - kSeam, kDeckThick, kDepth}, p);
+        },
+        31 + static_cast<std::uint32_t>(i));
   }
 
   // The wagon on the first planks, which it leaves to fall as it rolls across.
@@ -177,8 +187,8 @@ void composeWagonBridge(Object& root, const PieceArgs& args, const WorldLook& lo
   skid.get<eng::BoxCollider3D>()->friction = 0;
   skid.add<eng::FixedJoint3D>().connectedBody = &carriage;
   skid.add<Collisioncheck>();
-  const std::vector<vec2> bed = {{-half, 0}, {half, 0}, {half - kWagonRamp, kWagonHeight},
-                                 {-half + kWagonRamp, kWagonHeight}};
+  const std::vector<vec2> bed = {
+      {-half, 0}, {half, 0}, {half - kWagonRamp, kWagonHeight}, {-half + kWagonRamp, kWagonHeight}};
   Object& deckPart = wagon.addChild("Bed");
   prism3D(deckPart, bed, kDepth);
   auto& outline = deckPart.add<eng::PolygonCollider2D>();
@@ -197,10 +207,10 @@ void composeWagonBridge(Object& root, const PieceArgs& args, const WorldLook& lo
     drawPrism(kit, bed, -kDepth / 2, kDepth / 2, p.moving);
     kit.box({0, kWagonHeight - 0.03f, -kDepth / 2 - 0.01f}, {kWagonLength - 2 * kWagonRamp, 0.06f, 0.04f},
             p.deckEdge);
-    for (float x : {-half + 0.6f, half - 0.6f}) drum(kit, {x, 0.28f, 0}, 0.26f, -kDepth / 2 - 0.08f, -kDepth / 2 + 0.1f,
-                                                     p.metalDark, p.metal, 10);
-    chevrons(kit, {-0.5f, kWagonHeight * 0.45f, -kDepth / 2 - 0.02f}, {0.5f, kWagonHeight * 0.45f, -kDepth / 2},
-             0.3f, p.movingDark, 3);
+    for (float x : {-half + 0.6f, half - 0.6f})
+      drum(kit, {x, 0.28f, 0}, 0.26f, -kDepth / 2 - 0.08f, -kDepth / 2 + 0.1f, p.metalDark, p.metal, 10);
+    chevrons(kit, {-0.5f, kWagonHeight * 0.45f, -kDepth / 2 - 0.02f},
+             {0.5f, kWagonHeight * 0.45f, -kDepth / 2}, 0.3f, p.movingDark, 3);
   });
   voiceOn(deckPart, "wagon_roll", ContactCue::BikeTouches).once = true;
 }
@@ -240,7 +250,8 @@ void composeCarrier(Object& root, const PieceArgs& args, const WorldLook& look, 
   drawn(lift, "Platform", [&](MeshKit& kit) {
     kit.box({0, -kDeckThick / 2, 0}, {kLiftDeck, kDeckThick, kDepth}, p.moving);
     kit.box({0, -0.035f, -kDepth / 2 - 0.01f}, {kLiftDeck, 0.07f, 0.06f}, p.deckEdge);
-    for (float x : {-half + 0.2f, half - 0.2f}) kit.box({x, -kDeckThick - 0.25f, 0}, {0.2f, 0.5f, kDepth * 0.9f}, p.metalDark);
+    for (float x : {-half + 0.2f, half - 0.2f})
+      kit.box({x, -kDeckThick - 0.25f, 0}, {0.2f, 0.5f, kDepth * 0.9f}, p.metalDark);
     kit.box({0, -kDeckThick - 0.45f, 0}, {kLiftDeck - 0.2f, 0.12f, kDepth * 0.9f}, p.metalDark);
     // Chevrons on the platform's face point the way it will travel.
     const vec3 a{-0.6f, -kDeckThick / 2, -kDepth / 2 - 0.02f};
@@ -256,14 +267,18 @@ void composeCarrier(Object& root, const PieceArgs& args, const WorldLook& look, 
   voice.once = true;
 }
 
-void composeLift(Object& root, const PieceArgs& args, const WorldLook& look) { composeCarrier(root, args, look, false); }
-void composeShuttle(Object& root, const PieceArgs& args, const WorldLook& look) { composeCarrier(root, args, look, true); }
+void composeLift(Object& root, const PieceArgs& args, const WorldLook& look) {
+  composeCarrier(root, args, look, false);
+}
+void composeShuttle(Object& root, const PieceArgs& args, const WorldLook& look) {
+  composeCarrier(root, args, look, true);
+}
 
 // The deck that slides up into the gap when the bike rolls over a plate before it.
 
-constexpr float kPlateLength = 2;     // units of the plate on the ground
-constexpr float kPlateHeight = 0.05f; // units it stands above the ground
-constexpr float kFillerParked = 4.5f; // units below its place that the filler waits
+constexpr float kPlateLength = 2;      // units of the plate on the ground
+constexpr float kPlateHeight = 0.05f;  // units it stands above the ground
+constexpr float kFillerParked = 4.5f;  // units below its place that the filler waits
 
 void composeFillGap(Object& root, const PieceArgs& args, const WorldLook& look) {
   const Palette p = Palette::of(look);
@@ -281,8 +296,8 @@ void composeFillGap(Object& root, const PieceArgs& args, const WorldLook& look) 
   drawn(filler, "Deck", [&](MeshKit& kit) {
     kit.box({0, -kDeckThick * 0.75f, 0}, {length, kDeckThick * 0.5f, kDepth}, p.moving);
     deck(kit, {0, -kDeckThick * 0.25f, 0}, {length - 0.1f, kDeckThick * 0.5f, kDepth}, p);
-    chevrons(kit, {0, -kDeckThick - 0.5f, -kDepth / 2 - 0.02f}, {0, -kDeckThick - 2.2f, -kDepth / 2}, 0.45f, p.moving,
-             3);
+    chevrons(kit, {0, -kDeckThick - 0.5f, -kDepth / 2 - 0.02f}, {0, -kDeckThick - 2.2f, -kDepth / 2}, 0.45f,
+             p.moving, 3);
   });
 
   Object& plate = root.addChild("Plate");
@@ -295,8 +310,8 @@ void composeFillGap(Object& root, const PieceArgs& args, const WorldLook& look) 
   fill.timeTravel = args["time"];
   drawn(plate, "Plate", [&](MeshKit& kit) {
     kit.box({0, kPlateHeight / 2, 0}, {kPlateLength, kPlateHeight, kDepth}, p.metal);
-    chevrons(kit, {-0.5f, kPlateHeight + 0.001f, -kDepth / 2 + 0.01f}, {0.5f, kPlateHeight + 0.001f, -kDepth / 2 + 0.01f},
-             0.3f, p.moving, 3);
+    chevrons(kit, {-0.5f, kPlateHeight + 0.001f, -kDepth / 2 + 0.01f},
+             {0.5f, kPlateHeight + 0.001f, -kDepth / 2 + 0.01f}, 0.3f, p.moving, 3);
     kit.box({0, kPlateHeight, -kDepth / 2 + 0.05f}, {kPlateLength, 0.02f, 0.1f}, p.moving);
   });
   voiceOn(plate, "deck_slide", ContactCue::WheelTouches).once = true;
@@ -307,11 +322,15 @@ void composeFillGap(Object& root, const PieceArgs& args, const WorldLook& look) 
 void tiltDeck(Object& section, float length, const Palette& p, std::uint32_t seed) {
   box3D(section, {length, kDeckThick, kDepth}, {0, -kDeckThick / 2, 0});
   ridden2D(section, length, kDeckThick);
-  drawn(section, "Deck", [&](MeshKit& kit) {
-    deck(kit, {0, -kDeckThick / 2, 0}, {length, kDeckThick, kDepth}, p);
-    kit.box({0, -kDeckThick - 0.08f, 0}, {length * 0.8f, 0.16f, kDepth * 0.8f}, p.moving);
-    drum(kit, {0, -kDeckThick - 0.25f, 0}, 0.18f, -kDepth / 2 - 0.1f, kDepth / 2 + 0.1f, p.metal, p.metalDark, 10);
-  }, seed);
+  drawn(
+      section, "Deck",
+      [&](MeshKit& kit) {
+        deck(kit, {0, -kDeckThick / 2, 0}, {length, kDeckThick, kDepth}, p);
+        kit.box({0, -kDeckThick - 0.08f, 0}, {length * 0.8f, 0.16f, kDepth * 0.8f}, p.moving);
+        drum(kit, {0, -kDeckThick - 0.25f, 0}, 0.18f, -kDepth / 2 - 0.1f, kDepth / 2 + 0.1f, p.metal,
+             p.metalDark, 10);
+      },
+      seed);
 }
 
 /// The pier under a pivot, from the river up.
@@ -385,8 +404,10 @@ void composeSpringPad(Object& root, const PieceArgs& args, const WorldLook& look
   });
   // The shaft's walls, and up the far one chevrons to the ledge.
   drawn(root, "Shaft", [&](MeshKit& kit) {
-    for (float x : {-0.15f, width + 0.15f}) kit.box({x, rise / 2 - 2, kDepth / 2 + 0.2f}, {0.3f, rise + 4, 0.4f}, p.frame);
-    chevrons(kit, {width / 2, 1.5f, kDepth / 2 - 0.05f}, {width / 2, rise - 1, kDepth / 2 - 0.05f}, 0.8f, p.moving, 4);
+    for (float x : {-0.15f, width + 0.15f})
+      kit.box({x, rise / 2 - 2, kDepth / 2 + 0.2f}, {0.3f, rise + 4, 0.4f}, p.frame);
+    chevrons(kit, {width / 2, 1.5f, kDepth / 2 - 0.05f}, {width / 2, rise - 1, kDepth / 2 - 0.05f}, 0.8f,
+             p.moving, 4);
   });
   voiceOn(pad, "spring", ContactCue::AnyTouch, spring.Delay).once = true;
 }
@@ -397,7 +418,8 @@ void ContactCue::onContactEnter3D(const eng::Contact3D& contact) {
   if (!voice || !contact.other) return;
   const Object& other = *contact.other;
   const bool wheel = other.name() == names::kFrontWheel3D || other.name() == names::kRearWheel3D;
-  if (when == AnyTouch || (when == WheelTouches && wheel) || (when == BikeTouches && other.layer == layers::kMotorcycle))
+  if (when == AnyTouch || (when == WheelTouches && wheel) ||
+      (when == BikeTouches && other.layer == layers::kMotorcycle))
     voice->Startnow();
 }
 
@@ -435,7 +457,8 @@ void prism3D(Object& o, const std::vector<vec2>& points, float depth) {
   for (float z : {-depth / 2, depth / 2})
     for (vec2 q : points) mesh.vertices.push_back({q.x, q.y, z});
   const auto n = static_cast<std::uint32_t>(points.size());
-  for (std::uint32_t i = 1; i + 1 < n; ++i) mesh.indices.insert(mesh.indices.end(), {0, i + 1, i, n, n + i, n + i + 1});
+  for (std::uint32_t i = 1; i + 1 < n; ++i)
+    mesh.indices.insert(mesh.indices.end(), {0, i + 1, i, n, n + i, n + i + 1});
   for (std::uint32_t i = 0; i < n; ++i) {
     const std::uint32_t j = (i + 1) % n;
     mesh.indices.insert(mesh.indices.end(), {i, j, n + j, i, n + j, n + i});
@@ -445,13 +468,14 @@ void prism3D(Object& o, const std::vector<vec2>& points, float depth) {
 
 void drawPrism(MeshKit& kit, const std::vector<vec2>& points, float z0, float z1, vec4 colour) {
   for (size_t i = 1; i + 1 < points.size(); ++i)
-    kit.triangle({points[0].x, points[0].y, z0}, {points[i].x, points[i].y, z0}, {points[i + 1].x, points[i + 1].y, z0},
-                 colour, {0, 0, -1});
+    kit.triangle({points[0].x, points[0].y, z0}, {points[i].x, points[i].y, z0},
+                 {points[i + 1].x, points[i + 1].y, z0}, colour, {0, 0, -1});
   for (size_t i = 0; i < points.size(); ++i) {
     const vec2 a = points[i], b = points[(i + 1) % points.size()];
     const vec2 out = vec2(b.y - a.y, a.x - b.x);  // outward for an anticlockwise outline
     if (out.y <= 0) continue;                     // only the faces toward the sky show
-    kit.quad({a.x, a.y, z0}, {b.x, b.y, z0}, {b.x, b.y, z1}, {a.x, a.y, z1}, shade(colour, 1.1f), {out.x, out.y, 0});
+    kit.quad({a.x, a.y, z0}, {b.x, b.y, z0}, {b.x, b.y, z1}, {a.x, a.y, z1}, shade(colour, 1.1f),
+             {out.x, out.y, 0});
   }
 }
 
@@ -462,7 +486,8 @@ void addSolidPieces(std::vector<PieceSpec>& out) {
       .summary = "a row of stone slabs across a gap; each drops a moment after a wheel touches it, so "
                  "the bike must ride over without stopping",
       .fit = PieceSpec::AcrossGap,
-      .options = {widthOption(10, 4, 16), riseOption(0, -1, 1),
+      .options = {widthOption(10, 4, 16),
+                  riseOption(0, -1, 1),
                   {"delay", 0.4f, 0.2f, 1, "s between a wheel's touch and its slab's fall"}},
       .compose = composeSlabs,
   });
@@ -481,7 +506,8 @@ void addSolidPieces(std::vector<PieceSpec>& out) {
       .summary = "3D bike: a wagon on a plank bridge; it rolls across once the bike touches it, and each "
                  "plank it leaves falls",
       .fit = PieceSpec::AcrossGap,
-      .options = {widthOption(12, 6, 20), riseOption(0, 0, 0),
+      .options = {widthOption(12, 6, 20),
+                  riseOption(0, 0, 0),
                   {"speed", 5, 2, 10, "units a second the wagon rolls"}},
       .compose = composeWagonBridge,
   });
@@ -491,7 +517,8 @@ void addSolidPieces(std::vector<PieceSpec>& out) {
       .summary = "3D bike: a platform that carries the bike across and up once it touches it, and goes "
                  "back 10 s after the bike leaves",
       .fit = PieceSpec::AcrossGap,
-      .options = {widthOption(6, 3, 14), riseOption(4, 0, 12),
+      .options = {widthOption(6, 3, 14),
+                  riseOption(4, 0, 12),
                   {"speed", 2.5f, 1, 6, "units a second the platform travels"}},
       .compose = composeLift,
   });
@@ -501,7 +528,8 @@ void addSolidPieces(std::vector<PieceSpec>& out) {
       .summary = "3D bike: a platform that starts when the bike touches it and then shuttles across the "
                  "gap and back without end",
       .fit = PieceSpec::AcrossGap,
-      .options = {widthOption(8, 4, 16), riseOption(0, -4, 4),
+      .options = {widthOption(8, 4, 16),
+                  riseOption(0, -4, 4),
                   {"speed", 3, 1, 6, "units a second the platform travels"}},
       .compose = composeShuttle,
   });
@@ -511,7 +539,8 @@ void addSolidPieces(std::vector<PieceSpec>& out) {
       .summary = "3D bike: a deck waiting low in the gap rises to fill it when anything rolls over the "
                  "plate on the ground before it",
       .fit = PieceSpec::AcrossGap,
-      .options = {widthOption(6, 3, 10), riseOption(0, -1, 1),
+      .options = {widthOption(6, 3, 10),
+                  riseOption(0, -1, 1),
                   {"lead", 24, 12, 40, "units before the gap that the plate lies (on flat ground)"},
                   {"time", 1, 0.4f, 2, "s the deck takes to rise"}},
       .compose = composeFillGap,
@@ -522,7 +551,8 @@ void addSolidPieces(std::vector<PieceSpec>& out) {
       .summary = "3D bike: a deck on a pier that tips when the rear wheel lands on it and levels 10 s "
                  "after it leaves",
       .fit = PieceSpec::AcrossGap,
-      .options = {widthOption(6, 3, 10), riseOption(0, -1, 1),
+      .options = {widthOption(6, 3, 10),
+                  riseOption(0, -1, 1),
                   {"angle", -5, -10, 10, "degrees it tips to (negative: the far end goes down)"},
                   {"time", 0.6f, 0.2f, 2, "s the tip takes"}},
       .compose = composeTiltDeck,
@@ -533,9 +563,11 @@ void addSolidPieces(std::vector<PieceSpec>& out) {
       .summary = "3D bike: a row of short decks on piers that all tip together when the rear wheel "
                  "touches one, and level 10 s after",
       .fit = PieceSpec::AcrossGap,
-      .options = {widthOption(8, 4, 14), riseOption(0, -1, 1),
-                  {"angle", 3, -8, 8, "degrees each deck tips to (positive: its far end rises, so a wheel "
-                                      "drops from deck to deck)"},
+      .options = {widthOption(8, 4, 14),
+                  riseOption(0, -1, 1),
+                  {"angle", 3, -8, 8,
+                   "degrees each deck tips to (positive: its far end rises, so a wheel "
+                   "drops from deck to deck)"},
                   {"time", 0.5f, 0.2f, 2, "s the tip takes"}},
       .compose = composeTiltRow,
   });
@@ -545,7 +577,8 @@ void addSolidPieces(std::vector<PieceSpec>& out) {
       .summary = "3D bike: a sprung pad in a shaft; the first touch sends it 10 units up with the bike, "
                  "to the ledge at the far side",
       .fit = PieceSpec::AcrossGap,
-      .options = {widthOption(3, 2, 4), riseOption(9.5f, 6, 10),
+      .options = {widthOption(3, 2, 4),
+                  riseOption(9.5f, 6, 10),
                   {"delay", 0.3f, 0, 2, "s between the touch and the rise"}},
       .compose = composeSpringPad,
   });

@@ -20,8 +20,8 @@ namespace content::pieces {
 namespace {
 
 constexpr float kPi = 3.14159265f;
-constexpr float kDepth = 2.4f;        // units across the track of a piece
-constexpr float kPlateHeight = 0.05f; // units a plate stands above the line
+constexpr float kDepth = 2.4f;         // units across the track of a piece
+constexpr float kPlateHeight = 0.05f;  // units a plate stands above the line
 constexpr float kPlateLength = 1.6f;
 
 using eng::Object;
@@ -70,25 +70,28 @@ void composeGear(Object& root, const PieceArgs& args, const WorldLook& look) {
     for (int i = 0; i < kGearTeeth; ++i) {
       const float a = 2 * kPi * static_cast<float>(i) / kGearTeeth;
       const vec3 dir(std::cos(a), std::sin(a), 0);
-      kit.beam(dir * (r - 0.14f) + vec3(0, 0, -kDepth * 0.4f - 0.01f), dir * (r + 0.02f) + vec3(0, 0, -kDepth * 0.4f - 0.01f),
-               0.22f, 0.05f, p.metal);
+      kit.beam(dir * (r - 0.14f) + vec3(0, 0, -kDepth * 0.4f - 0.01f),
+               dir * (r + 0.02f) + vec3(0, 0, -kDepth * 0.4f - 0.01f), 0.22f, 0.05f, p.metal);
     }
     // A spoke in the dark shade, so the turn reads even when only the top shows.
-    kit.beam({-r * 0.8f, 0, -kDepth * 0.4f - 0.02f}, {r * 0.8f, 0, -kDepth * 0.4f - 0.02f}, 0.25f, 0.04f, p.movingDark);
-    kit.beam({0, -r * 0.8f, -kDepth * 0.4f - 0.02f}, {0, r * 0.8f, -kDepth * 0.4f - 0.02f}, 0.25f, 0.04f, p.movingDark);
+    kit.beam({-r * 0.8f, 0, -kDepth * 0.4f - 0.02f}, {r * 0.8f, 0, -kDepth * 0.4f - 0.02f}, 0.25f, 0.04f,
+             p.movingDark);
+    kit.beam({0, -r * 0.8f, -kDepth * 0.4f - 0.02f}, {0, r * 0.8f, -kDepth * 0.4f - 0.02f}, 0.25f, 0.04f,
+             p.movingDark);
   });
   drawn(root, "Slot", [&](MeshKit& kit) {
     kit.box({r, 0.04f, kDepth * 0.45f}, {2 * r + 0.4f, 0.08f, 0.1f}, p.frameDark);
-    drum(kit, {r, -kGearSunk * r, 0}, 0.2f, -kDepth * 0.4f - 0.1f, kDepth * 0.4f + 0.05f, p.metal, p.metalDark, 10);
+    drum(kit, {r, -kGearSunk * r, 0}, 0.2f, -kDepth * 0.4f - 0.1f, kDepth * 0.4f + 0.05f, p.metal,
+         p.metalDark, 10);
   });
   voiceOn(gear, "gear_clank", ContactCue::WheelTouches, 0, 0.8f);
 }
 
 // The rocks that fall from a gantry.
 
-constexpr float kRockSize = 0.9f;     // units of each block
-constexpr float kGantryHeight = 6.5f; // units of the rocks' shelf above the line
-constexpr float kRockLead = 6;        // units from the plate to the first rock
+constexpr float kRockSize = 0.9f;      // units of each block
+constexpr float kGantryHeight = 6.5f;  // units of the rocks' shelf above the line
+constexpr float kRockLead = 6;         // units from the plate to the first rock
 
 void composeRockfall(Object& root, const PieceArgs& args, const WorldLook& look) {
   const Palette p = Palette::of(look);
@@ -97,20 +100,23 @@ void composeRockfall(Object& root, const PieceArgs& args, const WorldLook& look)
   rocks.setLocalPosition({kRockLead, kGantryHeight, 0});
   for (int i = 0; i < count; ++i) {
     Object& rock = rocks.addChild("Rock " + std::to_string(i + 1));
-    rock.setLocalPosition({static_cast<float>(i) * (kRockSize + 0.2f), kRockSize / 2, (i % 2 ? 0.3f : -0.3f)});
+    rock.setLocalPosition(
+        {static_cast<float>(i) * (kRockSize + 0.2f), kRockSize / 2, (i % 2 ? 0.3f : -0.3f)});
     box3D(rock, vec3(kRockSize));
-    drawn(rock, "Rock", [&](MeshKit& kit) { stripedBox(kit, vec3(0), vec3(kRockSize), p.danger, p.dangerDark, 0.2f); });
+    drawn(rock, "Rock",
+          [&](MeshKit& kit) { stripedBox(kit, vec3(0), vec3(kRockSize), p.danger, p.dangerDark, 0.2f); });
   }
   const float span = static_cast<float>(count) * (kRockSize + 0.2f);
   drawn(root, "Gantry", [&](MeshKit& kit) {
     for (float x : {kRockLead - 0.8f, kRockLead + span + 0.2f})
       kit.box({x, kGantryHeight / 2, kDepth / 2 + 0.3f}, {0.25f, kGantryHeight + 0.4f, 0.25f}, p.frame);
-    kit.box({kRockLead + span / 2 - 0.3f, kGantryHeight + 0.2f, kDepth / 2 + 0.3f}, {span + 1.4f, 0.25f, 0.3f},
-            p.frameDark);
+    kit.box({kRockLead + span / 2 - 0.3f, kGantryHeight + 0.2f, kDepth / 2 + 0.3f},
+            {span + 1.4f, 0.25f, 0.3f}, p.frameDark);
     // The shelf under the rocks, in the accent: it tips them.
-    kit.box({kRockLead + span / 2 - 0.3f, kGantryHeight - 0.05f, 0}, {span + 0.6f, 0.1f, kDepth * 0.7f}, p.moving);
-    chevrons(kit, {kRockLead + span / 2 - 0.3f, kGantryHeight - 0.6f, -kDepth / 2}, {kRockLead + span / 2 - 0.3f, 1, -kDepth / 2},
-             0.6f, p.moving, 3);
+    kit.box({kRockLead + span / 2 - 0.3f, kGantryHeight - 0.05f, 0}, {span + 0.6f, 0.1f, kDepth * 0.7f},
+            p.moving);
+    chevrons(kit, {kRockLead + span / 2 - 0.3f, kGantryHeight - 0.6f, -kDepth / 2},
+             {kRockLead + span / 2 - 0.3f, 1, -kDepth / 2}, 0.6f, p.moving, 3);
   });
   Object& trigger = plate(root, "Plate", kPlateLength / 2, kPlateLength, p, p.danger);
   trigger.add<fallingObjectTrigger>().objtoFall = &rocks;
@@ -130,17 +136,23 @@ void composeBlastWall(Object& root, const PieceArgs& args, const WorldLook& look
   for (int row = 0; row < kWallRows; ++row)
     for (int column = 0; column < kWallColumns; ++column) {
       Object& brick = wall.addChild("Block " + std::to_string(row * kWallColumns + column + 1));
-      brick.setLocalPosition({(static_cast<float>(column) + 0.5f) * kBrick, (static_cast<float>(row) + 0.5f) * kBrick, 0});
+      brick.setLocalPosition(
+          {(static_cast<float>(column) + 0.5f) * kBrick, (static_cast<float>(row) + 0.5f) * kBrick, 0});
       box3D(brick, {kBrick - 0.02f, kBrick - 0.02f, kDepth});
-      drawn(brick, "Block", [&](MeshKit& kit) {
-        const bool odd = (row + column) % 2 != 0;
-        kit.box(vec3(0), {kBrick - 0.03f, kBrick - 0.03f, kDepth}, odd ? p.frame : p.frameDark);
-      }, 61 + static_cast<std::uint32_t>(row * kWallColumns + column));
+      drawn(
+          brick, "Block",
+          [&](MeshKit& kit) {
+            const bool odd = (row + column) % 2 != 0;
+            kit.box(vec3(0), {kBrick - 0.03f, kBrick - 0.03f, kDepth}, odd ? p.frame : p.frameDark);
+          },
+          61 + static_cast<std::uint32_t>(row * kWallColumns + column));
     }
   drawn(root, "Charges", [&](MeshKit& kit) {
-    stripedBox(kit, {lead + kBrick, 0.3f, -kDepth / 2 - 0.15f}, {kBrick * 2, 0.4f, 0.25f}, p.danger, p.dangerDark, 0.15f);
+    stripedBox(kit, {lead + kBrick, 0.3f, -kDepth / 2 - 0.15f}, {kBrick * 2, 0.4f, 0.25f}, p.danger,
+               p.dangerDark, 0.15f);
     // A fuse from the trigger to the charges, in the danger colour: what is coming is plain.
-    kit.beam({0, 0.03f, -kDepth / 2 - 0.05f}, {lead + 0.2f, 0.03f, -kDepth / 2 - 0.05f}, 0.05f, 0.05f, p.danger);
+    kit.beam({0, 0.03f, -kDepth / 2 - 0.05f}, {lead + 0.2f, 0.03f, -kDepth / 2 - 0.05f}, 0.05f, 0.05f,
+             p.danger);
   });
   Object& sense = root.addChild("Fuse");
   sense.setLocalPosition({0, 3, 0});
@@ -162,7 +174,8 @@ constexpr float kStudPitch = 1.5f;   // units between the points where sparks fl
 void composeSparkRail(Object& root, const PieceArgs& args, const WorldLook& look) {
   const Palette p = Palette::of(look);
   const float length = args["length"];
-  const std::vector<vec2> outline = {{0, 0}, {length, 0}, {length - kRailRamp, kRailHeight}, {kRailRamp, kRailHeight}};
+  const std::vector<vec2> outline = {
+      {0, 0}, {length, 0}, {length - kRailRamp, kRailHeight}, {kRailRamp, kRailHeight}};
   Object& rail = root.addChild("Rail");
   prism3D(rail, outline, 0.5f);
   auto& ridden = rail.add<eng::PolygonCollider2D>();
@@ -176,13 +189,13 @@ void composeSparkRail(Object& root, const PieceArgs& args, const WorldLook& look
   const float flat = length - 2 * kRailRamp;
   const int points = std::max(2, static_cast<int>(std::round(flat / kStudPitch)) + 1);
   std::vector<float> at;
-  for (int i = 0; i < points; ++i) at.push_back(kRailRamp + flat * static_cast<float>(i) / static_cast<float>(points - 1));
+  for (int i = 0; i < points; ++i)
+    at.push_back(kRailRamp + flat * static_cast<float>(i) / static_cast<float>(points - 1));
   for (float x : at) rail.addChild("Spark point").setLocalPosition({x, kRailHeight, -0.3f});
   drawn(root, "Rail", [&](MeshKit& kit) {
     drawPrism(kit, outline, -0.25f, 0.25f, p.metal);
     kit.box({length / 2, kRailHeight - 0.02f, -0.26f}, {length - 2 * kRailRamp, 0.04f, 0.02f}, p.deckEdge);
-    for (float x : at)
-      kit.box({x, kRailHeight / 2, -0.27f}, {0.12f, kRailHeight * 0.8f, 0.02f}, p.metalDark);
+    for (float x : at) kit.box({x, kRailHeight / 2, -0.27f}, {0.12f, kRailHeight * 0.8f, 0.02f}, p.metalDark);
   });
   voiceOn(rail, "rail_grind", ContactCue::AnyTouch, 0, 0.7f);
 }
@@ -210,10 +223,12 @@ void composeCrusher(Object& root, const PieceArgs& args, const WorldLook& look) 
   });
   drawn(root, "Frame", [&](MeshKit& kit) {
     for (float x : {-0.15f, 2 * kCrusherSize + 0.15f})
-      kit.box({x, (height + kCrusherSize + 0.5f) / 2, kDepth / 2 + 0.2f}, {0.22f, height + kCrusherSize + 0.5f, 0.22f}, p.frame);
-    kit.box({kCrusherSize, height + kCrusherSize + 0.4f, kDepth / 2 + 0.2f}, {2 * kCrusherSize + 0.6f, 0.25f, 0.25f},
-            p.frameDark);
-    chevrons(kit, {kCrusherSize, height - 0.6f, kDepth / 2}, {kCrusherSize, 1.2f, kDepth / 2}, 0.5f, p.danger, 3);
+      kit.box({x, (height + kCrusherSize + 0.5f) / 2, kDepth / 2 + 0.2f},
+              {0.22f, height + kCrusherSize + 0.5f, 0.22f}, p.frame);
+    kit.box({kCrusherSize, height + kCrusherSize + 0.4f, kDepth / 2 + 0.2f},
+            {2 * kCrusherSize + 0.6f, 0.25f, 0.25f}, p.frameDark);
+    chevrons(kit, {kCrusherSize, height - 0.6f, kDepth / 2}, {kCrusherSize, 1.2f, kDepth / 2}, 0.5f, p.danger,
+             3);
   });
   voiceOn(block, "crusher_thud", ContactCue::AnyTouch, 0, 0.9f);
 }
@@ -226,7 +241,9 @@ constexpr float kJumpPadRamp = 0.5f;
 
 void composeJumpPad(Object& root, const PieceArgs&, const WorldLook& look) {
   const Palette p = Palette::of(look);
-  const std::vector<vec2> outline = {{0, 0}, {kJumpPadLength, 0}, {kJumpPadLength - kJumpPadRamp, kJumpPadHeight},
+  const std::vector<vec2> outline = {{0, 0},
+                                     {kJumpPadLength, 0},
+                                     {kJumpPadLength - kJumpPadRamp, kJumpPadHeight},
                                      {kJumpPadRamp, kJumpPadHeight}};
   Object& pad = root.addChild("Pad");
   prism3D(pad, outline, kDepth);
@@ -237,8 +254,8 @@ void composeJumpPad(Object& root, const PieceArgs&, const WorldLook& look) {
   pad.add<Bikejump>();
   drawn(pad, "Pad", [&](MeshKit& kit) {
     drawPrism(kit, outline, -kDepth / 2, kDepth / 2, p.moving);
-    chevrons(kit, {kJumpPadLength / 2, kJumpPadHeight + 0.5f, -kDepth / 2}, {kJumpPadLength / 2, kJumpPadHeight + 2, -kDepth / 2},
-             0.55f, p.moving, 3);
+    chevrons(kit, {kJumpPadLength / 2, kJumpPadHeight + 0.5f, -kDepth / 2},
+             {kJumpPadLength / 2, kJumpPadHeight + 2, -kDepth / 2}, 0.55f, p.moving, 3);
   });
   voiceOn(pad, "jump_pad", ContactCue::WheelTouches, 0, 0.9f);
 }
@@ -246,10 +263,10 @@ void composeJumpPad(Object& root, const PieceArgs&, const WorldLook& look) {
 // The millstone that rolls down its chute toward the bike and, at the "Reset" volume, starts again.
 
 constexpr float kStoneRadius = 0.75f;
-constexpr float kStoneMass = 30;       // kg
-constexpr float kStoneDrag = 0.1f;     // 1/s: it keeps its speed when put back, so this bounds it
-constexpr float kStoneSpin = 30;       // rad/s it may turn: rolling, not sliding, at 20 units/s
-constexpr float kChuteLength = 6;      // units along the track
+constexpr float kStoneMass = 30;    // kg
+constexpr float kStoneDrag = 0.1f;  // 1/s: it keeps its speed when put back, so this bounds it
+constexpr float kStoneSpin = 30;    // rad/s it may turn: rolling, not sliding, at 20 units/s
+constexpr float kChuteLength = 6;   // units along the track
 constexpr float kChuteHeight = 3;
 
 void composeMillstone(Object& root, const PieceArgs& args, const WorldLook& look) {
@@ -278,7 +295,8 @@ void composeMillstone(Object& root, const PieceArgs& args, const WorldLook& look
   ball.friction = 1;
   stone.add<Resetpos>();
   drawn(stone, "Stone", [&](MeshKit& kit) {
-    drum(kit, vec3(0), kStoneRadius, -0.5f, 0.5f, p.dangerDark, look.face.empty() ? p.frame : look.face.front(), 14);
+    drum(kit, vec3(0), kStoneRadius, -0.5f, 0.5f, p.dangerDark,
+         look.face.empty() ? p.frame : look.face.front(), 14);
     drum(kit, vec3(0), kStoneRadius + 0.02f, -0.52f, -0.36f, p.danger, p.danger, 14);
     kit.box({0, 0, -0.53f}, {kStoneRadius * 1.6f, 0.14f, 0.02f}, p.danger);
   });
@@ -309,7 +327,8 @@ void addSolidLinePieces(std::vector<PieceSpec>& out) {
       .summary = "3D bike: a toothed wheel turning in a slot in the line; its hump carries a wheel on, "
                  "or back",
       .fit = PieceSpec::OnLine,
-      .options = {aheadOption(), {"radius", 1.6f, 1, 3, "units of the wheel's radius (a fifth of it shows above the line)"},
+      .options = {aheadOption(),
+                  {"radius", 1.6f, 1, 3, "units of the wheel's radius (a fifth of it shows above the line)"},
                   {"speed", -1.5f, -4, 4, "degrees it turns a frame (negative: its top runs forward)"}},
       .compose = composeGear,
   });
@@ -363,7 +382,8 @@ void addSolidLinePieces(std::vector<PieceSpec>& out) {
       .summary = "3D bike: a millstone that rolls down its chute toward the bike, and starts again from "
                  "the chute when it reaches the piece's start",
       .fit = PieceSpec::OnLine,
-      .options = {aheadOption(), {"run", 24, 12, 40, "units of flat line it rolls along before it starts again"}},
+      .options = {aheadOption(),
+                  {"run", 24, 12, 40, "units of flat line it rolls along before it starts again"}},
       .compose = composeMillstone,
   });
   out.push_back({
