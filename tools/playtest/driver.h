@@ -36,6 +36,8 @@ class Driver {
   eng::vec2 target(const std::string& name);
   /// Rides to the finish, or with `toCrash` to a crash and the fail that follows it.
   void ride(std::optional<float> limit, bool toCrash);
+  /// Prints the set pieces: each command with its narrowest gap, or the table of docs/tracks.md.
+  void pieces(bool table);
   void where(const std::string& name);
   void tree();
   void stats();
