@@ -25,8 +25,21 @@ def spring(rng):
     return kit.normalise(kit.fade_out(out, 0.1), -4.0)
 
 
+def booster(rng):
+    """A pad letting go: a rising rush of air over a climbing hum, with a thump as it catches."""
+    n = kit.samples(0.9)
+    t = kit.times(n)
+    rush = kit.band_noise(n, 700, 5200, rng) * kit.hold(n, 0.12, 0.35, 0.18)
+    hum_pitch = 110 + 260 * np.clip(t / 0.6, 0, 1) ** 1.5
+    hum = kit.sine(hum_pitch, n) + 0.4 * kit.sine(2 * hum_pitch, n)
+    thump = kit.sine(kit.glide(120, 50, n, 0.05), n) * kit.strike(n, 0.002, 0.07)
+    out = 0.6 * rush + 0.45 * hum * kit.hold(n, 0.05, 0.45, 0.15) + 0.9 * thump
+    return kit.normalise(kit.fade_out(out, 0.15), -4.0)
+
+
 SOUNDS = {
     "spring": (spring, 31),
+    "booster": (booster, 47),
 }
 
 

@@ -158,9 +158,9 @@ void buildTrack(eng::Object& parent, const TrackLayout& layout, const WorldLook&
         break;
       }
       case TrackPiece::Booster: {
-        eng::Object& v = volume(parent, "Booster", m.at, {3, 2.5f});
-        v.tag = std::string(names::kTagBooster);
-        v.add<Checkcamtrigger>();
+        // The pad carries its own volume; a track file's "booster" line names the same piece.
+        const PieceSpec& pad = *findPiece("booster");
+        placePiece(parent, pad, defaultArgs(pad), look).setLocalPosition({m.at.x, m.at.y, 0}, eng::Move::Jump);
         break;
       }
       case TrackPiece::Finish: {
