@@ -14,6 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "game/ride/camera_volume.h"
+#include "game/ride/ragdoll_rider.h"
 #include "game/track/contact_names.h"
 #include "game/track/material_movers.h"
 #include "game/track/rider_contacts.h"
@@ -92,7 +93,9 @@ TEST_F(HazardRide, ABarrierAtRiderHeightKnocksTheRiderOffAndFailsTheLevelOnce) {
   seconds(4);
   EXPECT_TRUE(Menu_Tarnwick::goingtoFail);
   EXPECT_TRUE(RBike::obj->body->isKinematic());
-  EXPECT_NEAR(RBike::obj->object().position().x, kPieceX, 1.5f) << "stopped at the barrier";
+  EXPECT_EQ(RBike::obj->holded, RBike::Crashed);
+  EXPECT_FALSE(RBike::obj->PhChar->get<RagdollRider>()->held()) << "knocked off, not left seated";
+  EXPECT_NEAR(RBike::obj->Hipp->position().x, kPieceX, 2) << "stopped by the barrier, not through it";
   EXPECT_EQ(count->fails, 1);
 }
 

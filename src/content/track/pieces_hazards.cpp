@@ -88,9 +88,14 @@ void composeWipeout(eng::Object& root, const PieceArgs& args, const WorldLook& l
   bar.setLocalPosition({0, low, 0});
   bar.tag = std::string(names::kTagWipeout);
   riderVolume(bar, {kBarrierLength, kBarrierDepth, kTrackDepth}, {0, kBarrierDepth / 2, 0});
+  // The board itself, solid for the rider it knocks off.
+  auto& board = bar.add<eng::BoxCollider3D>();
+  board.size = {kBarrierLength, kBarrierDepth, kTrackDepth};
+  board.centre = {0, kBarrierDepth / 2, 0};
   drawn(bar, "Board", [&](MeshKit& kit) {
-    stripedBox(kit, {0, kBarrierDepth / 2, 0}, {kBarrierLength, kBarrierDepth, kTrackDepth}, p.danger,
-               p.dangerDark, 0.3f);
+    // Red underneath the dark stripes, so that its long sides, seen askew, read as danger too.
+    stripedBox(kit, {0, kBarrierDepth / 2, 0}, {kBarrierLength, kBarrierDepth, kTrackDepth}, p.dangerDark,
+               p.danger, 0.3f);
     kit.box({0, kBarrierDepth + 0.05f, 0}, {0.2f, 0.1f, kTrackDepth + 0.2f}, p.metal);
     kit.box({0, kBarrierDepth / 2, kBackPostZ}, {kPostWidth + 0.16f, kBarrierDepth + 0.2f, kPostWidth + 0.16f},
             period > 0 ? p.moving : p.metalDark);
@@ -153,27 +158,28 @@ void composeLadder(eng::Object& root, const PieceArgs& args, const WorldLook& lo
 constexpr float kJetSpacing = 3.2f;  // units along the line between jets
 constexpr float kNozzleZ = 1.1f;     // units behind the line: the flame rises beside the rider
 constexpr float kFireLead = 0.8f;    // units before a nozzle where its volume starts it
+constexpr float kNozzleHeight = 0.6f;
 // Each fire volume has its flame beside it named after it, so every jet needs a name of its own.
 int nextJet = 0;
 
 eng::ParticleSystem::Settings flame() {
   eng::ParticleSystem::Settings f;
-  f.rate = 0;
-  f.bursts = {{.time = 0, .count = 46}};
-  f.duration = 0.5f;
+  // A roar of a little over half a second: a burst to light it, then a steady jet.
+  f.rate = 110;
+  f.bursts = {{.time = 0, .count = 24}};
+  f.duration = 0.6f;
   f.looping = false;
   f.playOnStart = false;
-  f.lifetime = {0.35f, 0.75f};
-  f.speed = {5, 9};
-  f.coneAngle = 9;
+  f.lifetime = {0.3f, 0.6f};
+  f.speed = {6, 10};
+  f.coneAngle = 7;
   f.emitRadius = 0.12f;
-  f.size = {0.55f, 1.3f};
-  f.startColour = {1.0f, 0.86f, 0.35f, 1.0f};
-  f.endColour = {0.95f, 0.22f, 0.05f, 0};
+  f.size = {0.7f, 1.5f};
+  f.startColour = {1.0f, 0.78f, 0.22f, 1.0f};
+  f.endColour = {0.85f, 0.12f, 0.04f, 0};
   f.gravity = {0, 2, 0};
   f.drag = 1.5f;
-  f.maxParticles = 46;
-  f.blend = eng::Blend::Additive;
+  f.maxParticles = 120;
   return f;
 }
 
@@ -183,19 +189,20 @@ void composeFire(eng::Object& root, const PieceArgs& args, const WorldLook& look
   for (int i = 0; i < count; ++i) {
     const float x = kFireLead + kJetSpacing * static_cast<float>(i);
     drawn(root, "Burner", [&](MeshKit& kit) {
-      // A scorched grate across the track, flush with the ground, and the nozzle at its back.
-      kit.box({x, 0.01f, 0}, {1.2f, 0.02f, kTrackDepth}, shade(look.top, 0.35f));
-      for (float z = -1.3f; z < 1.4f; z += 0.4f) kit.box({x, 0.025f, z}, {1.0f, 0.01f, 0.08f}, p.metalDark);
-      kit.box({x, 0.2f, kNozzleZ}, {0.34f, 0.4f, 0.34f}, p.metalDark);
-      stripedBox(kit, {x, 0.22f, kNozzleZ - 0.01f}, {0.4f, 0.2f, 0.38f}, p.danger, p.dangerDark, 0.1f);
-      kit.box({x, 0.42f, kNozzleZ}, {0.22f, 0.06f, 0.22f}, shade(p.dangerDark, 0.5f));
+      // A scorched grate across the track, flush with the ground, and the striped nozzle behind
+      // the line with its pilot light.
+      kit.box({x, 0.01f, 0}, {1.4f, 0.02f, kTrackDepth}, shade(look.top, 0.35f));
+      for (float z = -1.3f; z < 1.4f; z += 0.4f) kit.box({x, 0.025f, z}, {1.2f, 0.01f, 0.08f}, p.metalDark);
+      stripedBox(kit, {x, kNozzleHeight / 2, kNozzleZ}, {0.6f, kNozzleHeight, 0.5f}, p.dangerDark, p.danger, 0.14f);
+      kit.box({x, kNozzleHeight + 0.06f, kNozzleZ}, {0.36f, 0.12f, 0.36f}, p.metalDark);
     }, static_cast<std::uint32_t>(7 + i));
+    glow(root, {x, kNozzleHeight + 0.2f, kNozzleZ - 0.3f}, {1.0f, 0.55f, 0.15f, 1}, 0.7f);
     const std::string name = std::string(names::kFireTriggerPrefix) + " " + std::to_string(++nextJet);
     eng::Object& volume = root.addChild(name);
     lineVolume(volume, {0.8f, 4}, x - kFireLead, 1);
     volume.add<Checkcamtrigger>();
     eng::Object& jet = root.addChild(name + "a");
-    jet.setLocalPosition({x, 0.45f, kNozzleZ});
+    jet.setLocalPosition({x, kNozzleHeight + 0.1f, kNozzleZ});
     jet.add<eng::ParticleSystem>(flame());
   }
 }
