@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "content/track/piece_voice.h"
 #include "content/track/pieces.h"
 #include "content/track/track_builder.h"
 #include "content/track/track_file.h"
 #include "content/track/track_layout.h"
-#include "content/track/piece_voice.h"
 #include "content/worlds/world_kit.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
@@ -212,6 +212,22 @@ INSTANTIATE_TEST_SUITE_P(AtRestAndAtTheCap, MovingPieces,
                                            MovingCase{"wipeout period 3", kPieceX, true},
                                            MovingCase{"ladder period 3", kPieceX + 4, false},
                                            MovingCase{"ladder period 3", kPieceX + 4, true}));
+
+TEST_F(HazardRide, MovingPiecesStandStillWhileTheGameClockIsStopped) {
+  ride("wipeout period 3\nground 10\nladder period 3");
+  eng::Object& bar = piece("Wipeout/Barrier");
+  eng::Object& ladder = piece("Ladder/Ladder");
+  seconds(0.5f);
+  engine.time().setTimeScale(0);
+  const eng::vec3 barAt = bar.position(), ladderAt = ladder.position();
+  seconds(2);
+  EXPECT_EQ(bar.position(), barAt);
+  EXPECT_EQ(ladder.position(), ladderAt);
+  engine.time().setTimeScale(1);
+  seconds(1.5f);  // past the barrier's rest at its lowest
+  EXPECT_NE(bar.position(), barAt) << "and go on once it runs again";
+  EXPECT_NE(ladder.position(), ladderAt);
+}
 
 TEST_F(HazardRide, EachTemplateCarriesWhatItsBehaviourNeeds) {
   content::registerPieces(engine);

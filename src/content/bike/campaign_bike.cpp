@@ -35,8 +35,8 @@ constexpr float kCoinReach = 1.1f;  // units from the middle of bike and rider
 constexpr const char* kBikeModel = "models/bike_01.glb";
 constexpr const char* kRiderModel = "models/rider.glb";
 // The rider's 3D trigger: a capsule round his seat, back and head, as he sits on the bike.
-constexpr float kRiderTriggerRadius = 0.3f;  // units
-constexpr float kRiderTriggerHeight = 1.3f;  // units, end to end
+constexpr float kRiderTriggerRadius = 0.3f;           // units
+constexpr float kRiderTriggerHeight = 1.3f;           // units, end to end
 constexpr vec3 kRiderTriggerCentre{-0.1f, 1.15f, 0};  // units from the axles' middle
 
 struct Bodies {

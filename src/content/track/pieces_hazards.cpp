@@ -22,7 +22,7 @@ namespace content::pieces {
 namespace {
 
 constexpr float kTwoPi = 6.2831853f;
-constexpr float kTrackDepth = 3;   // units across the track that a volume or a sheet of water spans
+constexpr float kTrackDepth = 3;    // units across the track that a volume or a sheet of water spans
 constexpr float kBackPostZ = 1.8f;  // units: posts stand just behind the track, out of the line
 // The sine of a moving piece runs past its ends by this factor, so that it rests at each end for
 // a while and the rider can time his pass.
@@ -97,7 +97,8 @@ void composeWipeout(eng::Object& root, const PieceArgs& args, const WorldLook& l
     stripedBox(kit, {0, kBarrierDepth / 2, 0}, {kBarrierLength, kBarrierDepth, kTrackDepth}, p.dangerDark,
                p.danger, 0.3f);
     kit.box({0, kBarrierDepth + 0.05f, 0}, {0.2f, 0.1f, kTrackDepth + 0.2f}, p.metal);
-    kit.box({0, kBarrierDepth / 2, kBackPostZ}, {kPostWidth + 0.16f, kBarrierDepth + 0.2f, kPostWidth + 0.16f},
+    kit.box({0, kBarrierDepth / 2, kBackPostZ},
+            {kPostWidth + 0.16f, kBarrierDepth + 0.2f, kPostWidth + 0.16f},
             period > 0 ? p.moving : p.metalDark);
   });
   if (period > 0) {
@@ -147,7 +148,8 @@ void composeLadder(eng::Object& root, const PieceArgs& args, const WorldLook& lo
   drawn(trolley, "Rungs", [&](MeshKit& kit) {
     kit.box({0, hang - 0.05f, 0}, {0.9f, 0.3f, 0.5f}, p.moving);
     kit.box({0, hang - 0.05f, -0.26f}, {0.9f, 0.06f, 0.02f}, p.movingDark);
-    for (float x : {-kLadderWidth / 2, kLadderWidth / 2}) kit.box({x, hang / 2, 0}, {0.06f, hang, 0.06f}, p.metal);
+    for (float x : {-kLadderWidth / 2, kLadderWidth / 2})
+      kit.box({x, hang / 2, 0}, {0.06f, hang, 0.06f}, p.metal);
     for (float y = 0.05f; y < hang - 0.3f; y += kRungPitch)
       kit.box({0, y, 0}, {kLadderWidth, 0.05f, 0.05f}, y < 0.1f ? p.deckEdge : p.metalDark);
   });
@@ -188,14 +190,19 @@ void composeFire(eng::Object& root, const PieceArgs& args, const WorldLook& look
   const int count = static_cast<int>(std::lround(args["count"]));
   for (int i = 0; i < count; ++i) {
     const float x = kFireLead + kJetSpacing * static_cast<float>(i);
-    drawn(root, "Burner", [&](MeshKit& kit) {
-      // A scorched grate across the track, flush with the ground, and the striped nozzle behind
-      // the line with its pilot light.
-      kit.box({x, 0.01f, 0}, {1.4f, 0.02f, kTrackDepth}, shade(look.top, 0.35f));
-      for (float z = -1.3f; z < 1.4f; z += 0.4f) kit.box({x, 0.025f, z}, {1.2f, 0.01f, 0.08f}, p.metalDark);
-      stripedBox(kit, {x, kNozzleHeight / 2, kNozzleZ}, {0.6f, kNozzleHeight, 0.5f}, p.dangerDark, p.danger, 0.14f);
-      kit.box({x, kNozzleHeight + 0.06f, kNozzleZ}, {0.36f, 0.12f, 0.36f}, p.metalDark);
-    }, static_cast<std::uint32_t>(7 + i));
+    drawn(
+        root, "Burner",
+        [&](MeshKit& kit) {
+          // A scorched grate across the track, flush with the ground, and the striped nozzle behind
+          // the line with its pilot light.
+          kit.box({x, 0.01f, 0}, {1.4f, 0.02f, kTrackDepth}, shade(look.top, 0.35f));
+          for (float z = -1.3f; z < 1.4f; z += 0.4f)
+            kit.box({x, 0.025f, z}, {1.2f, 0.01f, 0.08f}, p.metalDark);
+          stripedBox(kit, {x, kNozzleHeight / 2, kNozzleZ}, {0.6f, kNozzleHeight, 0.5f}, p.dangerDark,
+                     p.danger, 0.14f);
+          kit.box({x, kNozzleHeight + 0.06f, kNozzleZ}, {0.36f, 0.12f, 0.36f}, p.metalDark);
+        },
+        static_cast<std::uint32_t>(7 + i));
     glow(root, {x, kNozzleHeight + 0.2f, kNozzleZ - 0.3f}, {1.0f, 0.55f, 0.15f, 1}, 0.7f);
     const std::string name = std::string(names::kFireTriggerPrefix) + " " + std::to_string(++nextJet);
     eng::Object& volume = root.addChild(name);
@@ -209,10 +216,10 @@ void composeFire(eng::Object& root, const PieceArgs& args, const WorldLook& look
 
 // ----- The pool
 
-constexpr float kRipple = 1.6f;      // units of water per repeat of the ripple picture
-constexpr float kWaterTop = 0.04f;   // units above the line: the surface lies on the ground
-constexpr float kDrownHeight = 1.9f; // units above the line that the water volume reaches
-constexpr float kDrownMargin = 0.3f; // units at each end where a wheel may touch the water
+constexpr float kRipple = 1.6f;       // units of water per repeat of the ripple picture
+constexpr float kWaterTop = 0.04f;    // units above the line: the surface lies on the ground
+constexpr float kDrownHeight = 1.9f;  // units above the line that the water volume reaches
+constexpr float kDrownMargin = 0.3f;  // units at each end where a wheel may touch the water
 
 /// A pale ripple picture that tints the water's colour as it scrolls.
 const std::shared_ptr<eng::Texture>& ripples() {
@@ -221,7 +228,8 @@ const std::shared_ptr<eng::Texture>& ripples() {
     eng::Image image = eng::Image::solid({kSize, kSize}, vec4(1));
     for (int y = 0; y < kSize; ++y)
       for (int x = 0; x < kSize; ++x) {
-        const float a = std::sin(kTwoPi * (static_cast<float>(x) / kSize + 0.15f * std::sin(kTwoPi * y / kSize)));
+        const float a =
+            std::sin(kTwoPi * (static_cast<float>(x) / kSize + 0.15f * std::sin(kTwoPi * y / kSize)));
         const float b = std::sin(kTwoPi * 2 * static_cast<float>(y) / kSize);
         const float v = 0.82f + 0.09f * a + 0.06f * b + (a > 0.85f ? 0.12f : 0.0f);
         image.set(x, y, vec4(v, v, v, 1));
@@ -240,7 +248,8 @@ void composePool(eng::Object& root, const PieceArgs& args, const WorldLook& look
     // Wet stones along the front and back edges, and warning stripes at the near end.
     for (float z : {-kTrackDepth / 2 - 0.1f, kTrackDepth / 2 + 0.1f})
       for (float x = 0.2f; x < length; x += 0.5f)
-        kit.box({x, 0.05f, z}, {0.45f, kit.random(0.08f, 0.14f), 0.25f}, shade(look.top, kit.random(0.5f, 0.7f)));
+        kit.box({x, 0.05f, z}, {0.45f, kit.random(0.08f, 0.14f), 0.25f},
+                shade(look.top, kit.random(0.5f, 0.7f)));
     kit.box({length / 2, kWaterTop - 0.015f, -kTrackDepth / 2 - 0.005f}, {length, 0.05f, 0.02f}, deep);
     stripedBox(kit, {-0.6f, 0.35f, kBackPostZ}, {0.5f, 0.7f, 0.1f}, p.danger, p.dangerDark, 0.12f);
     kit.box({-0.6f, 0.9f, kBackPostZ}, {0.06f, 0.5f, 0.06f}, p.frameDark);
@@ -251,8 +260,8 @@ void composePool(eng::Object& root, const PieceArgs& args, const WorldLook& look
   MeshKit kit(*mesh, 5, 0.0f);
   for (float x = 0; x < length - 1e-3f; x += kRipple) {
     const float x1 = std::min(length, x + kRipple);
-    kit.quad({x, kWaterTop, -kTrackDepth / 2}, {x1, kWaterTop, -kTrackDepth / 2}, {x1, kWaterTop, kTrackDepth / 2},
-             {x, kWaterTop, kTrackDepth / 2}, look.water, {0, 1, 0});
+    kit.quad({x, kWaterTop, -kTrackDepth / 2}, {x1, kWaterTop, -kTrackDepth / 2},
+             {x1, kWaterTop, kTrackDepth / 2}, {x, kWaterTop, kTrackDepth / 2}, look.water, {0, 1, 0});
   }
   for (const vec3& v : mesh->positions) mesh->uvs.push_back({v.x / kRipple, v.z / kRipple});
   mesh->recalculateBounds();
@@ -316,15 +325,17 @@ void addHazardPieces(std::vector<PieceSpec>& out) {
                  "route that a jump clears, or let it rise and drop so that the rider times his pass",
       .fit = PieceSpec::OnLine,
       .options = {aheadOption(),
-                  {"height", 1.45f, 1.35f, 2.0f, "units of the barrier's underside above the line, at its lowest"},
+                  {"height", 1.45f, 1.35f, 2.0f,
+                   "units of the barrier's underside above the line, at its lowest"},
                   {"period", 0, 0, 8, "seconds for the barrier to rise and drop again (0: it hangs still)"}},
       .compose = composeWipeout,
   });
   out.push_back({
       .command = "ladder",
       .templateName = "Ladder",
-      .summary = "a ladder hung from a trolley that runs along a cable above the line; the rider who "
-                 "touches it is lifted off the bike and carried with it: a finale past the finish",
+      .summary = "a ladder hung from a trolley that runs to and fro on a cable above the line; the "
+                 "rider who touches it is lifted off the bike and carried with it while the bike rolls "
+                 "on: hang it over the finish line, to sweep the winner away",
       .fit = PieceSpec::OnLine,
       .options = {aheadOption(),
                   {"travel", 8, 2, 16, "units the trolley runs along the line"},

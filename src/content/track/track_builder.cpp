@@ -160,7 +160,8 @@ void buildTrack(eng::Object& parent, const TrackLayout& layout, const WorldLook&
       case TrackPiece::Booster: {
         // The pad carries its own volume; a track file's "booster" line names the same piece.
         const PieceSpec& pad = *findPiece("booster");
-        placePiece(parent, pad, defaultArgs(pad), look).setLocalPosition({m.at.x, m.at.y, 0}, eng::Move::Jump);
+        placePiece(parent, pad, defaultArgs(pad), look)
+            .setLocalPosition({m.at.x, m.at.y, 0}, eng::Move::Jump);
         break;
       }
       case TrackPiece::Finish: {
