@@ -327,7 +327,7 @@ void addHazardPieces(std::vector<PieceSpec>& out) {
       .options = {aheadOption(),
                   {"height", 1.45f, 1.35f, 2.0f,
                    "units of the barrier's underside above the line, at its lowest"},
-                  {"period", 0, 0, 8, "seconds for the barrier to rise and drop again (0: it hangs still)"}},
+                  {"period", 0, 0, 8, "seconds for the barrier to rise and drop again; 0 hangs it still"}},
       .compose = composeWipeout,
   });
   out.push_back({
@@ -339,7 +339,7 @@ void addHazardPieces(std::vector<PieceSpec>& out) {
       .fit = PieceSpec::OnLine,
       .options = {aheadOption(),
                   {"travel", 8, 2, 16, "units the trolley runs along the line"},
-                  {"lift", 0, 0, 4, "units the ladder climbs as it runs (a high ladder misses the rider)"},
+                  {"lift", 0, 0, 4, "units the ladder climbs as it runs; a high ladder misses the rider"},
                   {"period", 6, 2, 12, "seconds for the trolley to run there and back"}},
       .compose = composeLadder,
   });
@@ -364,7 +364,8 @@ void addHazardPieces(std::vector<PieceSpec>& out) {
       .command = "booster",
       .templateName = "Booster",
       .summary = "a glowing pad that hands the bike to the booster for the rest of the level: it "
-                 "pushes to the speed cap and throttle and brake no longer drive",
+                 "pushes the bike to the speed cap whenever the rear wheel is down, and throttle and "
+                 "brake no longer drive it",
       .fit = PieceSpec::OnLine,
       .options = {aheadOption()},
       .compose = composeBooster,
