@@ -157,13 +157,6 @@ void buildTrack(eng::Object& parent, const TrackLayout& layout, const WorldLook&
         v.add<Checkcamtrigger>();
         break;
       }
-      case TrackPiece::Booster: {
-        // The pad carries its own volume; a track file's "booster" line names the same piece.
-        const PieceSpec& pad = *findPiece("booster");
-        placePiece(parent, pad, defaultArgs(pad), look)
-            .setLocalPosition({m.at.x, m.at.y, 0}, eng::Move::Jump);
-        break;
-      }
       case TrackPiece::Finish: {
         // The line's object stands on the track, so that the celebration made at its place is seen.
         eng::Object& f = volume(parent, "Finish", m.at, {1, kVolumeHeight});
