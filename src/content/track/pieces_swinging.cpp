@@ -262,11 +262,11 @@ void addSwingingPieces(std::vector<PieceSpec>& out) {
   out.push_back({
       .command = "spinner",
       .templateName = "Spinner",
-      .summary = "a cross of striped blades turning over the line; low enough, the blades must be "
-                 "timed",
+      .summary = "a cross of striped blades turning over the line: they clear a riding bike by a "
+                 "hand at the default height, and must be timed below 4.6",
       .fit = PieceSpec::OnLine,
       .options = {aheadOption(),
-                  {"height", 4.6f, 3.2f, 6, "units of the hub above the line (tips pass 2.6 lower)"},
+                  {"height", 5, 3.5f, 6.5f, "units of the hub above the line (its tips pass 2.55 lower)"},
                   {"speed", 45, 20, 120, "degrees a second"},
                   {"arms", 3, 2, 4, "blades"}},
       .compose = composeSpinner,

@@ -9,10 +9,10 @@
 namespace content::pieces {
 
 constexpr float kSwingDepth = 2.2f;  // units across the track of a riding surface
-/// Where a hanging part's lowest edge passes over the line: above the bike's frame (0.85), into
-/// the rider's back and head (0.9 to 1.74), so that touching it is a crash by the rider's own
-/// sensors.
-constexpr float kHeadHeight = 1.2f;  // units above the line
+/// Where a hanging part's lowest edge passes over the line: above the riding bike's frame (1.2),
+/// into the rider's back and head (1.25 to 2.1), so that touching it is a crash by the rider's
+/// own sensors.
+constexpr float kHeadHeight = 1.5f;  // units above the line
 
 /// A gantry over the line at x: two posts beside the track joined by a beam across it, its
 /// underside at `height`, in the frame's colour. The beam crosses the riding plane, so a bike
