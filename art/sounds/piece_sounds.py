@@ -37,9 +37,32 @@ def booster(rng):
     return kit.normalise(kit.fade_out(out, 0.15), -4.0)
 
 
+def seesaw_creak(rng, n):
+    """A plank turning on its axle: rasping wood, a rough buzz that rises a little in pitch."""
+    t = kit.times(n)
+    rasp = np.sign(kit.sine(kit.glide(38, 55, n, 0.3), n)) * kit.band_noise(n, 500, 2400, rng)
+    return rasp * kit.hold(n, 0.05, 0.2, 0.08) * (0.6 + 0.4 * np.sin(2 * np.pi * 9 * t))
+
+
+def seesaw_thunk(rng, n):
+    """The plank's end landing: a hollow knock of wood on its foot."""
+    body = kit.modes(n, [105, 232, 388, 610], [0.09, 0.06, 0.04, 0.025], [1, 0.6, 0.35, 0.2], rng)
+    knock = kit.band_noise(n, 200, 1800, rng) * kit.strike(n, 0.001, 0.02)
+    return body * kit.strike(n, 0.002, 0.12) + 0.5 * knock
+
+
+def seesaw(rng):
+    """A see-saw tipping: its axle creaks as it turns, then its far end knocks down."""
+    out = np.zeros(kit.samples(0.95))
+    kit.place(out, 0.35 * seesaw_creak(rng, kit.samples(0.45)), 0)
+    kit.place(out, seesaw_thunk(rng, kit.samples(0.5)), kit.samples(0.42))
+    return kit.normalise(kit.fade_out(out, 0.08), -4.0)
+
+
 SOUNDS = {
     "spring": (spring, 31),
     "booster": (booster, 47),
+    "seesaw": (seesaw, 53),
 }
 
 

@@ -9,6 +9,7 @@
 
 #include "content/track/pieces.h"
 #include "content/worlds/world_kit.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics2d/physics2d.h"
 #include "game/track/sine_movers.h"
 #include "game/track/spinners.h"
@@ -168,6 +169,7 @@ TEST_F(SwingingPieces, TheSeesawTipsAsTheBikeRidesPastItsPivotAndLetsItDownTheFa
   EXPECT_EQ(b.holded, RBike::Riding);
   EXPECT_GT(b.body->position().x, 15);
   EXPECT_NEAR(b.frontwheel->position().y, 0.4f, 0.1f) << "back on the ground past it";
+  EXPECT_NE(seesaw.findInSubtree("Voice")->get<eng::AudioSource>(), nullptr) << "it creaked as it tipped";
 }
 
 TEST_F(SwingingPieces, ARisingPingpongPlatformCarriesABikeStandingOnItUpAndDown) {

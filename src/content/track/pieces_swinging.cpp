@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/track/piece_families.h"
+#include "content/track/piece_voice.h"
 #include "content/track/pieces_swinging.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/scene/object.h"
@@ -54,7 +55,9 @@ constexpr float kPlankThickness = 0.24f;  // units
 constexpr float kPlankRest = 0.03f;       // units from the line to a plank's low corner at rest
 constexpr float kPlankMassPerUnit = 5;    // kg per unit of length: light enough to tip under the bike
 constexpr float kFootClearance = 0.05f;   // units between a foot ramp and its plank's end
-constexpr float kPlankDrag = 1;           // angular drag, so that it lands without a clatter
+constexpr float kPlankDrag = 1;
+constexpr float kVoiceAhead = 0.6f;    // units past the pivot where the wheel cues the creak
+constexpr float kVolumeHeight = 4;     // units of the cue's volume above the pivot           // angular drag, so that it lands without a clatter
 
 /// A plank on a pivot: its length, the pivot's height and the tilt at which its end rests on the
 /// ground, and where along the piece the pivot stands.
@@ -134,6 +137,18 @@ void composeSeesaw(eng::Object& root, const PieceArgs& args, const WorldLook& lo
   hinge.useLimits = true;
   hinge.lowerAngle = -2 * s.tilt;
   hinge.upperAngle = 0;
+
+  // The creak and knock as the front wheel passes the pivot: the plank tips then, and stays
+  // tipped, so once is enough.
+  eng::Object& ear = root.addChild("Voice");
+  ear.setLocalPosition({s.pivotX + kVoiceAhead, s.height + kVolumeHeight / 2, 0});
+  auto& volume = ear.add<eng::BoxCollider2D>();
+  volume.size = {0.4f, kVolumeHeight};
+  volume.isTrigger = true;
+  auto& voice = ear.add<PieceVoice>();
+  voice.clip = sound("seesaw");
+  voice.onWheel = true;
+  voice.once = true;
 }
 
 void composeRocker(eng::Object& root, const PieceArgs& args, const WorldLook& look) {
