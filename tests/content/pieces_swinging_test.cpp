@@ -73,7 +73,7 @@ bool samePoses(const std::vector<eng::Pose>& a, const std::vector<eng::Pose>& b)
 }
 
 const char* const kMovingPieces[] = {"seesaw", "rocker", "pendulum", "spinner", "pingpong",
-                                     "rollers", "ram", "jars", "lifter"};
+                                     "rollers", "ram", "jars", "lifter", "boom"};
 
 TEST_F(SwingingPieces, EachPieceWiresTheMoverOfItsBehaviourToTheBodyOfItsMovingPart) {
   struct Case {
@@ -120,6 +120,12 @@ TEST_F(SwingingPieces, EachPieceWiresTheMoverOfItsBehaviourToTheBodyOfItsMovingP
        [](eng::Object& lift, eng::Object&) {
          auto* legs = lift.get<movingObjects>();
          return legs && legs->yValue1 == 2 && legs->yValue2 == 0;
+       }},
+      {"boom", "Arm",
+       [](eng::Object& arm, eng::Object&) {
+         auto* rock = arm.get<AnimObject>();
+         return rock && rock->_animationType == AnimObject::rotation && rock->direction == AnimObject::z &&
+                rock->Value < 0;
        }},
   };
   float x = 0;
@@ -206,6 +212,7 @@ const SafetyCase kSafetyCases[] = {
     {"seesaw", 4.8f, 1.5f, 10}, {"rocker", 4.8f, 1.1f, 10}, {"pendulum", 4.2f, 0, 9},
     {"spinner", 2.9f, 0, 6},    {"pingpong", 4, 0.45f, 12}, {"rollers", 3, 0.65f, 6},
     {"ram", 1.5f, 0, 3},        {"jars", 3.2f, 0, 9},       {"lifter", 3, 0.45f, 6},
+    {"boom", 4, 0, 6},
 };
 
 struct SwingingSafety : SwingingPieces, ::testing::WithParamInterface<std::tuple<SafetyCase, bool>> {};

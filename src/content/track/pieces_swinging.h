@@ -22,7 +22,8 @@ eng::Object& gantry(eng::Object& parent, float x, float height, const Palette& p
 /// step onto a plank that rests a little above the line.
 void footRamp(eng::Object& parent, float x0, float x1, float height, const Palette& p);
 
-/// The pieces of pieces_swinging_loopers.cpp: ping-pong platform, rollers, ram, jars, lifter.
+/// The pieces of pieces_swinging_loopers.cpp: ping-pong platform, rollers, ram, jars, lifter,
+/// boom.
 void addSwingingLoopers(std::vector<PieceSpec>& out);
 
 }  // namespace content::pieces

@@ -63,6 +63,7 @@ constexpr float kRollerRadius = 0.5f;   // units
 constexpr float kRollerPitch = 1.05f;   // units from one roller's axle to the next
 constexpr float kRollerAxle = 0.05f;    // units of the axles above the line
 constexpr float kRollerFoot = 1.0f;     // units of the ramps on and off the bed
+constexpr float kDriveTurn = 6;         // s per turn of the drive wheel, as slow as the rollers
 
 void composeRollers(eng::Object& root, const PieceArgs& args, const WorldLook& look) {
   const Palette p = Palette::of(look);
@@ -75,6 +76,19 @@ void composeRollers(eng::Object& root, const PieceArgs& args, const WorldLook& l
   drawn(root, "Bed", [&](MeshKit& kit) {
     kit.box({(first + last) / 2, 0.04f, kSwingDepth / 2 + 0.1f}, {last - first + 1.2f, 0.5f, 0.15f}, p.frameDark);
     kit.box({(first + last) / 2, 0.04f, -kSwingDepth / 2 - 0.1f}, {last - first + 1.2f, 0.25f, 0.15f}, p.frame);
+  });
+  // The drive wheel behind the bed: it turns the way the rollers do, so the motor shows.
+  eng::Object& drive = root.addChild("Drive");
+  drive.setLocalPosition({last + 0.2f, 0.6f, kSwingDepth / 2 + 0.35f});
+  auto& driveTurn = drive.add<Rotateobj>();
+  driveTurn.Isrotate = true;
+  driveTurn.Axisname = "z";
+  driveTurn.Value = against ? 1 : -1;
+  driveTurn.Timetofinish = kDriveTurn;
+  drawn(drive, "Wheel", [&](MeshKit& kit) {
+    drum(kit, {0, 0, 0}, 0.45f, -0.1f, 0.1f, p.metalDark, p.metal, 10);
+    kit.box({0, 0, -0.12f}, {0.8f, 0.12f, 0.03f}, p.moving);
+    kit.box({0, 0, -0.12f}, {0.12f, 0.8f, 0.03f}, p.moving);
   });
   for (int i = 0; i < count; ++i) {
     eng::Object& roller = root.addChild("Roller");
@@ -232,6 +246,40 @@ void composeLifter(eng::Object& root, const PieceArgs& args, const WorldLook& lo
   });
 }
 
+constexpr float kBoomPivot = 2.7f;   // units above the line: over the rider's head
+constexpr float kBoomRaised = 75;    // degrees, where it waits
+constexpr float kBoomLowered = -18;  // degrees: it comes down across the rider's head
+constexpr float kBoomWidth = 0.3f;
+
+void composeBoom(eng::Object& root, const PieceArgs& args, const WorldLook& look) {
+  const Palette p = Palette::of(look);
+  const float length = args["length"];
+  constexpr float x = 0.5f, postZ = 1.6f;
+  drawn(root, "Post", [&](MeshKit& kit) {
+    kit.box({x, (kBoomPivot + 0.3f) / 2, postZ}, {0.3f, kBoomPivot + 0.3f, 0.3f}, p.frame);
+    drum(kit, {x, kBoomPivot, 0}, 0.1f, 0.2f, postZ, p.metal, p.metalDark, 8);
+  });
+  eng::Object& arm = root.addChild("Arm");
+  arm.setLocalPosition({x, kBoomPivot, 0});
+  arm.setLocalRotation(eng::euler(0, 0, kBoomRaised));
+  arm.add<eng::Rigidbody2D>(eng::Rigidbody2D::Def{.type = eng::BodyType::Kinematic, .continuous = true});
+  auto& box = arm.add<eng::BoxCollider2D>();
+  box.size = {length, kBoomWidth};
+  box.offset = {length / 2, 0};
+  auto& rock = arm.add<AnimObject>();
+  rock._animationType = AnimObject::rotation;
+  rock.direction = AnimObject::z;
+  rock._easeType = AnimObject::easeInOutSine;
+  rock.Value = kBoomLowered;
+  rock._time = args["time"];
+  drawn(arm, "Mesh", [&](MeshKit& kit) {
+    stripedBox(kit, {length / 2, 0, 0}, {length, kBoomWidth, 0.25f}, p.danger, p.dangerDark, 0.3f);
+    drum(kit, {0, 0, 0}, 0.22f, -0.2f, 0.2f, p.moving, p.movingDark, 10);
+    // The counterweight rides on the axle behind the riding plane.
+    kit.box({-0.45f, 0, 0.9f}, {0.6f, 0.45f, 0.4f}, p.metalDark);
+  });
+}
+
 }  // namespace
 
 void addSwingingLoopers(std::vector<PieceSpec>& out) {
@@ -291,6 +339,17 @@ void addSwingingLoopers(std::vector<PieceSpec>& out) {
                   {"hold", 1.5f, 0.3f, 4, "s that it waits at each end"},
                   {"time", 1.2f, 0.5f, 3, "s of each rise or fall"}},
       .compose = composeLifter,
+  });
+  out.push_back({
+      .command = "boom",
+      .templateName = "Boom",
+      .summary = "a striped barrier arm that lowers across the line to the rider's head and lifts "
+                 "again; ride under while it is up",
+      .fit = PieceSpec::OnLine,
+      .options = {aheadOption(),
+                  {"length", 4.5f, 3, 6, "units of the arm"},
+                  {"time", 1.4f, 0.6f, 3, "s of each lowering or lifting"}},
+      .compose = composeBoom,
   });
 }
 
