@@ -39,9 +39,7 @@ struct SwingingPieces : RideWorld {
     frames(2);
     return *RBike::obj.get();
   }
-  float angleOf(const eng::Object& o) {
-    return std::remainder(eng::eulerAngles(o.rotation()).z, 360.0f);
-  }
+  float angleOf(const eng::Object& o) { return std::remainder(eng::eulerAngles(o.rotation()).z, 360.0f); }
 };
 
 void eachObject(eng::Object& o, const std::function<void(eng::Object&)>& f) {
@@ -67,13 +65,15 @@ std::vector<eng::Pose> poses(eng::Object& piece) {
 
 bool samePoses(const std::vector<eng::Pose>& a, const std::vector<eng::Pose>& b) {
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (glm::distance(a[i].position, b[i].position) > 1e-5f || glm::distance(glm::vec4(a[i].rotation.x, a[i].rotation.y, a[i].rotation.z, a[i].rotation.w), glm::vec4(b[i].rotation.x, b[i].rotation.y, b[i].rotation.z, b[i].rotation.w)) > 1e-5f)
+    if (glm::distance(a[i].position, b[i].position) > 1e-5f ||
+        glm::distance(glm::vec4(a[i].rotation.x, a[i].rotation.y, a[i].rotation.z, a[i].rotation.w),
+                      glm::vec4(b[i].rotation.x, b[i].rotation.y, b[i].rotation.z, b[i].rotation.w)) > 1e-5f)
       return false;
   return true;
 }
 
-const char* const kMovingPieces[] = {"seesaw", "rocker", "pendulum", "spinner", "pingpong",
-                                     "rollers", "ram", "jars", "lifter", "boom"};
+const char* const kMovingPieces[] = {"seesaw",  "rocker", "pendulum", "spinner", "pingpong",
+                                     "rollers", "ram",    "jars",     "lifter",  "boom"};
 
 TEST_F(SwingingPieces, EachPieceWiresTheMoverOfItsBehaviourToTheBodyOfItsMovingPart) {
   struct Case {
@@ -104,7 +104,8 @@ TEST_F(SwingingPieces, EachPieceWiresTheMoverOfItsBehaviourToTheBodyOfItsMovingP
          auto* slide = platform.get<pingPongMove>();
          return slide && slide->endPos == eng::vec3(4, 0, 0) && !slide->isTriggerControled;
        }},
-      {"rollers", "Roller", [](eng::Object& roller, eng::Object&) { return roller.get<RotateTyre>()->backward; }},
+      {"rollers", "Roller",
+       [](eng::Object& roller, eng::Object&) { return roller.get<RotateTyre>()->backward; }},
       {"ram", "Head",
        [](eng::Object& head, eng::Object& root) {
          auto* punch = root.findInSubtree("Punch")->get<punchobj>();
@@ -209,10 +210,9 @@ struct SafetyCase {
   float length;        // units of the piece along the line
 };
 const SafetyCase kSafetyCases[] = {
-    {"seesaw", 4.8f, 1.5f, 10}, {"rocker", 4.8f, 1.1f, 10}, {"pendulum", 4.2f, 0, 9},
-    {"spinner", 2.9f, 0, 6},    {"pingpong", 4, 0.45f, 12}, {"rollers", 3, 0.65f, 6},
-    {"ram", 1.5f, 0, 3},        {"jars", 3.2f, 0, 9},       {"lifter", 3, 0.45f, 6},
-    {"boom", 4, 0, 6},
+    {"seesaw", 4.8f, 1.5f, 10}, {"rocker", 4.8f, 1.1f, 10}, {"pendulum", 4.2f, 0, 9}, {"spinner", 2.9f, 0, 6},
+    {"pingpong", 4, 0.45f, 12}, {"rollers", 3, 0.65f, 6},   {"ram", 1.5f, 0, 3},      {"jars", 3.2f, 0, 9},
+    {"lifter", 3, 0.45f, 6},    {"boom", 4, 0, 6},
 };
 
 struct SwingingSafety : SwingingPieces, ::testing::WithParamInterface<std::tuple<SafetyCase, bool>> {};
@@ -235,7 +235,8 @@ TEST_P(SwingingSafety, NoMovingPiecePassesThroughTheBikeOrThrowsIt) {
     for (eng::Rigidbody2D* part : {b.body.get(), b.frontwheel.get(), b.backwheel.get()})
       for (eng::Collider2D* collider : colliders)
         if (through.empty() && collider->overlapsPoint(part->position()))
-          through = part->object().name() + " in " + collider->object().name() + " at frame " + std::to_string(i);
+          through =
+              part->object().name() + " in " + collider->object().name() + " at frame " + std::to_string(i);
     fastest = std::max(fastest, glm::length(b.body->velocity()));
     highest = std::max(highest, b.body->position().y);
   }
@@ -269,7 +270,8 @@ TEST_F(SwingingPieces, PausingTheGameFreezesEveryMovingPieceAndResumingMovesItAg
   seconds(1);
   for (std::size_t i = 0; i < placed.size(); ++i) {
     if (std::string(kMovingPieces[i]) == "seesaw") continue;  // it moves only under the bike
-    EXPECT_FALSE(samePoses(before[i], poses(*placed[i]))) << kMovingPieces[i] << " stood still after the pause";
+    EXPECT_FALSE(samePoses(before[i], poses(*placed[i])))
+        << kMovingPieces[i] << " stood still after the pause";
   }
 }
 

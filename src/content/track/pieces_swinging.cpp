@@ -1,11 +1,12 @@
 // The pieces that move from the start of the level, on a hinge or on the game clock: the see-saw,
 // the rocking plank, the pendulum and the spinning cross. The tween-driven ones are in
 // pieces_swinging_loopers.cpp.
+#include "content/track/pieces_swinging.h"
+
 #include <cmath>
 
 #include "content/track/piece_families.h"
 #include "content/track/piece_voice.h"
-#include "content/track/pieces_swinging.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/scene/object.h"
 #include "game/track/idle_pieces.h"
@@ -14,7 +15,6 @@
 
 namespace content::pieces {
 
-constexpr float kRadToDeg = 57.2957795f;
 constexpr float kPostSize = 0.26f;  // units, square
 constexpr float kPostZ = 1.75f;     // units from the line to either post, outside the track
 constexpr float kBeamHeight = 0.3f;
@@ -25,7 +25,8 @@ eng::Object& gantry(eng::Object& parent, float x, float height, const Palette& p
   drawn(g, "Frame", [&](MeshKit& kit) {
     for (float z : {-kPostZ, kPostZ})
       kit.box({x, (height + kBeamHeight) / 2, z}, {kPostSize, height + kBeamHeight, kPostSize}, p.frame);
-    kit.box({x, height + kBeamHeight / 2, 0}, {kBeamHeight, kBeamHeight, 2 * kPostZ + kPostSize}, p.frameDark);
+    kit.box({x, height + kBeamHeight / 2, 0}, {kBeamHeight, kBeamHeight, 2 * kPostZ + kPostSize},
+            p.frameDark);
   });
   auto& beam = g.add<eng::BoxCollider2D>();
   beam.size = {kBeamHeight, kBeamHeight};
@@ -56,8 +57,9 @@ constexpr float kPlankRest = 0.03f;       // units from the line to a plank's lo
 constexpr float kPlankMassPerUnit = 5;    // kg per unit of length: light enough to tip under the bike
 constexpr float kFootClearance = 0.05f;   // units between a foot ramp and its plank's end
 constexpr float kPlankDrag = 1;
-constexpr float kVoiceAhead = 0.6f;    // units past the pivot where the wheel cues the creak
-constexpr float kVolumeHeight = 4;     // units of the cue's volume above the pivot           // angular drag, so that it lands without a clatter
+constexpr float kVoiceAhead = 0.6f;  // units past the pivot where the wheel cues the creak
+constexpr float kVolumeHeight = 4;  // units of the cue's volume above the pivot           // angular drag, so
+                                    // that it lands without a clatter
 
 /// A plank on a pivot: its length, the pivot's height and the tilt at which its end rests on the
 /// ground, and where along the piece the pivot stands.
@@ -68,9 +70,9 @@ struct PlankShape {
     const float tilt = std::asin((height - kPlankRest) / (length / 2));
     // The plank's end reaches furthest out when it is level: the foot stops short of that.
     const float pivotX = kFootLength + kFootClearance + length / 2;
-    return {length, height, tilt * kRadToDeg, pivotX};
+    return {length, height, tilt * eng::kRadToDeg, pivotX};
   }
-  float endTop() const { return kPlankRest + kPlankThickness * std::cos(tilt / kRadToDeg); }
+  float endTop() const { return kPlankRest + kPlankThickness * std::cos(tilt / eng::kRadToDeg); }
 };
 
 /// The trestle under a plank's pivot, with chevrons on its face pointing the way the plank tips.
@@ -100,8 +102,8 @@ eng::Object& plank(eng::Object& root, const PlankShape& s, const Palette& p, eng
   drawn(o, "Deck", [&](MeshKit& kit) {
     const float deckDepth = 0.14f;
     deck(kit, {0, kPlankThickness - deckDepth / 2, 0}, {s.length, deckDepth, kSwingDepth}, p);
-    kit.box({0, (kPlankThickness - deckDepth) / 2, 0}, {s.length - 0.1f, kPlankThickness - deckDepth, kSwingDepth * 0.9f},
-            p.moving);
+    kit.box({0, (kPlankThickness - deckDepth) / 2, 0},
+            {s.length - 0.1f, kPlankThickness - deckDepth, kSwingDepth * 0.9f}, p.moving);
   });
   return o;
 }
@@ -154,7 +156,7 @@ void composeSeesaw(eng::Object& root, const PieceArgs& args, const WorldLook& lo
 void composeRocker(eng::Object& root, const PieceArgs& args, const WorldLook& look) {
   const Palette p = Palette::of(look);
   const float length = args["length"], tilt = args["tilt"];
-  const float height = kPlankRest + length / 2 * std::sin(tilt / kRadToDeg);
+  const float height = kPlankRest + length / 2 * std::sin(tilt / eng::kRadToDeg);
   const PlankShape s = PlankShape::resting(length, height);
   trestle(root, s, p, true);
   feet(root, s, p);
@@ -174,7 +176,7 @@ void composePendulum(eng::Object& root, const PieceArgs& args, const WorldLook& 
   const float length = args["length"], swing = args["swing"];
   const float pivotY = kHeadHeight + kWeightSize / 2 + length;
   // The pivot stands so that the weight's widest swing stays over the piece's own stretch.
-  const float pivotX = length * std::sin(swing / kRadToDeg) + kWeightSize;
+  const float pivotX = length * std::sin(swing / eng::kRadToDeg) + kWeightSize;
   gantry(root, pivotX, pivotY + 0.15f, p);
 
   eng::Object& arm = root.addChild("Swing");
@@ -195,7 +197,8 @@ void composePendulum(eng::Object& root, const PieceArgs& args, const WorldLook& 
   weightBox.offset = {0, -length};
   drawn(arm, "Mesh", [&](MeshKit& kit) {
     drum(kit, {0, 0, 0}, 0.2f, -0.3f, kPostZ, p.metal, p.metalDark, 10);
-    kit.box({0, -(length - kWeightSize / 2) / 2, 0}, {kRodWidth, length - kWeightSize / 2, kRodWidth}, p.metal);
+    kit.box({0, -(length - kWeightSize / 2) / 2, 0}, {kRodWidth, length - kWeightSize / 2, kRodWidth},
+            p.metal);
     stripedBox(kit, {0, -length, 0}, {kWeightSize, kWeightSize, 0.8f}, p.danger, p.dangerDark, 0.22f);
   });
 }
@@ -211,8 +214,8 @@ void composeSpinner(eng::Object& root, const PieceArgs& args, const WorldLook& l
   const float hubX = kHubRadius + kBladeLength + 0.3f;
   gantry(root, hubX, height + kHubRadius + kBladeLength + 0.4f, p);
   drawn(root, "Axle", [&](MeshKit& kit) {
-    kit.box({hubX, (height + kHubRadius + kBladeLength + 0.4f + height) / 2, kPostZ}, {0.2f, kHubRadius + kBladeLength + 0.4f, 0.2f},
-            p.frameDark);
+    kit.box({hubX, (height + kHubRadius + kBladeLength + 0.4f + height) / 2, kPostZ},
+            {0.2f, kHubRadius + kBladeLength + 0.4f, 0.2f}, p.frameDark);
     drum(kit, {hubX, height, 0}, 0.12f, 0.2f, kPostZ, p.metal, p.metalDark, 8);
   });
 
@@ -223,7 +226,9 @@ void composeSpinner(eng::Object& root, const PieceArgs& args, const WorldLook& l
   spin._myAxis = Rotate::b;  // clockwise as seen by the rider: the low blade sweeps his way
   spin.speed = args["speed"];
   rotor.add<eng::CircleCollider2D>().radius = kHubRadius;
-  drawn(rotor, "Hub", [&](MeshKit& kit) { drum(kit, {0, 0, 0}, kHubRadius, -0.25f, 0.25f, p.moving, p.movingDark, 12); });
+  drawn(rotor, "Hub", [&](MeshKit& kit) {
+    drum(kit, {0, 0, 0}, kHubRadius, -0.25f, 0.25f, p.moving, p.movingDark, 12);
+  });
   for (int i = 0; i < arms; ++i) {
     eng::Object& blade = rotor.addChild("Blade");
     blade.setLocalRotation(eng::euler(0, 0, 360.0f * static_cast<float>(i) / static_cast<float>(arms)));

@@ -13,7 +13,7 @@
 namespace content::pieces {
 namespace {
 
-constexpr float kPlatformTop = 0.35f;  // units of a ground platform above the line
+constexpr float kPlatformTop = 0.35f;   // units of a ground platform above the line
 constexpr float kPlatformSlope = 1.0f;  // units of its ramps on and off
 
 /// A platform on the line with ramps at both ends, its origin at the middle of its foot: a
@@ -34,7 +34,8 @@ eng::Object& platform(eng::Object& root, std::string name, float length, float x
     deck(kit, {0, kPlatformTop * 0.8f, 0}, {length, kPlatformTop * 0.4f, kSwingDepth}, p);
     for (float side : {-1.0f, 1.0f}) {
       const float a = side * (h + s), b = side * h;
-      kit.quad({a, 0.01f, -d}, {b, kPlatformTop, -d}, {b, kPlatformTop, d}, {a, 0.01f, d}, p.deck2, {0, 1, 0});
+      kit.quad({a, 0.01f, -d}, {b, kPlatformTop, -d}, {b, kPlatformTop, d}, {a, 0.01f, d}, p.deck2,
+               {0, 1, 0});
       kit.triangle({a, 0.01f, -d}, {b, kPlatformTop, -d}, {b, 0.01f, -d}, p.movingDark, {0, 0, -1});
     }
     chevrons(kit, {arrowFrom.x, arrowFrom.y, -d - 0.03f}, {arrowTo.x, arrowTo.y, -d - 0.03f}, 0.32f,
@@ -59,11 +60,11 @@ void composePingpong(eng::Object& root, const PieceArgs& args, const WorldLook& 
   slide.endPos = {travel, args["rise"], 0};
 }
 
-constexpr float kRollerRadius = 0.5f;   // units
-constexpr float kRollerPitch = 1.05f;   // units from one roller's axle to the next
-constexpr float kRollerAxle = 0.05f;    // units of the axles above the line
-constexpr float kRollerFoot = 1.0f;     // units of the ramps on and off the bed
-constexpr float kDriveTurn = 6;         // s per turn of the drive wheel, as slow as the rollers
+constexpr float kRollerRadius = 0.5f;  // units
+constexpr float kRollerPitch = 1.05f;  // units from one roller's axle to the next
+constexpr float kRollerAxle = 0.05f;   // units of the axles above the line
+constexpr float kRollerFoot = 1.0f;    // units of the ramps on and off the bed
+constexpr float kDriveTurn = 6;        // s per turn of the drive wheel, as slow as the rollers
 
 void composeRollers(eng::Object& root, const PieceArgs& args, const WorldLook& look) {
   const Palette p = Palette::of(look);
@@ -74,8 +75,10 @@ void composeRollers(eng::Object& root, const PieceArgs& args, const WorldLook& l
   footRamp(root, 0, kRollerFoot, top, p);
   footRamp(root, last + first, last + first - kRollerFoot, top, p);
   drawn(root, "Bed", [&](MeshKit& kit) {
-    kit.box({(first + last) / 2, 0.04f, kSwingDepth / 2 + 0.1f}, {last - first + 1.2f, 0.5f, 0.15f}, p.frameDark);
-    kit.box({(first + last) / 2, 0.04f, -kSwingDepth / 2 - 0.1f}, {last - first + 1.2f, 0.25f, 0.15f}, p.frame);
+    kit.box({(first + last) / 2, 0.04f, kSwingDepth / 2 + 0.1f}, {last - first + 1.2f, 0.5f, 0.15f},
+            p.frameDark);
+    kit.box({(first + last) / 2, 0.04f, -kSwingDepth / 2 - 0.1f}, {last - first + 1.2f, 0.25f, 0.15f},
+            p.frame);
   });
   // The drive wheel behind the bed: it turns the way the rollers do, so the motor shows.
   eng::Object& drive = root.addChild("Drive");
@@ -110,8 +113,8 @@ void composeRollers(eng::Object& root, const PieceArgs& args, const WorldLook& l
   }
 }
 
-constexpr float kRamOut = 3;        // units the ram's head punches down (the component's local z)
-constexpr float kRamIn = 0.5f;      // units the head withdraws up into the housing
+constexpr float kRamOut = 3;    // units the ram's head punches down (the component's local z)
+constexpr float kRamIn = 0.5f;  // units the head withdraws up into the housing
 constexpr vec3 kHeadSize{1.6f, 0.6f, 1.2f};
 constexpr vec3 kHousingSize{2.2f, 1.3f, 1.6f};
 constexpr float kDoorLength = 1.05f;  // units, each of the two doors under the housing
@@ -135,8 +138,8 @@ void composeRam(eng::Object& root, const PieceArgs& args, const WorldLook& look)
   housingBox.size = {kHousingSize.x, kHousingSize.y};
   drawn(housing, "Mesh", [&](MeshKit& kit) {
     kit.box({0, 0, 0}, kHousingSize, p.metalDark);
-    stripedBox(kit, {0, -kHousingSize.y / 2 + 0.15f, -kHousingSize.z / 2 - 0.02f}, {kHousingSize.x, 0.3f, 0.04f},
-               p.danger, p.dangerDark, 0.2f);
+    stripedBox(kit, {0, -kHousingSize.y / 2 + 0.15f, -kHousingSize.z / 2 - 0.02f},
+               {kHousingSize.x, 0.3f, 0.04f}, p.danger, p.dangerDark, 0.2f);
   });
   // A warning light turning on top of the housing, behind the riding plane.
   eng::Object& beacon = housing.addChild("Beacon");
@@ -293,7 +296,8 @@ void addSwingingLoopers(std::vector<PieceSpec>& out) {
                   {"length", 6, 3, 10, "units of the platform's flat top"},
                   {"travel", 4, 0, 8, "units that it slides along the line"},
                   {"rise", 0, 0, 2, "units that it rises as it slides"},
-                  {"speed", 0.8f, 0.3f, 2, "radians of its slide a second (a round trip takes 2 pi / speed s)"}},
+                  {"speed", 0.8f, 0.3f, 2,
+                   "radians of its slide a second (a round trip takes 2 pi / speed s)"}},
       .compose = composePingpong,
   });
   out.push_back({
