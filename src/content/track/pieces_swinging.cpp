@@ -187,18 +187,23 @@ void composePendulum(eng::Object& root, const PieceArgs& args, const WorldLook& 
   pend.speed = args["speed"];
   pend.Angles = {0, 0, 1};
 
+  // Each solid part draws itself, so that what the bike meets is what it sees.
+  const float rodLength = length - kWeightSize / 2;
+  drawn(arm, "Axle", [&](MeshKit& kit) {
+    drum(kit, {0, 0, 0}, 0.2f, -0.3f, kPostZ, p.metal, p.metalDark, 10);
+  });
   eng::Object& rod = arm.addChild("Rod");
   auto& rodBox = rod.add<eng::BoxCollider2D>();
-  rodBox.size = {kRodWidth, length - kWeightSize / 2};
-  rodBox.offset = {0, -(length - kWeightSize / 2) / 2};
+  rodBox.size = {kRodWidth, rodLength};
+  rodBox.offset = {0, -rodLength / 2};
+  drawn(rod, "Mesh", [&](MeshKit& kit) {
+    kit.box({0, -rodLength / 2, 0}, {kRodWidth, rodLength, kRodWidth}, p.metal);
+  });
   eng::Object& weight = arm.addChild("Weight");
   auto& weightBox = weight.add<eng::BoxCollider2D>();
   weightBox.size = {kWeightSize, kWeightSize};
   weightBox.offset = {0, -length};
-  drawn(arm, "Mesh", [&](MeshKit& kit) {
-    drum(kit, {0, 0, 0}, 0.2f, -0.3f, kPostZ, p.metal, p.metalDark, 10);
-    kit.box({0, -(length - kWeightSize / 2) / 2, 0}, {kRodWidth, length - kWeightSize / 2, kRodWidth},
-            p.metal);
+  drawn(weight, "Mesh", [&](MeshKit& kit) {
     stripedBox(kit, {0, -length, 0}, {kWeightSize, kWeightSize, 0.8f}, p.danger, p.dangerDark, 0.22f);
   });
 }

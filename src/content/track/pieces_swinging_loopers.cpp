@@ -208,12 +208,14 @@ void composeJars(eng::Object& root, const PieceArgs& args, const WorldLook& look
     auto& ropeBox = jar.add<eng::BoxCollider2D>();
     ropeBox.size = {kRopeWidth, rope};
     ropeBox.offset = {0, -rope / 2};
+    drawn(jar, "Rope", [&](MeshKit& kit) {
+      kit.box({0, -rope / 2, 0}, {kRopeWidth, rope, kRopeWidth}, p.frameDark);
+    });
     eng::Object& pot = jar.addChild("Pot");
     auto& potBox = pot.add<eng::BoxCollider2D>();
     potBox.size = {kJarSize.x, kJarSize.y};
     potBox.offset = {0, -rope - kJarSize.y / 2};
-    drawn(jar, "Mesh", [&](MeshKit& kit) {
-      kit.box({0, -rope / 2, 0}, {kRopeWidth, rope, kRopeWidth}, p.frameDark);
+    drawn(pot, "Mesh", [&](MeshKit& kit) {
       stripedBox(kit, {0, -rope - kJarSize.y / 2, 0}, kJarSize, p.danger, p.dangerDark, 0.2f);
       kit.box({0, -rope - 0.05f, 0}, {kJarSize.x * 0.55f, 0.12f, kJarSize.z * 0.6f}, p.frameDark);
     });
