@@ -1,6 +1,7 @@
 // The swinging family's set pieces with the real campaign bike: the see-saw tips and lets it
-// down, the ping-pong platform carries it, none of the moving pieces passes through it or throws
-// it, and every one of them stands still while the game is paused.
+// down, the ping-pong platform carries it, the timed pieces crash some arrivals and not others,
+// none of the moving pieces passes through it or throws it, and every one of them stands still
+// while the game is paused.
 #include <cmath>
 #include <functional>
 #include <map>
@@ -251,6 +252,40 @@ INSTANTIATE_TEST_SUITE_P(AtRestAndAtTheCap, SwingingSafety,
                            return std::string(std::get<0>(info.param).command) +
                                   (std::get<1>(info.param) ? "AtTheCap" : "AtRest");
                          });
+
+// The pieces that must be timed: over one cycle of each, a bike arriving at the cap at some
+// moments meets the moving part and crashes by its own sensors, and at others rides on through.
+TEST(SwingingTiming, EachTimedPieceCrashesSomeArrivalsAndLetsOthersThrough) {
+  struct Case {
+    const char* command;
+    std::map<std::string, float> given;
+    float cycle;  // s of game time in one cycle of its moving part
+  } cases[] = {
+      {"pendulum", {}, 2 * 3.14159f / 1.5f},
+      {"spinner", {{"height", 4}}, 120.0f / 45},  // three blades at 45 degrees a second
+      {"ram", {}, 2 * 1.2f},
+      {"jars", {{"count", 1}}, 2 * 1.6f},
+      {"boom", {}, 2 * 1.4f},
+  };
+  constexpr int kArrivals = 8;
+  for (const Case& c : cases) {
+    int crashed = 0;
+    for (int k = 0; k < kArrivals; ++k) {
+      struct Ride : SwingingPieces {
+        void TestBody() override {}
+      } ride;
+      ride.ground();
+      ride.place(c.command, 100, c.given);
+      RBike& b = ride.bike(70);
+      ride.seconds(c.cycle * static_cast<float>(k) / kArrivals);
+      ride.press("ForwardInput", 1);
+      for (int i = 0; i < 5 * 60 && b.holded == RBike::Riding && b.body->position().x < 112; ++i) ride.step();
+      if (b.holded != RBike::Riding) ++crashed;
+    }
+    EXPECT_GT(crashed, 0) << c.command << " never met the rider";
+    EXPECT_LT(crashed, kArrivals) << c.command << " let no rider through";
+  }
+}
 
 TEST_F(SwingingPieces, PausingTheGameFreezesEveryMovingPieceAndResumingMovesItAgain) {
   std::vector<eng::Object*> placed;
