@@ -59,10 +59,74 @@ def seesaw(rng):
     return kit.normalise(kit.fade_out(out, 0.08), -4.0)
 
 
+def truck_gate(rng):
+    """A steel gate slammed home: a clank of plate modes over a dull thud of the bed."""
+    n = kit.samples(0.45)
+    clank = kit.modes(n, [310, 587, 934, 1420, 2210], [0.12, 0.09, 0.06, 0.04, 0.025],
+                      [1.0, 0.7, 0.5, 0.35, 0.2], rng)
+    rattle = kit.band_noise(n, 1500, 5000, rng) * kit.strike(n, 0.001, 0.03)
+    thud = kit.sine(kit.glide(120, 55, n, 0.05), n) * kit.strike(n, 0.002, 0.07)
+    out = clank * kit.strike(n, 0.001, 0.15) + 0.4 * rattle + 0.9 * thud
+    return kit.normalise(kit.fade_out(out, 0.08), -4.0)
+
+
+def truck_motor(rng):
+    """A small diesel pulling away: firing pulses that rise in pitch, then hold and die away."""
+    n = kit.samples(2.4)
+    t = kit.times(n)
+    firing = 18 + 14 * (1 - np.exp(-t / 0.5))
+    phase = 2 * np.pi * np.cumsum(firing) / kit.RATE
+    pulses = np.maximum(np.sin(phase), 0) ** 6
+    body = kit.spectral(pulses + 0.15 * kit.white(n, rng), kit.lowpass(700))
+    hum = kit.sine(firing * 2, n) * 0.3
+    out = kit.soft_clip(body / (np.max(np.abs(body)) + 1e-9) + hum, 1.5)
+    return kit.normalise(out * kit.hold(n, 0.15, 1.7, 0.25), -4.0)
+
+
+def bridge_snap(rng):
+    """A plank torn from its chain: a wooden crack, a chain link's ring, splinters falling."""
+    n = kit.samples(0.6)
+    crack = kit.band_noise(n, 700, 6000, rng) * kit.strike(n, 0.0005, 0.025)
+    wood = kit.modes(n, [180, 415, 760], [0.06, 0.04, 0.025], [1.0, 0.6, 0.3], rng)
+    ring = kit.modes(n, [1870, 2950], [0.18, 0.12], [0.3, 0.2], rng)
+    splinters = kit.band_noise(n, 2000, 8000, rng) * kit.hold(n, 0.05, 0.1, 0.12) * 0.25
+    out = crack + 0.8 * wood * kit.strike(n, 0.001, 0.08) + ring * kit.strike(n, 0.002, 0.2) + splinters
+    return kit.normalise(kit.fade_out(out, 0.1), -4.0)
+
+
+def fill_slide(rng):
+    """Decks shoved up on runners: a rising scrape that ends in a wooden knock as they lock."""
+    n = kit.samples(0.9)
+    t = kit.times(n)
+    scrape = kit.band_noise(n, 400, 2500, rng) * kit.hold(n, 0.05, 0.45, 0.08)
+    whirr = kit.sine(kit.glide(90, 240, n, 0.4), n) * kit.hold(n, 0.05, 0.45, 0.08) * 0.4
+    knock = kit.modes(n, [220, 510, 880], [0.05, 0.035, 0.02], [1.0, 0.5, 0.3], rng)
+    knock = np.where(t > 0.55, np.roll(knock, kit.samples(0.55)), 0) * 1.4
+    out = 0.6 * scrape + whirr + knock
+    return kit.normalise(kit.fade_out(out, 0.1), -4.0)
+
+
+def lift_winch(rng):
+    """A winch taking the load: a clunk of the brake letting go, then a geared whine that climbs."""
+    n = kit.samples(2.2)
+    t = kit.times(n)
+    clunk = kit.modes(n, [140, 390, 720], [0.08, 0.05, 0.03], [1.0, 0.5, 0.3], rng)
+    whine_freq = 160 + 60 * (1 - np.exp(-t / 0.6))
+    whine = kit.sine(whine_freq, n) + 0.4 * kit.sine(whine_freq * 3, n)
+    gears = kit.band_noise(n, 300, 1800, rng) * 0.3
+    run = (0.35 * whine + gears) * kit.hold(n, 0.3, 1.4, 0.3)
+    return kit.normalise(clunk * kit.strike(n, 0.001, 0.12) + run, -4.0)
+
+
 SOUNDS = {
     "spring": (spring, 31),
     "booster": (booster, 47),
     "seesaw": (seesaw, 53),
+    "truck_gate": (truck_gate, 41),
+    "truck_motor": (truck_motor, 42),
+    "bridge_snap": (bridge_snap, 43),
+    "fill_slide": (fill_slide, 44),
+    "lift_winch": (lift_winch, 45),
 }
 
 

@@ -269,6 +269,7 @@ void Driver::command(const std::string& line) {
   } else if (c == "level") {
     need(2);
     startUp();
+    hints_ = {};
     SelectWorld_TW::selectedWorld = static_cast<int>(number(w[1]));
     LevelsManager::levelToLoad = static_cast<int>(number(w[2])) - 1;
     open("InGameNew");
@@ -277,7 +278,8 @@ void Driver::command(const std::string& line) {
     startUp();
     try {
       content::rideTrackFile(1, 1, w[1]);
-    } catch (const content::TrackError& e) {
+      hints_ = RideHints::besideTrack(w[1]);
+    } catch (const std::runtime_error& e) {
       throw Failure(e.what());
     }
     SelectWorld_TW::selectedWorld = 1;
@@ -417,7 +419,7 @@ void Driver::waitUntil(const std::vector<std::string>& w) {
 
 void Driver::ride(std::optional<float> limit, bool toCrash) {
   if (!RBike::obj) throw Failure("no bike is in play");
-  rider_ = std::make_unique<TestRider>(*engine_);
+  rider_ = std::make_unique<TestRider>(*engine_, hints_);
   const double start = engine_->time().time();
   const float until = limit.value_or(kRideLimit);
   const int failsBefore = PluginManager::LevelFailCount;
