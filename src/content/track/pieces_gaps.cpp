@@ -129,10 +129,11 @@ void composeTruck(eng::Object& root, const PieceArgs& args, const WorldLook& loo
 // The chain bridge: plank links on hinges, slung from lip to lip with a little slack.
 constexpr float kLinkPitch = 1.0f;     // units between neighbouring hinges
 constexpr float kLinkThick = 0.22f;    // units
-constexpr float kSlack = 1.015f;       // the chain's length over the span: it sags a little
-constexpr float kLinkDensity = 4;      // kg per square unit: heavy enough not to dance under a wheel
-constexpr float kBridgeBendLimit = 30;  // degrees between links before one tears away
-constexpr float kBridgeStretch = 1.3f;  // units between link centres before one tears away
+constexpr float kSlack = 1.01f;        // the chain's length over the span: it sags a little
+constexpr float kLinkDensity = 40;     // kg per square unit: a link near a tenth of the bike's weight
+constexpr float kHingeSwing = 10;      // degrees each hinge turns either way before it stops
+constexpr float kBridgeBendLimit = 52;  // degrees between links: a ride at the cap bends them 41
+constexpr float kBridgeStretch = 1.35f;  // units between link centres: a ride at the cap stretches 1.24
 constexpr const char* kSplinters = "Bridge splinters";
 
 /// The puff of splinters where a link tears away, a template shared by every bridge.
@@ -186,6 +187,9 @@ void composeBridge(eng::Object& root, const PieceArgs& args, const WorldLook& lo
     hinge.connectedBody = previous;
     hinge.anchor = {-pitch / 2, kLinkThick / 2};
     hinge.connectedAnchor = i == 0 ? eng::vec2(0) : eng::vec2(previousHalf, kLinkThick / 2);
+    hinge.useLimits = true;
+    hinge.lowerAngle = -kHingeSwing;
+    hinge.upperAngle = kHingeSwing;
     drawn(link, "Plank", [&](MeshKit& kit) {
       deck(kit, {0, 0, 0}, {pitch * 0.96f, kLinkThick, kDepth}, p);
       for (float z : {-1.2f, 1.2f}) kit.box({0, kLinkThick / 2 + 0.03f, z}, {pitch, 0.06f, 0.08f}, p.metalDark);
