@@ -25,9 +25,9 @@ constexpr float kDeckThick = 0.3f;  // units of a bed's, a platform's or a fille
 
 // The truck: a flatbed between two gates that runs on a girder across the gap.
 constexpr float kBedLength = 4.6f;    // units: the bike and room to stop short of the front gate
-constexpr float kGateHeight = 0.8f;   // units that a gate stands above the bed when it is up
+constexpr float kGateHeight = 1.1f;   // units that a gate stands above the bed: too high to climb
 constexpr float kGateThick = 0.2f;    // units along the bed
-constexpr float kRailTop = -1.0f;     // units below the lip: where the truck's wheels run
+constexpr float kRailTop = -1.4f;     // units below the lip: where the truck's wheels run
 constexpr float kGirderDepth = 0.8f;  // units of the girder under its rail
 constexpr float kStopShort = 0.15f;   // units between the bed's front and the far lip at the stop
 constexpr float kLoadVolume = 1.3f;   // units of the loading volume, ending this far behind the gate
@@ -70,7 +70,7 @@ void composeTruck(eng::Object& root, const PieceArgs& args, const WorldLook& loo
     deck(kit, {kBedLength / 2, -kDeckThick / 2, 0}, {kBedLength, kDeckThick, kDepth}, p);
     // The chassis and its wheels on the rail, in the accent colour: this is what will move.
     const float chassisTop = -kDeckThick, wheelR = 0.2f;
-    const float chassisBottom = kRailTop + 2 * wheelR;
+    const float chassisBottom = kRailTop + wheelR;
     kit.box({kBedLength / 2, (chassisTop + chassisBottom) / 2, 0},
             {kBedLength - 0.3f, chassisTop - chassisBottom, kDepth - 0.2f}, p.moving);
     chevrons(kit, {0.9f, (chassisTop + chassisBottom) / 2, -kDepth / 2 + 0.08f},
@@ -129,7 +129,7 @@ void composeTruck(eng::Object& root, const PieceArgs& args, const WorldLook& loo
 // The chain bridge: plank links on hinges, slung from lip to lip with a little slack.
 constexpr float kLinkPitch = 1.0f;     // units between neighbouring hinges
 constexpr float kLinkThick = 0.22f;    // units
-constexpr float kSlack = 1.01f;        // the chain's length over the span: it sags a little
+constexpr float kSlack = 1.004f;       // the chain's length over the span: it sags a little
 constexpr float kLinkDensity = 40;     // kg per square unit: a link near a tenth of the bike's weight
 constexpr float kHingeSwing = 10;      // degrees each hinge turns either way before it stops
 constexpr float kBridgeBendLimit = 52;  // degrees between links: a ride at the cap bends them 41
@@ -206,6 +206,9 @@ void composeBridge(eng::Object& root, const PieceArgs& args, const WorldLook& lo
   auto& last = farPost.object().add<eng::HingeJoint2D>();
   last.connectedBody = previous;
   last.connectedAnchor = {previousHalf, kLinkThick / 2};
+  last.useLimits = true;
+  last.lowerAngle = -kHingeSwing;
+  last.upperAngle = kHingeSwing;
 }
 
 
