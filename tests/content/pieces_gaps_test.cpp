@@ -196,7 +196,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BridgeCase{"at the cap", "ground 30\nbridge 12\nground 40\n", RBike::kSpeedCap, false},
                       BridgeCase{"long", "ground 30\nbridge 24\nground 40\n", 10, false},
                       BridgeCase{"dropped on", "ground 30 rise 4\ngap 3 drop 10\nground 1\nbridge 20\nground 40\n",
-                                 RBike::kSpeedCap, true}),
+                                 RBike::kSpeedCap, true},
+                      BridgeCase{"dropped on slower", "ground 30 rise 4\ngap 3 drop 10\nground 1\nbridge 20\nground 40\n",
+                                 10, true}),
     [](const auto& info) { return std::string(info.param.breaks ? "Breaks" : "Holds") + std::to_string(info.index); });
 
 struct FillCase {

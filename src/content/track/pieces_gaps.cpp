@@ -132,8 +132,8 @@ constexpr float kLinkThick = 0.22f;    // units
 constexpr float kSlack = 1.004f;       // the chain's length over the span: it sags a little
 constexpr float kLinkDensity = 40;     // kg per square unit: a link near a tenth of the bike's weight
 constexpr float kHingeSwing = 10;      // degrees each hinge turns either way before it stops
-constexpr float kBridgeBendLimit = 52;  // degrees between links: a ride at the cap bends them 41
-constexpr float kBridgeStretch = 1.35f;  // units between link centres: a ride at the cap stretches 1.24
+constexpr float kBridgeBendLimit = 60;  // degrees between links: a ride at the cap bends them 48
+constexpr float kBridgeStretch = 1.28f;  // units between link centres: a ride at the cap stretches 1.22
 constexpr const char* kSplinters = "Bridge splinters";
 
 /// The puff of splinters where a link tears away, a template shared by every bridge.
