@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "content/track/piece_voice.h"
 #include "content/track/track_builder.h"
 #include "content/track/track_file.h"
 #include "content/track/track_layout.h"
@@ -77,6 +78,67 @@ struct GapPieces : ridetest::RideWorld {
     return n;
   }
 };
+
+// Each template, placed alone with its defaults, carries the parts that its behaviour reaches for.
+TEST_F(GapPieces, EachTemplateWiresWhatItsBehaviourNeeds) {
+  auto voicesHaveClips = [](eng::Object& o) {
+    int n = 0;
+    std::function<void(eng::Object&)> walk = [&](eng::Object& x) {
+      if (auto* v = x.get<content::pieces::PieceVoice>()) {
+        EXPECT_TRUE(v->clip) << x.name() << " has no sound";
+        ++n;
+      }
+      for (const auto& c : x.children()) walk(*c);
+    };
+    walk(o);
+    return n;
+  };
+
+  eng::Object& truck = engine.instantiate("Truck");
+  auto& carrier = *truck.find("Truck")->get<truckCarrier>();
+  ASSERT_TRUE(carrier.MoveObj && carrier.backGate && carrier.frontGate && carrier.targetObj);
+  EXPECT_TRUE(carrier.MoveObj->get<eng::Rigidbody2D>()->isKinematic());
+  for (eng::Object* gate : {carrier.backGate.get(), carrier.frontGate.get()}) {
+    EXPECT_EQ(gate->parent(), carrier.MoveObj.get()) << gate->name() << " rides with the bed";
+    EXPECT_NEAR(gate->get<eng::BoxCollider2D>()->size.y, carrier.posToIncrease, 1e-4f) << "a gate moves its height";
+  }
+  EXPECT_LT(carrier.backGate->position().y + carrier.posToIncrease / 2, 0) << "open behind, under the planks";
+  EXPECT_GT(carrier.frontGate->position().y - carrier.posToIncrease / 2, -0.01f) << "closed in front";
+  EXPECT_NEAR(carrier.targetObj->position().x + 4.6f, 12, 0.2f) << "it stops with its front at the far lip";
+  EXPECT_EQ(voicesHaveClips(truck), 3) << "the back gate, the motor, the front gate";
+
+  eng::Object& bridge = engine.instantiate("ChainBridge");
+  const auto& links = bridge.find("Chain")->children();
+  ASSERT_EQ(links.size(), 10u) << "a link a unit across the default 10";
+  const eng::Rigidbody2D* previous = bridge.find("Near post")->get<eng::Rigidbody2D>();
+  for (const auto& link : links) {
+    EXPECT_EQ(link->get<eng::HingeJoint2D>()->connectedBody.get(), previous) << link->name();
+    const auto* breakable = link->get<Breakable>();
+    ASSERT_NE(breakable, nullptr) << link->name();
+    EXPECT_TRUE(breakable->chainBreakSound) << link->name();
+    EXPECT_TRUE(engine.hasTemplate(breakable->breakFX)) << "the splinters are a template";
+    previous = link->get<eng::Rigidbody2D>();
+  }
+  EXPECT_EQ(bridge.find("Far post")->get<eng::HingeJoint2D>()->connectedBody.get(), previous)
+      << "the far post holds the last link";
+
+  eng::Object& fill = engine.instantiate("GapFill");
+  auto& slide = *fill.find("Fill volume")->get<TrackFill>();
+  ASSERT_TRUE(slide.objectToMove && slide.refObject);
+  EXPECT_EQ(slide.axisToMove, "y");
+  EXPECT_NEAR(slide.refObject->position().y, 0, 1e-4f) << "its goal is flush with the lips";
+  EXPECT_LT(slide.objectToMove->position().x, 5) << "in the gap";
+  EXPECT_LT(fill.find("Fill volume")->position().x, -10) << "the volume stands well before the gap";
+  EXPECT_EQ(voicesHaveClips(fill), 1);
+
+  eng::Object& lift = engine.instantiate("Lift");
+  auto& climb = *lift.find("Platform")->get<Color_Lift>();
+  EXPECT_EQ(climb.Posi, "y");
+  EXPECT_FLOAT_EQ(climb.EndVal, 6) << "up to the far side, the default rise";
+  EXPECT_NEAR(climb.time, 6 / 1.2f, 1e-4f) << "at the default climb speed";
+  EXPECT_FALSE(climb.isTriggered || climb.ReffObj) << "its own volume moves it";
+  EXPECT_EQ(voicesHaveClips(lift), 1);
+}
 
 TEST_F(GapPieces, TheTruckLoadsTheStoppedBikeCarriesItOverAndLetsItRideOff) {
   RBike& b = ride("ground 30\ntruck 12\nground 40\n");
