@@ -74,7 +74,8 @@ struct GapPieces : ridetest::RideWorld {
   }
   int brokenLinks() {
     int n = 0;
-    for (const auto& link : piece("ChainBridge").find("Chain")->children()) n += link->get<Breakable>()->broken;
+    for (const auto& link : piece("ChainBridge").find("Chain")->children())
+      n += link->get<Breakable>()->broken;
     return n;
   }
 };
@@ -100,7 +101,8 @@ TEST_F(GapPieces, EachTemplateWiresWhatItsBehaviourNeeds) {
   EXPECT_TRUE(carrier.MoveObj->get<eng::Rigidbody2D>()->isKinematic());
   for (eng::Object* gate : {carrier.backGate.get(), carrier.frontGate.get()}) {
     EXPECT_EQ(gate->parent(), carrier.MoveObj.get()) << gate->name() << " rides with the bed";
-    EXPECT_NEAR(gate->get<eng::BoxCollider2D>()->size.y, carrier.posToIncrease, 1e-4f) << "a gate moves its height";
+    EXPECT_NEAR(gate->get<eng::BoxCollider2D>()->size.y, carrier.posToIncrease, 1e-4f)
+        << "a gate moves its height";
   }
   EXPECT_LT(carrier.backGate->position().y + carrier.posToIncrease / 2, 0) << "open behind, under the planks";
   EXPECT_GT(carrier.frontGate->position().y - carrier.posToIncrease / 2, -0.01f) << "closed in front";
@@ -203,9 +205,10 @@ TEST_F(GapPieces, TheLiftCarriesTheBikeUpWithoutJitter) {
     }
     previous = y;
   }
-  std::printf("lift: %d frames climbing, vertical speed %.3f to %.3f u/s, worst drop between frames %.4f u; "
-              "at the stop: lowest vertical speed %.3f u/s, hop %.4f u; %d frames with a wheel off\n",
-              climbing, climbLowest, climbHighest, worstDrop, stopLowest, hop, framesOff);
+  std::printf(
+      "lift: %d frames climbing, vertical speed %.3f to %.3f u/s, worst drop between frames %.4f u; "
+      "at the stop: lowest vertical speed %.3f u/s, hop %.4f u; %d frames with a wheel off\n",
+      climbing, climbLowest, climbHighest, worstDrop, stopLowest, hop, framesOff);
   EXPECT_GT(climbing, 4 * 60) << "6 units at 1.2 a second";
   EXPECT_NEAR(platform.position().y, 6, 1e-3) << "flush with the far lip";
   EXPECT_GT(climbLowest, -0.05f) << "the body fell back while carried";
@@ -257,11 +260,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BridgeCase{"steady", "ground 30\nbridge 12\nground 40\n", 10, false},
                       BridgeCase{"at the cap", "ground 30\nbridge 12\nground 40\n", RBike::kSpeedCap, false},
                       BridgeCase{"long", "ground 30\nbridge 24\nground 40\n", 10, false},
-                      BridgeCase{"dropped on", "ground 30 rise 4\ngap 3 drop 10\nground 1\nbridge 20\nground 40\n",
+                      BridgeCase{"dropped on",
+                                 "ground 30 rise 4\ngap 3 drop 10\nground 1\nbridge 20\nground 40\n",
                                  RBike::kSpeedCap, true},
-                      BridgeCase{"dropped on slower", "ground 30 rise 4\ngap 3 drop 10\nground 1\nbridge 20\nground 40\n",
-                                 10, true}),
-    [](const auto& info) { return std::string(info.param.breaks ? "Breaks" : "Holds") + std::to_string(info.index); });
+                      BridgeCase{"dropped on slower",
+                                 "ground 30 rise 4\ngap 3 drop 10\nground 1\nbridge 20\nground 40\n", 10,
+                                 true}),
+    [](const auto& info) {
+      return std::string(info.param.breaks ? "Breaks" : "Holds") + std::to_string(info.index);
+    });
 
 struct FillCase {
   const char* track;
@@ -300,25 +307,28 @@ TEST_P(GapFill, ThePiecesRiseOneAfterAnotherAndAreFlushBeforeTheBikeArrivesAtThe
     const float bx = c.width * static_cast<float>(i + 1) / static_cast<float>(c.pieces);
     const eng::vec3 nearEnd = fillers[i]->position() - half, farEnd = fillers[i]->position() + half;
     EXPECT_NEAR(nearEnd.x, lip.x + a, 0.01f);
-    EXPECT_NEAR(nearEnd.y, lip.y + c.rise * a / c.width, 0.01f) << "piece " << i + 1 << " at the bike's arrival";
-    EXPECT_NEAR(farEnd.y, lip.y + c.rise * bx / c.width, 0.01f) << "piece " << i + 1 << " at the bike's arrival";
+    EXPECT_NEAR(nearEnd.y, lip.y + c.rise * a / c.width, 0.01f)
+        << "piece " << i + 1 << " at the bike's arrival";
+    EXPECT_NEAR(farEnd.y, lip.y + c.rise * bx / c.width, 0.01f)
+        << "piece " << i + 1 << " at the bike's arrival";
   }
   rideTo(b, lip.x + c.width + 10);
   EXPECT_EQ(b.holded, RBike::Riding);
   EXPECT_NEAR(b.frontwheel->position().y, lip.y + c.rise + b.wheelradius, 0.1f) << "on the far side";
 }
 
-INSTANTIATE_TEST_SUITE_P(Fills, GapFill,
-                         ::testing::Values(FillCase{"ground 40\nfill 5\nground 40\n", 5, 0, 1},
-                                           FillCase{"ground 40\nfill 9 rise 1.5 pieces 3\nground 40\n", 9, 1.5f, 3},
-                                           FillCase{"ground 40\nfill 16 rise -2 pieces 4\nground 40\n", 16, -2, 4}));
+INSTANTIATE_TEST_SUITE_P(
+    Fills, GapFill,
+    ::testing::Values(FillCase{"ground 40\nfill 5\nground 40\n", 5, 0, 1},
+                      FillCase{"ground 40\nfill 9 rise 1.5 pieces 3\nground 40\n", 9, 1.5f, 3},
+                      FillCase{"ground 40\nfill 16 rise -2 pieces 4\nground 40\n", 16, -2, 4}));
 
 struct SafetyCase {
   const char* name;
   const char* track;
   const char* piece;
-  float stopAt;   // x to stand at, or 0 to ride at the cap
-  float seconds;  // s of the ride or of the stand
+  float stopAt;      // x to stand at, or 0 to ride at the cap
+  float seconds;     // s of the ride or of the stand
   float upward = 4;  // units/s up that the bike may reach
 };
 
@@ -366,7 +376,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SafetyCase{"BridgeAtRest", "ground 30\nbridge 12\nground 40\n", "ChainBridge", 37, 3},
                       // Out of the loaded sag at the cap the bike climbs as out of a dip of the same
                       // depth: a hop of a unit, no more.
-                      SafetyCase{"BridgeAtTheCap", "ground 30\nbridge 12\nground 40\n", "ChainBridge", 0, 5, 7}),
+                      SafetyCase{"BridgeAtTheCap", "ground 30\nbridge 12\nground 40\n", "ChainBridge", 0, 5,
+                                 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PauseCase {
@@ -395,10 +406,11 @@ TEST_P(PausedPieces, HoldStillWhileTheGameIsPausedAndGoOnAfter) {
   EXPECT_GT(glm::distance(part.position(), before), 0.5f) << "it goes on after the pause";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pieces, PausedPieces,
-    ::testing::Values(PauseCase{"Truck", "ground 30\ntruck 12\nground 40\n", "Truck", "Bed", 34.2f},
-                      PauseCase{"Lift", "ground 30\nlift 4.5 rise 6\nground 40\n", "Lift", "Platform", 34.1f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pieces, PausedPieces,
+                         ::testing::Values(PauseCase{"Truck", "ground 30\ntruck 12\nground 40\n", "Truck",
+                                                     "Bed", 34.2f},
+                                           PauseCase{"Lift", "ground 30\nlift 4.5 rise 6\nground 40\n",
+                                                     "Lift", "Platform", 34.1f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

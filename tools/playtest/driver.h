@@ -51,7 +51,7 @@ class Driver {
   std::unique_ptr<eng::Engine> engine_;
   std::ostream& out_;
   std::unique_ptr<TestRider> rider_;
-  RideHints hints_;  // of the track being ridden, for the test rider
+  RideHints hints_;        // of the track being ridden, for the test rider
   double longestAir_ = 0;  // s, both wheels off the ground at once, in the last ride
   int lastFails_ = 0;      // level fails counted in the last ride to a crash
   std::vector<std::pair<std::string, int>> fingers_;  // target name and finger id held down

@@ -46,7 +46,8 @@ RideHints RideHints::besideTrack(const std::string& trackPath) {
     } else if (word == "speed" && words >> a >> b >> c) {
       hints.speeds.push_back({a, b, c});
     } else {
-      throw std::runtime_error(path + ":" + std::to_string(n) + ": a hint is 'wait X SECONDS' or 'speed X0 X1 V'");
+      throw std::runtime_error(path + ":" + std::to_string(n) +
+                               ": a hint is 'wait X SECONDS' or 'speed X0 X1 V'");
     }
     if (words >> word) throw std::runtime_error(path + ":" + std::to_string(n) + ": too many numbers");
   }

@@ -34,9 +34,9 @@ class TestRider {
   static constexpr float kPitchSlack = 10;      // degrees off the landing slope that it tolerates
   static constexpr float kWheelieHigh = 35;     // degrees nose up: lean forward above it
   static constexpr float kWheelieLow = -30;     // degrees nose down: lean back below it
-  static constexpr float kApproach = 8;          // units before a wait where it slows to a creep
-  static constexpr float kCreep = 3;             // units/s on the way to a wait
-  static constexpr float kBrakeOver = 2;         // units/s over a limit at which it brakes, not coasts
+  static constexpr float kApproach = 8;         // units before a wait where it slows to a creep
+  static constexpr float kCreep = 3;            // units/s on the way to a wait
+  static constexpr float kBrakeOver = 2;        // units/s over a limit at which it brakes, not coasts
 
   explicit TestRider(eng::Engine& engine, RideHints hints = {}) : engine_(engine), hints_(std::move(hints)) {}
   ~TestRider();

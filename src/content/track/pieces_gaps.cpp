@@ -7,10 +7,10 @@
 #include "content/track/piece_families.h"
 #include "content/track/piece_kit.h"
 #include "content/track/piece_voice.h"
-#include "engine/scene/world.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "game/ride/campaign_bike.h"
 #include "game/track/breakable_chain.h"
 #include "game/track/contact_movers.h"
@@ -74,7 +74,8 @@ void composeTruck(eng::Object& root, const PieceArgs& args, const WorldLook& loo
     kit.box({kBedLength / 2, (chassisTop + chassisBottom) / 2, 0},
             {kBedLength - 0.3f, chassisTop - chassisBottom, kDepth - 0.2f}, p.moving);
     chevrons(kit, {0.9f, (chassisTop + chassisBottom) / 2, -kDepth / 2 + 0.08f},
-             {kBedLength - 0.9f, (chassisTop + chassisBottom) / 2, -kDepth / 2 + 0.08f}, 0.22f, p.movingDark, 3);
+             {kBedLength - 0.9f, (chassisTop + chassisBottom) / 2, -kDepth / 2 + 0.08f}, 0.22f, p.movingDark,
+             3);
     for (float x : {0.7f, kBedLength - 0.7f})
       drum(kit, {x, kRailTop + wheelR, 0}, wheelR, -1.1f, -0.7f, p.metalDark, p.metal, 12);
   });
@@ -127,12 +128,12 @@ void composeTruck(eng::Object& root, const PieceArgs& args, const WorldLook& loo
 }
 
 // The chain bridge: plank links on hinges, slung from lip to lip with a little slack.
-constexpr float kLinkPitch = 1.0f;     // units between neighbouring hinges
-constexpr float kLinkThick = 0.22f;    // units
-constexpr float kSlack = 1.004f;       // the chain's length over the span: it sags a little
-constexpr float kLinkDensity = 40;     // kg per square unit: a link near a tenth of the bike's weight
-constexpr float kHingeSwing = 10;      // degrees each hinge turns either way before it stops
-constexpr float kBridgeBendLimit = 60;  // degrees between links: a ride at the cap bends them 48
+constexpr float kLinkPitch = 1.0f;       // units between neighbouring hinges
+constexpr float kLinkThick = 0.22f;      // units
+constexpr float kSlack = 1.004f;         // the chain's length over the span: it sags a little
+constexpr float kLinkDensity = 40;       // kg per square unit: a link near a tenth of the bike's weight
+constexpr float kHingeSwing = 10;        // degrees each hinge turns either way before it stops
+constexpr float kBridgeBendLimit = 60;   // degrees between links: a ride at the cap bends them 48
 constexpr float kBridgeStretch = 1.28f;  // units between link centres: a ride at the cap stretches 1.22
 constexpr const char* kSplinters = "Bridge splinters";
 
@@ -190,10 +191,14 @@ void composeBridge(eng::Object& root, const PieceArgs& args, const WorldLook& lo
     hinge.useLimits = true;
     hinge.lowerAngle = -kHingeSwing;
     hinge.upperAngle = kHingeSwing;
-    drawn(link, "Plank", [&](MeshKit& kit) {
-      deck(kit, {0, 0, 0}, {pitch * 0.96f, kLinkThick, kDepth}, p);
-      for (float z : {-1.2f, 1.2f}) kit.box({0, kLinkThick / 2 + 0.03f, z}, {pitch, 0.06f, 0.08f}, p.metalDark);
-    }, static_cast<std::uint32_t>(i + 1));
+    drawn(
+        link, "Plank",
+        [&](MeshKit& kit) {
+          deck(kit, {0, 0, 0}, {pitch * 0.96f, kLinkThick, kDepth}, p);
+          for (float z : {-1.2f, 1.2f})
+            kit.box({0, kLinkThick / 2 + 0.03f, z}, {pitch, 0.06f, 0.08f}, p.metalDark);
+        },
+        static_cast<std::uint32_t>(i + 1));
     auto& breakable = link.add<Breakable>();
     breakable.breakAngle = kBridgeBendLimit;
     breakable.breakDistance = kBridgeStretch;
@@ -211,12 +216,11 @@ void composeBridge(eng::Object& root, const PieceArgs& args, const WorldLook& lo
   last.upperAngle = kHingeSwing;
 }
 
-
 // The gap fillers: deck pieces waiting down in the gap that spring up flush with both lips.
-constexpr float kFillDrop = 3.5f;     // units below the lips that the pieces wait
-constexpr float kFillTravel = 0.6f;   // s of each piece's slide
+constexpr float kFillDrop = 3.5f;    // units below the lips that the pieces wait
+constexpr float kFillTravel = 0.6f;  // s of each piece's slide
 constexpr float kCapSpeed = RBike::kSpeedCap;
-constexpr float kFillMargin = 4;      // units more lead than the bike covers at the cap in the fill
+constexpr float kFillMargin = 4;  // units more lead than the bike covers at the cap in the fill
 
 void composeFill(eng::Object& root, const PieceArgs& args, const WorldLook& look) {
   const Palette p = Palette::of(look);
@@ -237,13 +241,16 @@ void composeFill(eng::Object& root, const PieceArgs& args, const WorldLook& look
     piece.setLocalRotation(tilt, eng::Move::Jump);
     piece.add<eng::Rigidbody2D>(eng::Rigidbody2D::Def{.type = eng::BodyType::Kinematic, .continuous = true});
     solid(piece, {length, kDeckThick}, {0, -kDeckThick / 2});
-    drawn(piece, "Deck", [&](MeshKit& kit) {
-      deck(kit, {0, -kDeckThick / 2, 0}, {length, kDeckThick, kDepth}, p);
-      // The accent underside with chevrons pointing up: this rises into the gap.
-      kit.box({0, -kDeckThick - 0.25f, 0}, {length - 0.1f, 0.5f, kDepth - 0.2f}, p.moving);
-      chevrons(kit, {0, -kDeckThick - 0.4f, -kDepth / 2 + 0.08f}, {0, -kDeckThick - 0.1f, -kDepth / 2 + 0.08f},
-               0.28f, p.movingDark, 1);
-    }, static_cast<std::uint32_t>(i + 7));
+    drawn(
+        piece, "Deck",
+        [&](MeshKit& kit) {
+          deck(kit, {0, -kDeckThick / 2, 0}, {length, kDeckThick, kDepth}, p);
+          // The accent underside with chevrons pointing up: this rises into the gap.
+          kit.box({0, -kDeckThick - 0.25f, 0}, {length - 0.1f, 0.5f, kDepth - 0.2f}, p.moving);
+          chevrons(kit, {0, -kDeckThick - 0.4f, -kDepth / 2 + 0.08f},
+                   {0, -kDeckThick - 0.1f, -kDepth / 2 + 0.08f}, 0.28f, p.movingDark, 1);
+        },
+        static_cast<std::uint32_t>(i + 7));
     pieces.emplace_back(&piece);
     goals.emplace_back(&goal);
   }
@@ -298,7 +305,8 @@ void composeLift(eng::Object& root, const PieceArgs& args, const WorldLook& look
     kit.beam({0, top, 1.35f}, {width, top, 1.35f}, 0.3f, 0.3f, p.metalDark);
     drum(kit, {width / 2, top - 0.35f, 0}, 0.3f, 1.0f, 1.5f, p.metalDark, p.metal, 12);
     // The guide cables that the platform runs on, behind the riding line.
-    for (float x : {0.4f, width - 0.4f}) kit.beam({x, kShaftFoot, 1.2f}, {x, top, 1.2f}, 0.05f, 0.05f, p.metalDark);
+    for (float x : {0.4f, width - 0.4f})
+      kit.beam({x, kShaftFoot, 1.2f}, {x, top, 1.2f}, 0.05f, 0.05f, p.metalDark);
   });
 
   eng::Object& platform = root.addChild("Platform");
@@ -355,7 +363,8 @@ void addGapPieces(std::vector<PieceSpec>& out) {
       .summary = "deck pieces waiting in the gap that spring up flush with both lips as anything "
                  "comes near",
       .fit = PieceSpec::AcrossGap,
-      .options = {widthOption(5, 2, 16), riseOption(0, -2, 2),
+      .options = {widthOption(5, 2, 16),
+                  riseOption(0, -2, 2),
                   {"pieces", 1, 1, 4, "pieces that slide in one after another, 0.2 s apart"}},
       .compose = composeFill,
   });
@@ -364,7 +373,8 @@ void addGapPieces(std::vector<PieceSpec>& out) {
       .templateName = "Lift",
       .summary = "a platform in a shaft at the near lip that carries the bike up to the far side",
       .fit = PieceSpec::AcrossGap,
-      .options = {widthOption(4.5f, 3.5f, 8), riseOption(6, 2, 12),
+      .options = {widthOption(4.5f, 3.5f, 8),
+                  riseOption(6, 2, 12),
                   {"speed", 1.2f, 0.5f, 2, "units a second that the platform climbs"}},
       .compose = composeLift,
   });
