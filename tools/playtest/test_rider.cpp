@@ -15,11 +15,12 @@ namespace playtest {
 namespace {
 
 constexpr int kThrottleFinger = 901, kLeanFinger = 902;
-constexpr float kStill = 0.3f;         // units/s: the bike has stopped
-constexpr float kBrakeMargin = 0.3f;   // units short of a wait's x that it starts braking
-constexpr float kLookStep = 0.02f;     // s between points of the predicted flight
-constexpr float kLookAhead = 3.0f;     // s of flight it predicts at most
-constexpr float kBodyAngularDrag = 2;  // per second, as the bike's body has
+constexpr float kStill = 0.3f;  // units/s: the bike has stopped
+constexpr float kBrakeMargin = 0.3f;
+constexpr float kFramesPerSecond = 60;  // units short of a wait's x that it starts braking
+constexpr float kLookStep = 0.02f;      // s between points of the predicted flight
+constexpr float kLookAhead = 3.0f;      // s of flight it predicts at most
+constexpr float kBodyAngularDrag = 2;   // per second, as the bike's body has
 
 float signedAngle(float degrees) {
   float a = std::fmod(degrees, 360.0f);
@@ -113,7 +114,7 @@ TestRider::Pedal TestRider::pedal() {
     }
     if (x >= w.x - kApproach) limit = std::min(limit, kCreep);
     // Where the front wheel will be by the next decision.
-    const float reach = x + std::max(v, 0.0f) * kFramesPerDecision / 60.0f + kBrakeMargin;
+    const float reach = x + std::max(v, 0.0f) * kFramesPerDecision / kFramesPerSecond + kBrakeMargin;
     if (reach >= w.x || x >= w.x) {
       if (std::abs(v) < kStill) {
         standingSince_ = now;
