@@ -163,6 +163,7 @@ TEST_F(GapPieces, TheTruckLoadsTheStoppedBikeCarriesItOverAndLetsItRideOff) {
       slip = std::max(slip, std::abs(b.body->position().x - bed.position().x - onBed));
     }
   }
+  std::printf("truck: the bike slid %.3f u on the moving bed\n", slip);
   EXPECT_LT(slip, 0.3f) << "the bike slid on the moving bed";
   EXPECT_GT(carrier.backGate->position().y, backGateDown + 0.7f) << "the back gate rose behind the bike";
   EXPECT_LT(carrier.frontGate->position().y, frontGateUp - 0.7f) << "the front gate lowered";

@@ -290,6 +290,7 @@ constexpr float kLiftClear = 0.05f;     // units between the platform and each c
 constexpr float kLiftVolume = 1.0f;     // units of the call volume along the platform
 constexpr float kLiftVolumeEnd = 0.9f;  // units short of the far cliff that the volume ends
 constexpr float kShaftFoot = -8;        // units below the near lip that the shaft's posts reach
+constexpr float kHeadroom = 3.2f;       // units from the top lip to the winch beam, well over the rider
 
 void composeLift(eng::Object& root, const PieceArgs& args, const WorldLook& look) {
   const Palette p = Palette::of(look);
@@ -297,7 +298,7 @@ void composeLift(eng::Object& root, const PieceArgs& args, const WorldLook& look
   const float length = width - 2 * kLiftClear;
 
   drawn(root, "Shaft", [&](MeshKit& kit) {
-    const float top = rise + 1.6f;
+    const float top = rise + kHeadroom;
     for (float x : {0.25f, width - 0.25f}) {
       kit.beam({x, kShaftFoot, 1.35f}, {x, top, 1.35f}, 0.25f, 0.25f, p.metal);
       kit.beam({x, kShaftFoot, -1.45f}, {x, kShaftFoot + 1.5f, -1.45f}, 0.25f, 0.25f, p.metalDark);
