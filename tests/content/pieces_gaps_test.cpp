@@ -333,11 +333,11 @@ struct SafetyCase {
   float upward = 4;  // units/s up that the bike may reach
 };
 
-struct MovingPieces : GapPieces, ::testing::WithParamInterface<SafetyCase> {};
+struct MovingGapPieces : GapPieces, ::testing::WithParamInterface<SafetyCase> {};
 
 // Whatever it rides onto or stands on, no wheel and no body passes into a piece's solid, and the
 // bike is never thrown faster than the cap or upward.
-TEST_P(MovingPieces, NeitherPassThroughNorFlingTheBike) {
+TEST_P(MovingGapPieces, NeitherPassThroughNorFlingTheBike) {
   const SafetyCase& c = GetParam();
   RBike& b = ride(c.track);
   const std::vector<eng::Collider2D*> parts = solids(piece(c.piece));
@@ -367,7 +367,7 @@ TEST_P(MovingPieces, NeitherPassThroughNorFlingTheBike) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Pieces, MovingPieces,
+    Pieces, MovingGapPieces,
     ::testing::Values(SafetyCase{"TruckAtRest", "ground 30\ntruck 12\nground 40\n", "Truck", 34.2f, 7},
                       SafetyCase{"TruckAtTheCap", "ground 30\ntruck 12\nground 40\n", "Truck", 0, 4},
                       SafetyCase{"LiftAtRest", "ground 30\nlift 4.5 rise 6\nground 40\n", "Lift", 34.1f, 7},
@@ -389,9 +389,9 @@ struct PauseCase {
   float stopAt;
 };
 
-struct PausedPieces : GapPieces, ::testing::WithParamInterface<PauseCase> {};
+struct PausedGapPieces : GapPieces, ::testing::WithParamInterface<PauseCase> {};
 
-TEST_P(PausedPieces, HoldStillWhileTheGameIsPausedAndGoOnAfter) {
+TEST_P(PausedGapPieces, HoldStillWhileTheGameIsPausedAndGoOnAfter) {
   const PauseCase& c = GetParam();
   RBike& b = ride(c.track);
   stopAt(b, c.stopAt);
@@ -407,7 +407,7 @@ TEST_P(PausedPieces, HoldStillWhileTheGameIsPausedAndGoOnAfter) {
   EXPECT_GT(glm::distance(part.position(), before), 0.5f) << "it goes on after the pause";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pieces, PausedPieces,
+INSTANTIATE_TEST_SUITE_P(Pieces, PausedGapPieces,
                          ::testing::Values(PauseCase{"Truck", "ground 30\ntruck 12\nground 40\n", "Truck",
                                                      "Bed", 34.2f},
                                            PauseCase{"Lift", "ground 30\nlift 4.5 rise 6\nground 40\n",
