@@ -30,7 +30,7 @@ constexpr float kGateThick = 0.2f;    // units along the bed
 constexpr float kRailTop = -1.4f;     // units below the lip: where the truck's wheels run
 constexpr float kGirderDepth = 0.8f;  // units of the girder under its rail
 constexpr float kStopShort = 0.15f;   // units between the bed's front and the far lip at the stop
-constexpr float kLoadVolume = 1.3f;   // units of the loading volume, ending this far behind the gate
+constexpr float kLoadVolume = 1.3f;   // units along the bed of the volume that the front wheel loads
 
 void composeTruck(eng::Object& root, const PieceArgs& args, const WorldLook& look) {
   const Palette p = Palette::of(look);
@@ -135,14 +135,18 @@ constexpr float kLinkDensity = 40;       // kg per square unit: a link near a te
 constexpr float kHingeSwing = 10;        // degrees each hinge turns either way before it stops
 constexpr float kBridgeBendLimit = 60;   // degrees between links: a ride at the cap bends them 48
 constexpr float kBridgeStretch = 1.28f;  // units between link centres: a ride at the cap stretches 1.22
-constexpr const char* kSplinters = "Bridge splinters";
-
-/// The puff of splinters where a link tears away, a template shared by every bridge.
-void registerSplinters(eng::World& engine, const Palette& p) {
-  if (engine.hasTemplate(kSplinters)) return;
-  engine.registerTemplate(kSplinters, [colour = p.deck](eng::Object& o) {
-    burst(o, {0, 0, -0.4f}, colour, 16, 5).settings.playOnStart = true;
-  });
+/// The puff of splinters where a link tears away, in the planks' colour: a template shared by the
+/// bridges of a world, named by that colour.
+std::string registerSplinters(eng::World& engine, const Palette& p) {
+  const vec4 c = p.deck * 255.0f;
+  const std::string name = "Bridge splinters " + std::to_string(static_cast<int>(c.r)) + "-" +
+                           std::to_string(static_cast<int>(c.g)) + "-" +
+                           std::to_string(static_cast<int>(c.b));
+  if (!engine.hasTemplate(name))
+    engine.registerTemplate(name, [colour = p.deck](eng::Object& o) {
+      burst(o, {0, 0, -0.4f}, colour, 16, 5).settings.playOnStart = true;
+    });
+  return name;
 }
 
 void composeBridge(eng::Object& root, const PieceArgs& args, const WorldLook& look) {
@@ -152,7 +156,7 @@ void composeBridge(eng::Object& root, const PieceArgs& args, const WorldLook& lo
   const float span = glm::length(far);
   const int links = std::max(2, static_cast<int>(std::round(span * kSlack / kLinkPitch)));
   const float pitch = span * kSlack / static_cast<float>(links);
-  registerSplinters(root.engine(), p);
+  const std::string splinters = registerSplinters(root.engine(), p);
 
   auto post = [&](const char* name, eng::vec2 at) -> eng::Rigidbody2D& {
     eng::Object& o = root.addChild(name);
@@ -203,7 +207,7 @@ void composeBridge(eng::Object& root, const PieceArgs& args, const WorldLook& lo
     breakable.breakAngle = kBridgeBendLimit;
     breakable.breakDistance = kBridgeStretch;
     breakable.chainBreakSound = sound("bridge_snap");
-    breakable.breakFX = kSplinters;
+    breakable.breakFX = splinters;
     previous = &body;
     previousHalf = pitch / 2;
   }
