@@ -42,6 +42,7 @@ std::vector<T*> allIn(const eng::Object& top) {
 struct Watch {
   float topSpeed = 0;      // units/s of the bike's body
   float topClimb = 0;      // units/s upward
+  float topSideways = 0;   // units/s along x, either way
   bool passedThrough = false;
   bool crashed = false;
   float lowest = 1e9f;     // of the body, units
@@ -59,6 +60,7 @@ struct TriggeredPieces : RideWorld {
     const content::TrackLayout layout = content::layOut(content::parseTrack(text, "test.track"));
     level = &engine.create("Level");
     content::buildTrack(*level, layout, content::worldLook(1));
+    frames(2);  // the pieces start before the bike comes
     return *level->find(content::findPiece(firstWord(piece))->templateName);
   }
   static std::string firstWord(const std::string& s) { return s.substr(0, s.find(' ')); }
@@ -83,6 +85,7 @@ struct TriggeredPieces : RideWorld {
       const eng::vec2 v = b.body->velocity();
       w.topSpeed = std::max(w.topSpeed, glm::length(v));
       w.topClimb = std::max(w.topClimb, v.y);
+      w.topSideways = std::max(w.topSideways, std::abs(v.x));
       w.lowest = std::min(w.lowest, b.body->position().y);
       w.furthest = std::max(w.furthest, b.body->position().x);
       w.crashed = w.crashed || b.holded != RBike::Riding;
@@ -234,6 +237,7 @@ TEST_F(TriggeredPieces, AGapFillerIsInPlaceWhenABikeAtTheCapReachesTheLipAndCarr
     EXPECT_FALSE(w.crashed);
     EXPECT_LE(w.topSpeed, kCap + 1.5f) << "flung";
     EXPECT_GT(w.furthest, lip.x + 15) << "rode on past the far lip";
+    release(1);
     engine.destroy(*level);
     engine.destroy(*bikeSet->parent());
     frames(1);
@@ -259,6 +263,7 @@ TEST_F(TriggeredPieces, TheDropBlocksHoldAFastBikeAndFallUnderASlowOne) {
     EXPECT_EQ(w.lowest < lip.y - 2, c.falls) << "lowest " << w.lowest;
     EXPECT_EQ(w.crashed, c.falls);
     EXPECT_LT(child(piece, "Block 1").position().y, lip.y - 5) << "the blocks fell, fast bike or slow";
+    release(1);
     engine.destroy(*level);
     engine.destroy(*bikeSet->parent());
     frames(1);
@@ -299,7 +304,11 @@ TEST_F(TriggeredPieces, TheCartRunsAheadOnItsRailAndTheBikeAtTheCapLeavesItsLipI
   EXPECT_GT(longestAir, 0.3f) << "thrown off the cart's lip";
   EXPECT_FALSE(w.crashed);
   EXPECT_GT(w.furthest, piece.position().x + 40);
-  EXPECT_LT(glm::length(cart.get<eng::Rigidbody2D>()->velocity()), 0.1f) << "at rest past its rail";
+  EXPECT_LT(glm::length(cart.get<eng::Rigidbody2D>()->velocity()), 0.1f) << "stopped";
+  const auto* buffer = child(piece, "Buffer").get<eng::BoxCollider2D>();
+  EXPECT_NEAR(cart.position().x + 3, piece.position().x + buffer->offset.x - buffer->size.x / 2, 0.05f)
+      << "against its buffer";
+  EXPECT_NEAR(cart.position().y, piece.position().y + 0.25f, 0.05f) << "on its rail";
 }
 
 TEST_F(TriggeredPieces, TheRollerLodgesInItsDitchBeforeABikeAtTheCapArrivesAndIsRiddenOver) {
@@ -317,6 +326,71 @@ TEST_F(TriggeredPieces, TheRollerLodgesInItsDitchBeforeABikeAtTheCapArrivesAndIs
   EXPECT_NEAR(log.position().x - lip.x, 1, 0.15f) << "still there after the bike";
   EXPECT_FALSE(w.crashed);
   EXPECT_GT(w.furthest, lip.x + 15);
+}
+
+/// How far the piece's furthest-moved body went from where it stood.
+/// A turn counts a unit for every ten degrees.
+float travelled(const std::vector<eng::Rigidbody2D*>& bodies, const std::vector<eng::vec3>& from) {
+  float most = 0;
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    const eng::vec3 now(bodies[i]->position(), bodies[i]->rotation() / 10);
+    most = std::max(most, glm::distance(now, from[i]));
+  }
+  return most;
+}
+
+TEST_F(TriggeredPieces, NoMovingPieceFlingsTheBikeOrPassesThroughItAtRestOrAtTheCap) {
+  struct Case {
+    const char* line;
+    float restAt;         // units past the piece's root where the front wheel stands at rest
+    const char* starter;  // the volume that sets it off, moved onto the resting front wheel
+    float climb;          // units/s upward that the piece may give the bike at the cap
+  } cases[] = {
+      {"cart", 6, "Relay", 5},  // at rest behind the cart; at the cap thrown off its lip
+      {"slider 5", -0.5f, "Relay", 1.5f},
+      {"hopper 5", -0.5f, "Relay", 1.5f},
+      {"hopper 5 path 1", -0.5f, "Relay", 1.5f},
+      {"turner 4", -0.5f, "Relay", 1.5f},
+      {"drop 5", 2.5f, "Relay", 1.5f},  // at rest on the blocks, which fall with it
+      {"roller 2", -0.5f, "Let go", 1.5f},
+      {"steps 4", 2.85f, nullptr, 1.5f},  // at rest across two plates, which shift at the touch
+      {"glide 5", -0.5f, "Glide sensor", 1.5f},
+  };
+  for (const Case& c : cases) {
+    for (const bool rest : {true, false}) {
+      SCOPED_TRACE(std::string(c.line) + (rest ? " at rest" : " at the cap"));
+      eng::Object& piece = track(c.line);
+      const float x = piece.position().x;
+      std::vector<eng::Rigidbody2D*> bodies = allIn<eng::Rigidbody2D>(piece);
+      std::vector<eng::vec3> from;
+      for (auto* b : bodies) from.push_back(eng::vec3(b->position(), b->rotation() / 10));
+      if (rest) {
+        bike(x + c.restAt - 0.85f);
+        frames(30);
+      } else {
+        atCap(x, kApproach - 6);
+      }
+      if (rest && c.starter) {
+        const eng::vec2 wheel = RBike::obj->frontwheel->position();
+        const_cast<eng::Object&>(child(piece, c.starter)).setPosition({wheel.x, wheel.y, 0}, eng::Move::Jump);
+      }
+      const Watch w = watch(piece, rest ? 2.5f : 4);
+      EXPECT_GT(travelled(bodies, from), 0.3f) << "the piece moved";
+      EXPECT_FALSE(w.passedThrough);
+      if (rest) {
+        EXPECT_LT(w.topSideways, 3) << "flung from rest";
+        EXPECT_LT(w.topClimb, 1) << "flung from rest";
+      } else {
+        EXPECT_LE(w.topSpeed, kCap + 1.5f) << "flung";
+        EXPECT_LE(w.topClimb, c.climb) << "flung";
+        EXPECT_FALSE(w.crashed);
+      }
+      release(1);
+      engine.destroy(*level);
+      engine.destroy(*bikeSet->parent());
+      frames(1);
+    }
+  }
 }
 
 }  // namespace

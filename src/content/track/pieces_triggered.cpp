@@ -98,9 +98,11 @@ PieceVoice& voiceOf(eng::Object& o, const char* clip, eng::ParticleSystem& puff,
 // its lip as from a ramp that moves.
 constexpr float kCartAt = 9;          // units from the relay to the cart's back
 constexpr float kCartLength = 3;      // units
-constexpr float kCartBack = 0.26f;    // units of the cart's back edge above the rail
+constexpr float kCartBack = 0.03f;    // units of the cart's back edge above the rail
 constexpr float kCartLip = 1.1f;      // units of its front lip above the rail
-constexpr float kCartWheel = 0.12f;   // units: the wheels' radius, under the body
+constexpr float kCartWheel = 0.16f;   // units: the wheels' radius, at its sides
+constexpr float kBufferLength = 0.4f;  // units of the stop at the rail's end
+constexpr float kBufferHeight = 0.5f;  // units above the rail
 constexpr float kCartMass = 150;      // kg: heavy enough that the bike does not shove it off
 constexpr float kCartPush = 24;       // units/s^2 of push, against the rail's grip of 14
 constexpr float kRailHeight = 0.25f;  // units above the line
@@ -132,35 +134,43 @@ void composeCart(eng::Object& root, const PieceArgs& args, const WorldLook& look
              {x1 - kRailSlope, kRailHeight, 0.8f}, p.deck2, {0, 1, 0});
   });
 
+  // The buffer at the rail's end stops the cart, which then stands there as a fixed ramp.
+  eng::Object& buffer = root.addChild("Buffer");
+  solid(buffer, {kBufferLength, kBufferHeight},
+        {x1 - kRailSlope - kBufferLength / 2, kRailHeight + kBufferHeight / 2});
+  drawn(buffer, "Stop", [&](MeshKit& kit) {
+    stripedBox(kit, {x1 - kRailSlope - kBufferLength / 2, kRailHeight + kBufferHeight / 2, 0},
+               {kBufferLength, kBufferHeight, kDepth * 0.8f}, p.danger, p.dangerDark, 0.15f);
+  });
+
   eng::Object& cart = root.addChild("Cart");
   place(cart, {kCartAt, kRailHeight});
   auto& body = cart.add<eng::Rigidbody2D>(
       eng::Rigidbody2D::Def{.mass = kCartMass, .angularDrag = 2, .continuous = true});
   body.freezeRotation(true);
   auto& shape = cart.add<eng::PolygonCollider2D>();
-  // The back is chamfered so that a wheel meeting it rides up rather than striking a step.
-  shape.points = {{0.3f, 0}, {kCartLength, 0}, {kCartLength, kCartLip}, {0, kCartBack}};
+  // The back runs down to the rail, so that a wheel rides up it rather than striking a step.
+  shape.points = {{0, 0}, {kCartLength, 0}, {kCartLength, kCartLip}, {0, kCartBack}};
   shape.material.friction = 1;
   cart.tag = std::string(names::kTagGround);
   auto& push = cart.add<Movefwd>();
   push.Speedmove = kCartPush;
   push.Maxspeed = args["speed"];
   drawn(cart, "Body", [&](MeshKit& kit) {
-    const float base = 2 * kCartWheel, d = kDepth / 2;
-    for (float x : {0.55f, kCartLength - 0.45f})
-      drum(kit, {x, kCartWheel, 0}, kCartWheel, -d + 0.1f, d - 0.1f, p.metalDark, p.metal, 10);
-    kit.box({kCartLength / 2, base + 0.06f, 0}, {kCartLength, 0.12f, kDepth}, p.movingDark);
+    const float d = kDepth / 2;
+    for (float x : {0.45f, kCartLength - 0.45f})
+      for (float z : {-d - 0.08f, d + 0.02f})
+        drum(kit, {x, kCartWheel, 0}, kCartWheel, z, z + 0.06f, p.metalDark, p.metal, 10);
     // The wedge: its sides in the accent colour, its slope in planks with a bright lip.
     for (float z : {-d, d})
-      kit.quad({0, base, z}, {kCartLength, base, z}, {kCartLength, kCartLip, z}, {0, kCartBack, z}, p.moving,
+      kit.quad({0, 0, z}, {kCartLength, 0, z}, {kCartLength, kCartLip, z}, {0, kCartBack, z}, p.moving,
                {0, 0, z < 0 ? -1.0f : 1.0f});
     kit.quad({0, kCartBack, -d}, {kCartLength, kCartLip, -d}, {kCartLength, kCartLip, d}, {0, kCartBack, d}, p.deck,
              {0, 1, 0});
-    kit.quad({kCartLength, base, -d}, {kCartLength, base, d}, {kCartLength, kCartLip, d},
-             {kCartLength, kCartLip, -d}, p.movingDark, {1, 0, 0});
+    kit.quad({kCartLength, 0, -d}, {kCartLength, 0, d}, {kCartLength, kCartLip, d}, {kCartLength, kCartLip, -d},
+             p.movingDark, {1, 0, 0});
     kit.box({kCartLength - 0.1f, kCartLip - 0.03f, -d + 0.05f}, {0.2f, 0.06f, 0.1f}, p.deckEdge);
-    chevrons(kit, {0.5f, base + 0.3f, -d - 0.01f}, {kCartLength - 0.8f, base + 0.3f, -d - 0.01f}, 0.28f,
-             p.deckEdge, 3);
+    chevrons(kit, {0.9f, 0.22f, -d - 0.01f}, {kCartLength - 0.5f, 0.22f, -d - 0.01f}, 0.26f, p.deckEdge, 3);
   });
   voiceOf(cart, "cart_roll", burst(cart, {0.4f, 0.1f, -0.6f}, look.top, 16, 2.5f));
   relay(root, {0, 0}, cart);
@@ -420,7 +430,8 @@ void addTriggeredPieces(std::vector<PieceSpec>& out) {
       .command = "cart",
       .templateName = "Cart",
       .summary = "a wedge cart on a 14-unit rail, set off 9 units ahead of the bike; caught at speed it "
-                 "throws the bike off its 1.35-unit lip; needs 40 units of flat ground",
+                 "throws the bike off its 1.35-unit lip, then stops at the rail's buffer as a fixed ramp; "
+                 "needs 40 units of flat ground",
       .fit = PieceSpec::OnLine,
       .options = {aheadOption(), {"speed", 7, 4, 10, "units/s the cart is pushed up to"}},
       .compose = composeCart,
