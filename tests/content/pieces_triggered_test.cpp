@@ -1,7 +1,7 @@
 // The pieces that a relay or a touch sets moving, ridden by the real campaign bike: each template
 // wires its mover, each gap filler is in place before a bike at the speed cap reaches it, the drop
 // falls under a slow bike, the steps shift under it, and no moving piece passes through the bike or
-// flings it, at rest or at the cap.
+// flings it, at rest or at the cap, or moves while the game is paused.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -40,9 +40,9 @@ std::vector<T*> allIn(const eng::Object& top) {
 
 /// What a ride past a piece showed.
 struct Watch {
-  float topSpeed = 0;      // units/s of the bike's body
-  float topClimb = 0;      // units/s upward
-  float topSideways = 0;   // units/s along x, either way
+  float topSpeed = 0;     // units/s of the bike's body
+  float topClimb = 0;     // units/s upward
+  float topSideways = 0;  // units/s along x, either way
   bool passedThrough = false;
   bool crashed = false;
   float lowest = 1e9f;     // of the body, units
@@ -68,7 +68,8 @@ struct TriggeredPieces : RideWorld {
   /// The bike at the cap, throttle held, with its front wheel `before` units short of `x`.
   RBike& atCap(float x, float before) {
     RBike& b = bike(x - before - 0.85f);
-    for (eng::Rigidbody2D* body : {b.body.get(), b.frontwheel.get(), b.backwheel.get()}) body->setVelocity({kCap, 0});
+    for (eng::Rigidbody2D* body : {b.body.get(), b.frontwheel.get(), b.backwheel.get()})
+      body->setVelocity({kCap, 0});
     press("ForwardInput", 1);
     return b;
   }
@@ -90,7 +91,8 @@ struct TriggeredPieces : RideWorld {
       w.furthest = std::max(w.furthest, b.body->position().x);
       w.crashed = w.crashed || b.holded != RBike::Riding;
       for (eng::Rigidbody2D* wheel : {b.frontwheel.get(), b.backwheel.get()})
-        for (eng::Collider2D* c : solids) w.passedThrough = w.passedThrough || c->overlapsPoint(wheel->position());
+        for (eng::Collider2D* c : solids)
+          w.passedThrough = w.passedThrough || c->overlapsPoint(wheel->position());
       if (each) each();
     }
     return w;
@@ -211,8 +213,8 @@ TEST_F(TriggeredPieces, AGapFillerIsInPlaceWhenABikeAtTheCapReachesTheLipAndCarr
     const char* line;
     const char* mover;
   } cases[] = {
-      {"slider 5", "Slider"},  {"hopper 5", "Hopper"}, {"hopper 5 path 1", "Hopper"},
-      {"turner 4", "Turner"},  {"glide 5", "Glider"},  {"slider 9 rise 1", "Slider"},
+      {"slider 5", "Slider"},         {"hopper 5", "Hopper"}, {"hopper 5 path 1", "Hopper"},
+      {"turner 4", "Turner"},         {"glide 5", "Glider"},  {"slider 9 rise 1", "Slider"},
       {"turner 8 rise -1", "Turner"},
   };
   for (const Case& c : cases) {
@@ -229,7 +231,8 @@ TEST_F(TriggeredPieces, AGapFillerIsInPlaceWhenABikeAtTheCapReachesTheLipAndCarr
       }
     });
     // In place, the deck's top edge runs from lip to lip; the turner's origin is its hinge.
-    const float rise = numberAfter(c.line, "rise"), width = std::stof(std::string(c.line).substr(std::string(c.line).find(' ')));
+    const float rise = numberAfter(c.line, "rise"),
+                width = std::stof(std::string(c.line).substr(std::string(c.line).find(' ')));
     const bool hinged = std::string(c.mover) == "Turner";
     EXPECT_NEAR(topAtLip, lip.y + (hinged ? 0 : rise / 2), 0.12f);
     EXPECT_NEAR(angleAtLip, std::atan2(rise, width) * 57.29578f, 1.5f);
@@ -276,13 +279,15 @@ TEST_F(TriggeredPieces, TheStepsShiftForwardUnderTheBikeOnceEachAndCloseTheHoleB
   std::vector<float> before;
   for (int i = 1; i <= 3; ++i) before.push_back(child(piece, "Step " + std::to_string(i)).position().x);
   RBike& b = bike(lip.x - 3 - 0.85f);
-  for (eng::Rigidbody2D* body : {b.body.get(), b.frontwheel.get(), b.backwheel.get()}) body->setVelocity({6, 0});
+  for (eng::Rigidbody2D* body : {b.body.get(), b.frontwheel.get(), b.backwheel.get()})
+    body->setVelocity({6, 0});
   press("ForwardInput", 1);
   const Watch w = watch(piece, 3);
   for (int i = 1; i <= 3; ++i)
     EXPECT_NEAR(child(piece, "Step " + std::to_string(i)).position().x, before[i - 1] + 0.6f, 1e-3) << i;
   const eng::Object& last = child(piece, "Step 3");
-  const float lastEnd = last.position().x + last.find("Deck")->parent()->get<eng::BoxCollider2D>()->size.x / 2;
+  const float lastEnd =
+      last.position().x + last.find("Deck")->parent()->get<eng::BoxCollider2D>()->size.x / 2;
   EXPECT_NEAR(lastEnd, lip.x + 4 - 0.05f, 0.03f) << "the far hole closed";
   EXPECT_FALSE(w.crashed);
   EXPECT_FALSE(w.passedThrough);
@@ -373,6 +378,16 @@ TEST_F(TriggeredPieces, NoMovingPieceFlingsTheBikeOrPassesThroughItAtRestOrAtThe
       if (rest && c.starter) {
         const eng::vec2 wheel = RBike::obj->frontwheel->position();
         const_cast<eng::Object&>(child(piece, c.starter)).setPosition({wheel.x, wheel.y, 0}, eng::Move::Jump);
+      }
+      if (rest) {
+        // Set going, then paused: nothing of the piece moves until the game runs again.
+        frames(12);
+        std::vector<eng::vec3> paused;
+        for (auto* b : bodies) paused.push_back(eng::vec3(b->position(), b->rotation() / 10));
+        engine.time().setTimeScale(0);
+        frames(40);
+        EXPECT_LT(travelled(bodies, paused), 1e-4f) << "moved while paused";
+        engine.time().setTimeScale(1);
       }
       const Watch w = watch(piece, rest ? 2.5f : 4);
       EXPECT_GT(travelled(bodies, from), 0.3f) << "the piece moved";

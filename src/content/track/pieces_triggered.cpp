@@ -21,15 +21,15 @@ namespace content::pieces {
 namespace {
 
 constexpr float kRadToDeg = 57.2957795f;
-constexpr float kDepth = 2.4f;          // units across the track of a piece's decks
-constexpr float kSpeedCap = 17;         // units/s: the bike's; relays stand where it needs them
-constexpr float kRelayMargin = 4;       // units more, so that a piece is still when the bike arrives
-constexpr float kClearance = 0.05f;     // units between a gap filler and each lip
-constexpr float kThickness = 0.5f;      // units of a gap filler's deck, top to bottom
-constexpr float kPlankDepth = 0.18f;    // units of the planks on top of a moving deck
-constexpr float kParkDepth = 3;         // units below the line where a gap filler waits
-constexpr float kArrowSize = 0.22f;     // units of a chevron on a moving part's face
-constexpr float kArrowPitch = 1.1f;     // units between them
+constexpr float kDepth = 2.4f;        // units across the track of a piece's decks
+constexpr float kSpeedCap = 17;       // units/s: the bike's; relays stand where it needs them
+constexpr float kRelayMargin = 4;     // units more, so that a piece is still when the bike arrives
+constexpr float kClearance = 0.05f;   // units between a gap filler and each lip
+constexpr float kThickness = 0.5f;    // units of a gap filler's deck, top to bottom
+constexpr float kPlankDepth = 0.18f;  // units of the planks on top of a moving deck
+constexpr float kParkDepth = 3;       // units below the line where a gap filler waits
+constexpr float kArrowSize = 0.22f;   // units of a chevron on a moving part's face
+constexpr float kArrowPitch = 1.1f;   // units between them
 
 /// Where the bike's front wheel must meet a relay so that a piece taking `seconds` is in place
 /// before a bike at the speed cap reaches it: units before the piece.
@@ -47,8 +47,8 @@ void arrows(MeshKit& kit, float x0, float x1, float y, vec2 way, vec4 colour) {
   const float pitch = (x1 - x0) / static_cast<float>(count);
   for (int i = 0; i < count; ++i) {
     const float x = x0 + pitch * (static_cast<float>(i) + 0.5f);
-    chevrons(kit, {x - way.x * 0.05f, y - way.y * 0.05f, z}, {x + way.x * 0.05f, y + way.y * 0.05f, z}, kArrowSize,
-             colour, 1);
+    chevrons(kit, {x - way.x * 0.05f, y - way.y * 0.05f, z}, {x + way.x * 0.05f, y + way.y * 0.05f, z},
+             kArrowSize, colour, 1);
   }
 }
 
@@ -96,18 +96,18 @@ PieceVoice& voiceOf(eng::Object& o, const char* clip, eng::ParticleSystem& puff,
 // The cart: a wedge on a short rail. The relay sets it off ahead of the bike; pushed along the
 // rail up to its speed, it is caught by the bike at the cap, which rides up its back and leaves
 // its lip as from a ramp that moves.
-constexpr float kCartAt = 9;          // units from the relay to the cart's back
-constexpr float kCartLength = 3;      // units
-constexpr float kCartBack = 0.03f;    // units of the cart's back edge above the rail
-constexpr float kCartLip = 1.1f;      // units of its front lip above the rail
-constexpr float kCartWheel = 0.16f;   // units: the wheels' radius, at its sides
+constexpr float kCartAt = 9;           // units from the relay to the cart's back
+constexpr float kCartLength = 3;       // units
+constexpr float kCartBack = 0.03f;     // units of the cart's back edge above the rail
+constexpr float kCartLip = 1.1f;       // units of its front lip above the rail
+constexpr float kCartWheel = 0.16f;    // units: the wheels' radius, at its sides
 constexpr float kBufferLength = 0.4f;  // units of the stop at the rail's end
 constexpr float kBufferHeight = 0.5f;  // units above the rail
-constexpr float kCartMass = 150;      // kg: heavy enough that the bike does not shove it off
-constexpr float kCartPush = 24;       // units/s^2 of push, against the rail's grip of 14
-constexpr float kRailHeight = 0.25f;  // units above the line
-constexpr float kRailLength = 14;     // units
-constexpr float kRailSlope = 0.8f;    // units of each chamfer on and off the rail
+constexpr float kCartMass = 150;       // kg: heavy enough that the bike does not shove it off
+constexpr float kCartPush = 24;        // units/s^2 of push, against the rail's grip of 14
+constexpr float kRailHeight = 0.25f;   // units above the line
+constexpr float kRailLength = 14;      // units
+constexpr float kRailSlope = 0.8f;     // units of each chamfer on and off the rail
 
 void composeCart(eng::Object& root, const PieceArgs& args, const WorldLook& look) {
   const Palette p = Palette::of(look);
@@ -122,8 +122,8 @@ void composeCart(eng::Object& root, const PieceArgs& args, const WorldLook& look
       kit.box({x, 0.04f, 0}, {0.22f, 0.08f, kDepth}, p.frameDark);  // sleepers
     for (float z : {-0.9f, 0.9f}) {
       kit.beam({x0, 0.01f, z}, {x0 + kRailSlope, kRailHeight - 0.04f, z}, 0.12f, 0.08f, p.metal);
-      kit.beam({x0 + kRailSlope, kRailHeight - 0.04f, z}, {x1 - kRailSlope, kRailHeight - 0.04f, z}, 0.12f, 0.08f,
-               p.metal);
+      kit.beam({x0 + kRailSlope, kRailHeight - 0.04f, z}, {x1 - kRailSlope, kRailHeight - 0.04f, z}, 0.12f,
+               0.08f, p.metal);
       kit.beam({x1 - kRailSlope, kRailHeight - 0.04f, z}, {x1, 0.01f, z}, 0.12f, 0.08f, p.metal);
     }
     // The planks between the rails, which the bike rides over when the cart has gone.
@@ -165,10 +165,10 @@ void composeCart(eng::Object& root, const PieceArgs& args, const WorldLook& look
     for (float z : {-d, d})
       kit.quad({0, 0, z}, {kCartLength, 0, z}, {kCartLength, kCartLip, z}, {0, kCartBack, z}, p.moving,
                {0, 0, z < 0 ? -1.0f : 1.0f});
-    kit.quad({0, kCartBack, -d}, {kCartLength, kCartLip, -d}, {kCartLength, kCartLip, d}, {0, kCartBack, d}, p.deck,
-             {0, 1, 0});
-    kit.quad({kCartLength, 0, -d}, {kCartLength, 0, d}, {kCartLength, kCartLip, d}, {kCartLength, kCartLip, -d},
-             p.movingDark, {1, 0, 0});
+    kit.quad({0, kCartBack, -d}, {kCartLength, kCartLip, -d}, {kCartLength, kCartLip, d}, {0, kCartBack, d},
+             p.deck, {0, 1, 0});
+    kit.quad({kCartLength, 0, -d}, {kCartLength, 0, d}, {kCartLength, kCartLip, d},
+             {kCartLength, kCartLip, -d}, p.movingDark, {1, 0, 0});
     kit.box({kCartLength - 0.1f, kCartLip - 0.03f, -d + 0.05f}, {0.2f, 0.06f, 0.1f}, p.deckEdge);
     chevrons(kit, {0.9f, 0.22f, -d - 0.01f}, {kCartLength - 0.5f, 0.22f, -d - 0.01f}, 0.26f, p.deckEdge, 3);
   });
@@ -261,7 +261,7 @@ void composeTurner(eng::Object& root, const PieceArgs& args, const WorldLook& lo
 }
 
 // The drop: a row of blocks across the gap that fall half a second after the bike reaches it.
-constexpr float kBlockMass = 30;    // kg each
+constexpr float kBlockMass = 30;      // kg each
 constexpr float kDropRelayAt = 0.3f;  // units past the near lip: the front wheel on the first block
 
 void composeDrop(eng::Object& root, const PieceArgs& args, const WorldLook& look) {
@@ -293,19 +293,20 @@ void composeDrop(eng::Object& root, const PieceArgs& args, const WorldLook& look
         },
         static_cast<std::uint32_t>(i + 1));
   }
-  voiceOf(row, "blocks_crack", burst(row, {span.centre.x, span.centre.y - kThickness, -0.5f}, look.top, 24, 2),
+  voiceOf(row, "blocks_crack",
+          burst(row, {span.centre.x, span.centre.y - kThickness, -0.5f}, look.top, 24, 2),
           Enablegravity::kDropDelay);
   relay(root, {kDropRelayAt, 0}, row);
 }
 
 // The roller: a log held above a ditch with a floor, let go as the bike comes; it drops in and
 // fills the ditch, its top along the line, and turns under the wheels that ride over it.
-constexpr float kLogMass = 200;      // kg: the bike rides over it without shoving it
-constexpr float kLogPlay = 0.12f;    // units between the log and each wall of its ditch
-constexpr float kWall = 0.06f;       // units of the ditch's walls
-constexpr float kHoldClear = 1.4f;   // units between the held log's bottom and the line
-constexpr float kLogFall = 1;        // s from the let-go to the log at rest
-constexpr float kLogThud = 0.6f;     // s from the let-go to the log's landing
+constexpr float kLogMass = 200;     // kg: the bike rides over it without shoving it
+constexpr float kLogPlay = 0.12f;   // units between the log and each wall of its ditch
+constexpr float kWall = 0.06f;      // units of the ditch's walls
+constexpr float kHoldClear = 1.4f;  // units between the held log's bottom and the line
+constexpr float kLogFall = 1;       // s from the let-go to the log at rest
+constexpr float kLogThud = 0.6f;    // s from the let-go to the log's landing
 
 void composeRoller(eng::Object& root, const PieceArgs& args, const WorldLook& look) {
   const Palette p = Palette::of(look);
@@ -395,7 +396,7 @@ void composeSteps(eng::Object& root, const PieceArgs& args, const WorldLook& loo
 
 // The glide: a deck waiting tilted down in the gap that swings up into it after the bike passes
 // its sensor, and stays there.
-constexpr float kGlideTilt = -30;     // degrees of the deck as it waits
+constexpr float kGlideTilt = -30;      // degrees of the deck as it waits
 constexpr float kGlideSettled = 3.5f;  // the glide covers e^-3.5 of the way, 97 %, in this x rate
 
 void composeGlide(eng::Object& root, const PieceArgs& args, const WorldLook& look) {
@@ -417,8 +418,8 @@ void composeGlide(eng::Object& root, const PieceArgs& args, const WorldLook& loo
   glide.targetObj = &goal;
   glide.duration = args["rate"];
   glide.delay = args["delay"];
-  auto& voice = voiceOf(sensor, "deck_rumble", burst(deck, {0, -kThickness, -0.6f}, look.top, 18, 2.5f),
-                        args["delay"]);
+  auto& voice =
+      voiceOf(sensor, "deck_rumble", burst(deck, {0, -kThickness, -0.6f}, look.top, 18, 2.5f), args["delay"]);
   voice.onWheel = true;
   voice.once = true;
 }
@@ -442,7 +443,8 @@ void addTriggeredPieces(std::vector<PieceSpec>& out) {
       .summary = "a deck waiting below the gap rises into it as the bike comes; with a delay the rider "
                  "must ease off for it; needs 15 units of ground before",
       .fit = PieceSpec::AcrossGap,
-      .options = {widthOption(5, 2, 9), riseOption(0, -1, 1),
+      .options = {widthOption(5, 2, 9),
+                  riseOption(0, -1, 1),
                   {"delay", 0, 0, 2, "s it waits after the bike passes its relay"}},
       .compose = composeSlider,
   });
@@ -452,7 +454,8 @@ void addTriggeredPieces(std::vector<PieceSpec>& out) {
       .summary = "a block waiting below the gap hops up and travels into it (path 1: swings up along a "
                  "curve from the far side); needs 17 units of ground before",
       .fit = PieceSpec::AcrossGap,
-      .options = {widthOption(5, 2, 9), riseOption(0, -1, 1),
+      .options = {widthOption(5, 2, 9),
+                  riseOption(0, -1, 1),
                   {"time", 0.6f, 0.3f, 1.5f, "s of its travel after the hop"},
                   {"count", 1, 1, 3, "times its relay can set it off"},
                   {"path", 0, 0, 1, "1: it follows its curved path instead of hopping"}},
@@ -491,7 +494,9 @@ void addTriggeredPieces(std::vector<PieceSpec>& out) {
       .summary = "plates across the gap, stepping to the far lip, that shift forward as the bike "
                  "touches each, closing the hole before the far lip",
       .fit = PieceSpec::AcrossGap,
-      .options = {widthOption(4, 2, 8), riseOption(0, -1, 1), {"plates", 3, 2, 5, "plates across the gap"},
+      .options = {widthOption(4, 2, 8),
+                  riseOption(0, -1, 1),
+                  {"plates", 3, 2, 5, "plates across the gap"},
                   {"shift", 0.6f, 0.3f, 1, "units each plate shifts forward"}},
       .compose = composeSteps,
   });
@@ -501,7 +506,8 @@ void addTriggeredPieces(std::vector<PieceSpec>& out) {
       .summary = "a deck waiting tilted below the gap that swings up into it after the bike passes its "
                  "sensor; needs 24 units of ground before at the defaults",
       .fit = PieceSpec::AcrossGap,
-      .options = {widthOption(5, 2, 9), riseOption(0, -1, 1),
+      .options = {widthOption(5, 2, 9),
+                  riseOption(0, -1, 1),
                   {"delay", 0, 0, 1.5f, "s from the sensor to the start of the glide"},
                   {"rate", 3, 1.5f, 6, "how fast it glides: the share of the way left covered each second"}},
       .compose = composeGlide,
