@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <tuple>
 
 #include "content/track/piece_families.h"
 #include "content/track/piece_kit.h"
 #include "content/track/piece_voice.h"
 #include "engine/physics2d/physics2d.h"
+#include "engine/physics3d/physics3d.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween_path.h"
@@ -38,6 +38,20 @@ float relayLead(float seconds) { return kSpeedCap * seconds + kRelayMargin; }
 /// A kinematic body that the tweens and glides move by its pose; swept, as it meets the bike.
 eng::Rigidbody2D& moverBody(eng::Object& o) {
   return o.add<eng::Rigidbody2D>(eng::Rigidbody2D::Def{.type = eng::BodyType::Kinematic, .continuous = true});
+}
+
+/// The 3D strip of an outline's top for the fallen rider: the points from left to right, across the
+/// track.
+void riderStrip(eng::Object& o, const std::vector<vec2>& top) {
+  auto& mesh = o.add<eng::MeshCollider3D>();
+  for (const vec2& q : top) {
+    mesh.vertices.push_back({q.x, q.y, -kDepth / 2});
+    mesh.vertices.push_back({q.x, q.y, kDepth / 2});
+  }
+  for (std::uint32_t i = 0; i + 1 < top.size(); ++i) {
+    const std::uint32_t a = 2 * i, b = a + 1, c = a + 2, d = a + 3;
+    mesh.indices.insert(mesh.indices.end(), {a, c, b, b, c, d});
+  }
 }
 
 /// Chevrons along a moving part's front face from x0 to x1 at height y, pointing `way`.
@@ -117,6 +131,7 @@ void composeCart(eng::Object& root, const PieceArgs& args, const WorldLook& look
   auto& bed = rail.add<eng::PolygonCollider2D>();
   bed.points = {{x0, 0}, {x1, 0}, {x1 - kRailSlope, kRailHeight}, {x0 + kRailSlope, kRailHeight}};
   bed.material.friction = 1;
+  riderStrip(rail, {{x0, 0}, {x0 + kRailSlope, kRailHeight}, {x1 - kRailSlope, kRailHeight}, {x1, 0}});
   drawn(rail, "Rail", [&](MeshKit& kit) {
     for (float x = x0 + 0.5f; x < x1; x += 0.9f)
       kit.box({x, 0.04f, 0}, {0.22f, 0.08f, kDepth}, p.frameDark);  // sleepers
@@ -152,6 +167,7 @@ void composeCart(eng::Object& root, const PieceArgs& args, const WorldLook& look
   // The back runs down to the rail, so that a wheel rides up it rather than striking a step.
   shape.points = {{0, 0}, {kCartLength, 0}, {kCartLength, kCartLip}, {0, kCartBack}};
   shape.material.friction = 1;
+  riderStrip(cart, {{0, kCartBack}, {kCartLength, kCartLip}});
   cart.tag = std::string(names::kTagGround);
   auto& push = cart.add<Movefwd>();
   push.Speedmove = kCartPush;
@@ -316,21 +332,24 @@ void composeRoller(eng::Object& root, const PieceArgs& args, const WorldLook& lo
   const float d = kDepth / 2;
 
   // The ditch: a floor and two walls, so that the log comes to rest with its top on the line.
+  struct Part {
+    vec2 centre, size;
+    vec4 colour;
+  };
+  const Part parts[] = {
+      {{w / 2, floorY - 0.2f}, {w, 0.4f}, p.frameDark},
+      {{kWall / 2, floorY / 2}, {kWall, -floorY}, p.frame},
+      {{w - kWall / 2, (floorY + rise) / 2}, {kWall, rise - floorY}, p.frame},
+  };
   eng::Object& ditch = root.addChild("Ditch");
-  for (const auto& [name, centre, size] :
-       {std::tuple{"Floor", vec2(w / 2, floorY - 0.2f), vec2(w, 0.4f)},
-        std::tuple{"Near wall", vec2(kWall / 2, floorY / 2), vec2(kWall, -floorY)},
-        std::tuple{"Far wall", vec2(w - kWall / 2, (floorY + rise) / 2), vec2(kWall, rise - floorY)}}) {
+  for (const Part& part : parts) {
     auto& box = ditch.add<eng::BoxCollider2D>();
-    box.size = size;
-    box.offset = centre;
+    box.size = part.size;
+    box.offset = part.centre;
     box.material.friction = 1;
-    (void)name;
   }
   drawn(ditch, "Ditch", [&](MeshKit& kit) {
-    kit.box({w / 2, floorY - 0.2f, 0}, {w, 0.4f, kDepth}, p.frameDark);
-    kit.box({kWall / 2, floorY / 2, 0}, {kWall, -floorY, kDepth}, p.frame);
-    kit.box({w - kWall / 2, (floorY + rise) / 2, 0}, {kWall, rise - floorY, kDepth}, p.frame);
+    for (const Part& part : parts) kit.box({part.centre, 0}, {part.size, kDepth}, part.colour);
   });
 
   eng::Object& log = root.addChild("Roller");
@@ -339,6 +358,10 @@ void composeRoller(eng::Object& root, const PieceArgs& args, const WorldLook& lo
   auto& round = log.add<eng::CircleCollider2D>();
   round.radius = r;
   round.material.friction = 1;
+  auto& round3 = log.add<eng::CapsuleCollider3D>();
+  round3.radius = r;
+  round3.height = kDepth + 2 * r;
+  round3.axis = 2;
   log.tag = std::string(names::kTagGround);
   drawn(log, "Log", [&](MeshKit& kit) {
     drum(kit, {0, 0, 0}, r, -d, d, p.moving, p.deck, 18);
