@@ -300,12 +300,16 @@ void composeDrop(eng::Object& root, const PieceArgs& args, const WorldLook& look
     drawn(
         block, "Block",
         [&](MeshKit& kit) {
-          movingDeck(kit, size, kThickness, {0, -1}, p);
-          // A crack through each block: it will give way.
+          // Planks over danger stripes: they will give way under a slow bike.
+          const float body = kThickness - kPlankDepth;
+          stripedBox(kit, {0, -kPlankDepth - body / 2, 0}, {size, body, kDepth * 0.96f}, p.danger,
+                     p.dangerDark, 0.12f);
+          deck(kit, {0, -kPlankDepth / 2, 0}, {size, kPlankDepth, kDepth}, p);
+          // A crack through each block's planks.
           const float z = -kDepth / 2 - 0.005f;
           const float x = kit.random(-size / 4, size / 4);
-          kit.quad({x - 0.05f, -kThickness, z}, {x + 0.04f, -kThickness, z}, {x + 0.12f, -0.02f, z},
-                   {x + 0.05f, -0.02f, z}, p.dangerDark, {0, 0, -1});
+          kit.quad({x - 0.03f, -kPlankDepth, z}, {x + 0.03f, -kPlankDepth, z}, {x + 0.09f, -0.02f, z},
+                   {x + 0.04f, -0.02f, z}, p.dangerDark, {0, 0, -1});
         },
         static_cast<std::uint32_t>(i + 1));
   }
