@@ -213,18 +213,25 @@ TEST_F(TriggeredPieces, AGapFillerIsInPlaceWhenABikeAtTheCapReachesTheLipAndCarr
     const char* line;
     const char* mover;
   } cases[] = {
-      {"slider 5", "Slider"},         {"hopper 5", "Hopper"}, {"hopper 5 path 1", "Hopper"},
-      {"turner 4", "Turner"},         {"glide 5", "Glider"},  {"slider 9 rise 1", "Slider"},
-      {"turner 8 rise -1", "Turner"},
+      {"slider 5", "Slider"},
+      {"slider 9 rise 1", "Slider"},
+      {"hopper 5", "Hopper"},
+      {"hopper 5 time 1.5", "Hopper"},  // its relay stands further out for a slower travel
+      {"hopper 5 path 1", "Hopper"},
+      {"turner 4", "Turner"},
+      {"turner 8 rise -1 time 2", "Turner"},
+      {"glide 5", "Glider"},
+      {"glide 5 delay 1 rate 1.5", "Glider"},
   };
+  constexpr float kLongApproach = 70;  // units: room for the furthest relay
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    eng::Object& piece = track(c.line);
+    eng::Object& piece = track(c.line, kLongApproach);
     const eng::Object& mover = child(piece, c.mover);
     const eng::vec3 lip = piece.position();
-    atCap(lip.x, kApproach - 6);
+    atCap(lip.x, kLongApproach - 6);
     float topAtLip = 1e9f, angleAtLip = 0;
-    const Watch w = watch(piece, 3.5f, [&] {
+    const Watch w = watch(piece, 5.5f, [&] {
       if (topAtLip == 1e9f && frontX() >= lip.x) {
         topAtLip = mover.position().y;
         angleAtLip = std::remainder(eng::eulerAngles(mover.rotation()).z, 360.0f);

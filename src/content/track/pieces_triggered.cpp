@@ -479,7 +479,8 @@ void addTriggeredPieces(std::vector<PieceSpec>& out) {
       .command = "hopper",
       .templateName = "Hopper",
       .summary = "a block waiting below the gap hops up and travels into it (path 1: swings up along a "
-                 "curve from the far side); needs 17 units of ground before",
+                 "curve from the far side); needs 17 units of ground before per second "
+                 "of its time, and 7 more",
       .fit = PieceSpec::AcrossGap,
       .options = {widthOption(5, 2, 9),
                   riseOption(0, -1, 1),
