@@ -35,6 +35,8 @@ def booster(rng):
     thump = kit.sine(kit.glide(120, 50, n, 0.05), n) * kit.strike(n, 0.002, 0.07)
     out = 0.6 * rush + 0.45 * hum * kit.hold(n, 0.05, 0.45, 0.15) + 0.9 * thump
     return kit.normalise(kit.fade_out(out, 0.15), -4.0)
+
+
 def deck_rumble(rng):
     """A heavy deck driven into place: a low grinding rumble that swells, then a clunk as it seats."""
     n = kit.samples(0.9)
