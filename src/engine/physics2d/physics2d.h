@@ -99,6 +99,7 @@ class Rigidbody2D : public Component {
   b2Body* body_ = nullptr;
   std::optional<vec2> centreOfMass_;
   bool frozenPosition_ = false;
+  bool frozenRotation_ = false;  // kept for a body made later, which takes it at its making
   Pose previous_, current_;  // for drawing between steps
 };
 
