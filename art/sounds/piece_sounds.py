@@ -116,6 +116,80 @@ def lift_winch(rng):
     gears = kit.band_noise(n, 300, 1800, rng) * 0.3
     run = (0.35 * whine + gears) * kit.hold(n, 0.3, 1.4, 0.3)
     return kit.normalise(clunk * kit.strike(n, 0.001, 0.12) + run, -4.0)
+def deck_rumble(rng):
+    """A heavy deck driven into place: a low grinding rumble that swells, then a clunk as it seats."""
+    n = kit.samples(0.9)
+    grind = kit.band_noise(n, 60, 700, rng) * kit.hold(n, 0.08, 0.4, 0.12)
+    growl = kit.sine(kit.glide(70, 110, n, 0.4), n) * kit.hold(n, 0.05, 0.45, 0.1)
+    clunk = kit.modes(kit.samples(0.3), [95, 210, 470], [0.09, 0.05, 0.03], [1.0, 0.5, 0.25], rng)
+    out = 0.7 * grind + 0.5 * growl
+    kit.place(out, 1.2 * clunk, kit.samples(0.55))
+    return kit.normalise(kit.fade_out(out, 0.08), -4.0)
+
+
+def cart_roll(rng):
+    """A loaded cart set rolling: a shove, then wheels rumbling and clicking over the rail joints."""
+    n = kit.samples(1.2)
+    t = kit.times(n)
+    rumble = kit.band_noise(n, 80, 900, rng) * kit.hold(n, 0.1, 0.8, 0.2)
+    shove = kit.sine(kit.glide(120, 55, n, 0.06), n) * kit.strike(n, 0.002, 0.08)
+    out = 0.55 * rumble + shove
+    click = kit.modes(kit.samples(0.06), [1800, 2600], [0.012, 0.008], [1.0, 0.6], rng)
+    # The joints come quicker as the cart gathers speed.
+    at = 0.25
+    while at < 1.05:
+        kit.place(out, 0.35 * click, kit.samples(at))
+        at += 0.22 * np.exp(-at / 1.5)
+    return kit.normalise(kit.fade_out(out * (0.6 + 0.4 * np.minimum(t / 0.4, 1)), 0.1), -4.0)
+
+
+def bridge_clank(rng):
+    """A drawbridge let down: the chain rattling out over a creak, and the clank of the leaf at rest."""
+    n = kit.samples(1.1)
+    rattle = kit.band_noise(n, 1500, 6000, rng) * (
+        0.5 + 0.5 * np.sin(2 * np.pi * 23 * kit.times(n)) ** 2
+    )
+    rattle *= kit.hold(n, 0.03, 0.7, 0.08)
+    creak = kit.sine(kit.glide(240, 180, n, 0.6), n) * kit.hold(n, 0.1, 0.5, 0.2)
+    clank = kit.modes(
+        kit.samples(0.4), [180, 410, 960, 1730], [0.2, 0.12, 0.07, 0.04], [1, 0.7, 0.5, 0.3], rng
+    )
+    out = 0.3 * rattle + 0.25 * creak
+    kit.place(out, clank, kit.samples(0.75))
+    return kit.normalise(kit.fade_out(out, 0.08), -4.0)
+
+
+def blocks_crack(rng):
+    """Stone blocks giving way: a sharp crack, crumbling grit, and a dull drop."""
+    n = kit.samples(0.8)
+    crack = kit.band_noise(n, 900, 9000, rng) * kit.strike(n, 0.001, 0.03)
+    grit = kit.band_noise(n, 400, 4000, rng) * kit.strike(n, 0.02, 0.25) * (rng.random(n) < 0.08)
+    drop = kit.sine(kit.glide(110, 45, n, 0.15), n) * kit.strike(n, 0.004, 0.18)
+    out = crack + 0.8 * grit + 0.7 * drop
+    return kit.normalise(kit.fade_out(out, 0.1), -4.0)
+
+
+def log_thud(rng):
+    """A log landing in a ditch: a deep wooden thud with a short knock of its bounce."""
+    n = kit.samples(0.7)
+    body = kit.modes(n, [62, 118, 240], [0.16, 0.09, 0.05], [1.0, 0.6, 0.3], rng)
+    body *= kit.strike(n, 0.004, 1.0)
+    k = kit.samples(0.2)
+    knock = kit.modes(k, [140, 330], [0.05, 0.03], [0.5, 0.3], rng) * kit.strike(k, 0.003, 1.0)
+    scuff = kit.band_noise(n, 200, 2000, rng) * kit.strike(n, 0.003, 0.06)
+    out = body + 0.3 * scuff
+    kit.place(out, knock, kit.samples(0.18))
+    return kit.normalise(kit.fade_out(out, 0.1), -4.0)
+
+
+def step_clack(rng):
+    """A step plate shoved along its runners: a short scrape ending in a wooden clack."""
+    n = kit.samples(0.4)
+    scrape = kit.band_noise(n, 500, 3500, rng) * kit.hold(n, 0.01, 0.2, 0.03)
+    clack = kit.modes(kit.samples(0.15), [520, 1240, 2100], [0.03, 0.02, 0.012], [1, 0.6, 0.3], rng)
+    out = 0.4 * scrape
+    kit.place(out, clack, kit.samples(0.24))
+    return kit.normalise(kit.fade_out(out, 0.05), -4.0)
 
 
 SOUNDS = {
@@ -127,6 +201,12 @@ SOUNDS = {
     "bridge_snap": (bridge_snap, 43),
     "fill_slide": (fill_slide, 44),
     "lift_winch": (lift_winch, 45),
+    "deck_rumble": (deck_rumble, 41),
+    "cart_roll": (cart_roll, 42),
+    "bridge_clank": (bridge_clank, 43),
+    "blocks_crack": (blocks_crack, 44),
+    "log_thud": (log_thud, 45),
+    "step_clack": (step_clack, 46),
 }
 
 
