@@ -192,6 +192,171 @@ def plate_click(rng):
     click = kit.band_noise(n, 2000, 9000, rng) * kit.strike(n, 0.0003, 0.008)
     ping = kit.modes(n, [1750, 2630], [0.08, 0.05], [1, 0.5], rng)
     return kit.normalise(kit.fade_out(click + 0.3 * ping, 0.05), -4.0)
+def booster(rng):
+    """A pad letting go: a rising rush of air over a climbing hum, with a thump as it catches."""
+    n = kit.samples(0.9)
+    t = kit.times(n)
+    rush = kit.band_noise(n, 700, 5200, rng) * kit.hold(n, 0.12, 0.35, 0.18)
+    hum_pitch = 110 + 260 * np.clip(t / 0.6, 0, 1) ** 1.5
+    hum = kit.sine(hum_pitch, n) + 0.4 * kit.sine(2 * hum_pitch, n)
+    thump = kit.sine(kit.glide(120, 50, n, 0.05), n) * kit.strike(n, 0.002, 0.07)
+    out = 0.6 * rush + 0.45 * hum * kit.hold(n, 0.05, 0.45, 0.15) + 0.9 * thump
+    return kit.normalise(kit.fade_out(out, 0.15), -4.0)
+
+
+def seesaw_creak(rng, n):
+    """A plank turning on its axle: rasping wood, a rough buzz that rises a little in pitch."""
+    t = kit.times(n)
+    rasp = np.sign(kit.sine(kit.glide(38, 55, n, 0.3), n)) * kit.band_noise(n, 500, 2400, rng)
+    return rasp * kit.hold(n, 0.05, 0.2, 0.08) * (0.6 + 0.4 * np.sin(2 * np.pi * 9 * t))
+
+
+def seesaw_thunk(rng, n):
+    """The plank's end landing: a hollow knock of wood on its foot."""
+    body = kit.modes(n, [105, 232, 388, 610], [0.09, 0.06, 0.04, 0.025], [1, 0.6, 0.35, 0.2], rng)
+    knock = kit.band_noise(n, 200, 1800, rng) * kit.strike(n, 0.001, 0.02)
+    return body * kit.strike(n, 0.002, 0.12) + 0.5 * knock
+
+
+def seesaw(rng):
+    """A see-saw tipping: its axle creaks as it turns, then its far end knocks down."""
+    out = np.zeros(kit.samples(0.95))
+    kit.place(out, 0.35 * seesaw_creak(rng, kit.samples(0.45)), 0)
+    kit.place(out, seesaw_thunk(rng, kit.samples(0.5)), kit.samples(0.42))
+    return kit.normalise(kit.fade_out(out, 0.08), -4.0)
+
+
+def truck_gate(rng):
+    """A steel gate slammed home: a clank of plate modes over a dull thud of the bed."""
+    n = kit.samples(0.45)
+    clank = kit.modes(n, [310, 587, 934, 1420, 2210], [0.12, 0.09, 0.06, 0.04, 0.025],
+                      [1.0, 0.7, 0.5, 0.35, 0.2], rng)
+    rattle = kit.band_noise(n, 1500, 5000, rng) * kit.strike(n, 0.001, 0.03)
+    thud = kit.sine(kit.glide(120, 55, n, 0.05), n) * kit.strike(n, 0.002, 0.07)
+    out = clank * kit.strike(n, 0.001, 0.15) + 0.4 * rattle + 0.9 * thud
+    return kit.normalise(kit.fade_out(out, 0.08), -4.0)
+
+
+def truck_motor(rng):
+    """A small diesel pulling away: firing pulses that rise in pitch, then hold and die away."""
+    n = kit.samples(2.4)
+    t = kit.times(n)
+    firing = 18 + 14 * (1 - np.exp(-t / 0.5))
+    phase = 2 * np.pi * np.cumsum(firing) / kit.RATE
+    pulses = np.maximum(np.sin(phase), 0) ** 6
+    body = kit.spectral(pulses + 0.15 * kit.white(n, rng), kit.lowpass(700))
+    hum = kit.sine(firing * 2, n) * 0.3
+    out = kit.soft_clip(body / (np.max(np.abs(body)) + 1e-9) + hum, 1.5)
+    return kit.normalise(out * kit.hold(n, 0.15, 1.7, 0.25), -4.0)
+
+
+def bridge_snap(rng):
+    """A plank torn from its chain: a wooden crack, a chain link's ring, splinters falling."""
+    n = kit.samples(0.6)
+    crack = kit.band_noise(n, 700, 6000, rng) * kit.strike(n, 0.0005, 0.025)
+    wood = kit.modes(n, [180, 415, 760], [0.06, 0.04, 0.025], [1.0, 0.6, 0.3], rng)
+    ring = kit.modes(n, [1870, 2950], [0.18, 0.12], [0.3, 0.2], rng)
+    splinters = kit.band_noise(n, 2000, 8000, rng) * kit.hold(n, 0.05, 0.1, 0.12) * 0.25
+    out = crack + 0.8 * wood * kit.strike(n, 0.001, 0.08) + ring * kit.strike(n, 0.002, 0.2) + splinters
+    return kit.normalise(kit.fade_out(out, 0.1), -4.0)
+
+
+def fill_slide(rng):
+    """Decks shoved up on runners: a rising scrape that ends in a wooden knock as they lock."""
+    n = kit.samples(0.9)
+    t = kit.times(n)
+    scrape = kit.band_noise(n, 400, 2500, rng) * kit.hold(n, 0.05, 0.45, 0.08)
+    whirr = kit.sine(kit.glide(90, 240, n, 0.4), n) * kit.hold(n, 0.05, 0.45, 0.08) * 0.4
+    knock = kit.modes(n, [220, 510, 880], [0.05, 0.035, 0.02], [1.0, 0.5, 0.3], rng)
+    knock = np.where(t > 0.55, np.roll(knock, kit.samples(0.55)), 0) * 1.4
+    out = 0.6 * scrape + whirr + knock
+    return kit.normalise(kit.fade_out(out, 0.1), -4.0)
+
+
+def lift_winch(rng):
+    """A winch taking the load: a clunk of the brake letting go, then a geared whine that climbs."""
+    n = kit.samples(2.2)
+    t = kit.times(n)
+    clunk = kit.modes(n, [140, 390, 720], [0.08, 0.05, 0.03], [1.0, 0.5, 0.3], rng)
+    whine_freq = 160 + 60 * (1 - np.exp(-t / 0.6))
+    whine = kit.sine(whine_freq, n) + 0.4 * kit.sine(whine_freq * 3, n)
+    gears = kit.band_noise(n, 300, 1800, rng) * 0.3
+    run = (0.35 * whine + gears) * kit.hold(n, 0.3, 1.4, 0.3)
+    return kit.normalise(clunk * kit.strike(n, 0.001, 0.12) + run, -4.0)
+def deck_rumble(rng):
+    """A heavy deck driven into place: a low grinding rumble that swells, then a clunk as it seats."""
+    n = kit.samples(0.9)
+    grind = kit.band_noise(n, 60, 700, rng) * kit.hold(n, 0.08, 0.4, 0.12)
+    growl = kit.sine(kit.glide(70, 110, n, 0.4), n) * kit.hold(n, 0.05, 0.45, 0.1)
+    clunk = kit.modes(kit.samples(0.3), [95, 210, 470], [0.09, 0.05, 0.03], [1.0, 0.5, 0.25], rng)
+    out = 0.7 * grind + 0.5 * growl
+    kit.place(out, 1.2 * clunk, kit.samples(0.55))
+    return kit.normalise(kit.fade_out(out, 0.08), -4.0)
+
+
+def cart_roll(rng):
+    """A loaded cart set rolling: a shove, then wheels rumbling and clicking over the rail joints."""
+    n = kit.samples(1.2)
+    t = kit.times(n)
+    rumble = kit.band_noise(n, 80, 900, rng) * kit.hold(n, 0.1, 0.8, 0.2)
+    shove = kit.sine(kit.glide(120, 55, n, 0.06), n) * kit.strike(n, 0.002, 0.08)
+    out = 0.55 * rumble + shove
+    click = kit.modes(kit.samples(0.06), [1800, 2600], [0.012, 0.008], [1.0, 0.6], rng)
+    # The joints come quicker as the cart gathers speed.
+    at = 0.25
+    while at < 1.05:
+        kit.place(out, 0.35 * click, kit.samples(at))
+        at += 0.22 * np.exp(-at / 1.5)
+    return kit.normalise(kit.fade_out(out * (0.6 + 0.4 * np.minimum(t / 0.4, 1)), 0.1), -4.0)
+
+
+def bridge_clank(rng):
+    """A drawbridge let down: the chain rattling out over a creak, and the clank of the leaf at rest."""
+    n = kit.samples(1.1)
+    rattle = kit.band_noise(n, 1500, 6000, rng) * (
+        0.5 + 0.5 * np.sin(2 * np.pi * 23 * kit.times(n)) ** 2
+    )
+    rattle *= kit.hold(n, 0.03, 0.7, 0.08)
+    creak = kit.sine(kit.glide(240, 180, n, 0.6), n) * kit.hold(n, 0.1, 0.5, 0.2)
+    clank = kit.modes(
+        kit.samples(0.4), [180, 410, 960, 1730], [0.2, 0.12, 0.07, 0.04], [1, 0.7, 0.5, 0.3], rng
+    )
+    out = 0.3 * rattle + 0.25 * creak
+    kit.place(out, clank, kit.samples(0.75))
+    return kit.normalise(kit.fade_out(out, 0.08), -4.0)
+
+
+def blocks_crack(rng):
+    """Stone blocks giving way: a sharp crack, crumbling grit, and a dull drop."""
+    n = kit.samples(0.8)
+    crack = kit.band_noise(n, 900, 9000, rng) * kit.strike(n, 0.001, 0.03)
+    grit = kit.band_noise(n, 400, 4000, rng) * kit.strike(n, 0.02, 0.25) * (rng.random(n) < 0.08)
+    drop = kit.sine(kit.glide(110, 45, n, 0.15), n) * kit.strike(n, 0.004, 0.18)
+    out = crack + 0.8 * grit + 0.7 * drop
+    return kit.normalise(kit.fade_out(out, 0.1), -4.0)
+
+
+def log_thud(rng):
+    """A log landing in a ditch: a deep wooden thud with a short knock of its bounce."""
+    n = kit.samples(0.7)
+    body = kit.modes(n, [62, 118, 240], [0.16, 0.09, 0.05], [1.0, 0.6, 0.3], rng)
+    body *= kit.strike(n, 0.004, 1.0)
+    k = kit.samples(0.2)
+    knock = kit.modes(k, [140, 330], [0.05, 0.03], [0.5, 0.3], rng) * kit.strike(k, 0.003, 1.0)
+    scuff = kit.band_noise(n, 200, 2000, rng) * kit.strike(n, 0.003, 0.06)
+    out = body + 0.3 * scuff
+    kit.place(out, knock, kit.samples(0.18))
+    return kit.normalise(kit.fade_out(out, 0.1), -4.0)
+
+
+def step_clack(rng):
+    """A step plate shoved along its runners: a short scrape ending in a wooden clack."""
+    n = kit.samples(0.4)
+    scrape = kit.band_noise(n, 500, 3500, rng) * kit.hold(n, 0.01, 0.2, 0.03)
+    clack = kit.modes(kit.samples(0.15), [520, 1240, 2100], [0.03, 0.02, 0.012], [1, 0.6, 0.3], rng)
+    out = 0.4 * scrape
+    kit.place(out, clack, kit.samples(0.24))
+    return kit.normalise(kit.fade_out(out, 0.05), -4.0)
 
 
 SOUNDS = {
@@ -210,6 +375,19 @@ SOUNDS = {
     "jump_pad": (jump_pad, 52),
     "stone_roll": (stone_roll, 53),
     "plate_click": (plate_click, 54),
+    "booster": (booster, 47),
+    "seesaw": (seesaw, 53),
+    "truck_gate": (truck_gate, 41),
+    "truck_motor": (truck_motor, 42),
+    "bridge_snap": (bridge_snap, 43),
+    "fill_slide": (fill_slide, 44),
+    "lift_winch": (lift_winch, 45),
+    "deck_rumble": (deck_rumble, 41),
+    "cart_roll": (cart_roll, 42),
+    "bridge_clank": (bridge_clank, 43),
+    "blocks_crack": (blocks_crack, 44),
+    "log_thud": (log_thud, 45),
+    "step_clack": (step_clack, 46),
 }
 
 

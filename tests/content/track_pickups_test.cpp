@@ -5,6 +5,7 @@
 
 #include "content/track/track_file.h"
 #include "content/track/track_layout.h"
+#include "tests/content/track_text.h"
 
 namespace {
 
@@ -47,10 +48,7 @@ TEST(TrackPickups, StarsAndCoinsFloatAboveTheLineWhereItStandsAndOthersStandOnTh
 }
 
 TEST(TrackPickups, AMalformedPickUpIsRefusedWithItsLineAndReason) {
-  struct Case {
-    const char* line;
-    const char* error;
-  } cases[] = {
+  tracktest::expectRefused({
       {"star", "test.track:3: star needs a height above the line"},
       {"coin -1", "test.track:3: coin's height must lie between 0 and 20 units"},
       {"coin 21", "test.track:3: coin's height must lie between 0 and 20 units"},
@@ -60,17 +58,7 @@ TEST(TrackPickups, AMalformedPickUpIsRefusedWithItsLineAndReason) {
       {"bomb 2", "test.track:3: bomb takes no '2'"},
       {"savepoint ahead 3", "test.track:3: savepoint takes no 'ahead'"},
       {"bomb ahead 12", "test.track:3: a bomb must stand on ground"},
-  };
-  for (const Case& c : cases) {
-    const std::string text =
-        std::string("world canyon\nground 10\n") + c.line + "\ngap 20\nground 10\nfinish\n";
-    try {
-      content::layOut(content::parseTrack(text, "test.track"));
-      ADD_FAILURE() << c.line << " was taken";
-    } catch (const content::TrackError& e) {
-      EXPECT_EQ(std::string(e.what()), c.error) << c.line;
-    }
-  }
+  });
 }
 
 }  // namespace

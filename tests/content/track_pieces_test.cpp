@@ -6,6 +6,7 @@
 
 #include "content/track/track_file.h"
 #include "content/track/track_layout.h"
+#include "tests/content/track_text.h"
 
 namespace {
 
@@ -32,10 +33,7 @@ TEST(TrackPieces, APieceOnTheLineStandsOnTheGroundWithItsDefaultsAndGivenNumbers
 }
 
 TEST(TrackPieces, AMalformedPieceIsRefusedWithItsLineAndReason) {
-  struct Case {
-    const char* line;
-    const char* error;
-  } cases[] = {
+  tracktest::expectRefused({
       {"seasaw", "test.track:3: 'seasaw' is no track command or piece"},
       {"springboard height", "test.track:3: 'height' needs a number"},
       {"springboard height tall", "test.track:3: 'tall' is not a number"},
@@ -43,17 +41,7 @@ TEST(TrackPieces, AMalformedPieceIsRefusedWithItsLineAndReason) {
       {"springboard ahead -1", "test.track:3: springboard's ahead must lie between 0 and 40"},
       {"springboard lip 3", "test.track:3: springboard takes no 'lip'"},
       {"springboard ahead 12", "test.track:3: a springboard must stand on ground"},
-  };
-  for (const Case& c : cases) {
-    const std::string text =
-        std::string("world canyon\nground 10\n") + c.line + "\ngap 20\nground 10\nfinish\n";
-    try {
-      content::layOut(content::parseTrack(text, "test.track"));
-      ADD_FAILURE() << c.line << " was taken";
-    } catch (const content::TrackError& e) {
-      EXPECT_EQ(std::string(e.what()), c.error) << c.line;
-    }
-  }
+  });
 }
 
 }  // namespace

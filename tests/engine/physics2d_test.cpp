@@ -153,4 +153,27 @@ TEST_F(Physics2DTest, TriggersNameTheOtherColliderAndFireOncePerEntry) {
   EXPECT_EQ(log.events, (std::vector<std::string>{"trigger Ball"}));
 }
 
+TEST_F(Physics2DTest, ARotationFrozenBeforeTheBodyIsMadeHoldsOnceItIs) {
+  engine.physics2d().setGravity({0, -14});
+  ground(engine);
+  // A plank resting on one end's corner topples unless its turn is frozen.
+  for (const bool frozen : {false, true}) {
+    Object& plank = engine.create("Plank");
+    plank.setPosition({0, 0.6f, 0});
+    auto& body = plank.add<eng::Rigidbody2D>(eng::Rigidbody2D::Def{.mass = 1});
+    body.freezeRotation(frozen);
+    auto& box = plank.add<eng::BoxCollider2D>();
+    box.size = {2, 0.2f};
+    box.offset = {0.9f, 0};  // its middle well past the post under its end
+    Object& post = engine.create("Post");
+    post.setPosition({0, 0.25f, 0});
+    post.add<eng::BoxCollider2D>().size = {0.2f, 0.5f};
+    run(60);
+    EXPECT_EQ(std::abs(body.rotation()) < 0.01f, frozen) << "frozen " << frozen << ": " << body.rotation();
+    engine.destroy(plank);
+    engine.destroy(post);
+    run(1);
+  }
+}
+
 }  // namespace

@@ -193,6 +193,16 @@ TEST_F(FreeMovers, SpinnersTurnAndSlideByTheirRates) {
   EXPECT_EQ(tyre.rotation(), tyreAt);
 }
 
+TEST_F(FreeMovers, ASpinnerTurningForTenMinutesKeepsARotationOfUnitLength) {
+  eng::Object& wheel = engine.create("Wheel");
+  wheel.add<objectRotation>().Z_axsis = 7;  // degrees a frame
+  eng::Object& fan = engine.create("Fan");
+  fan.add<Rotate>().speed = 420;  // degrees a second
+  frames(10 * 60 * 60);
+  EXPECT_NEAR(glm::length(wheel.rotation()), 1, 1e-5);
+  EXPECT_NEAR(glm::length(fan.rotation()), 1, 1e-5);
+}
+
 TEST_F(FreeMovers, ATyreWithNeitherDirectionStands) {
   eng::Object& tyre = engine.create("Tyre");
   tyre.add<RotateTyre>();

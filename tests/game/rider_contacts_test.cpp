@@ -113,6 +113,7 @@ TEST_F(RiderContacts, AKnockOffCrashesTheBikeAndReturnsTheRider) {
   EXPECT_EQ(rider->parent(), bikeObject);
   EXPECT_TRUE(Menu_Tarnwick::goingtoFail);
   EXPECT_TRUE(b.body->isKinematic());
+  EXPECT_EQ(b.holded, RBike::Crashed) << "the rider is let go, not left seated on a frozen bike";
   seconds(0.3f);
   EXPECT_EQ(count.fails, 1) << "the level fails 0.2 s after the knock-off";
   Menu_Tarnwick::goingtoFail = false;

@@ -17,6 +17,7 @@
 #include <fmt/format.h>
 
 #include "content/levels/campaign_levels.h"
+#include "content/track/pieces.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/physics3d/physics3d.h"
@@ -268,6 +269,7 @@ void Driver::command(const std::string& line) {
   } else if (c == "level") {
     need(2);
     startUp();
+    hints_ = {};
     SelectWorld_TW::selectedWorld = static_cast<int>(number(w[1]));
     LevelsManager::levelToLoad = static_cast<int>(number(w[2])) - 1;
     open("InGameNew");
@@ -276,12 +278,15 @@ void Driver::command(const std::string& line) {
     startUp();
     try {
       content::rideTrackFile(1, 1, w[1]);
-    } catch (const content::TrackError& e) {
+      hints_ = RideHints::besideTrack(w[1]);
+    } catch (const std::runtime_error& e) {
       throw Failure(e.what());
     }
     SelectWorld_TW::selectedWorld = 1;
     LevelsManager::levelToLoad = 0;
     open("InGameNew");
+  } else if (c == "pieces") {
+    pieces(w.size() > 1 && w[1] == "table");
   } else if (c == "scene") {
     need(1);
     startUp();
@@ -414,7 +419,7 @@ void Driver::waitUntil(const std::vector<std::string>& w) {
 
 void Driver::ride(std::optional<float> limit, bool toCrash) {
   if (!RBike::obj) throw Failure("no bike is in play");
-  rider_ = std::make_unique<TestRider>(*engine_);
+  rider_ = std::make_unique<TestRider>(*engine_, hints_);
   const double start = engine_->time().time();
   const float until = limit.value_or(kRideLimit);
   const int failsBefore = PluginManager::LevelFailCount;
@@ -455,6 +460,32 @@ void Driver::ride(std::optional<float> limit, bool toCrash) {
   }
   if (toCrash) throw Failure(fmt::format("no crash within {} s", until));
   if (!limit) throw Failure(fmt::format("no finish within {} s", kRideLimit));
+}
+
+void Driver::pieces(bool table) {
+  for (const content::PieceSpec& spec : content::pieceCatalogue()) {
+    const bool gap = spec.fit == content::PieceSpec::AcrossGap;
+    if (!table) {
+      out_ << spec.command;
+      if (gap) out_ << " " << spec.options.front().min;
+      out_ << "\n";
+      continue;
+    }
+    std::string line = fmt::format("| `{}{}", spec.command, gap ? " W" : "");
+    std::string options;
+    for (size_t i = gap ? 1 : 0; i < spec.options.size(); ++i) {
+      const content::PieceOption& o = spec.options[i];
+      line += fmt::format(" [{} N]", o.key);
+      options += fmt::format("{}`{}` {} ({} to {}, else {})", options.empty() ? "" : "; ", o.key, o.meaning,
+                             o.min, o.max, o.fallback);
+    }
+    if (gap) {
+      const content::PieceOption& width = spec.options.front();
+      options = fmt::format("W: {} ({} to {}){}{}", width.meaning, width.min, width.max,
+                            options.empty() ? "" : "; ", options);
+    }
+    out_ << line << "` | " << spec.summary << " | " << options << " |\n";
+  }
 }
 
 void Driver::where(const std::string& name) {

@@ -36,6 +36,8 @@ class Driver {
   eng::vec2 target(const std::string& name);
   /// Rides to the finish, or with `toCrash` to a crash and the fail that follows it.
   void ride(std::optional<float> limit, bool toCrash);
+  /// Prints the set pieces: each command with its narrowest gap, or the table of docs/tracks.md.
+  void pieces(bool table);
   void where(const std::string& name);
   void tree();
   void stats();
@@ -49,6 +51,7 @@ class Driver {
   std::unique_ptr<eng::Engine> engine_;
   std::ostream& out_;
   std::unique_ptr<TestRider> rider_;
+  RideHints hints_;        // of the track being ridden, for the test rider
   double longestAir_ = 0;  // s, both wheels off the ground at once, in the last ride
   int lastFails_ = 0;      // level fails counted in the last ride to a crash
   std::vector<std::pair<std::string, int>> fingers_;  // target name and finger id held down

@@ -2,6 +2,9 @@
 #include "tools/playtest/test_rider.h"
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 
 #include "engine/input/input.h"
 #include "engine/physics2d/physics2d.h"
@@ -12,9 +15,12 @@ namespace playtest {
 namespace {
 
 constexpr int kThrottleFinger = 901, kLeanFinger = 902;
-constexpr float kLookStep = 0.02f;     // s between points of the predicted flight
-constexpr float kLookAhead = 3.0f;     // s of flight it predicts at most
-constexpr float kBodyAngularDrag = 2;  // per second, as the bike's body has
+constexpr float kStill = 0.3f;  // units/s: the bike has stopped
+constexpr float kBrakeMargin = 0.3f;
+constexpr float kFramesPerSecond = 60;  // units short of a wait's x that it starts braking
+constexpr float kLookStep = 0.02f;      // s between points of the predicted flight
+constexpr float kLookAhead = 3.0f;      // s of flight it predicts at most
+constexpr float kBodyAngularDrag = 2;   // per second, as the bike's body has
 
 float signedAngle(float degrees) {
   float a = std::fmod(degrees, 360.0f);
@@ -24,6 +30,30 @@ float signedAngle(float degrees) {
 }
 
 }  // namespace
+
+RideHints RideHints::besideTrack(const std::string& trackPath) {
+  RideHints hints;
+  const std::string path = trackPath.substr(0, trackPath.rfind('.')) + ".hints";
+  std::ifstream in(path);
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n) {
+    line = line.substr(0, line.find('#'));
+    std::istringstream words(line);
+    std::string word;
+    if (!(words >> word)) continue;
+    float a = 0, b = 0, c = 0;
+    if (word == "wait" && words >> a >> b) {
+      hints.waits.push_back({a, b});
+    } else if (word == "speed" && words >> a >> b >> c) {
+      hints.speeds.push_back({a, b, c});
+    } else {
+      throw std::runtime_error(path + ":" + std::to_string(n) +
+                               ": a hint is 'wait X SECONDS' or 'speed X0 X1 V'");
+    }
+    if (words >> word) throw std::runtime_error(path + ":" + std::to_string(n) + ": too many numbers");
+  }
+  return hints;
+}
 
 TestRider::~TestRider() { releaseAll(); }
 
@@ -42,7 +72,7 @@ void TestRider::hold(std::string_view button, bool down, int finger) {
 void TestRider::releaseAll() {
   engine_.input().fingerUp(kThrottleFinger);
   engine_.input().fingerUp(kLeanFinger);
-  throttle_ = false;
+  pressed_ = false;
   lean_ = None;
 }
 
@@ -50,9 +80,12 @@ void TestRider::update() {
   if (frame_++ % kFramesPerDecision != 0) return;
   RBike* bike = RBike::obj.get();
   if (!bike) return;
-  if (!throttle_) {
-    hold(names::kForwardInput, true, kThrottleFinger);
-    throttle_ = true;
+  if (const Pedal want = pedal(); want != pedal_ || !pressed_) {
+    hold({}, false, kThrottleFinger);
+    if (want == Throttle) hold(names::kForwardInput, true, kThrottleFinger);
+    if (want == Brake) hold(names::kBackwardInput, true, kThrottleFinger);
+    pedal_ = want;
+    pressed_ = true;
   }
   const Lean want = decide();
   if (want == lean_) return;
@@ -60,6 +93,39 @@ void TestRider::update() {
   if (want == Back) hold(names::kLeftLean, true, kLeanFinger);
   if (want == Forward) hold(names::kRightLean, true, kLeanFinger);
   lean_ = want;
+}
+
+TestRider::Pedal TestRider::pedal() {
+  RBike& bike = *RBike::obj.get();
+  const float x = bike.frontwheel->position().x;
+  const float v = bike.body->velocity().x;
+  float limit = RBike::kSpeedCap + kBrakeOver;
+  for (const RideHints::Speed& s : hints_.speeds)
+    if (x >= s.x0 && x <= s.x1) limit = std::min(limit, s.v);
+  if (wait_ < hints_.waits.size()) {
+    const RideHints::Wait& w = hints_.waits[wait_];
+    const double now = engine_.time().time();
+    if (standingSince_ >= 0) {
+      // Standing: no button at all, so that whatever carries the bike is not fought.
+      if (now - standingSince_ < w.seconds) return Coast;
+      standingSince_ = -1;
+      ++wait_;
+      return Throttle;
+    }
+    if (x >= w.x - kApproach) limit = std::min(limit, kCreep);
+    // Where the front wheel will be by the next decision.
+    const float reach = x + std::max(v, 0.0f) * kFramesPerDecision / kFramesPerSecond + kBrakeMargin;
+    if (reach >= w.x || x >= w.x) {
+      if (std::abs(v) < kStill) {
+        standingSince_ = now;
+        return Coast;
+      }
+      return v > 0 ? Brake : Coast;
+    }
+  }
+  if (v > limit + kBrakeOver) return Brake;
+  if (v > limit) return Coast;
+  return Throttle;
 }
 
 TestRider::Lean TestRider::decide() {

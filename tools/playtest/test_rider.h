@@ -3,10 +3,30 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/frame/engine.h"
 
 namespace playtest {
+
+/// What a track tells the test rider beyond what it sees, read from NAME.hints beside
+/// NAME.track: one hint a line, '#' starts a comment.
+///   wait X SECONDS   brake to a stop with the front wheel before x = X, stand SECONDS, ride on
+///   speed X0 X1 V    ride no faster than V units/s while the front wheel is between X0 and X1
+struct RideHints {
+  struct Wait {
+    float x, seconds;
+  };
+  struct Speed {
+    float x0, x1, v;
+  };
+  std::vector<Wait> waits;  // in the order they come along the track
+  std::vector<Speed> speeds;
+  /// The hints beside a track file; none when there is no such file. Throws std::runtime_error
+  /// naming the file and line of a malformed hint.
+  static RideHints besideTrack(const std::string& trackPath);
+};
 
 class TestRider {
  public:
@@ -14,8 +34,11 @@ class TestRider {
   static constexpr float kPitchSlack = 10;      // degrees off the landing slope that it tolerates
   static constexpr float kWheelieHigh = 35;     // degrees nose up: lean forward above it
   static constexpr float kWheelieLow = -30;     // degrees nose down: lean back below it
+  static constexpr float kApproach = 8;         // units before a wait where it slows to a creep
+  static constexpr float kCreep = 3;            // units/s on the way to a wait
+  static constexpr float kBrakeOver = 2;        // units/s over a limit at which it brakes, not coasts
 
-  explicit TestRider(eng::Engine& engine) : engine_(engine) {}
+  explicit TestRider(eng::Engine& engine, RideHints hints = {}) : engine_(engine), hints_(std::move(hints)) {}
   ~TestRider();
   /// Called every frame before it runs: presses and releases the buttons it wants.
   void update();
@@ -23,13 +46,20 @@ class TestRider {
 
  private:
   enum Lean { None, Back, Forward };
+  enum Pedal { Throttle, Coast, Brake };
   Lean decide();
+  /// Throttle, coast or brake, as the hints ask at the front wheel's place.
+  Pedal pedal();
   void hold(std::string_view button, bool down, int finger);
 
   eng::Engine& engine_;
   int frame_ = 0;
-  bool throttle_ = false;
+  Pedal pedal_ = Coast;
+  bool pressed_ = false;  // the pedal has been set at least once
   Lean lean_ = None;
+  RideHints hints_;
+  size_t wait_ = 0;            // the next wait of the hints
+  double standingSince_ = -1;  // s of game time the bike has stood at that wait, or -1
 };
 
 }  // namespace playtest

@@ -21,6 +21,7 @@
 #include "game/ride/rider_crash.h"
 #include "game/ride/rider_pose.h"
 #include "game/track/contact_names.h"
+#include "game/track/rider_contacts.h"
 
 namespace content {
 namespace {
@@ -33,6 +34,10 @@ constexpr float kHalfWheelbase = 0.85f;
 constexpr float kCoinReach = 1.1f;  // units from the middle of bike and rider
 constexpr const char* kBikeModel = "models/bike_01.glb";
 constexpr const char* kRiderModel = "models/rider.glb";
+// The rider's 3D trigger: a capsule round his seat, back and head, as he sits on the bike.
+constexpr float kRiderTriggerRadius = 0.3f;           // units
+constexpr float kRiderTriggerHeight = 1.3f;           // units, end to end
+constexpr vec3 kRiderTriggerCentre{-0.1f, 1.15f, 0};  // units from the axles' middle
 
 struct Bodies {
   Object* bike;
@@ -150,6 +155,17 @@ std::vector<Object*> composeAnimatedRider(Object& bike, RBike& rb, const eng::Mo
       {"CharPoseNo", CharController::Ride, pose({0.03f, 0.06f, 0}, 4)},
   };
   rider.add<CharController>().anim = &anim;
+
+  // What the track's 3D pieces meet: the wipe-out obstacles and the carrying ladders. It lies on
+  // the ragdoll's layer, so that neither the physics rider nor the bike's 3D copy sets it off.
+  Object& trigger = rider.addChild("RiderTrigger");
+  trigger.layer = layers::kRagdoll;
+  trigger.setLocalPosition(kRiderTriggerCentre);
+  auto& capsule = trigger.add<eng::CapsuleCollider3D>();
+  capsule.radius = kRiderTriggerRadius;
+  capsule.height = kRiderTriggerHeight;
+  capsule.isTrigger = true;
+  trigger.add<CheckCollider>();
 
   auto& ik = rider.add<eng::TwoBoneIK>();
   for (const char* side : {"L", "R"}) {

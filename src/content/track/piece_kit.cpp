@@ -94,7 +94,7 @@ void chevrons(MeshKit& kit, vec3 from, vec3 to, float size, vec4 colour, int cou
     const float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.5f;
     const vec2 c = vec2(from) + vec2(d) * t;
     const vec2 tip = c + dir * (size * 0.5f), back = c - dir * (size * 0.5f);
-    const vec2 w = side * (size * 0.6f), thick = dir * (size * 0.35f);
+    const vec2 w = side * (size * 0.6f), thick = dir * (size * 0.45f);
     auto v = [&](vec2 q) { return vec3(q.x, q.y, from.z); };
     kit.quad(v(back + w), v(back + w + thick), v(tip + thick), v(tip), colour, {0, 0, -1});
     kit.quad(v(tip), v(tip + thick), v(back - w + thick), v(back - w), colour, {0, 0, -1});

@@ -30,17 +30,13 @@ void composeSpringboard(eng::Object& root, const PieceArgs& args, const WorldLoo
   board.add<Bounceobj>();
 
   drawn(board, "Pad", [&](MeshKit& kit) {
-    // The frame on the ground, the coils between, the accent lid on top with chevrons pointing up.
+    // The frame on the ground, the accent lid on it, and big chevrons pointing up: this throws.
     kit.box({(x0 + x1) / 2, 0.05f, 0}, {kPadLength + 0.3f, 0.1f, kDepth}, p.frameDark);
-    for (float x : {x0 + 0.5f, (x0 + x1) / 2, x1 - 0.5f})
-      for (float z : {-0.6f, 0.6f})
-        for (int turn = 0; turn < 3; ++turn)
-          drum(kit, {x, 0.1f + 0.06f + turn * (height - 0.22f) / 3, 0}, 0.16f, z - 0.12f, z + 0.12f, p.metal,
-               p.metalDark, 8);
+    kit.box({(x0 + x1) / 2, height / 2 + 0.04f, 0}, {kPadLength, height - 0.08f, kDepth - 0.2f}, p.movingDark);
     kit.box({(x0 + x1) / 2, height - 0.06f, 0}, {kPadLength, 0.12f, kDepth}, p.moving);
     kit.box({(x0 + x1) / 2, height - 0.005f, -kDepth / 2 + 0.05f}, {kPadLength, 0.04f, 0.1f}, p.deckEdge);
-    chevrons(kit, {(x0 + x1) / 2, height + 0.4f, -kDepth / 2 - 0.02f}, {(x0 + x1) / 2, height + 1.6f, -kDepth / 2},
-             0.5f, p.moving, 3);
+    chevrons(kit, {(x0 + x1) / 2, height + 0.7f, kDepth / 2}, {(x0 + x1) / 2, height + 2.6f, kDepth / 2}, 0.9f,
+             p.moving, 3);
     // The ramps on and off, in the deck's planks.
     for (float side : {0.0f, 1.0f}) {
       const float a = side == 0 ? 0 : x1 + kSlope, b = side == 0 ? x0 : x1;

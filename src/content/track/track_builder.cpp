@@ -157,12 +157,6 @@ void buildTrack(eng::Object& parent, const TrackLayout& layout, const WorldLook&
         v.add<Checkcamtrigger>();
         break;
       }
-      case TrackPiece::Booster: {
-        eng::Object& v = volume(parent, "Booster", m.at, {3, 2.5f});
-        v.tag = std::string(names::kTagBooster);
-        v.add<Checkcamtrigger>();
-        break;
-      }
       case TrackPiece::Finish: {
         // The line's object stands on the track, so that the celebration made at its place is seen.
         eng::Object& f = volume(parent, "Finish", m.at, {1, kVolumeHeight});

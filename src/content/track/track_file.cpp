@@ -67,7 +67,6 @@ const std::map<std::string, Grammar, std::less<>>& grammar() {
       {"landing", {TrackPiece::Landing, Lead::Length, {"angle"}}},
       {"gap", {TrackPiece::Gap, Lead::Length, {"drop"}}},
       {"loop", {TrackPiece::Loop, Lead::Length, {}}},
-      {"booster", {TrackPiece::Booster, Lead::None, {}}},
       {"finish", {TrackPiece::Finish, Lead::None, {}}},
       {"start", {TrackPiece::Start, Lead::None, {}}},
       {"savepoint", {TrackPiece::SavePoint, Lead::None, {}}},

@@ -28,7 +28,6 @@ struct TrackPiece {
     Gap,        // nothing: a drop into the canyon
     Loop,       // a full loop of the given radius
     Camera,     // a camera volume: the view from here on
-    Booster,    // a booster pad
     Finish,     // the finish line
     Start,      // where the bike stands at the start
     SavePoint,  // a lamp post that a failed ride may resume from

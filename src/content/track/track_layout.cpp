@@ -129,7 +129,6 @@ TrackLayout layOut(const TrackFile& track) {
         startSet = true;
         break;
       case K::Camera:
-      case K::Booster:
       case K::Finish:
         out.markers.push_back({p.kind, {c.x, c.y}, p.view, p.line});
         break;

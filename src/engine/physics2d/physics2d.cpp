@@ -237,6 +237,7 @@ void Rigidbody2D::freezePosition(bool frozen) {
 }
 
 void Rigidbody2D::freezeRotation(bool frozen) {
+  frozenRotation_ = frozen;
   if (body_) body_->SetFixedRotation(frozen);
 }
 
@@ -489,6 +490,7 @@ void Physics2D::flush() const {
       def.angularDamping = rb->def_.angularDrag;
       def.gravityScale = rb->def_.gravityScale;
       def.bullet = rb->def_.continuous;
+      def.fixedRotation = rb->frozenRotation_;
       def.enabled = rb->isActiveAndEnabled();
       def.userData.pointer = reinterpret_cast<uintptr_t>(rb);
       rb->body_ = w.world.CreateBody(&def);

@@ -99,6 +99,8 @@ class Rigidbody2D : public Component {
   b2Body* body_ = nullptr;
   std::optional<vec2> centreOfMass_;
   bool frozenPosition_ = false;
+  // Kept for a body made later, which takes it at its making.
+  bool frozenRotation_ = false;
   Pose previous_, current_;  // for drawing between steps
 };
 

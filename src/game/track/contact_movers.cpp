@@ -83,6 +83,8 @@ eng::Routine truckCarrier::delaytoMove() {
 
 void truckCarrier::onFrame() {
   if (!canMove || !MoveObj || !targetObj) return;
+  // The drive counts frames of the game, so a paused game (no game time passing) holds it.
+  if (eng::engine().time().deltaTime() <= 0) return;
   if (++count < kStartFrames) return;
   eng::Object& bed = *MoveObj;
   if (bed.position().x <= targetObj->position().x) {

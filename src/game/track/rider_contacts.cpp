@@ -25,9 +25,14 @@ void CheckCollider::onTriggerEnter3D(const eng::Contact3D& contact) {
   eng::Object* other = contact.other.get();
   if (!other) return;
   eng::Object* rider = object().parent();
-  // A knock-off with no campaign bike in play (an editor scene) has nothing to crash.
+  // A knock-off with no campaign bike in play (an editor scene) has nothing to crash. The rider
+  // is let go first, while the bike still has its speed: the body half alone would leave him
+  // seated on a bike frozen where it stood.
   if (other->tag == names::kTagWipeout)
-    if (RBike* bike = RBike::obj.get()) bike->ConvertBodyTo3D(kWipeoutFailDelay);
+    if (RBike* bike = RBike::obj.get()) {
+      if (bike->holded == RBike::Riding) bike->ConvertAnimToPhyChar();
+      bike->ConvertBodyTo3D(kWipeoutFailDelay);
+    }
   if (other->tag == names::kTagLadder) {
     const auto* ladder = other->get<RiderCarrier>();
     if (ladder && ladder->carriesRider()) {

@@ -18,7 +18,11 @@ constexpr float kTyreTurn = 1;  // degrees per frame
 /// The share of one logic frame that this frame's game time makes.
 float framesOfGameTime() { return eng::time().deltaTime() / eng::Time::kFrame; }
 
-void turnOwn(eng::Object& o, eng::quat turn) { o.setLocalRotation(o.local().rotation * turn); }
+// Normalised, or a turn added every frame for a whole level drifts off unit length and the
+// object's rotation starts to scale it.
+void turnOwn(eng::Object& o, eng::quat turn) {
+  o.setLocalRotation(glm::normalize(o.local().rotation * turn));
+}
 
 }  // namespace
 
