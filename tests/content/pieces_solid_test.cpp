@@ -202,8 +202,10 @@ TEST_F(SolidPieces, EveryTemplateIsWiredToWhatItsBehaviourNeedsAndSpeaks) {
          auto* sparks = rail.get<Particlecreator>();
          ASSERT_NE(sparks, nullptr);
          EXPECT_TRUE(engine.hasTemplate(sparks->effect));
-         EXPECT_EQ(rail.children().size(), 4u) << "sparks fly from its spark points alone";
-         for (const auto& child : rail.children()) EXPECT_EQ(child->name(), "Spark point");
+         // Sparks fly from each child: its spark points, and its look at the first of them.
+         ASSERT_EQ(rail.children().size(), 4u);
+         for (const auto& child : rail.children())
+           EXPECT_NEAR(child->position().y, 0.3f, 1e-4) << child->name();
        }},
       {"crusher",
        [&](Object& root) {

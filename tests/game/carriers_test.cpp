@@ -99,12 +99,16 @@ TEST_F(CarriersTest, ARiderOnTheMoverGoesUnderItsParentAndStandsAloneWhenHeLeave
   EXPECT_EQ(rider.parent(), nullptr);
 }
 
-TEST_F(CarriersTest, AGearTurnsItsSpeedInDegreesEachFrame) {
+TEST_F(CarriersTest, AGearTurnsItsSpeedInDegreesEachFrameAndHoldsWhilePaused) {
   auto& gear = engine.create("Gear").add<gearrotate>();
   gear.dirZ = true;
   gear.speed = 3;
   frames(30);
   EXPECT_NEAR(glm::degrees(glm::angle(gear.object().rotation())), 90, 0.01);
+  engine.time().setTimeScale(0);
+  frames(30);
+  engine.time().setTimeScale(1);
+  EXPECT_NEAR(glm::degrees(glm::angle(gear.object().rotation())), 90, 0.01) << "paused, it holds";
 }
 
 TEST_F(CarriersTest, TheLiftReturnsTenSecondsOfGameTimeAfterEachLeavingAndWaitsWhilePaused) {

@@ -71,7 +71,7 @@ void composeSlabs(Object& root, const PieceArgs& args, const WorldLook& look) {
 
     const float h = (length - kSeam) / 2;
     drawn(
-        slab, "Stone",
+        top, "Stone",
         [&](MeshKit& kit) {
           const vec4 stone = look.face.empty() ? p.frame : look.face.front();
           kit.box({0, -kSlabThick / 2 - 0.03f, 0}, {length - kSeam, kSlabThick - 0.06f, kDepth}, stone);
@@ -203,7 +203,7 @@ void composeWagonBridge(Object& root, const PieceArgs& args, const WorldLook& lo
   drive.speed = args["speed"];
   drive.waypointRadius = 0.05f;
   drive.setEnabled(false);
-  drawn(wagon, "Wagon", [&](MeshKit& kit) {
+  drawn(deckPart, "Wagon", [&](MeshKit& kit) {
     drawPrism(kit, bed, -kDepth / 2, kDepth / 2, p.moving);
     kit.box({0, kWagonHeight - 0.03f, -kDepth / 2 - 0.01f}, {kWagonLength - 2 * kWagonRamp, 0.06f, 0.04f},
             p.deckEdge);
@@ -247,7 +247,7 @@ void composeCarrier(Object& root, const PieceArgs& args, const WorldLook& look, 
   }
   drive.setEnabled(false);
 
-  drawn(lift, "Platform", [&](MeshKit& kit) {
+  drawn(platform, "Platform", [&](MeshKit& kit) {
     kit.box({0, -kDeckThick / 2, 0}, {kLiftDeck, kDeckThick, kDepth}, p.moving);
     kit.box({0, -0.035f, -kDepth / 2 - 0.01f}, {kLiftDeck, 0.07f, 0.06f}, p.deckEdge);
     for (float x : {-half + 0.2f, half - 0.2f})

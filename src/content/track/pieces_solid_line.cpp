@@ -185,18 +185,25 @@ void composeSparkRail(Object& root, const PieceArgs& args, const WorldLook& look
   auto& sparks = rail.add<Particlecreator>();
   sparks.effect = kSparkShower;
   sparks.Destroytime = 1;
-  // The rail's children are the points the sparks fly from, and nothing else.
+  // Each child of the rail is a point the sparks fly from: its look stands at the first of them.
   const float flat = length - 2 * kRailRamp;
   const int points = std::max(2, static_cast<int>(std::round(flat / kStudPitch)) + 1);
   std::vector<float> at;
   for (int i = 0; i < points; ++i)
     at.push_back(kRailRamp + flat * static_cast<float>(i) / static_cast<float>(points - 1));
-  for (float x : at) rail.addChild("Spark point").setLocalPosition({x, kRailHeight, -0.3f});
-  drawn(root, "Rail", [&](MeshKit& kit) {
-    drawPrism(kit, outline, -0.25f, 0.25f, p.metal);
-    kit.box({length / 2, kRailHeight - 0.02f, -0.26f}, {length - 2 * kRailRamp, 0.04f, 0.02f}, p.deckEdge);
-    for (float x : at) kit.box({x, kRailHeight / 2, -0.27f}, {0.12f, kRailHeight * 0.8f, 0.02f}, p.metalDark);
+  const vec3 first{at.front(), kRailHeight, -0.3f};
+  Object& shown = drawn(rail, "Rail", [&](MeshKit& kit) {
+    std::vector<vec2> shifted;
+    for (vec2 q : outline) shifted.push_back(q - vec2(first));
+    drawPrism(kit, shifted, -0.25f - first.z, 0.25f - first.z, p.metal);
+    kit.box(vec3(length / 2, kRailHeight - 0.02f, -0.26f) - first, {length - 2 * kRailRamp, 0.04f, 0.02f},
+            p.deckEdge);
+    for (float x : at)
+      kit.box(vec3(x, kRailHeight / 2, -0.27f) - first, {0.12f, kRailHeight * 0.8f, 0.02f}, p.metalDark);
   });
+  shown.setLocalPosition(first);
+  for (size_t i = 1; i < at.size(); ++i)
+    rail.addChild("Spark point").setLocalPosition({at[i], kRailHeight, -0.3f});
   voiceOn(rail, "rail_grind", ContactCue::AnyTouch, 0, 0.7f);
 }
 

@@ -47,6 +47,8 @@ void Loopmove::onContactStay3D(const eng::Contact3D& contact) {
 void Loopmove::onContactExit3D(const eng::Contact3D& contact) { letGo(contact); }
 
 void gearrotate::onFrame() {
+  // A turn a frame, but only while the game clock runs: a paused game holds its gears.
+  if (eng::engine().time().timeScale() == 0) return;
   const float turn = glm::radians(speed);
   eng::quat r = object().local().rotation;
   if (dirZ) r = r * glm::angleAxis(turn, eng::vec3(0, 0, 1));
