@@ -270,8 +270,12 @@ TEST_F(HazardRide, EachTemplateCarriesWhatItsBehaviourNeeds) {
   EXPECT_TRUE(water->get<eng::BoxCollider2D>()->isTrigger);
   eng::Object* surface = pool.find("Surface");
   ASSERT_NE(surface, nullptr);
+  engine.frame();  // the draw order is set on the surface's first frame
   EXPECT_NE(surface->get<MaterialMover>(), nullptr);
-  EXPECT_NE(surface->get<eng::MeshRenderer>()->sharedMaterial()->texture, nullptr) << "something to scroll";
+  const eng::Material& water3d = *surface->get<eng::MeshRenderer>()->sharedMaterial();
+  EXPECT_NE(water3d.texture, nullptr) << "something to scroll";
+  EXPECT_GT(water3d.queue(), eng::Material::kOpaqueQueue) << "drawn after what stands in it";
+  EXPECT_FALSE(water3d.transparent());
 
   eng::Object& booster = made("Booster");
   EXPECT_EQ(booster.tag, names::kTagBooster);

@@ -165,6 +165,16 @@ TEST_F(TriggeredPieces, EachTemplateWiresItsMoverToWhatStartsIt) {
          EXPECT_FLOAT_EQ(turn->Anglevalue, 0);
          EXPECT_NEAR(eng::eulerAngles(child(p, "Turner").rotation()).z, 80, 0.01f) << "it waits raised";
        }},
+      {"turner 4 ease 1",
+       [&](const eng::Object& p) {
+         const auto* sensor = child(p, "Turn sensor").get<Color_Obj_Trigger>();
+         EXPECT_EQ(sensor->Refobj.get(), &child(p, "Turner"));
+         EXPECT_FALSE(sensor->isRoller);
+         const auto* turn = child(p, "Turner").get<ColorPath_Rotate>();
+         EXPECT_EQ(turn->Posi, "z");
+         EXPECT_FLOAT_EQ(turn->Toval, 0);
+         EXPECT_EQ(child(p, "Turner").get<Rotatobjectto>(), nullptr);
+       }},
       {"drop 5 blocks 5",
        [&](const eng::Object& p) {
          relayAims(p, "Blocks");
@@ -192,6 +202,15 @@ TEST_F(TriggeredPieces, EachTemplateWiresItsMoverToWhatStartsIt) {
          EXPECT_EQ(glide->objectToMove.get(), &child(p, "Glider"));
          EXPECT_EQ(glide->targetObj.get(), &child(p, "Glide goal"));
          EXPECT_FLOAT_EQ(glide->duration, 4);
+       }},
+      {"glide 5 stop 1",
+       [&](const eng::Object& p) {
+         const eng::Object& sensor = child(p, "Glide sensor");
+         const auto* glide = sensor.get<circleComponent1>();
+         ASSERT_NE(glide, nullptr);
+         EXPECT_EQ(sensor.parent(), &child(p, "Glider")) << "it glides its parent";
+         EXPECT_EQ(sensor.tag, names::kTagMoveObj) << "toward its target itself";
+         EXPECT_EQ(glide->targetObj.get(), &child(p, "Glide goal"));
        }},
   };
   for (const Case& c : cases) {
@@ -222,6 +241,8 @@ TEST_F(TriggeredPieces, AGapFillerIsInPlaceWhenABikeAtTheCapReachesTheLipAndCarr
       {"turner 8 rise -1 time 2", "Turner"},
       {"glide 5", "Glider"},
       {"glide 5 delay 1 rate 1.5", "Glider"},
+      {"turner 4 ease 1", "Turner"},
+      {"glide 5 stop 1", "Glider"},
   };
   constexpr float kLongApproach = 70;  // units: room for the furthest relay
   for (const Case& c : cases) {

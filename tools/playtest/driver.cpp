@@ -22,6 +22,7 @@
 #include "engine/net/http.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/store/preferences.h"
 #include "engine/ui/label.h"
@@ -29,12 +30,21 @@
 #include "game/level/levels_manager.h"
 #include "game/menus/select_world.h"
 #include "game/ride/campaign_bike.h"
+#include "game/track/contact_names.h"
+#include "game/ride/follow_camera.h"
 #include "game/services/plugin_manager.h"
 
 namespace playtest {
 namespace {
 
 constexpr float kRideLimit = 300;  // s of game time before a ride fails
+// How `look` frames an object: units of distance per unit of its width and height to fit the
+// view, a margin around it, the nearest it comes, and its height above, per unit of distance.
+constexpr float kLookPerWidth = 0.55f;
+constexpr float kLookPerHeight = 1.0f;
+constexpr float kLookMargin = 3;
+constexpr float kLookNearest = 7;
+constexpr float kLookRise = 0.2f;
 constexpr float kAfterCrash = 5;    // s ridden on after a crash, for its fail to arrive
 constexpr float kUntilLimit = 30;  // s before an `until` fails
 // Frames that start-up may take at most: a server that never answers holds the probe 10 s, and
@@ -285,6 +295,9 @@ void Driver::command(const std::string& line) {
     SelectWorld_TW::selectedWorld = 1;
     LevelsManager::levelToLoad = 0;
     open("InGameNew");
+  } else if (c == "look") {
+    need(1);
+    look(w[1]);
   } else if (c == "pieces") {
     pieces(w.size() > 1 && w[1] == "table");
   } else if (c == "scene") {
@@ -462,11 +475,48 @@ void Driver::ride(std::optional<float> limit, bool toCrash) {
   if (!limit) throw Failure(fmt::format("no finish within {} s", kRideLimit));
 }
 
+void Driver::look(const std::string& name) {
+  // The shallowest object of that name: a piece's root rather than a part named like it.
+  std::vector<eng::Object*> level;
+  for (const auto& r : engine_->roots()) level.push_back(r.get());
+  eng::Object* target = nullptr;
+  while (!target && !level.empty()) {
+    std::vector<eng::Object*> next;
+    for (eng::Object* o : level) {
+      if (o->name() == name && o->activeInHierarchy()) target = o;
+      for (const auto& c : o->children()) next.push_back(c.get());
+    }
+    level = std::move(next);
+  }
+  if (!target) throw Failure(fmt::format("no object named {}", name));
+  eng::Bounds box = eng::Bounds::none();
+  std::function<void(const eng::Object&)> gather = [&](const eng::Object& o) {
+    if (const auto* r = o.get<eng::MeshRenderer>()) {
+      const eng::Bounds b = r->worldBounds();
+      if (!b.empty()) box.include(b.min), box.include(b.max);
+    }
+    for (const auto& c : o.children()) gather(*c);
+  };
+  gather(*target);
+  if (box.empty()) throw Failure(fmt::format("{} draws nothing", name));
+  eng::Object* camera = engine_->findWithTag(names::kTagMainCamera);
+  if (!camera) throw Failure("no main camera is in the scene");
+  if (auto* follow = camera->get<SmoothFollowCs>()) follow->setEnabled(false);
+  // Far enough back for the whole box with a margin, and a little above, so that what waits
+  // down in a gap shows too.
+  const eng::vec3 size = box.max - box.min, centre = box.centre();
+  const float distance = std::max({kLookNearest, (size.x + kLookMargin) * kLookPerWidth,
+                                   (size.y + kLookMargin) * kLookPerHeight});
+  camera->setPosition(centre + eng::vec3(0, distance * kLookRise, -distance - size.z / 2), eng::Move::Jump);
+  camera->lookAt(centre);
+  frame();
+}
+
 void Driver::pieces(bool table) {
   for (const content::PieceSpec& spec : content::pieceCatalogue()) {
     const bool gap = spec.fit == content::PieceSpec::AcrossGap;
     if (!table) {
-      out_ << spec.command;
+      out_ << spec.command << " " << spec.templateName;
       if (gap) out_ << " " << spec.options.front().min;
       out_ << "\n";
       continue;

@@ -36,8 +36,11 @@ class Driver {
   eng::vec2 target(const std::string& name);
   /// Rides to the finish, or with `toCrash` to a crash and the fail that follows it.
   void ride(std::optional<float> limit, bool toCrash);
-  /// Prints the set pieces: each command with its narrowest gap, or the table of docs/tracks.md.
+  /// Prints the set pieces: each command, its template and its narrowest gap, or the table of
+  /// docs/tracks.md.
   void pieces(bool table);
+  /// Holds the main camera still, framing what the named object draws.
+  void look(const std::string& name);
   void where(const std::string& name);
   void tree();
   void stats();

@@ -13,6 +13,7 @@ void addTriggeredPieces(std::vector<PieceSpec>& out);  // cart, hopper, sliders,
 void addSwingingPieces(std::vector<PieceSpec>& out);   // see-saw, pendulums, spinners, ram, ...
 void addHazardPieces(std::vector<PieceSpec>& out);     // wipe-out obstacles, ladder, fire, water
 void addSolidPieces(std::vector<PieceSpec>& out);      // the pieces that answer 3D contacts only
+void addSceneryPieces(std::vector<PieceSpec>& out);    // what lives beside the line, never ridden
 
 /// The option every piece that stands on the line takes: how far past the line's end it stands.
 PieceOption aheadOption();

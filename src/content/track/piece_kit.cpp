@@ -19,6 +19,7 @@ constexpr float kPi = 3.14159265f;
 constexpr float kPlankPitch = 0.34f;  // units of deck per plank, as on the track's own decks
 constexpr float kEdge = 0.07f;        // the bright top edge of a deck
 constexpr float kSolidDepth = 3;      // units across the track of a solid's 3D box
+constexpr float kSensorWidth = 0.6f;  // units along the line of a sensor: a wheel meets it at any speed
 
 std::shared_ptr<eng::Material> litMaterial() {
   static auto m = std::make_shared<eng::Material>();
@@ -127,12 +128,17 @@ eng::BoxCollider2D& solid(eng::Object& o, vec2 size, vec2 offset) {
   return box;
 }
 
-eng::Object& relay(eng::Object& parent, vec2 at, eng::Object& piece, float height) {
-  eng::Object& o = parent.addChild("Relay");
-  o.setLocalPosition({at.x, at.y + height / 2 - 1, 0});
+eng::Object& sensor(eng::Object& parent, std::string name, vec2 at, float height) {
+  eng::Object& o = parent.addChild(std::move(name));
+  o.setLocalPosition({at.x, at.y + height / 2 - 1, 0}, eng::Move::Jump);
   auto& box = o.add<eng::BoxCollider2D>();
-  box.size = {0.6f, height};
+  box.size = {kSensorWidth, height};
   box.isTrigger = true;
+  return o;
+}
+
+eng::Object& relay(eng::Object& parent, vec2 at, eng::Object& piece, float height) {
+  eng::Object& o = sensor(parent, "Relay", at, height);
   o.add<Checktriggeraction>().Refobj = &piece;
   return o;
 }

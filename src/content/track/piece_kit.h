@@ -55,8 +55,10 @@ void drum(MeshKit& kit, vec3 centre, float radius, float z0, float z1, vec4 side
 /// the fallen rider.
 eng::BoxCollider2D& solid(eng::Object& o, vec2 size, vec2 offset = vec2(0));
 
-/// The invisible volume `at` (local to `parent`) that starts `piece` when the front wheel reaches
-/// it: it sends "Startnow" to the piece once, until the piece re-arms it.
+/// An invisible upright volume whose foot stands `at` (local to `parent`): what a wheel reaches.
+eng::Object& sensor(eng::Object& parent, std::string name, vec2 at, float height = 6);
+/// The sensor `at` that starts `piece` when the front wheel reaches it: it sends "Startnow" to the
+/// piece once, until the piece re-arms it.
 eng::Object& relay(eng::Object& parent, vec2 at, eng::Object& piece, float height = 6);
 
 /// A puff of dust (or spray, or chips, in `colour`) at `at`, still until it is played.

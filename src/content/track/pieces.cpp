@@ -36,6 +36,7 @@ const std::vector<PieceSpec>& pieceCatalogue() {
     pieces::addSwingingPieces(out);
     pieces::addHazardPieces(out);
     pieces::addSolidPieces(out);
+    pieces::addSceneryPieces(out);
     return out;
   }();
   return all;

@@ -216,6 +216,8 @@ void composeFire(eng::Object& root, const PieceArgs& args, const WorldLook& look
 
 // ----- The pool
 
+// Among the opaque queues (2000 up to the see-through ones at 2500), after the rest.
+constexpr int kAfterOpaqueQueue = eng::Material::kOpaqueQueue + 100;
 constexpr float kRipple = 1.6f;       // units of water per repeat of the ripple picture
 constexpr float kWaterTop = 0.04f;    // units above the line: the surface lies on the ground
 constexpr float kDrownHeight = 1.9f;  // units above the line that the water volume reaches
@@ -270,6 +272,9 @@ void composePool(eng::Object& root, const PieceArgs& args, const WorldLook& look
   eng::Object& surface = root.addChild("Surface");
   surface.add<eng::MeshRenderer>(std::move(mesh), std::move(material));
   surface.add<MaterialMover>().uvAnimationRate = {0.25f, 0.08f};
+  // Drawn after the opaque scene, stones and bike included, so that the depth test spares the
+  // water that they hide.
+  surface.add<SetRenderQueue>().queues = {kAfterOpaqueQueue};
 
   // The rider who rides into it crashes; a wheel that meets it splashes.
   eng::Object& water = root.addChild(std::string(names::kWaterTrigger));

@@ -268,12 +268,22 @@ void composeTurner(eng::Object& root, const PieceArgs& args, const WorldLook& lo
     for (float z : {-kDepth / 2 - 0.25f, kDepth / 2 + 0.25f})
       kit.box({-0.3f, -kThickness / 2 - 0.4f, z}, {0.9f, kThickness + 0.8f, 0.3f}, p.frameDark);
   });
+  voiceOf(leaf, "bridge_clank", burst(leaf, {0, 0, -0.8f}, look.top, 14, 2));
+  const vec2 at{-relayLead(args["time"]), 0};
+  if (args["ease"] > 0) {
+    // Told once to turn, easing into its place rather than turning at an even rate.
+    auto& turn = leaf.add<ColorPath_Rotate>();
+    turn.Toval = span.angle;
+    turn.Posi = "z";
+    turn.time = args["time"];
+    sensor(root, "Turn sensor", at).add<Color_Obj_Trigger>().Refobj = &leaf;
+    return;
+  }
   auto& turn = leaf.add<Rotatobjectto>();
   turn.Anglevalue = span.angle;
   turn.Axisname = "z";
   turn.Timetofinish = args["time"];
-  voiceOf(leaf, "bridge_clank", burst(leaf, {0, 0, -0.8f}, look.top, 14, 2));
-  relay(root, {-relayLead(args["time"]), 0}, leaf);
+  relay(root, at, leaf);
 }
 
 // The drop: a row of blocks across the gap that fall half a second after the bike reaches it.
@@ -380,11 +390,7 @@ void composeRoller(eng::Object& root, const PieceArgs& args, const WorldLook& lo
     kit.beam({postX, top, d + 0.7f}, {w / 2, top, d + 0.7f}, 0.22f, 0.22f, p.frame);
     kit.beam({w / 2, top, d + 0.7f}, {w / 2, top - 0.5f, 0}, 0.06f, 0.06f, p.metalDark);
   });
-  eng::Object& letGo = root.addChild("Let go");
-  letGo.setLocalPosition({-relayLead(kLogFall), 2, 0}, eng::Move::Jump);
-  auto& box = letGo.add<eng::BoxCollider2D>();
-  box.size = {0.6f, 6};
-  box.isTrigger = true;
+  eng::Object& letGo = sensor(root, "Let go", {-relayLead(kLogFall), 0});
   auto& trigger = letGo.add<Color_Obj_Trigger>();
   trigger.isRoller = true;
   trigger.Refobj = &log;
@@ -406,7 +412,7 @@ void composeSteps(eng::Object& root, const PieceArgs& args, const WorldLook& loo
     const float top = rise * static_cast<float>(i + 1) / static_cast<float>(count + 1);
     place(plate, {kClearance + pitch * (static_cast<float>(i) + 0.5f), top});
     movingSlab(plate, size, kThickness, {1, 0}, p);
-    plate.tag = "moveObj";  // the mark of a step that shifts
+    plate.tag = std::string(names::kTagMoveObj);  // the mark of a step that shifts
     auto& step = plate.add<steps>();
     step.objectToMove = &plate;
     step.xPos = shift;
@@ -434,19 +440,29 @@ void composeGlide(eng::Object& root, const PieceArgs& args, const WorldLook& loo
   eng::Object& deck = root.addChild("Glider");
   place(deck, span.centre - vec2(0, kParkDepth), span.angle + kGlideTilt);
   movingSlab(deck, span.length, kThickness, {0, 1}, p);
-  eng::Object& sensor = root.addChild("Glide sensor");
   const float lead = relayLead(args["delay"] + kGlideSettled / args["rate"]);
-  sensor.setLocalPosition({-lead, 2, 0}, eng::Move::Jump);
-  auto& box = sensor.add<eng::BoxCollider2D>();
-  box.size = {0.6f, 6};
-  box.isTrigger = true;
-  auto& glide = sensor.add<AngleRotateTrigger>();
-  glide.objectToMove = &deck;
-  glide.targetObj = &goal;
-  glide.duration = args["rate"];
-  glide.delay = args["delay"];
+  eng::Object* cue = nullptr;
+  if (args["stop"] > 0) {
+    // The sensor rides on the deck and glides its parent, the deck, for a while only: the deck
+    // stops where it has got to, a little short of its place.
+    cue = &sensor(deck, "Glide sensor", {0, 0});
+    cue->setPosition(root.position() + vec3(-lead, 2, 0), eng::Move::Jump);
+    cue->setRotation(root.rotation(), eng::Move::Jump);
+    cue->tag = std::string(names::kTagMoveObj);
+    auto& glide = cue->add<circleComponent1>();
+    glide.targetObj = &goal;
+    glide.duration = args["rate"];
+    glide.delay = args["delay"];
+  } else {
+    cue = &sensor(root, "Glide sensor", {-lead, 0});
+    auto& glide = cue->add<AngleRotateTrigger>();
+    glide.objectToMove = &deck;
+    glide.targetObj = &goal;
+    glide.duration = args["rate"];
+    glide.delay = args["delay"];
+  }
   auto& voice =
-      voiceOf(sensor, "deck_rumble", burst(deck, {0, -kThickness, -0.6f}, look.top, 18, 2.5f), args["delay"]);
+      voiceOf(*cue, "deck_rumble", burst(deck, {0, -kThickness, -0.6f}, look.top, 18, 2.5f), args["delay"]);
   voice.onWheel = true;
   voice.once = true;
 }
@@ -495,7 +511,10 @@ void addTriggeredPieces(std::vector<PieceSpec>& out) {
       .summary = "a drawbridge leaf standing up at the near lip, lowered across the gap as the bike "
                  "comes; needs 17 units of ground before per second of its time, and 4 more",
       .fit = PieceSpec::AcrossGap,
-      .options = {widthOption(4, 2, 8), riseOption(0, -1, 1), {"time", 1, 0.4f, 2, "s of its turn down"}},
+      .options = {widthOption(4, 2, 8),
+                  riseOption(0, -1, 1),
+                  {"time", 1, 0.4f, 2, "s of its turn down"},
+                  {"ease", 0, 0, 1, "1: it eases into its place instead of turning at an even rate"}},
       .compose = composeTurner,
   });
   out.push_back({
@@ -537,7 +556,8 @@ void addTriggeredPieces(std::vector<PieceSpec>& out) {
       .options = {widthOption(5, 2, 9),
                   riseOption(0, -1, 1),
                   {"delay", 0, 0, 1.5f, "s from the sensor to the start of the glide"},
-                  {"rate", 3, 1.5f, 6, "how fast it glides: the share of the way left covered each second"}},
+                  {"rate", 3, 1.5f, 6, "how fast it glides: the share of the way left covered each second"},
+                  {"stop", 0, 0, 1, "1: it glides for 3 s and its delay only, and stops where it got to"}},
       .compose = composeGlide,
   });
 }

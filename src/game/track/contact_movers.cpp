@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr std::string_view kTagMoveObj = "moveObj";
 
 /// The coordinate of `at` on the axis named "x", "y" or "z"; none for another name.
 std::optional<float> onAxis(const std::string& axis, eng::vec3 at) {
@@ -191,7 +190,7 @@ eng::Routine circleComponent1::delaytoRotate() {
 
 void circleComponent1::onFrame() {
   if (!canRotate || !targetObj) return;
-  const eng::Object* goal = object().tag == kTagMoveObj ? targetObj.get() : targetObj->parent();
+  const eng::Object* goal = object().tag == names::kTagMoveObj ? targetObj.get() : targetObj->parent();
   eng::Object* mover = object().parent();
   if (goal && mover) glide(*mover, *goal, duration * eng::engine().time().deltaTime());
 }
@@ -205,7 +204,7 @@ void steps::onStart() {
 }
 
 void steps::onContactEnter2D(const eng::Contact2D&) {
-  if (!colOnce || object().tag != kTagMoveObj) return;
+  if (!colOnce || object().tag != names::kTagMoveObj) return;
   if (eng::Object* step = obj.get())
     eng::tween::moveTo(*step,
                        {.x = step->position().x + xPos, .time = kSlideTime, .ease = eng::Ease::InQuad});

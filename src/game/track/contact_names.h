@@ -50,6 +50,7 @@ inline constexpr std::string_view kTagFrontwheel = "Frontwheel";
 inline constexpr std::string_view kTagBridge = "Bridge";
 inline constexpr std::string_view kTagWipeout = "Wipeout_Obs";  // knocks the rider off
 inline constexpr std::string_view kTagLadder = "Lader";         // a moving ladder
+inline constexpr std::string_view kTagMoveObj = "moveObj";      // a step that shifts, a glide's own goal
 inline constexpr std::string_view kTagCaptureImg = "CaptureImg";
 inline constexpr std::string_view kTagMainCamera = "MainCamera";
 
