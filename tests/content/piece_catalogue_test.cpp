@@ -131,4 +131,38 @@ TEST_F(PieceWorld, PausingFreezesEveryPieceStartedOrRunning) {
   }
 }
 
+TEST_F(PieceWorld, EveryPieceTakesItsWorldsColours) {
+  // Another world: every colour of the first pushed toward blue.
+  content::WorldLook other = content::worldLook(1);
+  for (eng::vec4* c : {&other.top, &other.rut, &other.lip, &other.plank, &other.plank2, &other.plankEdge,
+                       &other.trestle, &other.water, &other.accent, &other.edge, &other.near, &other.mid,
+                       &other.far})
+    *c = glm::mix(*c, eng::vec4(0.1f, 0.2f, 0.9f, 1), 0.5f);
+  auto colours = [](const eng::Object& piece) {
+    std::vector<eng::vec4> out;
+    std::function<void(const eng::Object&)> walk = [&](const eng::Object& o) {
+      if (const auto* r = o.get<eng::MeshRenderer>(); r && r->mesh)
+        out.insert(out.end(), r->mesh->colours.begin(), r->mesh->colours.end());
+      for (const auto& c : o.children()) walk(*c);
+    };
+    walk(piece);
+    return out;
+  };
+  eng::Object& holder = engine.create("Pieces");
+  size_t all = 0, allChanged = 0;
+  for (const content::PieceSpec& spec : content::pieceCatalogue()) {
+    SCOPED_TRACE(spec.command);
+    const auto first = colours(content::placePiece(holder, spec, content::defaultArgs(spec), content::worldLook(1)));
+    const auto second = colours(content::placePiece(holder, spec, content::defaultArgs(spec), other));
+    ASSERT_EQ(first.size(), second.size()) << "the same piece in another world has another shape";
+    size_t changed = 0;
+    for (size_t i = 0; i < first.size(); ++i) changed += glm::length(first[i] - second[i]) > 1e-3f;
+    EXPECT_GT(changed, 0u) << "a piece wears its world's colours";
+    allChanged += changed;
+    all += first.size();
+  }
+  // Danger wears the same red everywhere; the rest is the world's.
+  EXPECT_GT(allChanged, all / 2);
+}
+
 }  // namespace
