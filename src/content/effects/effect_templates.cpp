@@ -57,16 +57,21 @@ const std::shared_ptr<eng::Texture>& confettiTexture() {
   return texture;
 }
 
+/// The blinding moment of a blast: one still particle that swells from `size` x to y and fades.
+void flash(Object& root, float life, eng::vec2 size, eng::vec4 from, eng::vec4 to) {
+  Settings f = burst(1);
+  f.lifetime = {life, life};
+  f.speed = {0, 0};
+  f.size = size;
+  f.startColour = from;
+  f.endColour = to;
+  f.blend = eng::Blend::Additive;
+  f.fog = false;
+  emitter(root, "Flash", f, 3);
+}
+
 void composeExplosion(Object& root) {
-  Settings flash = burst(1);
-  flash.lifetime = {0.22f, 0.22f};
-  flash.speed = {0, 0};
-  flash.size = {5, 9};
-  flash.startColour = {1, 0.95f, 0.8f, 1};
-  flash.endColour = {1, 0.7f, 0.3f, 0};
-  flash.blend = eng::Blend::Additive;
-  flash.fog = false;
-  emitter(root, "Flash", flash, 3);
+  flash(root, 0.22f, {5, 9}, {1, 0.95f, 0.8f, 1}, {1, 0.7f, 0.3f, 0});
 
   Settings fire = burst(36);
   fire.lifetime = {0.35f, 0.8f};
@@ -203,15 +208,7 @@ void composeCelebration(Object& root) {
 
 /// Chunks of stone and splinters thrown up and out, with a cloud of dust that hangs a little.
 void composeDebrisBlast(Object& root) {
-  Settings flash = burst(1);
-  flash.lifetime = {0.15f, 0.15f};
-  flash.speed = {0, 0};
-  flash.size = {3, 5};
-  flash.startColour = {1, 0.9f, 0.7f, 0.9f};
-  flash.endColour = {1, 0.6f, 0.3f, 0};
-  flash.blend = eng::Blend::Additive;
-  flash.fog = false;
-  emitter(root, "Flash", flash, 3);
+  flash(root, 0.15f, {3, 5}, {1, 0.9f, 0.7f, 0.9f}, {1, 0.6f, 0.3f, 0});
 
   Settings chunks = burst(26);
   chunks.lifetime = {0.6f, 1.2f};
