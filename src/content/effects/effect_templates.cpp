@@ -9,6 +9,7 @@
 #include "engine/frame/engine.h"
 #include "engine/render/image.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 
@@ -286,6 +287,17 @@ void registerEffects(eng::Engine& engine) {
   engine.registerTemplate(kLevelCompleteEffect, composeCelebration);
   engine.registerTemplate(kDebrisBlast, composeDebrisBlast);
   engine.registerTemplate(kSparkShower, composeSparkShower);
+}
+
+eng::SpriteRenderer& glow(Object& parent, const char* name, eng::vec3 at, float size, eng::vec4 colour) {
+  Object& o = parent.addChild(name);
+  o.setLocalPosition(at);
+  auto& sprite = o.add<eng::SpriteRenderer>();
+  sprite.texture = eng::Texture::softSpot();
+  sprite.size = eng::vec2(size);
+  sprite.colour = colour;
+  sprite.blend = eng::Blend::Additive;
+  return sprite;
 }
 
 }  // namespace content

@@ -4,8 +4,13 @@
 
 #include <memory>
 
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
 namespace eng {
 class Engine;
+class Object;
+class SpriteRenderer;
 class Texture;
 }  // namespace eng
 
@@ -18,6 +23,9 @@ inline constexpr const char* kLevelCompleteEffect = "LevelCompleteEffect";
 inline constexpr const char* kDebrisBlast = "DebrisBlast";
 /// A spray of sparks where steel grinds on steel; whoever makes it removes it.
 inline constexpr const char* kSparkShower = "SparkShower";
+
+/// A soft additive glow that faces the viewer, `size` across: a lamp, a pick-up's shine.
+eng::SpriteRenderer& glow(eng::Object& parent, const char* name, glm::vec3 at, float size, glm::vec4 colour);
 
 /// A four-pointed glint, white, for sparkles and lamp glows.
 const std::shared_ptr<eng::Texture>& glintTexture();

@@ -55,17 +55,6 @@ Object& modelPart(Object& parent, const char* name) {
   return nodeObject(parent, *model, *node);
 }
 
-eng::SpriteRenderer& glow(Object& parent, const char* name, eng::vec3 at, float size, vec4 colour) {
-  Object& o = parent.addChild(name);
-  o.setLocalPosition(at);
-  auto& sprite = o.add<eng::SpriteRenderer>();
-  sprite.texture = eng::Texture::softSpot();
-  sprite.size = eng::vec2(size);
-  sprite.colour = colour;
-  sprite.blend = eng::Blend::Additive;
-  return sprite;
-}
-
 template <class Shape>
 Shape& volume(Object& o) {
   auto& shape = o.add<Shape>();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/effects/effect_templates.h"
 #include "content/track/piece_families.h"
 #include "content/track/piece_kit.h"
 #include "content/track/piece_voice.h"
@@ -22,6 +23,7 @@ namespace content::pieces {
 namespace {
 
 constexpr float kTwoPi = 6.2831853f;
+constexpr float kGlowAlpha = 0.55f;  // a lamp's or a pad's glow, over the scene
 constexpr float kTrackDepth = 3;    // units across the track that a volume or a sheet of water spans
 constexpr float kBackPostZ = 1.8f;  // units: posts stand just behind the track, out of the line
 // The sine of a moving piece runs past its ends by this factor, so that it rests at each end for
@@ -30,17 +32,6 @@ constexpr float kDwellFactor = 1.6f;
 
 /// The sine speed (radians a second) of a piece that goes there and back in `period` seconds.
 float sineSpeed(float period) { return kTwoPi / period; }
-
-/// A soft additive glow facing the viewer: a lamp, a pad's light.
-void glow(eng::Object& parent, vec3 at, vec4 colour, float size) {
-  eng::Object& o = parent.addChild("Glow");
-  o.setLocalPosition(at);
-  auto& sprite = o.add<eng::SpriteRenderer>();
-  sprite.texture = eng::Texture::softSpot();
-  sprite.size = {size, size};
-  sprite.colour = withAlpha(colour, 0.55f);
-  sprite.blend = eng::Blend::Additive;
-}
 
 /// A 3D trigger box on `o`, the shape that the rider's own trigger meets.
 void riderVolume(eng::Object& o, vec3 size, vec3 centre) {
@@ -80,7 +71,7 @@ void composeWipeout(eng::Object& root, const PieceArgs& args, const WorldLook& l
     kit.box({0, top + 0.12f, kBackPostZ}, {0.34f, 0.24f, 0.34f}, p.metalDark);
     kit.box({0, top + 0.36f, kBackPostZ}, {0.24f, 0.24f, 0.24f}, p.danger);
   });
-  glow(root, {0, top + 0.36f, kBackPostZ - 0.3f}, p.danger, 1.6f);
+  glow(root, "Glow", {0, top + 0.36f, kBackPostZ - 0.3f}, 1.6f, withAlpha(p.danger, kGlowAlpha));
 
   // The barrier, tagged for the rider's trigger: a striped board across the track on an arm
   // that slides on the post.
@@ -203,7 +194,7 @@ void composeFire(eng::Object& root, const PieceArgs& args, const WorldLook& look
           kit.box({x, kNozzleHeight + 0.06f, kNozzleZ}, {0.36f, 0.12f, 0.36f}, p.metalDark);
         },
         static_cast<std::uint32_t>(7 + i));
-    glow(root, {x, kNozzleHeight + 0.2f, kNozzleZ - 0.3f}, {1.0f, 0.55f, 0.15f, 1}, 0.7f);
+    glow(root, "Glow", {x, kNozzleHeight + 0.2f, kNozzleZ - 0.3f}, 0.7f, vec4(1.0f, 0.55f, 0.15f, kGlowAlpha));
     const std::string name = std::string(names::kFireTriggerPrefix) + " " + std::to_string(++nextJet);
     eng::Object& volume = root.addChild(name);
     lineVolume(volume, {0.8f, 4}, x - kFireLead, 1);
@@ -310,8 +301,8 @@ void composeBooster(eng::Object& root, const PieceArgs& /*args*/, const WorldLoo
     for (float x : {-kPadLength / 2 + 0.2f, kPadLength / 2 - 0.2f})
       kit.box({x, 0.3f, kBackPostZ + 0.05f}, {0.1f, 0.6f, 0.1f}, p.frame);
   });
-  glow(root, {0, 0.75f, kBackPostZ - 0.2f}, p.moving, 2.6f);
-  glow(root, {0, 0.1f, -0.4f}, p.moving, 2.0f);
+  glow(root, "Glow", {0, 0.75f, kBackPostZ - 0.2f}, 2.6f, withAlpha(p.moving, kGlowAlpha));
+  glow(root, "Glow", {0, 0.1f, -0.4f}, 2.0f, withAlpha(p.moving, kGlowAlpha));
 
   auto& voice = root.add<PieceVoice>();
   voice.clip = sound("booster");
