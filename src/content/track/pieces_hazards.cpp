@@ -51,7 +51,7 @@ eng::BoxCollider2D& lineVolume(eng::Object& o, vec2 size, float centreX, float b
   return box;
 }
 
-// ----- The wipe-out barrier
+// The wipe-out barrier.
 
 constexpr float kBarrierLength = 1.8f;  // units along the line
 constexpr float kBarrierDepth = 0.55f;  // units from its underside to its top
@@ -102,7 +102,7 @@ void composeWipeout(eng::Object& root, const PieceArgs& args, const WorldLook& l
   }
 }
 
-// ----- The carrying ladder
+// The carrying ladder.
 
 constexpr float kCableHeight = 5.6f;   // units above the line
 constexpr float kLadderBottom = 1.5f;  // units above the line of its lowest rung: over the bike
@@ -146,7 +146,7 @@ void composeLadder(eng::Object& root, const PieceArgs& args, const WorldLook& lo
   });
 }
 
-// ----- Fire jets
+// Fire jets.
 
 constexpr float kJetSpacing = 3.2f;  // units along the line between jets
 constexpr float kNozzleZ = 1.1f;     // units behind the line: the flame rises beside the rider
@@ -205,7 +205,7 @@ void composeFire(eng::Object& root, const PieceArgs& args, const WorldLook& look
   }
 }
 
-// ----- The pool
+// The pool.
 
 // Among the opaque queues (2000 up to the see-through ones at 2500), after the rest.
 constexpr int kAfterOpaqueQueue = eng::Material::kOpaqueQueue + 100;
@@ -277,7 +277,7 @@ void composePool(eng::Object& root, const PieceArgs& args, const WorldLook& look
   voice.burst = &burst(water, {kDrownMargin + 0.5f, 0.2f, -0.3f}, mix(look.water, vec4(1), 0.6f), 26, 5);
 }
 
-// ----- The booster pad
+// The booster pad.
 
 constexpr float kPadLength = 3;    // units along the line, as the booster's volume
 constexpr float kPadDepth = 2.6f;  // units across the track
