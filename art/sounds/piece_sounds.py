@@ -192,6 +192,8 @@ def plate_click(rng):
     click = kit.band_noise(n, 2000, 9000, rng) * kit.strike(n, 0.0003, 0.008)
     ping = kit.modes(n, [1750, 2630], [0.08, 0.05], [1, 0.5], rng)
     return kit.normalise(kit.fade_out(click + 0.3 * ping, 0.05), -4.0)
+
+
 def booster(rng):
     """A pad letting go: a rising rush of air over a climbing hum, with a thump as it catches."""
     n = kit.samples(0.9)
@@ -229,8 +231,13 @@ def seesaw(rng):
 def truck_gate(rng):
     """A steel gate slammed home: a clank of plate modes over a dull thud of the bed."""
     n = kit.samples(0.45)
-    clank = kit.modes(n, [310, 587, 934, 1420, 2210], [0.12, 0.09, 0.06, 0.04, 0.025],
-                      [1.0, 0.7, 0.5, 0.35, 0.2], rng)
+    clank = kit.modes(
+        n,
+        [310, 587, 934, 1420, 2210],
+        [0.12, 0.09, 0.06, 0.04, 0.025],
+        [1.0, 0.7, 0.5, 0.35, 0.2],
+        rng,
+    )
     rattle = kit.band_noise(n, 1500, 5000, rng) * kit.strike(n, 0.001, 0.03)
     thud = kit.sine(kit.glide(120, 55, n, 0.05), n) * kit.strike(n, 0.002, 0.07)
     out = clank * kit.strike(n, 0.001, 0.15) + 0.4 * rattle + 0.9 * thud
@@ -257,7 +264,12 @@ def bridge_snap(rng):
     wood = kit.modes(n, [180, 415, 760], [0.06, 0.04, 0.025], [1.0, 0.6, 0.3], rng)
     ring = kit.modes(n, [1870, 2950], [0.18, 0.12], [0.3, 0.2], rng)
     splinters = kit.band_noise(n, 2000, 8000, rng) * kit.hold(n, 0.05, 0.1, 0.12) * 0.25
-    out = crack + 0.8 * wood * kit.strike(n, 0.001, 0.08) + ring * kit.strike(n, 0.002, 0.2) + splinters
+    out = (
+        crack
+        + 0.8 * wood * kit.strike(n, 0.001, 0.08)
+        + ring * kit.strike(n, 0.002, 0.2)
+        + splinters
+    )
     return kit.normalise(kit.fade_out(out, 0.1), -4.0)
 
 
@@ -283,6 +295,8 @@ def lift_winch(rng):
     gears = kit.band_noise(n, 300, 1800, rng) * 0.3
     run = (0.35 * whine + gears) * kit.hold(n, 0.3, 1.4, 0.3)
     return kit.normalise(clunk * kit.strike(n, 0.001, 0.12) + run, -4.0)
+
+
 def deck_rumble(rng):
     """A heavy deck driven into place: a low grinding rumble that swells, then a clunk as it seats."""
     n = kit.samples(0.9)

@@ -26,8 +26,7 @@ constexpr float kSpacing = 30;  // units of ground between two pieces of the tes
 /// One line placing the piece with its defaults (a piece across a gap needs its width).
 std::string placing(const content::PieceSpec& spec) {
   std::string line = spec.command;
-  if (spec.fit == content::PieceSpec::AcrossGap)
-    line += " " + std::to_string(spec.options.front().fallback);
+  if (spec.fit == content::PieceSpec::AcrossGap) line += " " + std::to_string(spec.options.front().fallback);
   return line + "\n";
 }
 
@@ -97,7 +96,8 @@ TEST_F(PieceWorld, EveryPieceBuildsOnATrackAndEverythingSolidInItIsDrawn) {
     std::function<void(eng::Object&)> walk = [&](eng::Object& o) {
       const auto* c2 = o.get<eng::Collider2D>();
       if (c2 && !c2->isTrigger) {
-        const bool seen = o.getInChildren<eng::MeshRenderer>() || (o.parent() && o.parent()->get<eng::MeshRenderer>());
+        const bool seen =
+            o.getInChildren<eng::MeshRenderer>() || (o.parent() && o.parent()->get<eng::MeshRenderer>());
         EXPECT_TRUE(seen) << o.name() << " is solid and unseen";
       }
       for (const auto& child : o.children()) walk(*child);
@@ -126,17 +126,19 @@ TEST_F(PieceWorld, PausingFreezesEveryPieceStartedOrRunning) {
   for (size_t i = 0; i < before.size(); ++i) {
     const eng::Pose& a = before[i].second;
     const eng::Pose& b = after[i].second;
-    EXPECT_LT(glm::length(a.position - b.position), 1e-5f) << before[i].first->name() << " moved while paused";
-    EXPECT_GT(std::abs(glm::dot(a.rotation, b.rotation)), 1 - 1e-6f) << before[i].first->name() << " turned while paused";
+    EXPECT_LT(glm::length(a.position - b.position), 1e-5f)
+        << before[i].first->name() << " moved while paused";
+    EXPECT_GT(std::abs(glm::dot(a.rotation, b.rotation)), 1 - 1e-6f)
+        << before[i].first->name() << " turned while paused";
   }
 }
 
 TEST_F(PieceWorld, EveryPieceTakesItsWorldsColours) {
   // Another world: every colour of the first pushed toward blue.
   content::WorldLook other = content::worldLook(1);
-  for (eng::vec4* c : {&other.top, &other.rut, &other.lip, &other.plank, &other.plank2, &other.plankEdge,
-                       &other.trestle, &other.water, &other.accent, &other.edge, &other.near, &other.mid,
-                       &other.far})
+  for (eng::vec4* c :
+       {&other.top, &other.rut, &other.lip, &other.plank, &other.plank2, &other.plankEdge, &other.trestle,
+        &other.water, &other.accent, &other.edge, &other.near, &other.mid, &other.far})
     *c = glm::mix(*c, eng::vec4(0.1f, 0.2f, 0.9f, 1), 0.5f);
   auto colours = [](const eng::Object& piece) {
     std::vector<eng::vec4> out;
@@ -152,7 +154,8 @@ TEST_F(PieceWorld, EveryPieceTakesItsWorldsColours) {
   size_t all = 0, allChanged = 0;
   for (const content::PieceSpec& spec : content::pieceCatalogue()) {
     SCOPED_TRACE(spec.command);
-    const auto first = colours(content::placePiece(holder, spec, content::defaultArgs(spec), content::worldLook(1)));
+    const auto first =
+        colours(content::placePiece(holder, spec, content::defaultArgs(spec), content::worldLook(1)));
     const auto second = colours(content::placePiece(holder, spec, content::defaultArgs(spec), other));
     ASSERT_EQ(first.size(), second.size()) << "the same piece in another world has another shape";
     size_t changed = 0;

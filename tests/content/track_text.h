@@ -20,7 +20,8 @@ struct Refusal {
 /// Each line, placed on line 3 between ground and a gap, is refused with its message.
 inline void expectRefused(const std::vector<Refusal>& cases) {
   for (const Refusal& c : cases) {
-    const std::string text = std::string("world canyon\nground 10\n") + c.line + "\ngap 20\nground 10\nfinish\n";
+    const std::string text =
+        std::string("world canyon\nground 10\n") + c.line + "\ngap 20\nground 10\nfinish\n";
     try {
       content::layOut(content::parseTrack(text, "test.track"));
       ADD_FAILURE() << c.line << " was taken";

@@ -30,9 +30,9 @@
 #include "game/level/levels_manager.h"
 #include "game/menus/select_world.h"
 #include "game/ride/campaign_bike.h"
-#include "game/track/contact_names.h"
 #include "game/ride/follow_camera.h"
 #include "game/services/plugin_manager.h"
+#include "game/track/contact_names.h"
 
 namespace playtest {
 namespace {
@@ -45,7 +45,7 @@ constexpr float kLookPerHeight = 1.0f;
 constexpr float kLookMargin = 3;
 constexpr float kLookNearest = 7;
 constexpr float kLookRise = 0.2f;
-constexpr float kAfterCrash = 5;    // s ridden on after a crash, for its fail to arrive
+constexpr float kAfterCrash = 5;   // s ridden on after a crash, for its fail to arrive
 constexpr float kUntilLimit = 30;  // s before an `until` fails
 // Frames that start-up may take at most: a server that never answers holds the probe 10 s, and
 // each document as long again.
@@ -460,8 +460,8 @@ void Driver::ride(std::optional<float> limit, bool toCrash) {
     }
     if (!bike || bike->holded != RBike::Riding) {
       const eng::vec2 at = bike ? bike->body->position() : eng::vec2(0);
-      const std::string crash = fmt::format("the rider crashed at x = {:.1f} after {:.1f} s", at.x,
-                                            engine_->time().time() - start);
+      const std::string crash =
+          fmt::format("the rider crashed at x = {:.1f} after {:.1f} s", at.x, engine_->time().time() - start);
       if (!toCrash) throw Failure(crash);
       rider_.reset();
       // Long enough for the fail to arrive and for a second one, if anything raised it twice.
@@ -505,8 +505,8 @@ void Driver::look(const std::string& name) {
   // Far enough back for the whole box with a margin, and a little above, so that what waits
   // down in a gap shows too.
   const eng::vec3 size = box.max - box.min, centre = box.centre();
-  const float distance = std::max({kLookNearest, (size.x + kLookMargin) * kLookPerWidth,
-                                   (size.y + kLookMargin) * kLookPerHeight});
+  const float distance = std::max(
+      {kLookNearest, (size.x + kLookMargin) * kLookPerWidth, (size.y + kLookMargin) * kLookPerHeight});
   camera->setPosition(centre + eng::vec3(0, distance * kLookRise, -distance - size.z / 2), eng::Move::Jump);
   camera->lookAt(centre);
   frame();

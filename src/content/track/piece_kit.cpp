@@ -68,8 +68,8 @@ void deck(MeshKit& kit, vec3 centre, vec3 size, const Palette& p) {
             i % 2 ? p.deck : p.deck2);
   }
   // The bright edge along the top, toward the viewer: where the wheels go, at a glance.
-  kit.box({centre.x, centre.y + size.y / 2 - kEdge / 2, centre.z - size.z / 2 + 0.05f},
-          {size.x, kEdge, 0.1f}, p.deckEdge);
+  kit.box({centre.x, centre.y + size.y / 2 - kEdge / 2, centre.z - size.z / 2 + 0.05f}, {size.x, kEdge, 0.1f},
+          p.deckEdge);
 }
 
 void stripedBox(MeshKit& kit, vec3 centre, vec3 size, vec4 a, vec4 b, float stripe) {

@@ -48,8 +48,7 @@ void stripedBox(MeshKit& kit, vec3 centre, vec3 size, vec4 a, vec4 b, float stri
 /// Chevrons on the front face at z, from `from` toward `to`, pointing the way a piece will move.
 void chevrons(MeshKit& kit, vec3 from, vec3 to, float size, vec4 colour, int count = 3);
 /// A cylinder along z (a wheel, an axle, a drum) of `radius`, from z0 to z1.
-void drum(MeshKit& kit, vec3 centre, float radius, float z0, float z1, vec4 side, vec4 face,
-          int sides = 16);
+void drum(MeshKit& kit, vec3 centre, float radius, float z0, float z1, vec4 side, vec4 face, int sides = 16);
 
 /// A solid box that the bike rides on: its 2D collider with the ground's grip, and a 3D box for
 /// the fallen rider.

@@ -19,10 +19,10 @@ class PieceVoice : public eng::Behaviour {
  public:
   std::shared_ptr<const eng::AudioClip> clip;
   float volume = 1;
-  float delay = 0;                            // s of game time after the cue
-  eng::Ref<eng::ParticleSystem> burst;        // played with the sound, if set
-  bool onWheel = false;                       // also cued by a wheel entering the volume
-  bool once = false;                          // cued once for the level
+  float delay = 0;                      // s of game time after the cue
+  eng::Ref<eng::ParticleSystem> burst;  // played with the sound, if set
+  bool onWheel = false;                 // also cued by a wheel entering the volume
+  bool once = false;                    // cued once for the level
 
   void Startnow() { cue(); }
   void RotateObject() { cue(); }

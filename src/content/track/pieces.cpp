@@ -23,7 +23,8 @@ PieceOption riseOption(float fallback, float min, float max) {
 
 float PieceArgs::operator[](std::string_view key) const {
   auto it = values_.find(key);
-  if (it == values_.end()) throw std::logic_error("a piece asked for an option it does not take: " + std::string(key));
+  if (it == values_.end())
+    throw std::logic_error("a piece asked for an option it does not take: " + std::string(key));
   return it->second;
 }
 
@@ -63,8 +64,9 @@ eng::Object& placePiece(eng::Object& parent, const PieceSpec& spec, const PieceA
 
 void registerPieces(eng::Engine& engine) {
   for (const PieceSpec& spec : pieceCatalogue())
-    engine.registerTemplate(spec.templateName,
-                            [&spec](eng::Object& root) { spec.compose(root, defaultArgs(spec), worldLook(1)); });
+    engine.registerTemplate(spec.templateName, [&spec](eng::Object& root) {
+      spec.compose(root, defaultArgs(spec), worldLook(1));
+    });
 }
 
 }  // namespace content

@@ -24,8 +24,8 @@ namespace {
 
 constexpr float kTwoPi = 6.2831853f;
 constexpr float kGlowAlpha = 0.55f;  // a lamp's or a pad's glow, over the scene
-constexpr float kTrackDepth = 3;    // units across the track that a volume or a sheet of water spans
-constexpr float kBackPostZ = 1.8f;  // units: posts stand just behind the track, out of the line
+constexpr float kTrackDepth = 3;     // units across the track that a volume or a sheet of water spans
+constexpr float kBackPostZ = 1.8f;   // units: posts stand just behind the track, out of the line
 // The sine of a moving piece runs past its ends by this factor, so that it rests at each end for
 // a while and the rider can time his pass.
 constexpr float kDwellFactor = 1.6f;
@@ -194,7 +194,8 @@ void composeFire(eng::Object& root, const PieceArgs& args, const WorldLook& look
           kit.box({x, kNozzleHeight + 0.06f, kNozzleZ}, {0.36f, 0.12f, 0.36f}, p.metalDark);
         },
         static_cast<std::uint32_t>(7 + i));
-    glow(root, "Glow", {x, kNozzleHeight + 0.2f, kNozzleZ - 0.3f}, 0.7f, vec4(1.0f, 0.55f, 0.15f, kGlowAlpha));
+    glow(root, "Glow", {x, kNozzleHeight + 0.2f, kNozzleZ - 0.3f}, 0.7f,
+         vec4(1.0f, 0.55f, 0.15f, kGlowAlpha));
     const std::string name = std::string(names::kFireTriggerPrefix) + " " + std::to_string(++nextJet);
     eng::Object& volume = root.addChild(name);
     lineVolume(volume, {0.8f, 4}, x - kFireLead, 1);

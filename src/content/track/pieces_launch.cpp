@@ -32,16 +32,17 @@ void composeSpringboard(eng::Object& root, const PieceArgs& args, const WorldLoo
   drawn(board, "Pad", [&](MeshKit& kit) {
     // The frame on the ground, the accent lid on it, and big chevrons pointing up: this throws.
     kit.box({(x0 + x1) / 2, 0.05f, 0}, {kPadLength + 0.3f, 0.1f, kDepth}, p.frameDark);
-    kit.box({(x0 + x1) / 2, height / 2 + 0.04f, 0}, {kPadLength, height - 0.08f, kDepth - 0.2f}, p.movingDark);
+    kit.box({(x0 + x1) / 2, height / 2 + 0.04f, 0}, {kPadLength, height - 0.08f, kDepth - 0.2f},
+            p.movingDark);
     kit.box({(x0 + x1) / 2, height - 0.06f, 0}, {kPadLength, 0.12f, kDepth}, p.moving);
     kit.box({(x0 + x1) / 2, height - 0.005f, -kDepth / 2 + 0.05f}, {kPadLength, 0.04f, 0.1f}, p.deckEdge);
-    chevrons(kit, {(x0 + x1) / 2, height + 0.7f, kDepth / 2}, {(x0 + x1) / 2, height + 2.6f, kDepth / 2}, 0.9f,
-             p.moving, 3);
+    chevrons(kit, {(x0 + x1) / 2, height + 0.7f, kDepth / 2}, {(x0 + x1) / 2, height + 2.6f, kDepth / 2},
+             0.9f, p.moving, 3);
     // The ramps on and off, in the deck's planks.
     for (float side : {0.0f, 1.0f}) {
       const float a = side == 0 ? 0 : x1 + kSlope, b = side == 0 ? x0 : x1;
-      kit.quad({a, 0.01f, -kDepth / 2}, {b, height, -kDepth / 2}, {b, height, kDepth / 2}, {a, 0.01f, kDepth / 2},
-               p.deck2, {0, 1, 0});
+      kit.quad({a, 0.01f, -kDepth / 2}, {b, height, -kDepth / 2}, {b, height, kDepth / 2},
+               {a, 0.01f, kDepth / 2}, p.deck2, {0, 1, 0});
       kit.quad({a, 0.01f, -kDepth / 2}, {b, height, -kDepth / 2}, {b, 0, -kDepth / 2}, {b, 0, -kDepth / 2},
                p.frame, {0, 0, -1});
     }

@@ -26,9 +26,10 @@ void drawJeep(MeshKit& kit, vec3 at, const Palette& p) {
   kit.box(at + vec3(0, 0.55f, 0), {2.6f, 0.5f, 1.3f}, paint);
   kit.box(at + vec3(-0.35f, 1.05f, 0), {1.1f, 0.5f, 1.2f}, shade(paint, 0.85f));
   kit.box(at + vec3(-0.35f, 1.05f, -0.61f), {0.95f, 0.34f, 0.02f}, trim);  // the side window
-  kit.box(at + vec3(1.32f, 0.6f, 0), {0.06f, 0.25f, 1.1f}, p.metal);      // the grille
+  kit.box(at + vec3(1.32f, 0.6f, 0), {0.06f, 0.25f, 1.1f}, p.metal);       // the grille
   for (float x : {-0.85f, 0.85f})
-    for (float z : {-0.6f, 0.6f}) drum(kit, at + vec3(x, 0.32f, 0), 0.32f, z - 0.14f, z + 0.14f, p.metalDark, p.metal, 12);
+    for (float z : {-0.6f, 0.6f})
+      drum(kit, at + vec3(x, 0.32f, 0), 0.32f, z - 0.14f, z + 0.14f, p.metalDark, p.metal, 12);
 }
 
 void drawStake(MeshKit& kit, vec3 at, const Palette& p) {
@@ -54,7 +55,8 @@ void drawBalloon(MeshKit& kit, const Palette& p) {
     rows.push_back(std::move(ring));
   }
   const vec3 centre{0, kBalloonRadius * 1.2f, 0};
-  kit.loft(rows, [&](int, int k) { return k % 2 ? p.moving : p.deck; }, [&](vec3 v) { return v - centre; });
+  kit.loft(
+      rows, [&](int, int k) { return k % 2 ? p.moving : p.deck; }, [&](vec3 v) { return v - centre; });
   kit.box({0, -0.55f, 0}, {0.55f, 0.45f, 0.55f}, p.frame);
   for (float x : {-0.25f, 0.25f}) kit.beam({x, -0.35f, 0}, {x * 1.6f, 0.35f, 0}, 0.03f, 0.03f, p.frameDark);
 }
@@ -80,8 +82,8 @@ void composeCamp(eng::Object& root, const PieceArgs& args, const WorldLook& look
   drawn(root, "Stakes", [&](MeshKit& kit) {
     drawStake(kit, {1, 0, kCampZ}, p);
     drawStake(kit, {1 + kStakeSpan, 0, kCampZ}, p);
-    kit.beam({1, kStakeHeight - 0.15f, kCampZ}, {1 + kStakeSpan, kStakeHeight - 0.15f, kCampZ}, 0.015f, 0.015f,
-             p.deckEdge);
+    kit.beam({1, kStakeHeight - 0.15f, kCampZ}, {1 + kStakeSpan, kStakeHeight - 0.15f, kCampZ}, 0.015f,
+             0.015f, p.deckEdge);
   });
   auto& survey = root.addChild("Survey").add<PolyGenerator>();
   survey.start = &near;

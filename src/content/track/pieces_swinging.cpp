@@ -56,9 +56,9 @@ constexpr float kPlankThickness = 0.24f;  // units
 constexpr float kPlankRest = 0.03f;       // units from the line to a plank's low corner at rest
 constexpr float kPlankMassPerUnit = 5;    // kg per unit of length: light enough to tip under the bike
 constexpr float kFootClearance = 0.05f;   // units between a foot ramp and its plank's end
-constexpr float kPlankDrag = 1;          // angular drag, so that it lands without a clatter
-constexpr float kVoiceAhead = 0.6f;      // units past the pivot where the wheel cues the creak
-constexpr float kVolumeHeight = 4;       // units of the cue's volume above the pivot
+constexpr float kPlankDrag = 1;           // angular drag, so that it lands without a clatter
+constexpr float kVoiceAhead = 0.6f;       // units past the pivot where the wheel cues the creak
+constexpr float kVolumeHeight = 4;        // units of the cue's volume above the pivot
 
 /// A plank on a pivot: its length, the pivot's height and the tilt at which its end rests on the
 /// ground, and where along the piece the pivot stands.

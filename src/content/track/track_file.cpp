@@ -100,7 +100,8 @@ TrackPiece parseSetPiece(const PieceSpec& spec, const std::vector<std::string>& 
     const std::string& key = w[i];
     auto option = std::find_if(spec.options.begin(), spec.options.end(),
                                [&](const PieceOption& o) { return key == o.key; });
-    if (option == spec.options.end()) throw std::invalid_argument(fmt::format("{} takes no '{}'", spec.command, key));
+    if (option == spec.options.end())
+      throw std::invalid_argument(fmt::format("{} takes no '{}'", spec.command, key));
     if (i + 1 >= w.size()) throw std::invalid_argument(fmt::format("'{}' needs a number", key));
     take(*option, w[i + 1]);
   }
@@ -121,7 +122,8 @@ TrackPiece parsePiece(const std::vector<std::string>& w) {
     return p;
   }
   auto it = grammar().find(command);
-  if (it == grammar().end()) throw std::invalid_argument(fmt::format("'{}' is no track command or piece", command));
+  if (it == grammar().end())
+    throw std::invalid_argument(fmt::format("'{}' is no track command or piece", command));
   const Grammar& g = it->second;
   TrackPiece p{g.kind};
   size_t i = 1;

@@ -36,13 +36,13 @@ struct TrackPiece {
     Bomb,       // a mine on the line that blows the bike up
     Piece,      // a set piece of the catalogue (pieces.h)
   } kind;
-  float length = 0;  // units along x
-  float rise = 0;    // units of height gained (negative: lost)
-  float angle = 0;   // degrees: a ramp's lip, a landing's slope
-  float radius = 0;  // a loop's
-  float height = 0;  // a star's or coin's units above the riding line
-  float ahead = 0;   // a pick-up's units along x past where the line stands
-  std::string view;  // a camera volume's: "longview", "longview2", "longview3", "normal"
+  float length = 0;                  // units along x
+  float rise = 0;                    // units of height gained (negative: lost)
+  float angle = 0;                   // degrees: a ramp's lip, a landing's slope
+  float radius = 0;                  // a loop's
+  float height = 0;                  // a star's or coin's units above the riding line
+  float ahead = 0;                   // a pick-up's units along x past where the line stands
+  std::string view;                  // a camera volume's: "longview", "longview2", "longview3", "normal"
   const PieceSpec* piece = nullptr;  // a set piece's kind, and the numbers it was given
   PieceArgs args;
   int line = 0;

@@ -147,9 +147,9 @@ TrackLayout layOut(const TrackFile& track) {
     if (m.kind != TrackPiece::SavePoint && m.kind != TrackPiece::Bomb && !onLine) continue;
     if (!out.surfaceAt(m.at.x, m.at.y))
       throw TrackError(fmt::format("{}:{}: a {} must stand on ground", track.path, m.line,
-                                   onLine                        ? m.piece->command
+                                   onLine                       ? m.piece->command
                                    : m.kind == TrackPiece::Bomb ? "bomb"
-                                                                 : "save point"));
+                                                                : "save point"));
   }
   if (!startSet) out.start = out.runs.front().top.front() + eng::vec2(3, 0);
   for (TrackLayout::Run& r : out.runs) {

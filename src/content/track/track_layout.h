@@ -37,7 +37,7 @@ struct TrackLayout {
     TrackPiece::Kind kind;
     eng::vec2 at;
     std::string view;
-    int line = 0;  // of the track file
+    int line = 0;                      // of the track file
     const PieceSpec* piece = nullptr;  // a set piece, standing at `at`
     PieceArgs args;
   };

@@ -16,7 +16,6 @@
 
 namespace {
 
-
 /// The coordinate of `at` on the axis named "x", "y" or "z"; none for another name.
 std::optional<float> onAxis(const std::string& axis, eng::vec3 at) {
   if (axis == "x") return at.x;
