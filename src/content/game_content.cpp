@@ -11,7 +11,7 @@
 #include "content/scenes/login.h"
 #include "content/scenes/main_menu.h"
 #include "content/scenes/sample_scene.h"
-#include "content/track/pieces.h"
+#include "content/track/piece_catalogue.h"
 #include "engine/frame/engine.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"

@@ -1,5 +1,7 @@
 // Every set piece of the catalogue: placed by its own command, built with its defaults, seen where
 // it is solid, and frozen while the game is paused.
+#include "content/track/piece_catalogue.h"
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -8,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "content/game_content.h"
-#include "content/track/pieces.h"
 #include "content/track/track_builder.h"
 #include "content/track/track_file.h"
 #include "content/track/track_layout.h"

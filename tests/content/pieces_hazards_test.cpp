@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "content/track/piece_catalogue.h"
 #include "content/track/piece_voice.h"
-#include "content/track/pieces.h"
 #include "content/track/track_builder.h"
 #include "content/track/track_file.h"
 #include "content/track/track_layout.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "content/track/pieces.h"
+#include "content/track/piece_catalogue.h"
 #include "content/worlds/world_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics2d/physics2d.h"

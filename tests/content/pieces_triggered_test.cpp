@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/track/piece_catalogue.h"
 #include "content/track/piece_voice.h"
 #include "content/track/track_builder.h"
 #include "content/track/track_file.h"

@@ -17,7 +17,7 @@
 #include <fmt/format.h>
 
 #include "content/levels/campaign_levels.h"
-#include "content/track/pieces.h"
+#include "content/track/piece_catalogue.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/physics3d/physics3d.h"

@@ -16,10 +16,14 @@ void addSolidPieces(std::vector<PieceSpec>& out);      // the pieces that answer
 void addSceneryPieces(std::vector<PieceSpec>& out);    // what lives beside the line, never ridden
 
 /// The option every piece that stands on the line takes: how far past the line's end it stands.
-PieceOption aheadOption();
+inline PieceOption aheadOption() { return {"ahead", 0, 0, 40, "units past where the line has got to"}; }
 /// The options every piece across a gap takes first: the gap's width, and how much higher its
 /// far side stands.
-PieceOption widthOption(float fallback, float min, float max);
-PieceOption riseOption(float fallback, float min, float max);
+inline PieceOption widthOption(float fallback, float min, float max) {
+  return {"width", fallback, min, max, "units across the gap (the number after the piece's name)"};
+}
+inline PieceOption riseOption(float fallback, float min, float max) {
+  return {"rise", fallback, min, max, "units that the far side stands higher (negative: lower)"};
+}
 
 }  // namespace content::pieces

@@ -1,5 +1,5 @@
-// The set pieces of a track: carts, lifts, bridges, see-saws, pendulums and the rest, each placed
-// with one line of a track file and built in its world's colours.
+// What a set piece of a track is: its word in a track file, the numbers it takes, and how it is
+// built in its world's colours. The pieces themselves are in the catalogue (piece_catalogue.h).
 //
 // A piece either stands on the riding line, where the line has got to, or spans a gap that it
 // opens itself (a truck, a bridge, a lift): the track goes on past it at the far side.
@@ -11,7 +11,6 @@
 #include <vector>
 
 namespace eng {
-class Engine;
 class Object;
 }  // namespace eng
 
@@ -55,18 +54,7 @@ struct PieceSpec {
   void (*compose)(eng::Object& root, const PieceArgs& args, const WorldLook& look);
 };
 
-/// Every piece, in the order docs/tracks.md lists them.
-const std::vector<PieceSpec>& pieceCatalogue();
-const PieceSpec* findPiece(std::string_view command);
 /// The args of a piece placed with no numbers given.
 PieceArgs defaultArgs(const PieceSpec& spec);
-
-/// Builds a placed piece under `parent` at its place, named by its template.
-eng::Object& placePiece(eng::Object& parent, const PieceSpec& spec, const PieceArgs& args,
-                        const WorldLook& look);
-
-/// A template for each piece, in the first world's colours with its default numbers: for the
-/// editor's palette and for whoever wants one piece alone.
-void registerPieces(eng::Engine& engine);
 
 }  // namespace content

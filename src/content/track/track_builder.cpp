@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "content/pickups/pickup_templates.h"
-#include "content/track/pieces.h"
+#include "content/track/piece_catalogue.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/scene/object.h"

@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include "content/track/piece_catalogue.h"
+
 namespace content {
 namespace {
 
