@@ -139,7 +139,7 @@ constexpr float kBridgeStretch = 1.28f;  // units between link centres: a ride a
 /// bridges of a world, named by that colour.
 std::string registerSplinters(eng::World& engine, const Palette& p) {
   const vec4 c = p.deck * 255.0f;
-  const std::string name = "Bridge splinters " + std::to_string(static_cast<int>(c.r)) + "-" +
+  std::string name = "Bridge splinters " + std::to_string(static_cast<int>(c.r)) + "-" +
                            std::to_string(static_cast<int>(c.g)) + "-" +
                            std::to_string(static_cast<int>(c.b));
   if (!engine.hasTemplate(name))
