@@ -393,13 +393,13 @@ TEST_F(TweenTest, APageClosedEarlyOpensWholeAgain) {
 TEST_F(TweenTest, AFromJumpIsNoTravelButTheTweenIs) {
   Object& platform = engine.create("Platform");
   engine.frame();
-  platform.movedSinceSync = platform.jumpedSinceSync = false;
+  platform.movedSinceSync3D = platform.jumpedSinceSync3D = false;
   tween::moveFrom(platform, {.x = -5, .time = 1, .ease = Ease::Linear});
-  EXPECT_TRUE(platform.jumpedSinceSync);
-  platform.movedSinceSync = platform.jumpedSinceSync = false;
+  EXPECT_TRUE(platform.jumpedSinceSync3D);
+  platform.movedSinceSync3D = platform.jumpedSinceSync3D = false;
   engine.frame();
-  EXPECT_TRUE(platform.movedSinceSync);
-  EXPECT_FALSE(platform.jumpedSinceSync);
+  EXPECT_TRUE(platform.movedSinceSync3D);
+  EXPECT_FALSE(platform.jumpedSinceSync3D);
 }
 
 // ----- Loops, turns and time

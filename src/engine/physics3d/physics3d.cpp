@@ -722,7 +722,7 @@ struct Physics3D::World : btOverlapFilterCallback {
     b.inWorld = true;
     body.activate(true);
     b.previous = b.current = o.world();
-    o.movedSinceSync = o.jumpedSinceSync = false;
+    o.movedSinceSync3D = o.jumpedSinceSync3D = false;
 
     for (Collider3D* c : triggers) {
       Collider3D::Impl& ci = *c->impl_;
@@ -1284,10 +1284,10 @@ void Physics3D::syncFromScene() {
     Rigidbody3D& rb = *ref.get();
     Rigidbody3D::Impl& b = *rb.impl_;
     Object& o = rb.object();
-    if (!b.inWorld || !o.movedSinceSync) continue;
+    if (!b.inWorld || !o.movedSinceSync3D) continue;
     const btTransform target = World::bodyFrame(rb);
     btRigidBody& body = *b.body;
-    if (!rb.def_.kinematic || o.jumpedSinceSync) {
+    if (!rb.def_.kinematic || o.jumpedSinceSync3D) {
       body.setCenterOfMassTransform(target);
       if (rb.def_.kinematic) {
         body.setLinearVelocity(btVector3(0, 0, 0));
@@ -1302,13 +1302,13 @@ void Physics3D::syncFromScene() {
       b.travelling = true;
     }
     body.activate(true);
-    o.movedSinceSync = o.jumpedSinceSync = false;
+    o.movedSinceSync3D = o.jumpedSinceSync3D = false;
   }
   for (auto& ref : w.colliders) {
     Collider3D& c = *ref.get();
     Collider3D::Impl& ci = *c.impl_;
     Object& o = c.object();
-    if (!o.movedSinceSync) continue;
+    if (!o.movedSinceSync3D) continue;
     if (Rigidbody3D* rb = ci.body.get()) {
       // A collider that code moved on its body reshapes the body.
       if (&rb->object() == &o) continue;
@@ -1319,14 +1319,14 @@ void Physics3D::syncFromScene() {
                         std::abs(glm::dot(now.rotation, ci.toBody.rotation)) > 1 - 1e-6f &&
                         glm::length(now.scale - ci.toBody.scale) < 1e-5f;
       if (!same) w.enlist(*rb);
-      o.movedSinceSync = o.jumpedSinceSync = false;
+      o.movedSinceSync3D = o.jumpedSinceSync3D = false;
       continue;
     }
     if (!ci.object) continue;
     auto* body = btRigidBody::upcast(ci.object.get());
     const Pose& pose = o.world();
     const btTransform target = btTransform(toBt(pose.rotation), toBt(pose.position)) * ci.part.local;
-    if (!body || o.jumpedSinceSync) {
+    if (!body || o.jumpedSinceSync3D) {
       ci.object->setWorldTransform(target);
       ci.object->setInterpolationWorldTransform(target);
       if (body) {
@@ -1347,7 +1347,7 @@ void Physics3D::syncFromScene() {
       btTransformUtil::calculateVelocity(ci.travelFrom, ci.travelTo, dt, ci.travelLinear, ci.travelAngular);
       ci.travelling = true;
     }
-    o.movedSinceSync = o.jumpedSinceSync = false;
+    o.movedSinceSync3D = o.jumpedSinceSync3D = false;
   }
   w.refreshLayers();
 }
@@ -1433,7 +1433,7 @@ void Physics3D::step(float dt) {
     b.current = o.world();
   }
   for (Rigidbody3D* rb : moving)
-    if (!rb->def_.kinematic) rb->object().movedSinceSync = false;
+    if (!rb->def_.kinematic) rb->object().movedSinceSync3D = false;
   for (Collider3D* c : riders) World::placeOwn(*c);
 }
 

@@ -95,8 +95,8 @@ Object* Object::findInSubtree(std::string_view name) {
 void Object::registerComponent(Component& c) { engine_->componentAdded(c); }
 
 void Object::markMoved(Move move) {
-  movedSinceSync = movedSinceSync2D = true;
-  if (move == Move::Jump) jumpedSinceSync = jumpedSinceSync2D = true;
+  movedSinceSync3D = movedSinceSync2D = true;
+  if (move == Move::Jump) jumpedSinceSync3D = jumpedSinceSync2D = true;
   worldDirty_ = true;
   for (const auto& child : children_) child->markMoved(move);
 }

@@ -93,11 +93,10 @@ class Object : public Tracked {
   World& engine() const { return *engine_; }
   bool destroyed() const { return destroyed_; }
 
-  /// Set by every change of pose of this object or an ancestor; the 3D physics reads and clears.
-  bool movedSinceSync = false;
-  bool jumpedSinceSync = false;
-  /// The same for the 2D physics, which keeps its own: an object with colliders in both must move
-  /// in both, whichever reads first.
+  /// Set by every change of pose of this object or an ancestor; each physics world reads and
+  /// clears its own pair, so that an object with colliders in both moves in both.
+  bool movedSinceSync3D = false;
+  bool jumpedSinceSync3D = false;
   bool movedSinceSync2D = false;
   bool jumpedSinceSync2D = false;
 
