@@ -62,8 +62,9 @@ void addLaunchPieces(std::vector<PieceSpec>& out) {
   out.push_back({
       .command = "springboard",
       .templateName = "Springboard",
-      .summary = "a sprung pad that throws the bike 6 to 15 units up as it rides over; it re-arms "
-                 "a second later",
+      .summary =
+          "a sprung pad that throws the bike high as it rides over, over 4 units at full speed; it re-arms "
+          "a second later",
       .fit = PieceSpec::OnLine,
       .options = {aheadOption(), {"height", kPadHeight, 0.2f, 0.6f, "units of the pad above the line"}},
       .compose = composeSpringboard,
