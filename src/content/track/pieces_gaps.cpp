@@ -140,8 +140,7 @@ constexpr float kBridgeStretch = 1.28f;  // units between link centres: a ride a
 std::string registerSplinters(eng::World& engine, const Palette& p) {
   const vec4 c = p.deck * 255.0f;
   std::string name = "Bridge splinters " + std::to_string(static_cast<int>(c.r)) + "-" +
-                           std::to_string(static_cast<int>(c.g)) + "-" +
-                           std::to_string(static_cast<int>(c.b));
+                     std::to_string(static_cast<int>(c.g)) + "-" + std::to_string(static_cast<int>(c.b));
   if (!engine.hasTemplate(name))
     engine.registerTemplate(name, [colour = p.deck](eng::Object& o) {
       burst(o, {0, 0, -0.4f}, colour, 16, 5).settings.playOnStart = true;
