@@ -373,7 +373,41 @@ def step_clack(rng):
     return kit.normalise(kit.fade_out(out, 0.05), -4.0)
 
 
+def swing_whoosh(rng):
+    """A heavy weight swept past the ear: noise whose band rises and falls as it passes."""
+    n = kit.samples(0.6)
+    t = kit.times(n)
+    passing = np.exp(-(((t - 0.28) / 0.11) ** 2))
+    low = kit.band_noise(n, 150, 900, rng) * passing
+    high = kit.band_noise(n, 900, 3200, rng) * passing**2
+    return kit.normalise(kit.fade_out(low + 0.5 * high, 0.08), -6.0)
+
+
+def ram_punch(rng):
+    """A pneumatic ram driven out: a hiss of air, then the head's hard stop."""
+    n = kit.samples(0.7)
+    hiss = kit.band_noise(n, 2500, 9000, rng) * kit.hold(n, 0.01, 0.12, 0.1)
+    stop = np.zeros(n)
+    kit.place(stop, thump(kit.samples(0.5), 160, 45, 0.09), kit.samples(0.1))
+    clank = kit.modes(n, [240, 515, 870], [0.08, 0.06, 0.04], [1.0, 0.6, 0.4], rng)
+    hit = np.zeros(n)
+    kit.place(hit, clank[: kit.samples(0.5)], kit.samples(0.1))
+    out = 0.35 * hiss + stop + 0.5 * hit
+    return kit.normalise(kit.fade_out(out, 0.1), -4.0)
+
+
+def boom_clank(rng):
+    """A barrier arm coming down on its rest: a knock of wood on steel and a short rattle."""
+    n = kit.samples(0.45)
+    knock = kit.modes(n, [420, 1130, 1980], [0.05, 0.03, 0.02], [1.0, 0.5, 0.3], rng)
+    rattle = kit.band_noise(n, 1200, 4000, rng) * kit.strike(n, 0.002, 0.05)
+    return kit.normalise(kit.fade_out(knock * kit.strike(n, 0.001, 0.1) + 0.3 * rattle, 0.08), -5.0)
+
+
 SOUNDS = {
+    "swing_whoosh": (swing_whoosh, 71),
+    "ram_punch": (ram_punch, 72),
+    "boom_clank": (boom_clank, 73),
     "spring": (spring, 31),
     "slab_crack": (slab_crack, 41),
     "bridge_blast": (bridge_blast, 42),

@@ -1,13 +1,36 @@
 #include "content/track/piece_voice.h"
 
+#include <cmath>
+
 #include "engine/audio/audio_source.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/time/time.h"
 #include "game/sound/sound_manager.h"
 #include "game/track/contact_names.h"
 
 namespace content::pieces {
+
+void PieceVoice::onStart() {
+  start_ = eng::time().time();
+  // Counted from its first frame, a voice's first beat is now; on the game clock, the next.
+  lastBeat_ = onGameClock ? beatAt(start_) : -1;
+}
+
+double PieceVoice::beatAt(double now) const {
+  const double t = (onGameClock ? now : now - start_) - phase;
+  return std::floor(t / beat);
+}
+
+void PieceVoice::onFrame() {
+  if (beat <= 0) return;
+  const double n = beatAt(eng::time().time());
+  if (n <= lastBeat_) return;
+  lastBeat_ = n;
+  cue();
+}
 
 void PieceVoice::onTriggerEnter2D(const eng::Contact2D& contact) {
   if (!onWheel || !contact.other) return;
@@ -16,8 +39,8 @@ void PieceVoice::onTriggerEnter2D(const eng::Contact2D& contact) {
 }
 
 void PieceVoice::cue() {
-  if (once && cued_) return;
-  cued_ = true;
+  if (once && cues_ > 0) return;
+  ++cues_;
   if (burst) burst->play();
   if (delay > 0)
     after(delay, &PieceVoice::sound);
@@ -28,6 +51,9 @@ void PieceVoice::cue() {
 void PieceVoice::sound() {
   // The in-level effects' mute holds for the pieces too.
   if (!clip || SoundManager::ismutesound) return;
+  if (earshot > 0)
+    if (const eng::Object* camera = object().engine().findWithTag(names::kTagMainCamera))
+      if (std::abs(camera->position().x - object().position().x) > earshot) return;
   if (!source_) source_ = &object().add<eng::AudioSource>();
   source_->playOneShot(clip, volume);
 }

@@ -189,11 +189,13 @@ void composeSparkRail(Object& root, const PieceArgs& args, const WorldLook& look
   const float flat = length - 2 * kRailRamp;
   const int points = std::max(2, static_cast<int>(std::round(flat / kStudPitch)) + 1);
   std::vector<float> at;
+  at.reserve(static_cast<size_t>(points));
   for (int i = 0; i < points; ++i)
     at.push_back(kRailRamp + flat * static_cast<float>(i) / static_cast<float>(points - 1));
   const vec3 first{at.front(), kRailHeight, -0.3f};
   Object& shown = drawn(rail, "Rail", [&](MeshKit& kit) {
     std::vector<vec2> shifted;
+    shifted.reserve(outline.size());
     for (vec2 q : outline) shifted.push_back(q - vec2(first));
     drawPrism(kit, shifted, -0.25f - first.z, 0.25f - first.z, p.metal);
     kit.box(vec3(length / 2, kRailHeight - 0.02f, -0.26f) - first, {length - 2 * kRailRamp, 0.04f, 0.02f},

@@ -16,7 +16,9 @@
 namespace content::pieces {
 
 constexpr float kPostSize = 0.26f;  // units, square
-constexpr float kPostZ = 1.75f;     // units from the line to either post, outside the track
+constexpr float kPi = 3.14159265f;
+constexpr float kWhooshLead = 0.28f;  // s from the whoosh's start to its loudest
+constexpr float kPostZ = 1.75f;       // units from the line to either post, outside the track
 constexpr float kBeamHeight = 0.3f;
 constexpr float kFootLength = 0.9f;  // units of a foot ramp along the line
 
@@ -205,6 +207,13 @@ void composePendulum(eng::Object& root, const PieceArgs& args, const WorldLook& 
   drawn(weight, "Mesh", [&](MeshKit& kit) {
     stripedBox(kit, {0, -length, 0}, {kWeightSize, kWeightSize, 0.8f}, p.danger, p.dangerDark, 0.22f);
   });
+  // A whoosh each time the weight sweeps through the bottom, where the rider passes under it.
+  auto& voice = arm.add<PieceVoice>();
+  voice.clip = sound("swing_whoosh");
+  voice.beat = kPi / pend.speed;
+  voice.phase = -kWhooshLead;
+  voice.onGameClock = true;
+  voice.earshot = kEarshot;
 }
 
 constexpr float kBladeLength = 2.2f;  // units from the hub's edge to a blade's tip

@@ -13,6 +13,8 @@ constexpr float kSwingDepth = 2.2f;  // units across the track of a riding surfa
 /// into the rider's back and head (1.25 to 2.1), so that touching it is a crash by the rider's
 /// own sensors.
 constexpr float kHeadHeight = 1.5f;  // units above the line
+/// How far along the line a piece that sounds by itself is heard from the camera.
+constexpr float kEarshot = 25;  // units
 
 /// A gantry over the line at x: two posts beside the track joined by a beam across it, its
 /// underside at `height`, in the frame's colour. The beam crosses the riding plane, so a bike

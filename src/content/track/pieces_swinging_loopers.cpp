@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/track/piece_families.h"
+#include "content/track/piece_voice.h"
 #include "content/track/pieces_swinging.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/scene/object.h"
@@ -155,6 +156,11 @@ void composeRam(eng::Object& root, const PieceArgs& args, const WorldLook& look)
   ram.setLocalRotation(zUp());
   auto& punch = ram.add<punchobj>();
   punch.Timetofinish = args["hold"];
+  // It punches out as the level starts, and again after each time it is drawn back in.
+  auto& voice = ram.add<PieceVoice>();
+  voice.clip = sound("ram_punch");
+  voice.beat = 2 * punch.Timetofinish;
+  voice.earshot = kEarshot;
 
   eng::Object& head = ram.addChild("Head");
   head.setLocalPosition({0, 0, kRamIn});
@@ -277,6 +283,12 @@ void composeBoom(eng::Object& root, const PieceArgs& args, const WorldLook& look
   rock._easeType = AnimObject::easeInOutSine;
   rock.Value = kBoomLowered;
   rock._time = args["time"];
+  // The knock of the arm on its rest each time it comes down.
+  auto& voice = arm.add<PieceVoice>();
+  voice.clip = sound("boom_clank");
+  voice.beat = 2 * rock._time;
+  voice.phase = rock._delay + rock._time;
+  voice.earshot = kEarshot;
   drawn(arm, "Mesh", [&](MeshKit& kit) {
     stripedBox(kit, {length / 2, 0, 0}, {length, kBoomWidth, 0.25f}, p.danger, p.dangerDark, 0.3f);
     drum(kit, {0, 0, 0}, 0.22f, -0.2f, 0.2f, p.moving, p.movingDark, 10);
