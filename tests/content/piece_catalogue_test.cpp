@@ -10,10 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "content/game_content.h"
+#include "content/looks/world_look.h"
 #include "content/track/track_builder.h"
 #include "content/track/track_file.h"
 #include "content/track/track_layout.h"
-#include "content/worlds/world_kit.h"
 #include "engine/frame/engine.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"

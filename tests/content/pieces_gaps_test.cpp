@@ -7,11 +7,11 @@
 #include <functional>
 #include <string>
 
+#include "content/looks/world_look.h"
 #include "content/track/piece_voice.h"
 #include "content/track/track_builder.h"
 #include "content/track/track_file.h"
 #include "content/track/track_layout.h"
-#include "content/worlds/world_kit.h"
 #include "game/track/breakable_chain.h"
 #include "game/track/contact_movers.h"
 #include "tests/game/ride_fixture.h"

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "content/looks/world_look.h"
 #include "content/track/piece_catalogue.h"
 #include "content/track/piece_voice.h"
 #include "content/track/track_builder.h"
 #include "content/track/track_file.h"
 #include "content/track/track_layout.h"
-#include "content/worlds/world_kit.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/mesh_renderer.h"

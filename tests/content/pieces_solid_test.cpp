@@ -8,9 +8,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/effects/effect_templates.h"
+#include "content/looks/world_look.h"
 #include "content/track/piece_catalogue.h"
 #include "content/track/piece_voice.h"
-#include "content/worlds/world_kit.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/physics3d/physics3d.h"
 #include "game/track/carriers.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "content/looks/world_look.h"
 #include "content/track/piece_catalogue.h"
-#include "content/worlds/world_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics2d/physics2d.h"
 #include "game/track/sine_movers.h"

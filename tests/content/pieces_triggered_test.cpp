@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "content/looks/world_look.h"
 #include "content/track/piece_catalogue.h"
 #include "content/track/piece_voice.h"
 #include "content/track/track_builder.h"
 #include "content/track/track_file.h"
 #include "content/track/track_layout.h"
-#include "content/worlds/world_kit.h"
 #include "engine/tween/tween_path.h"
 #include "game/track/contact_movers.h"
 #include "game/track/contact_names.h"

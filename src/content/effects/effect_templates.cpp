@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/worlds/mesh_kit.h"
+#include "content/looks/mesh_kit.h"
 #include "engine/frame/engine.h"
 #include "engine/render/image.h"
 #include "engine/render/particle_system.h"

@@ -3,7 +3,7 @@
 #include "content/pickups/pickup_templates.h"
 
 #include "content/effects/effect_templates.h"
-#include "content/worlds/mesh_kit.h"
+#include "content/looks/mesh_kit.h"
 #include "engine/frame/engine.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/mesh_renderer.h"

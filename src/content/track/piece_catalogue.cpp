@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "content/looks/world_look.h"
 #include "content/track/piece_families.h"
-#include "content/worlds/world_kit.h"
 #include "engine/frame/engine.h"
 #include "engine/scene/object.h"
 

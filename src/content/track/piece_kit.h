@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "content/looks/mesh_kit.h"
+#include "content/looks/world_look.h"
 #include "content/track/pieces.h"
-#include "content/worlds/mesh_kit.h"
-#include "content/worlds/world_kit.h"
 #include "engine/maths/pose.h"
 
 namespace eng {

@@ -1,34 +1,10 @@
-// The worlds' looks, and which world dresses a track.
+// Which world dresses a track, and its sky and scenery.
 #include "content/worlds/world_kit.h"
 
 namespace content {
 
 void composeCanyonSky(eng::Object& root);
 void composeCanyonBackground(eng::Object& root, const TrackLayout& layout);
-
-const WorldLook& worldLook(int /*world*/) {
-  static const WorldLook canyon{
-      .skyTop = hex("4C377C"),
-      .skyHorizon = hex("FFBF94"),
-      .fog = hex("FFBF94"),
-      .far = hex("B3766D"),
-      .mid = hex("84474D"),
-      .near = hex("6E272E"),
-      .edge = hex("FFDEA6"),
-      .accent = hex("38C0B4"),
-      .top = hex("F5BD80"),
-      .rut = hex("DD9C68"),
-      .lip = hex("FFD9A0"),
-      .face = {hex("6A3444"), hex("9A4A4C"), hex("B45E50"), hex("86444C"), hex("9E5250"), hex("6E3C4E"),
-               hex("58324A"), hex("4A2C44")},
-      .plank = hex("FFE4AC"),
-      .plank2 = hex("F0BC7C"),
-      .plankEdge = hex("FFF4D0"),
-      .trestle = hex("5C3030"),
-      .water = hex("48B4C8"),
-  };
-  return canyon;
-}
 
 void composeWorldSky(eng::Object& root, int /*world*/) { composeCanyonSky(root); }
 

@@ -1,5 +1,5 @@
 // The world kit's primitives.
-#include "content/worlds/mesh_kit.h"
+#include "content/looks/mesh_kit.h"
 
 #include <cmath>
 #include <cstdlib>
