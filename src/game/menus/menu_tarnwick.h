@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/behaviour.h"
+#include "engine/scene/ref.h"
 
 class Menu_Tarnwick : public eng::Behaviour {
  public:
@@ -15,6 +16,8 @@ class Menu_Tarnwick : public eng::Behaviour {
   static inline bool goingtoFail = false;
   static inline bool signInFromLB = false, signInFromAch = false;
 
+  /// The page's first entrance group; entry 5 is the free-coins button.
+  std::vector<eng::Ref<eng::Object>> objectsType1;
   /// The first run's daily bonus flags: the first day open, the other 29 not yet.
   std::vector<int> day = firstRunDays();
 
