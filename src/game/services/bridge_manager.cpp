@@ -8,6 +8,7 @@
 #include "game/progress/coins_status.h"
 #include "game/progress/player_pref_manager.h"
 #include "game/progress/store_manager.h"
+#include "game/progress/upgrade_shop.h"
 
 namespace {
 
@@ -42,6 +43,12 @@ void BridgeManager_Pellam::MainThreadOnRewardedFinished() {
       if (GameController* hub = GameController::Instance.get())
         if (LevelComplte_Tarnwick* page = hub->lvlCompleteScriptRef.get())
           if (CoinsStatus* label = page->CoinsUpdate.get()) label->updateCoins();
+      break;
+    case RewardType_Pellam::ThirdBike:
+      if (UpgradeController_TW* shop = UpgradeController_TW::obj.get()) shop->WatchVideoSuccessForThirdBike();
+      break;
+    case RewardType_Pellam::NinthBike:
+      if (UpgradeController_TW* shop = UpgradeController_TW::obj.get()) shop->WatchVideoSuccessForNinthBike();
       break;
     default:
       break;

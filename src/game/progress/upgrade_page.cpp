@@ -1,0 +1,73 @@
+#include "game/progress/upgrade_page.h"
+
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+#include "game/ride/control_display.h"
+#include "game/sound/sound_manager.h"
+#include "game/track/contact_names.h"
+
+namespace {
+
+constexpr int kChangeClip = 1;  // of the sound manager's first effects source
+
+std::shared_ptr<eng::Texture> numbered(const std::array<std::shared_ptr<eng::Texture>, 10>& textures, int n) {
+  return n >= 1 && n <= static_cast<int>(textures.size()) ? textures[static_cast<size_t>(n - 1)] : nullptr;
+}
+
+}  // namespace
+
+void BikeUpgrade_Menu::ShowBike() {
+  const bool exists = current_bikeMenu >= 1 && current_bikeMenu <= static_cast<int>(bikes.size());
+  for (size_t i = 0; i < bikes.size(); ++i)
+    if (eng::Object* bike = bikes[i].get())
+      bike->setActive(exists && static_cast<int>(i) == current_bikeMenu - 1);
+  if (exists && bikes[static_cast<size_t>(current_bikeMenu - 1)])
+    Bike = bikes[static_cast<size_t>(current_bikeMenu - 1)];
+}
+
+void BikeUpgrade_Menu::ShowChar() {
+  eng::Object* bike = Bike.get();
+  RBike_Upgrade* rider = bike ? bike->getInChildren<RBike_Upgrade>() : nullptr;
+  if (!rider) return;
+  if (auto t = numbered(helmets, current_helmetMenu)) rider->SetHelmetTexture(t);
+  if (auto t = numbered(jackets, current_jacketMenu)) rider->SetCharJacketTexture(t);
+  if (auto t = numbered(pants, current_pantMenu)) rider->SetCharPantTexture(t);
+}
+
+void UpgradePage_Tarnwick::moveCamTo(int category) {
+  eng::Object* station = category == 1   ? trouserCamPos.get()
+                         : category == 2 ? helmetPos.get()
+                         : category == 3 ? pantCamPos.get()
+                                         : upgradeCamPos.get();
+  if (!station) return;
+  targPos = station->position();
+  targRotation = eng::eulerAngles(station->rotation());
+  SetBikesRotation();
+  eng::Object* camera = object().engine().findWithTag(names::kTagMainCamera);
+  if (!camera) return;
+  eng::tween::stop(*camera);
+  eng::tween::moveTo(*camera, {.position = targPos, .time = kCameraMove});
+  eng::tween::rotateTo(*camera, {.rotation = targRotation, .time = kCameraMove});
+}
+
+void UpgradePage_Tarnwick::SetBikesRotation() {
+  if (eng::Object* bike = bikeObjectRef.get()) eng::tween::stop(*bike);
+  if (SoundManager* sound = SoundManager::obj.get()) sound->PlaySource1Clip(kChangeClip, 0);
+  if (eng::Object* effect = bikeUpgradeEffect.get()) effect->setActive(true);
+  after(kEffectShown, &UpgradePage_Tarnwick::hidebikeEffect);
+}
+
+void UpgradePage_Tarnwick::AnimateBikeObject() {
+  if (eng::Object* bike = bikeObjectRef.get()) eng::tween::stop(*bike);
+  after(kBikeAnimation, &UpgradePage_Tarnwick::completeAnim);
+}
+
+void UpgradePage_Tarnwick::completeAnim() {
+  if (eng::Object* bike = bikeObjectRef.get()) eng::tween::stop(*bike);
+}
+
+void UpgradePage_Tarnwick::hidebikeEffect() {
+  cancel(&UpgradePage_Tarnwick::hidebikeEffect);
+  if (eng::Object* effect = bikeUpgradeEffect.get()) effect->setActive(false);
+}
