@@ -11,11 +11,11 @@ from bike_family import Bike, Paint, Tyre, bake  # noqa: E402
 CRUISER = Bike(
     seed=104,
     paint=Paint(
-        body="1b1d26", shade="14151c", trim="c9d0dc", frame="2b2d36", rim="c9d0dc", seat="4a2c1e"
+        body="7a1424", shade="5c0f1b", trim="c9d0dc", frame="2b2d36", rim="c9d0dc", seat="4a2c1e"
     ),
     tyre=Tyre(front_half_width=0.05, back_half_width=0.095, tread="slick", knob_height=0.0),
-    fork_angle=118.0,
-    fork_top=0.97,
+    fork_angle=133.0,
+    fork_top=1.0,
     bar_rise=0.16,
     body="tank",
     tail="fender",

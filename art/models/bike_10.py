@@ -45,7 +45,7 @@ def shell(b, bike):
             polygon(b, [(x, side * 0.161, z) for x, z in strip], GLOW, facing=(0, side, 0))
     box(b, (0.2, 0, 1.02), (0.36, 0.13, 0.08), DARK)
     box(b, (-1.08, 0, 1.05), (0.05, 0.2, 0.04), "ff2a3c")
-    seat(b, bike, front=0.05, height=-0.02)
+    seat(b, bike, front=0.05, height=0.03)
 
 
 if __name__ == "__main__":

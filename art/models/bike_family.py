@@ -424,7 +424,7 @@ def round_tank(b, bike, length=1.0, height=0.0):
         for x, z in ((-0.14, 0.9), (-0.02, 0.965), (0.18, 0.99), (0.33, 0.95), (0.37, 0.9))
     ]
     radii = [(0.07, 0.04), (0.13, 0.085), (0.135, 0.09), (0.1, 0.07), (0.04, 0.03)]
-    tube(b, points, radii, [p.body, p.trim, p.body, p.body], 8)
+    tube(b, points, radii, p.body, 8)
     tube(b, [(0.16 * length, 0, 1.07 + height), (0.16 * length, 0, 1.095 + height)], 0.03, STEEL, 6)
 
 
@@ -501,16 +501,19 @@ def exhaust(b, bike):
 
 
 def twin_shocks(b, bike):
+    """A shock each side of the tail, its spring wound about its own axis."""
     for side in SIDES:
-        bottom, top = (-0.68, side * 0.14, 0.42), (-0.5, side * 0.14, 0.86)
+        bottom, top = np.array([-0.68, side * 0.14, 0.42]), np.array([-0.5, side * 0.14, 0.86])
         tube(b, [bottom, top], 0.016, STEEL, 5)
+        axis = (top - bottom) / np.linalg.norm(top - bottom)
+        across = np.cross(axis, (0, 1, 0))
         turns, steps = 4, 16
         coil = []
         for i in range(steps + 1):
             t = 0.15 + 0.7 * i / steps
             a = i / steps * turns * 2 * np.pi
-            centre = np.array(bottom) + t * (np.array(top) - bottom)
-            coil.append(centre + (0.034 * np.cos(a), 0.034 * np.sin(a), 0))
+            centre = bottom + t * (top - bottom)
+            coil.append(centre + 0.034 * (np.cos(a) * across + np.sin(a) * np.array([0, 1, 0])))
         tube(b, coil, 0.008, bike.paint.spring, 3)
 
 
