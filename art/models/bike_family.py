@@ -211,7 +211,7 @@ def hand_guard(b, centre, side, colour):
 
 def headlight(b, bike):
     """A round lamp on the fork's clamps, or a number-board cowl round it."""
-    at = fork_point(bike, 0.86) + (0.1, 0, 0.0)
+    at = fork_point(bike, 0.84) + (0.13, 0, 0.0)
     if "cowl" in bike.extras:
         with b.placed(at, rot_y(bike.fork_angle - 96)):
             rows = [(-0.15, 0.06), (-0.05, 0.11), (0.1, 0.12), (0.16, 0.06)]
@@ -221,12 +221,12 @@ def headlight(b, bike):
                     [(-0.05, -w - 0.03, z), (0, -w, z), (0, w, z), (-0.05, w + 0.03, z)]
                     for z, w in rows
                 ],
-                bike.paint.body,
+                bike.paint.trim,
             )
             disc_x(b, (0.012, 0, 0.0), 0.055, 0.02, LAMP)
         return
-    disc_x(b, at + (-0.02, 0, 0), 0.085, 0.08, DARK)
-    disc_x(b, at + (0.025, 0, 0), 0.07, 0.015, LAMP)
+    disc_x(b, at + (-0.03, 0, 0), 0.1, 0.1, bike.paint.shade)
+    disc_x(b, at + (0.028, 0, 0), 0.082, 0.018, LAMP)
     if "screen" in bike.extras:
         top = at + (-0.02, 0, 0.07)
         rows = [(0.0, 0.08), (0.12, 0.12), (0.22, 0.1)]
