@@ -1,4 +1,4 @@
-"""The desert bike: sand paint, fat block-tread tyres, a big tank, twin lamps and a luggage rack."""
+"""The desert bike: sand paint, fat block-tread tyres, a big tank, a rally fairing and a rack."""
 
 import sys
 from pathlib import Path
@@ -20,7 +20,7 @@ DESERT = Bike(
     ),
     tail="stub",
     front_guard="low",
-    extras=("headlight", "screen", "rack", "bash", "tank_big"),
+    extras=("rally", "rack", "tank_big"),
     exhaust="high",
 )
 

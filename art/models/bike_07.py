@@ -1,4 +1,4 @@
-"""The heavy enduro: orange, a tall screen over a lamp, a big tank, hand guards and a case."""
+"""The heavy enduro: orange, a screen over a round lamp, a big tank and hard cases each side."""
 
 import sys
 from pathlib import Path
@@ -13,7 +13,7 @@ ENDURO = Bike(
     paint=Paint(body="ff7a12", shade="d9600a", trim="23252e", frame="ff7a12", rim="23252e"),
     tyre=Tyre(front_half_width=0.07, back_half_width=0.09, knob_height=0.028),
     tail="long",
-    extras=("headlight", "screen", "guards", "tank_big", "rack", "tail_light"),
+    extras=("headlight", "screen", "tank_big", "panniers"),
     exhaust="high",
 )
 

@@ -15,8 +15,8 @@ PIT = Bike(
     tail="stub",
     exhaust="upswept",
     seat_length=0.7,
-    plastics=0.7,
-    bar_rise=0.08,
+    plastics=0.6,
+    bar_rise=0.12,
 )
 
 if __name__ == "__main__":

@@ -316,6 +316,13 @@ def side_panels(b, bike, length=1.0):
         polygon(b, [(x, side * 0.168, z) for x, z in flash], bike.paint.body, facing=(0, side, 0))
 
 
+def side_number_plate(b, bike):
+    """A small oval plate under the saddle, where a small bike has no side panels."""
+    plate = [(-0.28, 0.9), (-0.52, 0.92), (-0.56, 0.8), (-0.44, 0.74), (-0.3, 0.76)]
+    for side in SIDES:
+        prism(b, plate, side * 0.08, side * 0.15, bike.paint.trim, 0.02)
+
+
 def seat(b, bike, front=0.2, height=0.0):
     """The saddle from the tail forward, cut to the bike's length and dropped by seat_drop."""
     z0 = -bike.seat_drop + height
@@ -535,7 +542,10 @@ def body_parts(b, bike):
     kind = bike.body
     if kind == "motocross":
         shrouds(b, bike, bike.plastics)
-        side_panels(b, bike, bike.plastics)
+        if bike.plastics >= 1:
+            side_panels(b, bike, bike.plastics)
+        else:
+            side_number_plate(b, bike)
         motocross_tank(b, bike)
         seat(b, bike)
     elif kind == "tank":
@@ -548,8 +558,34 @@ def body_parts(b, bike):
         trials_body(b, bike)
     if "plate" in bike.extras:
         front_plate(b, bike)
+    if "rally" in bike.extras:
+        rally_fairing(b, bike)
+    if "panniers" in bike.extras:
+        panniers(b, bike)
     if {"headlight", "cowl"} & set(bike.extras):
         headlight(b, bike)
+
+
+def rally_fairing(b, bike):
+    """A desert racer's tall fairing ahead of the bars: a screen on top, two lamps stacked."""
+    p = bike.paint
+    nose = [(0.36, 0.86), (0.5, 0.93), (0.56, 1.1), (0.47, 1.2), (0.34, 1.16), (0.3, 0.95)]
+    prism(b, nose, -0.13, 0.13, p.body, 0.03)
+    for z in (0.98, 1.1):
+        disc_x(b, (0.535, 0, z), 0.048, 0.03, LAMP)
+    screen = [(0.46, 0, 1.19), (0.36, 0, 1.3), (0.33, 0, 1.29), (0.36, 0, 1.16)]
+    for side in SIDES:
+        polygon(b, [(x, side * 0.11, z) for x, _, z in screen], GLASS, facing=(0, side, 0))
+    tube(b, [(0.34, 0, 1.16), (0.3, 0, 1.06)], 0.02, DARK, 4)
+
+
+def panniers(b, bike):
+    """Hard cases hung each side of the tail, on rails from the subframe."""
+    for side in SIDES:
+        case = [(-0.55, 0.66), (-0.57, 0.96), (-1.0, 0.97), (-1.04, 0.72), (-0.92, 0.62)]
+        prism(b, case, side * 0.17, side * 0.31, bike.paint.shade, 0.03)
+        lid = [(-0.58, 0.9), (-0.58, 0.975), (-0.99, 0.985), (-1.0, 0.9)]
+        prism(b, lid, side * 0.165, side * 0.315, DARK, 0.01)
 
 
 def trials_body(b, bike):
