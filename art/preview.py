@@ -4,8 +4,9 @@ Run: blender -b --factory-startup -P art/preview.py -- OUT_DIR VIEW MODEL.glb [M
 where VIEW is "bike" (side and three-quarter views of a bike-sized subject), "posed" (the same
 with every skeleton's elbows, knees and spine bent, to judge the skinning), "props" (every
 root node of the file on its own) or "sheet" (each file's models set out on a grid, side on and
-from the front quarter, to compare a family of bikes in one picture). Colours are shown as the game lights them: the baked
-vertex colour, times the outfit picture where a mesh has one, times a sun and ambient term.
+from the front quarter, to compare a family of bikes in one picture). Colours are shown as the
+game lights them: the baked vertex colour, times the outfit picture where a mesh has one, times
+a sun and ambient term.
 """
 
 import sys
