@@ -228,17 +228,10 @@ def headlight(b, bike):
     disc_x(b, at + (-0.03, 0, 0), 0.1, 0.1, bike.paint.shade)
     disc_x(b, at + (0.028, 0, 0), 0.082, 0.018, LAMP)
     if "screen" in bike.extras:
-        top = at + (-0.02, 0, 0.07)
-        rows = [(0.0, 0.08), (0.12, 0.12), (0.22, 0.1)]
-        loft(
-            b,
-            [
-                [top + (-z * 0.45, -w, z), top + (-z * 0.45 + 0.01, 0, z), top + (-z * 0.45, w, z)]
-                for z, w in rows
-            ],
-            GLASS,
-            closed=False,
-        )
+        # Swept back over the lamp, seen from the side as a tinted blade.
+        top = at + (-0.03, 0, 0.08)
+        blade = [(0.0, 0.0), (-0.11, 0.27), (-0.16, 0.27), (-0.06, 0.0)]
+        prism(b, [(top[0] + x, top[2] + z) for x, z in blade], -0.12, 0.12, GLASS, 0.015)
 
 
 def disc_x(b, centre, radius, width, colour):
@@ -584,8 +577,8 @@ def panniers(b, bike):
     for side in SIDES:
         case = [(-0.55, 0.66), (-0.57, 0.96), (-1.0, 0.97), (-1.04, 0.72), (-0.92, 0.62)]
         prism(b, case, side * 0.17, side * 0.31, bike.paint.shade, 0.03)
-        lid = [(-0.58, 0.9), (-0.58, 0.975), (-0.99, 0.985), (-1.0, 0.9)]
-        prism(b, lid, side * 0.165, side * 0.315, DARK, 0.01)
+        lid = [(-0.6, 0.9), (-0.6, 0.94), (-0.99, 0.95), (-0.99, 0.91)]
+        polygon(b, [(x, side * 0.312, z) for x, z in lid], DARK, facing=(0, side, 0))
 
 
 def trials_body(b, bike):
