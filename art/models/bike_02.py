@@ -1,4 +1,4 @@
-"""The trail bike: blue and white, a lamp in a number-board cowl, hand guards, a tail light."""
+"""The trail bike: blue and white, a lamp cowl, hand guards, raised bars and a short lit tail."""
 
 import sys
 from pathlib import Path
@@ -13,6 +13,8 @@ TRAIL = Bike(
     paint=Paint(body="1f5fd6", shade="1a4fb3", trim="f6f4ee", rim="2b2f3a"),
     tyre=Tyre(knob_height=0.026),
     extras=("cowl", "guards", "tail_light"),
+    tail="stub",
+    bar_rise=0.05,
     exhaust="upswept",
 )
 
