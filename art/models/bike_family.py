@@ -5,7 +5,7 @@ the rider's poses are shared); what a bike declares is the shape around them: ty
 seat, tail, guards, exhaust, lights and paint.
 """
 
-from dataclasses import dataclass, field
+from dataclasses import dataclass
 
 import numpy as np
 
@@ -60,17 +60,18 @@ class Bike:
     tyre: Tyre = Tyre()
     fork_angle: float = first.FORK_ANGLE  # degrees from +x
     fork_top: float = 1.024  # layout z of the top clamp's top
-    body: str = "motocross"  # motocross, tank, shell, trials
+    body: str = "motocross"  # motocross, tank, trials, or shell (drawn by the bike's own part)
     tail: str = "long"  # long, stub, fender, hoop, none
     front_guard: str = "high"  # high (on the clamp), low (on the wheel)
     exhaust: str = "high"  # high, upswept, low_twin, under, none
     shock: str = "mono"  # mono, twin
-    extras: tuple = ()  # headlight, cowl, screen, plate, tail_light, guards, rack, bash, tank_big
+    # Any of: headlight, cowl, screen, plate, tail_light, guards, rack, bash, tank_big, rally,
+    # panniers.
+    extras: tuple = ()
     bar_rise: float = 0.0  # layout units the bars climb above the grips' clamp
     seat_length: float = 1.0  # share of the first bike's saddle length, from the front
     seat_drop: float = 0.0  # layout units under the first bike's saddle
     plastics: float = 1.0  # length of the motocross shrouds and side panels against the first's
-    notes: dict = field(default_factory=dict)
 
 
 def fork_length(bike):
@@ -265,7 +266,7 @@ def frame_tubes(b, bike):
             (-0.13, side * 0.1, 0.34),
         ]
         tube(b, down, 0.018, DARK if bike.body != "trials" else colour, 5)
-        if bike.tail not in ("none", "stub") or bike.body != "trials":
+        if bike.body != "trials":
             sub = [(-0.14, side * 0.11, 0.56), (-0.62, side * 0.09, 0.88)]
             tube(b, sub, 0.015, STEEL, 4)
         box(b, (-0.14, side * 0.2, 0.385), (0.07, 0.15, 0.022), STEEL)
@@ -416,16 +417,12 @@ def motocross_tank(b, bike):
     tube(b, [(0.17, 0, 1.06 if big else 1.03), (0.17, 0, 1.1 if big else 1.065)], 0.034, RUBBER, 6)
 
 
-def round_tank(b, bike, length=1.0, height=0.0):
-    """A rounded tank on the top tube, as on older and road bikes, with a knee stripe."""
-    p = bike.paint
-    points = [
-        (x * length, 0, z + height)
-        for x, z in ((-0.14, 0.9), (-0.02, 0.965), (0.18, 0.99), (0.33, 0.95), (0.37, 0.9))
-    ]
+def round_tank(b, bike):
+    """A rounded tank on the top tube, as on older and road bikes, with its filler cap."""
+    points = [(-0.14, 0, 0.9), (-0.02, 0, 0.965), (0.18, 0, 0.99), (0.33, 0, 0.95), (0.37, 0, 0.9)]
     radii = [(0.07, 0.04), (0.13, 0.085), (0.135, 0.09), (0.1, 0.07), (0.04, 0.03)]
-    tube(b, points, radii, p.body, 8)
-    tube(b, [(0.16 * length, 0, 1.07 + height), (0.16 * length, 0, 1.095 + height)], 0.03, STEEL, 6)
+    tube(b, points, radii, bike.paint.body, 8)
+    tube(b, [(0.16, 0, 1.07), (0.16, 0, 1.095)], 0.03, STEEL, 6)
 
 
 def engine_block(b, bike):
