@@ -68,8 +68,11 @@ PICKUPS_FLOATING = {"Star", "Coin"}
 GATE_CLEAR_HALF_WIDTH = 1.6
 GATE_CLEAR_HEIGHT = 3.0
 GATE_PAINT = 0.03
+BIKES = [f"bike_{n:02d}.glb" for n in range(1, 11)]
+MOUNTS = ["Grip.L", "Grip.R", "Peg.L", "Peg.R", "Seat"]
+MOUNT_TOLERANCE = 1e-4  # m: the rider's poses are shared, so every bike's mounts are the first's
 BUDGETS = {
-    "bike_01.glb": 4000,
+    **{bike: 4000 for bike in BIKES},
     "rider.glb": 4000,
     "canyon_props.glb": 12000,
     "pickups.glb": 4000,
@@ -166,6 +169,13 @@ def check_bike(report, bike):
             z = bike.world_position(f"{mount}.{side}")[2]
             report.check(np.sign(z) == sign, f"{mount}.{side} on the {side} side (z={z:.3f})")
         report.check("mesh" not in bike.doc["nodes"][bike.node(f"Grip.{side}")], "empty mount")
+
+
+def check_same_mounts(report, bike, first):
+    for mount in MOUNTS:
+        at, want = bike.world_position(mount), first.world_position(mount)
+        gap = np.linalg.norm(at - want)
+        report.check(gap < MOUNT_TOLERANCE, f"{bike.path.name} {mount} at the first bike's ({gap})")
 
 
 def check_rider(report, rider, bike):
@@ -288,8 +298,10 @@ def main():
     models = {name: Model(folder / name) for name in BUDGETS}
     for name, model in models.items():
         check_common(report, model, BUDGETS[name])
-    check_bike(report, models["bike_01.glb"])
-    check_rider(report, models["rider.glb"], models["bike_01.glb"])
+    for bike in BIKES:
+        check_bike(report, models[bike])
+        check_same_mounts(report, models[bike], models[BIKES[0]])
+        check_rider(report, models["rider.glb"], models[bike])
     check_props(report, models["canyon_props.glb"])
     check_pickups(report, models["pickups.glb"])
     for name, model in models.items():

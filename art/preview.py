@@ -2,9 +2,11 @@
 
 Run: blender -b --factory-startup -P art/preview.py -- OUT_DIR VIEW MODEL.glb [MODEL.glb ...]
 where VIEW is "bike" (side and three-quarter views of a bike-sized subject), "posed" (the same
-with every skeleton's elbows, knees and spine bent, to judge the skinning) or "props" (every
-root node of the file on its own). Colours are shown as the game lights them: the baked
-vertex colour, times the outfit picture where a mesh has one, times a sun and ambient term.
+with every skeleton's elbows, knees and spine bent, to judge the skinning), "props" (every
+root node of the file on its own) or "sheet" (each file's models set out on a grid, side on and
+from the front quarter, to compare a family of bikes in one picture). Colours are shown as the
+game lights them: the baked vertex colour, times the outfit picture where a mesh has one, times
+a sun and ambient term.
 """
 
 import sys
@@ -20,6 +22,9 @@ AMBIENT_SKY = np.array([0.78, 0.8, 0.95]) * 0.62
 AMBIENT_GROUND = np.array([0.55, 0.5, 0.5]) * 0.62
 BACKGROUND = (0.09, 0.1, 0.16)
 WIDTH, HEIGHT = 1280, 720
+SHEET_COLUMNS = 5
+SHEET_SPACING = (2.9, 1.9)  # m between bikes along a row and between rows
+SHEET_SIZE = (2400, 900)  # px
 
 
 def arguments():
@@ -27,12 +32,21 @@ def arguments():
     return Path(args[0]), args[1], [Path(a) for a in args[2:]]
 
 
-def import_models(paths):
+def import_models(paths, spacing=None):
+    """Imports each file; with spacing (m), file i is moved to grid cell i of SHEET_COLUMNS."""
     # This Blender's glTF importer still spells numpy's bool the old way.
     if not hasattr(np, "bool"):
         np.bool = bool
-    for path in paths:
+    for i, path in enumerate(paths):
+        before = set(bpy.context.scene.objects)
         bpy.ops.import_scene.gltf(filepath=str(path))
+        if spacing is None:
+            continue
+        row, column = divmod(i, SHEET_COLUMNS)
+        for obj in set(bpy.context.scene.objects) - before:
+            if obj.parent is None:
+                obj.location.x += column * spacing[0]
+                obj.location.z -= row * spacing[1]
 
 
 def texture_lookup(obj):
@@ -204,13 +218,30 @@ def props_views(out):
             member.hide_render = True
 
 
+def sheet_views(out, count):
+    """Orthographic side and front-quarter views of the whole grid."""
+    rows = (count + SHEET_COLUMNS - 1) // SHEET_COLUMNS
+    columns = min(count, SHEET_COLUMNS)
+    centre = ((columns - 1) * SHEET_SPACING[0] / 2, 0, 0.6 - (rows - 1) * SHEET_SPACING[1] / 2)
+    scene = bpy.context.scene
+    scene.render.resolution_x, scene.render.resolution_y = SHEET_SIZE
+    for name, yaw in (("sheet_side", 0), ("sheet_quarter", 25)):
+        camera = aim_camera(name, centre, yaw, 0, 30)
+        camera.data.type = "ORTHO"
+        camera.data.ortho_scale = columns * SHEET_SPACING[0]
+        render(camera, out / f"{name}.png")
+
+
 def main():
     out, view, models = arguments()
     out.mkdir(parents=True, exist_ok=True)
     bpy.ops.wm.read_factory_settings(use_empty=True)
-    import_models(models)
+    import_models(models, SHEET_SPACING if view == "sheet" else None)
     prepare_meshes()
     setup_render()
+    if view == "sheet":
+        sheet_views(out, len(models))
+        return
     {"bike": bike_views, "posed": posed_views, "props": props_views}[view](out)
 
 

@@ -32,7 +32,6 @@ using eng::vec3;
 
 constexpr float kHalfWheelbase = 0.85f;
 constexpr float kCoinReach = 1.1f;  // units from the middle of bike and rider
-constexpr const char* kBikeModel = "models/bike_01.glb";
 constexpr const char* kRiderModel = "models/rider.glb";
 // The rider's 3D trigger: a capsule round his seat, back and head, as he sits on the bike.
 constexpr float kRiderTriggerRadius = 0.3f;           // units
@@ -270,8 +269,8 @@ void composePhysicsRider(Object& set, Object& copy, RBike& rb, const std::vector
 
 /// The bike you see: its frame on the body, each wheel on its own body so that it spins, the fork
 /// that the step slides along the front wheel, and the swing arm that it turns toward the back one.
-eng::ModelInstance composeBikeModel(Object& bike, RBike& rb) {
-  eng::ModelInstance model = eng::resources().model(kBikeModel)->instantiate(bike);
+eng::ModelInstance composeBikeModel(Object& bike, RBike& rb, const BikeBuild& b) {
+  eng::ModelInstance model = eng::resources().model(b.model)->instantiate(bike);
   model.find("FrontWheel")->setParent(&rb.frontwheel->object());
   model.find("BackWheel")->setParent(&rb.backwheel->object());
   rb.FSuspension = model.find("FrontFork");
@@ -339,7 +338,7 @@ void composeCampaignBike(Object& set, const BikeBuild& build) {
   RBike& rb = *ride.bike->get<RBike>();
   Object& copy = composeCrashCopy(*ride.bike, build);
   rb.bike3d_col = &copy;
-  const eng::ModelInstance bikeModel = composeBikeModel(*ride.bike, rb);
+  const eng::ModelInstance bikeModel = composeBikeModel(*ride.bike, rb, build);
   const std::vector<Object*> animated = composeAnimatedRider(*ride.bike, rb, bikeModel);
   composePhysicsRider(set, copy, rb, animated, build);
   composeRideEffects(set);

@@ -24,6 +24,8 @@ struct BikeBuild {
   float boostSpeed = 2500;  // the booster's force and its number of pushes
   float copyMass = 5;       // kg: the 3D copy that falls at a crash
   float riderMass = 12;     // kg: the physics rider, all limbs together
+  /// The bike you see; every model carries the same nodes and wheel places, so any will do.
+  const char* model = "models/bike_01.glb";
 };
 
 /// Composes the bike set under `set` (its root); the bike faces +x with its axles at y = 0.
