@@ -147,7 +147,7 @@ void UpgradeController_TW::UpdateSpecs(int numm, int type) {
     if (auto* bar = specsArray[k].get(); bar && skin < static_cast<int>(specsSkins.size()))
       bar->texture = specsSkins[static_cast<size_t>(skin)];
   }
-  write(_NameTxt.get(), (type == 1 ? names1 : names2)[static_cast<size_t>(numm - 1)]);
+  write(NameTxt.get(), (type == 1 ? names1 : names2)[static_cast<size_t>(numm - 1)]);
 }
 
 void UpgradeController_TW::checkLokStatsAndShowPrices(int index) {

@@ -55,7 +55,7 @@ class UpgradeController_TW : public eng::Behaviour {
   eng::Ref<eng::Object> bikeDetails, coinImg, BuyAlert, Specifications, Upg_play;
   std::vector<eng::Ref<eng::ui::Image>> specsArray;  // the three stat bars
   std::vector<std::shared_ptr<eng::Texture>> specsSkins;
-  eng::Ref<eng::ui::Text> _NameTxt;
+  eng::Ref<eng::ui::Text> NameTxt;  // the item name (a leading underscore and capital are the compiler's)
   eng::Ref<eng::ui::Scrollbar> scroll;
   int currentCategoryIndex = Bike;
   int currentItemSelectedIndex = 0;
