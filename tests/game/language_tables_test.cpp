@@ -1,13 +1,13 @@
 // The two language tables as shipped: the ten languages in both, a text for every key in each,
 // the English placeholders kept, and a glyph in the game's faces for every character.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/frame/engine.h"
 #include "engine/platform/system_language.h"
@@ -51,7 +51,8 @@ constexpr Table kTables[] = {{kInterfaceTable, '_'}, {kServicesTable, 0}};
 std::vector<std::string> fixedPieces(const std::string& english) {
   static const std::regex piece(R"(\{\d+\}|%[-+ #0-9.]*[a-zA-Z]|\d+)");
   std::vector<std::string> pieces;
-  for (auto it = std::sregex_iterator(english.begin(), english.end(), piece); it != std::sregex_iterator(); ++it)
+  for (auto it = std::sregex_iterator(english.begin(), english.end(), piece); it != std::sregex_iterator();
+       ++it)
     pieces.push_back(it->str());
   return pieces;
 }
@@ -61,7 +62,8 @@ TEST(LanguageTables, BothTablesSpeakTheTenLanguagesInOneOrderUnderTheSystemsName
   for (const char* code : kLanguageCodes) expected.push_back(lowerCased(eng::languageNamed(code)));
   std::vector<std::string> interface = cells(asset(kInterfaceTable)).at(0);
   std::vector<std::string> services = cells(asset(kServicesTable)).at(0);
-  std::ranges::transform(services, services.begin(), [](const std::string& name) { return lowerCased(name); });
+  std::ranges::transform(services, services.begin(),
+                         [](const std::string& name) { return lowerCased(name); });
   interface.erase(interface.begin());
   services.erase(services.begin());
   // The interface table's names are shown as they are in the language list, in lower case.
@@ -155,8 +157,37 @@ TEST(LanguageTables, EveryCharacterHasAGlyphInTheFaceThatDrawsIt) {
         if (table.lineBreak) std::ranges::replace(text, table.lineBreak, '\n');
         const auto glyphs = eng::placeGlyphs(text, page, style);
         EXPECT_FALSE(glyphs.empty()) << table.file << ": " << rows[r][0] << " in " << rows[0][c];
-        EXPECT_FALSE(anyMissing(glyphs)) << table.file << ": " << rows[r][0] << " in " << rows[0][c] << ": "
-                                         << text;
+        EXPECT_FALSE(anyMissing(glyphs))
+            << table.file << ": " << rows[r][0] << " in " << rows[0][c] << ": " << text;
+      }
+    }
+  }
+}
+
+bool overlap(const eng::PlacedGlyph& a, const eng::PlacedGlyph& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST(LanguageTables, TheLinesOfATextKeepClearOfEachOther) {
+  const eng::ScreenRect page{eng::vec2(0), eng::vec2(4000, 400)};
+  const eng::TextStyle style{.size = 32, .shrinkToFit = false};
+  const Table& table = kTables[0];
+  const auto rows = cells(asset(table.file));
+  for (size_t r = 1; r < rows.size(); ++r) {
+    for (size_t c = 1; c < rows[r].size(); ++c) {
+      std::string text = rows[r][c];
+      std::ranges::replace(text, table.lineBreak, '\n');
+      const size_t firstBreak = text.find('\n');
+      if (firstBreak == std::string::npos) continue;
+      // A mark that reaches into the line above reads as that line's.
+      const auto glyphs = eng::placeGlyphs(text, page, style);
+      for (const auto& upper : glyphs) {
+        for (const auto& lower : glyphs) {
+          if (upper.byte > static_cast<int>(firstBreak) || lower.byte < static_cast<int>(firstBreak))
+            continue;
+          EXPECT_FALSE(overlap(upper, lower)) << rows[r][0] << " in " << rows[0][c] << ": bytes "
+                                              << upper.byte << " and " << lower.byte << " of " << text;
+        }
       }
     }
   }
@@ -174,9 +205,8 @@ TEST(LanguageTables, ArabicTextsStartOnTheRight) {
   const eng::TextStyle style{.size = 32, .shrinkToFit = false};
   for (const Table& table : kTables) {
     const auto rows = cells(asset(table.file));
-    const auto column = std::ranges::find_if(rows[0], [](const std::string& name) {
-      return lowerCased(name) == "arabic";
-    });
+    const auto column =
+        std::ranges::find_if(rows[0], [](const std::string& name) { return lowerCased(name) == "arabic"; });
     ASSERT_NE(column, rows[0].end()) << table.file;
     const size_t c = static_cast<size_t>(column - rows[0].begin());
     for (size_t r = 1; r < rows.size(); ++r) {
