@@ -29,8 +29,9 @@ constexpr float kPanelY = 30;  // px above the screen's middle
 constexpr vec2 kRowSize{700, 84};
 constexpr vec2 kLoginButton{400, 100};
 constexpr float kLoginButtonsY = -190;  // px from the screen's middle
-constexpr vec2 kLanguageButton{300, 84};
-constexpr float kLanguageGap = 24;  // px between the board's buttons
+// Five rows of two for the ten languages, with the board's title, fit the 720 px screen.
+constexpr vec2 kLanguageButton{300, 64};
+constexpr float kLanguageGap = 16;  // px between the board's buttons
 constexpr const char* kLanguageNameKey = "LanguageName";
 
 /// One agreement: its box, its words, and the button that opens its page.

@@ -13,6 +13,12 @@ constexpr size_t kKeptLayouts = 1024;     // texts: a few pages' worth
 constexpr size_t kKeptParagraphs = 1024;  // shaped paragraphs and lines, each
 constexpr float kFitSlack = 0.5f;         // px that a text may overrun its box and still fit
 constexpr int kShrinkSteps = 8;           // halvings of the range of sizes: within 0.1 px
+/// Ems between the baselines of lines with Arabic at the least: the Arabic face's marks and tall
+/// letters reach down into the line above, and its descents up from the line below, closer than
+/// 1.4 em (measured on the game's two-line Arabic texts at 32 px), where a mark reads as the
+/// other line's.
+constexpr float kArabicLineHeight = 1.4f;
+constexpr int kArabicFace = 1;  // ShapedGlyph::face of the Arabic face
 
 size_t mix(size_t seed, size_t value) {
   return seed ^ (value + 0x9E3779B97F4A7C15ull + (seed << 6) + (seed >> 2));
@@ -76,6 +82,9 @@ std::vector<TextLayouts::Line> TextLayouts::breakLines(std::string_view utf8, fl
     int end = start;
     while (end < length && utf8[static_cast<size_t>(end)] != '\n') ++end;
     const Paragraph& p = paragraph(utf8.substr(static_cast<size_t>(start), static_cast<size_t>(end - start)));
+    const bool arabic =
+        std::ranges::any_of(p.glyphs, [](const ShapedGlyph& g) { return g.face == kArabicFace; });
+    const size_t first = lines.size();
     if (p.words.empty()) {
       lines.push_back({start, start, 0, p.rightToLeft});
     } else {
@@ -94,9 +103,15 @@ std::vector<TextLayouts::Line> TextLayouts::breakLines(std::string_view utf8, fl
       }
       lines.push_back(line);
     }
+    for (size_t n = first; n < lines.size(); ++n) lines[n].arabic = arabic;
     start = end + 1;
   }
   return lines;
+}
+
+float TextLayouts::lineStep(const std::vector<Line>& lines, const TextStyle& style) {
+  const bool arabic = std::ranges::any_of(lines, [](const Line& l) { return l.arabic; });
+  return arabic ? std::max(style.lineHeight, kArabicLineHeight) : style.lineHeight;
 }
 
 vec2 TextLayouts::extent(const std::vector<Line>& lines, float size, float lineHeight) const {
@@ -122,7 +137,8 @@ TextLayout TextLayouts::layOut(std::string_view utf8, const TextStyle& style, ve
   const float shear = std::tan(style.slant * kDegToRad);
   const float overhangEm = std::max(0.0f, shear * fonts_.ascent());
   const auto fitsAt = [&](float size) {
-    const vec2 e = extent(breakLines(utf8, size, wrapAt(overhangEm * size)), size, style.lineHeight);
+    const std::vector<Line> lines = breakLines(utf8, size, wrapAt(overhangEm * size));
+    const vec2 e = extent(lines, size, lineStep(lines, style));
     return (box.x <= 0 || e.x + overhangEm * size <= box.x + kFitSlack) &&
            (box.y <= 0 || e.y <= box.y + kFitSlack);
   };
@@ -142,8 +158,9 @@ TextLayout TextLayouts::layOut(std::string_view utf8, const TextStyle& style, ve
 
   const float overhang = overhangEm * size;
   const std::vector<Line> lines = breakLines(utf8, size, wrapAt(overhang));
-  const float ascent = fonts_.ascent() * size, lineStep = style.lineHeight * size;
-  const vec2 block = extent(lines, size, style.lineHeight);
+  const float lineHeight = lineStep(lines, style);
+  const float ascent = fonts_.ascent() * size, step = lineHeight * size;
+  const vec2 block = extent(lines, size, lineHeight);
   const float top = style.valign == VAlign::Top      ? box.y
                     : style.valign == VAlign::Middle ? (box.y + block.y) * 0.5f
                                                      : block.y;
@@ -158,7 +175,7 @@ TextLayout TextLayouts::layOut(std::string_view utf8, const TextStyle& style, ve
     for (const ShapedGlyph& g : glyphs) width += g.advance;
     width *= size;
     widest = std::max(widest, width);
-    const float baseline = top - ascent - static_cast<float>(n) * lineStep;
+    const float baseline = top - ascent - static_cast<float>(n) * step;
     const float room = box.x - width - overhang;
     float pen = style.align == Align::Left ? 0 : style.align == Align::Centre ? room * 0.5f : room;
     for (const ShapedGlyph& g : glyphs) {

@@ -58,6 +58,7 @@ class TextLayouts {
     int start = 0, end = 0;
     float width = 0;
     bool rightToLeft = false;  // its paragraph's direction
+    bool arabic = false;       // its paragraph has letters of the Arabic face
   };
   struct Key {
     std::string text;
@@ -74,6 +75,8 @@ class TextLayouts {
   const std::vector<ShapedGlyph>& shaped(std::string_view utf8, bool rightToLeft);
   std::vector<Line> breakLines(std::string_view utf8, float size, float width);
   vec2 extent(const std::vector<Line>& lines, float size, float lineHeight) const;
+  /// Ems from one baseline to the next: the style's, or more where Arabic needs the room.
+  static float lineStep(const std::vector<Line>& lines, const TextStyle& style);
   TextLayout layOut(std::string_view utf8, const TextStyle& style, vec2 box);
 
   FontSet fonts_;
