@@ -472,6 +472,11 @@ def build_nodes(rng):
         "FrontWheel": (wheel_part(FRONT_AXLE, 0.061, FRONT_DISC, False), FRONT_AXLE),
         "BackWheel": (wheel_part(REAR_AXLE, 0.077, REAR_DISC, True), REAR_AXLE),
     }
+    return part_objects(parts, rng)
+
+
+def part_objects(parts, rng):
+    """The scene's objects of a bike's parts, each named, at its origin, shaded by the whole bike."""
     body = np.concatenate([p.triangles() for p, _ in parts.values()])
     objects = {}
     for name, (part, origin) in parts.items():

@@ -14,7 +14,6 @@ from bike_01_mounts import GRIP, LAYOUT_SCALE, on_layout
 from kit import scene
 from kit.export import export_glb
 from kit.mesh import MeshBuilder, rot_y
-from kit.occlusion import corner_occlusion
 from kit.run import output_path, seeded
 from kit.shapes import beam, box, disc, loft, polygon, prism, torus, tube
 
@@ -667,19 +666,7 @@ def build_nodes(bike, rng, custom=None):
             first.REAR_AXLE,
         ),
     }
-    body = np.concatenate([p.triangles() for p, _ in parts.values()])
-    objects = {}
-    for name, (part, origin) in parts.items():
-        tris = part.triangles()
-        # Wheels spin, so only their own shape may shade them.
-        if name.endswith("Wheel"):
-            light = corner_occlusion(tris, tris, reach=0.1, rays=20, strength=0.4)
-        else:
-            light = corner_occlusion(tris, body, reach=0.22, rays=20, strength=0.75)
-        colours = scene.baked_colours(part.face_colours(), light, rng)
-        objects[name] = scene.mesh_object(name, tris, colours, location=origin)
-        print(f"{name}: {len(tris)} triangles")
-    return objects
+    return first.part_objects(parts, rng)
 
 
 def bake(bike, custom=None):
