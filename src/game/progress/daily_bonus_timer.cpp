@@ -53,9 +53,13 @@ void DailyClaims::startTimer() const {
   PlayerPrefManager::setDateVal(lastClaimKey_, *lastInRun_);
 }
 
-void DailyBonusTimer::Testprint() { spdlog::info("Check:{}", CheckDailyCoins()); }
+template <class Timer>
+void DailyTimer<Timer>::Testprint() {
+  spdlog::info("Check:{}", CheckDailyCoins());
+}
 
-void RCCoins::Testprint() { spdlog::info("Check:{}", CheckDailyCoins()); }
+template class DailyTimer<DailyBonusTimer>;
+template class DailyTimer<RCCoins>;
 
 int RCCoins::AddLevelCoins(int levelno) {
   if (!PlayerPrefManager::hasKey(kLevelCoinKey)) PlayerPrefManager::setIntVal(kLevelCoinKey, 0);

@@ -38,13 +38,10 @@ class DailyClaims {
   std::optional<Moment>& lastInRun_;
 };
 
-/// The daily bonus page's timer: 500 coins a claim.
-class DailyBonusTimer : public eng::Behaviour {
+/// A timer's operations over its own keys and table (`Timer::keyy`, `kDayKey`, `daycoins`).
+template <class Timer>
+class DailyTimer : public eng::Behaviour {
  public:
-  static constexpr std::string_view keyy = "DailyCoins";
-  static constexpr std::string_view kDayKey = "DayKey";
-  static constexpr std::array<int, 15> daycoins{500, 500, 500, 500, 500, 500, 500, 500,
-                                                500, 500, 500, 500, 500, 500, 500};
   static inline std::optional<DailyClaims::Moment> lasttime;  // the last claim made in this run
 
   static DailyClaims::Duration GetFromLastTimer() { return rules().sinceLastClaim(); }
@@ -55,26 +52,24 @@ class DailyBonusTimer : public eng::Behaviour {
   static void Testprint();
 
  private:
-  static DailyClaims rules() { return {keyy, kDayKey, daycoins.data(), lasttime}; }
+  static DailyClaims rules() { return {Timer::keyy, Timer::kDayKey, Timer::daycoins.data(), lasttime}; }
+};
+
+/// The daily bonus page's timer: 500 coins a claim.
+class DailyBonusTimer : public DailyTimer<DailyBonusTimer> {
+ public:
+  static constexpr std::string_view keyy = "DailyCoins";
+  static constexpr std::string_view kDayKey = "DayKey";
+  static constexpr std::array<int, 15> daycoins{500, 500, 500, 500, 500, 500, 500, 500,
+                                                500, 500, 500, 500, 500, 500, 500};
 };
 
 /// The eight-day coin page's timer: 1000, 2000, 2500 ... 5000 coins, one claim a day.
-class RCCoins : public eng::Behaviour {
+class RCCoins : public DailyTimer<RCCoins> {
  public:
   static constexpr std::string_view keyy = "RCcoins";
   static constexpr std::string_view kDayKey = "BikeDay";
   static constexpr std::array<int, 8> daycoins{1000, 2000, 2500, 3000, 3500, 4000, 4500, 5000};
-  static inline std::optional<DailyClaims::Moment> lasttime;
-
-  static DailyClaims::Duration GetFromLastTimer() { return rules().sinceLastClaim(); }
-  static int CheckDailyCoins() { return rules().due(); }
-  static int AddDailyCoins() { return rules().claim(); }
-  static void StartTimer() { rules().startTimer(); }
-  static int GetCurrentDay() { return rules().claims(); }
-  static void Testprint();
   /// The first-completion coins of a level, once for each level beyond the best so far.
   static int AddLevelCoins(int levelno);
-
- private:
-  static DailyClaims rules() { return {keyy, kDayKey, daycoins.data(), lasttime}; }
 };
