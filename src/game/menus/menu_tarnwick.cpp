@@ -1,6 +1,8 @@
 // The menu page's first-run seeding.
 #include "game/menus/menu_tarnwick.h"
 
+#include "engine/scene/object.h"
+
 #include "game/progress/player_pref_manager.h"
 #include "game/progress/store_manager.h"
 #include "game/services/plugin_manager.h"
@@ -16,6 +18,15 @@ std::vector<int> Menu_Tarnwick::firstRunDays() {
   days[0] = 0;
   return days;
 }
+
+void Menu_Tarnwick::Open(float /*delay*/) { object().setActive(true); }
+
+void Menu_Tarnwick::Close() {
+  object().setActive(false);
+  IsMultiPlayer = false;
+}
+
+bool Menu_Tarnwick::isMenuOpen() const { return object().activeInHierarchy(); }
 
 void Menu_Tarnwick::onStart() { PluginManager::RequestRewardedVideoAd(); }
 

@@ -23,6 +23,12 @@ class Menu_Tarnwick : public eng::Behaviour {
 
   static std::vector<int> firstRunDays();
 
+  /// Shows the page with its entrance, after `delay` s.
+  void Open(float delay);
+  /// Hides the page; the race mode stays off.
+  void Close();
+  bool isMenuOpen() const;
+
  protected:
   void onCreate() override;
   void onStart() override;

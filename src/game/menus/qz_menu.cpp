@@ -61,3 +61,11 @@ void QZ_Menu::CheckWolrdLock() {
   spdlog::debug("AllStarCount--------{} =:levels_Wa_Unlocked:==={}", AllStarCount,
                 PlayerPrefManager::getIntVal(PlayerPrefManager::levels_Wa_Unlocked, 1));
 }
+
+void QZ_Menu::ShowMenu() {}
+
+void QZ_Menu::ShowWorlds() {}
+
+void QZ_Menu::ShowLevels() {}
+
+void QZ_Menu::GoUpgradePage(int /*LevelNo*/) {}

@@ -24,6 +24,15 @@ class QZ_Menu : public eng::Behaviour {
   std::array<int, 5> TotalaStarCount{};
   int LvNo = 15, WdNo = 5;
 
+  /// The main menu's pose and scenery.
+  void ShowMenu();
+  /// The world carousel, facing the newest open world.
+  void ShowWorlds();
+  /// The level carousel of the chosen world, its newest open level in front.
+  void ShowLevels();
+  /// Chooses level n (1..15) of the chosen world and opens the upgrade stage.
+  void GoUpgradePage(int LevelNo);
+
   /// Fills each world's star string up with '0' to 15 characters; never shortens one.
   static void StarsStringSet();
   /// Stars of each world's string: 1, 2 or 3 for each such character of its first 15.

@@ -71,3 +71,13 @@ void UpgradePage_Tarnwick::hidebikeEffect() {
   cancel(&UpgradePage_Tarnwick::hidebikeEffect);
   if (eng::Object* effect = bikeUpgradeEffect.get()) effect->setActive(false);
 }
+
+void UpgradePage_Tarnwick::Open() {}
+
+void UpgradePage_Tarnwick::Close() {}
+
+void UpgradePage_Tarnwick::OpenLvlSelection() {}
+
+void UpgradePage_Tarnwick::GotoLevel(eng::Object& /*clicked*/) {}
+
+void UpgradePage_Tarnwick::GotoLvlFromWC() {}

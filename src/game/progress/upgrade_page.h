@@ -46,6 +46,16 @@ class UpgradePage_Tarnwick : public eng::Behaviour {
   eng::Ref<eng::Object> bikeObjectRef, bikeUpgradeEffect;
   eng::vec3 targPos{0}, targRotation{0};
 
+  /// Shows the page over the stage and registers it with the open-page list.
+  void Open();
+  void Close();
+  /// Back to the level carousel.
+  void OpenLvlSelection();
+  void backClose() { OpenLvlSelection(); }
+  /// "Ride": loads the level when the shown item is owned; otherwise its unlock starts.
+  void GotoLevel(eng::Object& clicked);
+  /// The daily challenge's level, with no lock test.
+  void GotoLvlFromWC();
   void moveCamTo(int category);
   void SetBikesRotation();
   void AnimateBikeObject();
