@@ -583,9 +583,9 @@ void Driver::stats() {
   const eng::DrawStats ds = engine_->renderer() ? engine_->renderer()->stats() : eng::DrawStats{};
   out_ << fmt::format(
       "frames={} sim_ms={:.3f} sim_ms_p99={:.3f} draw_ms={:.3f} draw_ms_p99={:.3f} frame_ms_max={:.3f} "
-      "draw_calls={} triangles={} objects={} rss_mb={}\n",
+      "draw_calls={} triangles={} objects={} rss_mb={} time_scale={}\n",
       samples_.size(), mean(sim), p99(sim), mean(draw), p99(draw), frameMax, ds.drawCalls, ds.triangles,
-      engine_->objectCount(), residentMegabytes());
+      engine_->objectCount(), residentMegabytes(), engine_->time().timeScale());
   samples_.clear();
 }
 
