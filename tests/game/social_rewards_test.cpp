@@ -68,6 +68,8 @@ TEST_F(SocialRewards, TheFourFreeCoinActionsPayOnceEachAndTheFourthHidesTheMenus
   seconds(1.1f);
   EXPECT_EQ(StoreManager::GetCoins(), start + 2000);
   EXPECT_FLOAT_EQ(page.Fb_Btn->get<eng::ui::Widget>()->colour.a, FreecoinsPage::kTakenAlpha);
+  EXPECT_FLOAT_EQ(page.Fb_Btn->get<eng::ui::Widget>()->subtreeTint.a, FreecoinsPage::kTakenAlpha)
+      << "its face and words, which it draws through, fade too";
 }
 
 TEST_F(SocialRewards, LeavingDuringTheWaitStillPaysAndAQuitIsPaidOnTheNextVisit) {
@@ -93,6 +95,7 @@ TEST_F(SocialRewards, ALikeHidesItsButtonFillsTheOthersLabelsAndPaysTwoSecondsLa
   EXPECT_EQ(events.socialButtons[1]->getInChildren<eng::ui::Text>()->text, "Subscribe for 1000 coins");
   EXPECT_EQ(events.socialButtons[2]->getInChildren<eng::ui::Text>()->text, "Follow for 1000 coins");
   events.Follow();
+  events.LikeGame();  // a second press before its button went, by its key
   seconds(1.9f);
   EXPECT_EQ(StoreManager::GetCoins(), start);
   seconds(0.2f);
