@@ -61,9 +61,9 @@ dailyBonusObj_TW& calendarDay(Object& parent, int day, vec2 at, vec2 size, int c
                        TextKind::Number, 26);
   amount.text = std::to_string(coins);
   tile.amountText = &amount;
-  // The tick sits on a yellow badge at the corner, readable on every plate.
+  // The tick sits on a yellow badge over the corner, readable on every plate and clear of the words.
   auto& badge =
-      ui::plate(o, "Tick", "badge", {.anchor = {1, 1}, .at = {-6, -6}, .size = vec2(40)}, colour::kAction);
+      ui::plate(o, "Tick", "badge", {.anchor = {1, 1}, .at = {-4, 14}, .size = vec2(40)}, colour::kAction);
   picture(badge.object(), "Icon", "icon_tick", {.size = vec2(26)}, colour::kInk);
   tile.tick = &badge;
   badge.object().setActive(false);
