@@ -72,6 +72,26 @@ TEST_F(SocialRewards, TheFourFreeCoinActionsPayOnceEachAndTheFourthHidesTheMenus
       << "its face and words, which it draws through, fade too";
 }
 
+TEST_F(SocialRewards, OnTheNextVisitTheTakenFreeCoinActionsShowFadedAndPayNothing) {
+  PlayerPrefManager::setStrVal("LikeFB", "Done");
+  PlayerPrefManager::setStrVal("Twitter", "Done");
+  PlayerPrefManager::setIntVal(StoreManager::FreeCoinsCount, 2);
+  FreecoinsPage& page = freeCoins();
+  const std::pair<eng::Object*, bool> buttons[] = {{page.Fb_Btn.get(), true},
+                                                   {page.Subscribe_Btn.get(), false},
+                                                   {page.Follow_Btn.get(), false},
+                                                   {page.DownloadBtn.get(), true}};
+  for (const auto& [button, taken] : buttons)
+    EXPECT_FLOAT_EQ(button->get<eng::ui::Widget>()->subtreeTint.a, taken ? FreecoinsPage::kTakenAlpha : 1)
+        << button->name();
+  const int start = StoreManager::GetCoins();
+  page.LikeonFaceBook();
+  page.DownloadFreegame();
+  seconds(1.1f);
+  EXPECT_EQ(StoreManager::GetCoins(), start);
+  EXPECT_EQ(PlayerPrefManager::getIntVal(StoreManager::FreeCoinsCount, 0), 2);
+}
+
 TEST_F(SocialRewards, LeavingDuringTheWaitStillPaysAndAQuitIsPaidOnTheNextVisit) {
   FreecoinsPage& page = freeCoins();
   const int start = StoreManager::GetCoins();
