@@ -30,6 +30,7 @@
 #include "game/level/game_controller.h"
 #include "game/level/levels_manager.h"
 #include "game/menus/select_world.h"
+#include "game/progress/store_manager.h"
 #include "game/ride/campaign_bike.h"
 #include "game/ride/follow_camera.h"
 #include "game/services/plugin_manager.h"
@@ -159,7 +160,8 @@ long residentMegabytes() {
 
 }  // namespace
 
-Driver::Driver(const app::Launch& launch, std::ostream& out, glm::ivec2 screen) : out_(out) {
+Driver::Driver(const app::Launch& launch, std::ostream& out, glm::ivec2 screen)
+    : seed_(launch.seed), out_(out) {
   app::Launch l = launch;
   l.faultsAreFatal = true;
   if (!l.dataDir) {
@@ -595,7 +597,9 @@ void Driver::stats() {
 }
 
 void Driver::monkey(int n) {
-  std::mt19937 rng(static_cast<unsigned>(n) * 7919u + 17u);
+  std::seed_seq seeds{static_cast<std::uint32_t>(seed_), static_cast<std::uint32_t>(seed_ >> 32),
+                      static_cast<std::uint32_t>(n)};
+  std::mt19937 rng(seeds);
   auto& input = engine_->input();
   const eng::vec2 size = engine_->logicalSize();
   std::uniform_real_distribution<float> x(0, size.x), y(0, size.y), pause(0.05f, 0.6f);
@@ -627,6 +631,9 @@ void Driver::monkey(int n) {
     } else {
       seconds(pause(rng));
     }
+    // Whatever was pressed, the wallet never goes below nothing.
+    if (const int coins = StoreManager::GetCoins(); coins < 0)
+      throw Failure(fmt::format("after {} random steps the balance is {}", i + 1, coins));
   }
 }
 
