@@ -1,6 +1,6 @@
 // The daily challenge: once every 24 hours a level of the first world that pays 1000 coins extra.
-// Its flags (whether the running level is the challenge, whether it may be played now) and the
-// timer that opens it again a day after it was last opened.
+// Its page, its flags (whether the running level is the challenge, whether it may be played now) and
+// the timer that opens it again a day after it was last opened.
 #pragma once
 
 #include <chrono>
