@@ -25,6 +25,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/store/preferences.h"
+#include "engine/time/wall_clock.h"
 #include "engine/ui/label.h"
 #include "game/level/game_controller.h"
 #include "game/level/levels_manager.h"
@@ -387,6 +388,12 @@ void Driver::command(const std::string& line) {
     if (r) r->setSmoothing(w[1] == "on" ? eng::Smoothing::On : eng::Smoothing::Off);
   } else if (c == "stats") {
     stats();
+  } else if (c == "clock") {
+    // The wall clock jumps, as a player's device does between two visits.
+    need(1);
+    const auto at = eng::WallClock::parse(w[1]);
+    if (!at) throw Failure(fmt::format("clock wants a time like 2026-01-31T12:00:00, not {}", w[1]));
+    engine_->clock().set(*at, nullptr);
   } else if (c == "pref") {
     need(1);
     auto& prefs = engine_->prefs();

@@ -2,6 +2,7 @@
 #include "content/scenes/main_menu.h"
 
 #include "content/levels/campaign_levels.h"
+#include "content/pages/reward_pages.h"
 #include "content/pages/social_widgets.h"
 #include "content/scenes/kept_services.h"
 #include "content/scenes/login.h"
@@ -50,6 +51,11 @@ void compose(eng::Engine& e) {
   serviceButton(title, "SignInBtn", "SIGN IN", {.anchor = {1, 1}, .at = {-150, -58}, .size = {250, 80}},
                 {.kind = ButtonKind::Secondary, .onClick = [] { eng::engine().loadScene(kLoginScene); }});
   composeMoreGames(e);
+  // The reward pages; until the menu page has its own, stand-in buttons open them, and the social
+  // reward buttons stand at the left.
+  const RewardPages rewards = composeRewardPages(e);
+  composeRewardOpeners(title, rewards);
+  composeSocialButtons(title, {.anchor = {0, 0.5f}, .at = {190, 0}, .size = {300, 220}}, *rewards.social);
 
   eng::Object& popups = canvas(e, "Popups", kPopupsOrder);
   eng::Object& rating = starRating(popups).object();
