@@ -2,10 +2,9 @@
 #include "content/scenes/main_menu.h"
 
 #include "content/levels/campaign_levels.h"
+#include "content/pages/menu_pages.h"
 #include "content/pages/reward_pages.h"
-#include "content/pages/social_widgets.h"
 #include "content/scenes/kept_services.h"
-#include "content/scenes/login.h"
 #include "content/services/more_games_widgets.h"
 #include "content/services/rate_popups.h"
 #include "content/ui/theme.h"
@@ -33,29 +32,19 @@ void compose(eng::Engine& e) {
   eng::Object& menu = e.create("Menu");
   menu.add<QZ_Menu>();
   auto& controller = menu.add<AllMenuController_Tarnwick>();
-  menu.add<Menu_Tarnwick>();
   auto& shortcut = menu.add<MenuShortcut>();
   for (const auto& world : campaignTracks())
     shortcut.levelsPerWorld.push_back(static_cast<int>(world.size()));
 
-  eng::Object& title = canvas(e, "Title", 0);
-  label(title, "GameTitle", "gametitle", {.at = {0, 40}, .size = {900, 120}}, TextKind::Title, 104,
-        colour::kAction);
-  button(title, "PlayBtn", {.at = {0, -110}, .size = {300, 100}},
-         {.kind = ButtonKind::Action,
-          .icon = "icon_play",
-          .labelKey = "play",
-          .onClick = {&shortcut, &MenuShortcut::goOn},
-          .keys = {eng::Key::Enter}});
-  // The login is offered, never forced: one button leads to it.
-  serviceButton(title, "SignInBtn", "SIGN IN", {.anchor = {1, 1}, .at = {-150, -58}, .size = {250, 80}},
-                {.kind = ButtonKind::Secondary, .onClick = [] { eng::engine().loadScene(kLoginScene); }});
+  // The main menu page with its frame, pop-ups, settings and exit page. Until the 3D menu's intro
+  // opens the page, every visit counts as a later one, so that it shows at once.
+  QZ_Menu::isFromNextscene = true;
+  MenuPages pages = composeMenuPages(e, controller, shortcut);
   composeMoreGames(e);
-  // The reward pages; until the menu page has its own, stand-in buttons open them, and the social
-  // reward buttons stand at the left.
+  // The reward pages; the menu page opens them, and the social reward buttons stand at its left.
   const RewardPages rewards = composeRewardPages(e);
-  composeRewardOpeners(title, rewards);
-  composeSocialButtons(title, {.anchor = {0, 0.5f}, .at = {190, 0}, .size = {300, 220}}, *rewards.social);
+  composeSocialButtons(pages.menu->object(), {.anchor = {0, 0.5f}, .at = {190, 0}, .size = {300, 220}},
+                       *rewards.social);
 
   eng::Object& popups = canvas(e, "Popups", kPopupsOrder);
   eng::Object& rating = starRating(popups).object();
