@@ -36,7 +36,7 @@ constexpr vec2 kIconButton{96, 80};
 constexpr vec2 kSideButton{250, 70};
 constexpr vec2 kCloseButton{80, 72};
 constexpr vec2 kPopupButton{270, 86};
-constexpr float kPopupButtonsY = -200;  // px from the screen's middle
+constexpr vec2 kQuestionPanel{600, 310};
 constexpr vec2 kLanguageItem{250, 58};
 constexpr float kLanguageGap = 12;  // px between the list's items
 constexpr int kLanguageRows = 5;
@@ -58,7 +58,7 @@ Object& popupPage(Object& canvasObject, std::string name) {
 
 /// A text of a panel's body, wrapped within it.
 eng::ui::Text& bodyText(Object& panel, std::string_view key, vec2 size, float y) {
-  return label(panel, "Words", key, {.at = {0, y}, .size = size}, TextKind::Body, 30);
+  return label(panel, "Words", key, {.at = {0, y}, .size = size}, TextKind::Body, 34);
 }
 
 eng::ui::Button& sideButton(Object& frame, std::string name, vec2 anchor, vec2 at, std::string icon,
@@ -75,51 +75,55 @@ Menu_Tarnwick& frame(Object& canvasObject, AllMenuController_Tarnwick& hub, Menu
   auto& menu = o.add<Menu_Tarnwick>();
   made.menu = &menu;
 
-  Object& settings =
-      button(o, "SettingsBtn", {.anchor = {0, 1}, .at = {64, -52}, .size = kIconButton},
-             {.icon = "icon_gear", .onClick = {&menu, &Menu_Tarnwick::OpenSettings}})
-          .object();
+  Object& settings = button(o, "SettingsBtn", {.anchor = {0, 1}, .at = {64, -52}, .size = kIconButton},
+                            {.icon = "icon_gear", .onClick = {&menu, &Menu_Tarnwick::OpenSettings}})
+                         .object();
   auto& coins = coinCounter(o, "Coins", {.anchor = {1, 1}, .at = {-150, -48}, .size = {240, 60}});
   coins.object().add<CoinsStatus>();
-  Object& bonus = sideButton(o, "DailyBonusBtn", {1, 1}, {-150, -128}, "coin", "dailybonus",
-                             {&menu, [&menu] {
+  Object& bonus = sideButton(o, "DailyBonusBtn", {1, 1}, {-150, -128}, "icon_gift", "dailybonus",
+                             {&menu,
+                              [&menu] {
                                 if (Object* page = menu.DailyBonusPage.get()) page->setActive(true);
                               }})
                       .object();
-  auto& challenge = sideButton(o, "DailyChallengeBtn", {1, 1}, {-150, -206}, "icon_flag", "dailychallenge", {});
+  auto& challenge =
+      sideButton(o, "DailyChallengeBtn", {1, 1}, {-150, -206}, "icon_calendar", "dailychallenge", {});
   made.dailyChallengeBtn = &challenge;
-  Object& share = button(o, "ShareBtn", {.anchor = {0, 1}, .at = {64, -142}, .size = kIconButton},
-                         {.icon = "icon_share"})
-                      .object();
+  Object& share =
+      button(o, "ShareBtn", {.anchor = {0, 1}, .at = {64, -142}, .size = kIconButton}, {.icon = "icon_share"})
+          .object();
   Object& freeCoins = sideButton(o, "FreeCoinsBtn", {1, 1}, {-150, -284}, "icon_video", "freecoins",
                                  {&hub, &AllMenuController_Tarnwick::ShowFreeCoinsPage})
                           .object();
   menu.objectsType1 = {&settings, &coins.object(), &bonus, &challenge.object(), &share, &freeCoins};
   static_assert(Menu_Tarnwick::kFreeCoinsButton == 5);
 
-  Object& achievements = sideButton(o, "AchievementsBtn", {0, 0}, {150, 52}, "star", "achievements",
+  Object& achievements = sideButton(o, "AchievementsBtn", {0, 0}, {150, 52}, "icon_trophy", "achievements",
                                     {&menu, &Menu_Tarnwick::showAchivs})
                              .object();
-  Object& leaderboards = sideButton(o, "LeaderboardsBtn", {0, 0}, {414, 52}, "icon_flag", "leaderboards",
+  Object& leaderboards = sideButton(o, "LeaderboardsBtn", {0, 0}, {414, 52}, "icon_podium", "leaderboards",
                                     {&menu, &Menu_Tarnwick::showLBs})
                              .object();
   Object& moreGames = button(o, "MoreGamesBtn", {.anchor = {1, 0}, .at = {-392, 52}, .size = kIconButton},
                              {.icon = "icon_more_games", .onClick = {&menu, &Menu_Tarnwick::MoreGames}})
                           .object();
   Object& rate = button(o, "RateBtn", {.anchor = {1, 0}, .at = {-286, 52}, .size = kIconButton},
-                        {.icon = "star", .onClick = {&hub, [&hub] {
-                                                       if (Object* page = hub.rateScriptRef.get())
-                                                         page->setActive(true);
-                                                     }}})
+                        {.icon = "star",
+                         .onClick = {&hub,
+                                     [&hub] {
+                                       if (Object* page = hub.rateScriptRef.get()) page->setActive(true);
+                                     }}})
                      .object();
   // The login is offered, never forced: one button leads to it.
-  Object& signIn = serviceButton(o, "SignInBtn", "SIGN IN",
-                                 {.anchor = {1, 0}, .at = {-134, 52}, .size = {200, 70}},
-                                 {.kind = ButtonKind::Secondary, .onClick = {&menu, [&menu] {
-                                                                               menu.SignInOrOut();
-                                                                               eng::engine().loadScene(kLoginScene);
-                                                                             }}})
-                       .object();
+  Object& signIn =
+      serviceButton(o, "SignInBtn", "SIGN IN", {.anchor = {1, 0}, .at = {-134, 52}, .size = {200, 70}},
+                    {.kind = ButtonKind::Secondary,
+                     .onClick = {&menu,
+                                 [&menu] {
+                                   menu.SignInOrOut();
+                                   eng::engine().loadScene(kLoginScene);
+                                 }}})
+          .object();
   menu.objectsType2 = {&achievements, &leaderboards, &moreGames, &rate, &signIn};
 
   // Until the 3D menu stands behind the frame, its title and play button stand in for it.
@@ -142,13 +146,15 @@ Menu_Tarnwick& frame(Object& canvasObject, AllMenuController_Tarnwick& hub, Menu
 Object& languageItem(Object& list, languagePanel& panel, int i) {
   const int column = i / kLanguageRows, row = i % kLanguageRows;
   const float x = (column == 0 ? -1.0f : 1.0f) * (kLanguageItem.x + kLanguageGap) / 2;
-  const float y =
-      (static_cast<float>(kLanguageRows - 1) / 2 - static_cast<float>(row)) * (kLanguageItem.y + kLanguageGap);
-  auto& face = plate(list, "Language" + std::to_string(i), "button_secondary", {.at = {x, y}, .size = kLanguageItem});
+  const float y = (static_cast<float>(kLanguageRows - 1) / 2 - static_cast<float>(row)) *
+                  (kLanguageItem.y + kLanguageGap);
+  auto& face =
+      plate(list, "Language" + std::to_string(i), "button_secondary", {.at = {x, y}, .size = kLanguageItem});
   face.slant = kSlant;
   Object& item = face.object();
   label(item, "Name", "", {.at = {-14, 3}, .size = kLanguageItem - vec2(80, 20)}, TextKind::Heading, 28);
-  picture(item, "Tick", "icon_tick", {.anchor = {1, 0.5f}, .at = {-30, 3}, .size = vec2(34)}, colour::kAction);
+  picture(item, "Tick", "icon_tick", {.anchor = {1, 0.5f}, .at = {-30, 3}, .size = vec2(34)},
+          colour::kAction);
   auto& press = tapArea(item, "Press", fill(), {&panel, [&panel, &item] { chooseLanguage(panel, item); }});
   press.slant = kSlant;
   item.setActive(false);  // the list shows as many as the table has languages
@@ -201,7 +207,8 @@ Settings_Tarnwick& settingsPage(Object& canvasObject, Menu_Tarnwick& menu) {
 
   // The list opens over the panel, below the drop-down.
   const float listHeight = kLanguageRows * (kLanguageItem.y + kLanguageGap) + 40;
-  Object& list = group(o, "LanguageList", {.at = {0, -40}, .size = {2 * kLanguageItem.x + 3 * kLanguageGap + 40, listHeight}});
+  Object& list = group(o, "LanguageList",
+                       {.at = {0, -40}, .size = {2 * kLanguageItem.x + 3 * kLanguageGap + 40, listHeight}});
   plate(list, "Shadow", "shadow", fill(-32), vec4(1, 1, 1, 0.8f));
   plate(list, "Plate", "panel", fill()).raycastTarget = true;
   languages.langParentObj = &list;
@@ -219,14 +226,13 @@ struct Question {
   Object& close;
 };
 template <class Popup>
-Question question(Popup& popup, std::string_view title,
-                  std::string_view words, const char* icon, const char* action, eng::Callback<> onAction,
-                  eng::Callback<> onClose) {
+Question question(Popup& popup, std::string_view title, std::string_view words, const char* icon,
+                  const char* action, eng::Callback<> onAction, eng::Callback<> onClose) {
   Object& o = popup.object();
-  Object& panel = framedPanel(o, title, {600, 250}, 40);
-  bodyText(panel, words, {540, 150}, -6);
+  Object& panel = framedPanel(o, title, kQuestionPanel, 20);
+  bodyText(panel, words, {kQuestionPanel.x - 80, 120}, 40);
   Object& close = closeButton(panel, std::move(onClose)).object();
-  Object& main = button(o, "MainBtn", {.at = {0, kPopupButtonsY}, .size = kPopupButton},
+  Object& main = button(panel, "MainBtn", {.anchor = {0.5f, 0}, .at = {0, 70}, .size = kPopupButton},
                         {.kind = ButtonKind::Action,
                          .icon = icon,
                          .labelKey = action,
@@ -251,25 +257,24 @@ Popup& popup(Object& canvasObject, const char* name, Menu_Tarnwick& menu) {
 ExitGamePage& exitPage(Object& canvasObject) {
   Object& o = popupPage(canvasObject, "ExitGamePage");
   auto& exit = o.add<ExitGamePage>();
-  Object& panel = framedPanel(o, "exitgame", {640, 360}, 40);
-  bodyText(panel, "exitquestion", {560, 60}, 100);
-  // The promoted game's picture, a link to its store page.
-  Object& picture = group(panel, "Promotion", {.at = {0, -30}, .size = {420, 180}});
-  plate(picture, "Frame", "frame", fill(-6), colour::kAction).slant = 0;
-  auto& image = plate(picture, "Picture", "rounded", fill(), colour::kSecondary);
-  image.type = eng::ui::Image::Type::Simple;
-  image.colour = vec4(1);
-  image.texture = pictureTexture("sunburst");
-  exit.exitTexture = &image;
-  tapArea(picture, "Link", fill(), {&exit, &ExitGamePage::openExitgameURL});
-  button(o, "StayBtn", {.at = {150, kPopupButtonsY - 20}, .size = kPopupButton},
+  Object& panel = framedPanel(o, "exitgame", kQuestionPanel, -50);
+  bodyText(panel, "exitquestion", {kQuestionPanel.x - 80, 120}, 40);
+  button(panel, "StayBtn", {.anchor = {0.5f, 0}, .at = {140, 70}, .size = {260, 86}},
          {.kind = ButtonKind::Action,
           .icon = "icon_play",
           .labelKey = "stay",
           .onClick = {&exit, &ExitGamePage::cancleQuit},
           .keys = {Key::Enter}});
-  button(o, "ExitBtn", {.at = {-150, kPopupButtonsY - 20}, .size = {220, 86}},
+  button(panel, "LeaveBtn", {.anchor = {0.5f, 0}, .at = {-140, 70}, .size = {220, 86}},
          {.icon = "icon_exit", .labelKey = "leave", .onClick = {&exit, &ExitGamePage::onExitPage}});
+  // Above the question, the promoted game's picture, a link to its store page.
+  Object& promotion = group(o, "Promotion", {.at = {0, 250}, .size = {400, 160}});
+  plate(promotion, "Frame", "frame", fill(-6), colour::kAction);
+  auto& picture = plate(promotion, "Picture", "rounded", fill());
+  picture.type = eng::ui::Image::Type::Simple;
+  exit.exitTexture = &picture;
+  tapArea(promotion, "Link", fill(), {&exit, &ExitGamePage::openExitgameURL});
+  exit.promotion = &promotion;
   return exit;
 }
 
@@ -294,18 +299,19 @@ MenuPages composeMenuPages(eng::Engine& e, AllMenuController_Tarnwick& hub, Menu
 
   auto& like = popup<LikeUs_TW>(pops, "LikeUsPage", menu);
   question(like, "likeus", "liketext", "star", "like",
-           {&like, [&like] {
+           {&like,
+            [&like] {
               like.LikeUs();
               like.OpenMenu();
             }},
            {&like, &LikeUs_TW::OpenMenu});
 
   auto& profile = popup<Profile_TW>(pops, "ProfilePage", menu);
-  question(profile, "profile", "profiletext", "icon_play", "signin",
+  question(profile, "profile", "profiletext", "icon_profile", "signin",
            {&profile, [] { eng::engine().loadScene(kLoginScene); }}, closing(profile));
 
   auto& login = popup<logInPage_TW>(pops, "LoginPopup", menu);
-  question(login, "signin", "logintext", "icon_play", "signin",
+  question(login, "signin", "logintext", "icon_profile", "signin",
            {&login, [] { eng::engine().loadScene(kLoginScene); }}, closing(login));
 
   auto& more = popup<moreRacingGames_TW>(pops, "MoreGamesPage", menu);

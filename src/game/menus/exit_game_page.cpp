@@ -2,6 +2,7 @@
 #include "game/menus/exit_game_page.h"
 
 #include "engine/frame/engine.h"
+#include "engine/scene/object.h"
 #include "engine/ui/image.h"
 #include "game/services/device_bridge.h"
 #include "game/services/more_games_slider.h"
@@ -21,7 +22,9 @@ bool ExitGamePage::Show() {
 void ExitGamePage::showPicture() {
   PluginManager* hub = PluginManager::Instance.get();
   eng::ui::Image* image = exitTexture.get();
-  if (hub && image && hub->gameExitTexture) image->texture = hub->gameExitTexture;
+  const bool shown = hub && image && hub->gameExitTexture;
+  if (shown) image->texture = hub->gameExitTexture;
+  if (eng::Object* slot = promotion.get()) slot->setActive(shown);
 }
 
 void ExitGamePage::onStart() { showPicture(); }

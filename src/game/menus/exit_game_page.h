@@ -13,6 +13,8 @@ class ExitGamePage : public eng::Behaviour {
  public:
   /// Shows the promoted game's picture, once it has come.
   eng::Ref<eng::ui::Image> exitTexture;
+  /// The picture's frame and link: shown only with a picture, so that no empty slot leads nowhere.
+  eng::Ref<eng::Object> promotion;
 
   /// Opens the scene's exit page; false when the scene has none.
   static bool Show();

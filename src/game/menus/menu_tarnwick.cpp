@@ -17,10 +17,10 @@
 namespace {
 
 constexpr int kBonusDays = 30;
-constexpr float kSlideTime = 2;              // s
-constexpr float kSlideShare = 0.2f;          // of the screen's height
-constexpr float kSeenAfter = 2;              // s after the entrance's delay
-constexpr float kSignInFlagsEvery = 2.5f;    // s
+constexpr float kSlideTime = 2;            // s
+constexpr float kSlideShare = 0.2f;        // of the screen's height
+constexpr float kSeenAfter = 2;            // s after the entrance's delay
+constexpr float kSignInFlagsEvery = 2.5f;  // s
 constexpr const char* kFirstTime = "PlayingForFirstTime";
 
 }  // namespace
@@ -65,7 +65,8 @@ void Menu_Tarnwick::slideIn(const std::vector<eng::Ref<eng::Object>>& objects, f
     eng::Object* o = ref.get();
     if (!o) continue;
     eng::tween::stop(*o);
-    eng::tween::moveFrom(*o, {.y = o->local().position.y + by, .time = kSlideTime, .delay = delay, .local = true});
+    eng::tween::moveFrom(
+        *o, {.y = o->local().position.y + by, .time = kSlideTime, .delay = delay, .local = true});
   }
 }
 

@@ -29,7 +29,8 @@ using Hub = AllMenuController_Tarnwick;
 
 struct MainMenuHubTest : ::testing::Test {
   eng::Engine engine{{.faultsAreFatal = true}};
-  std::shared_ptr<devicetest::RecordingPresenter> presenter = std::make_shared<devicetest::RecordingPresenter>();
+  std::shared_ptr<devicetest::RecordingPresenter> presenter =
+      std::make_shared<devicetest::RecordingPresenter>();
   Menu_Tarnwick* menu = nullptr;
   eng::Object* dailyPage = nullptr;
 
@@ -239,7 +240,8 @@ TEST_F(HubBackTest, WhileTheLevelTextLoadingScreenIsUpBackDoesNothing) {
 
 TEST_F(HubBackTest, SettingsClosedByItsButtonOrByBackReopensTheMenuAtOnce) {
   using Way = void (*)(HubBackTest&);
-  const Way ways[] = {[](HubBackTest& t) { t.settings->OpenMenu(); }, [](HubBackTest& t) { t.hub->CheckBack(); }};
+  const Way ways[] = {[](HubBackTest& t) { t.settings->OpenMenu(); },
+                      [](HubBackTest& t) { t.hub->CheckBack(); }};
   for (Way way : ways) {
     menu->OpenSettings();
     EXPECT_FALSE(menu->isMenuOpen());
@@ -259,7 +261,8 @@ TEST_F(HubBackTest, AtTheMenusStartTheRatePageAndTheShareFollowTheLastLevel) {
     bool rated;
     bool rateShown;
     bool shared;
-  } cases[] = {{3, false, true, true}, {3, true, false, true}, {5, false, false, true}, {4, false, false, false}};
+  } cases[] = {
+      {3, false, true, true}, {3, true, false, true}, {5, false, false, true}, {4, false, false, false}};
   for (const auto& c : cases) {
     LevelSelection_Tarnwick::SelectedLevel = c.level;
     GameDataHandler::Instance->GameData->isRated = c.rated;

@@ -1,6 +1,8 @@
 // The menu's pop-ups as composed: their entrances replayed at every opening, the share button,
 // the settings page's one language for both tables, and the shade that keeps every tap of a
 // pop-up from the 3D menu behind it.
+#include "game/menus/menu_popups.h"
+
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -17,7 +19,6 @@
 #include "game/localisation/language_setup.h"
 #include "game/localisation/service_language.h"
 #include "game/menus/all_menu_controller.h"
-#include "game/menus/menu_popups.h"
 #include "game/menus/menu_shortcut.h"
 #include "game/menus/menu_tarnwick.h"
 #include "game/menus/qz_menu.h"
@@ -28,7 +29,8 @@ namespace {
 
 struct MenuPopupsTest : ::testing::Test {
   eng::Engine engine{{.faultsAreFatal = true}};
-  std::shared_ptr<devicetest::RecordingPresenter> presenter = std::make_shared<devicetest::RecordingPresenter>();
+  std::shared_ptr<devicetest::RecordingPresenter> presenter =
+      std::make_shared<devicetest::RecordingPresenter>();
 
   MenuPopupsTest() {
     QZ_Menu::isFromNextscene = true;
@@ -146,9 +148,9 @@ TEST_F(ComposedMenuTest, ATapOnAnOpenPopUpNeverReachesTheMenuBehindIt) {
   const eng::vec2 besidePanel{640, 670};
   tap(besidePanel);
   ASSERT_EQ(button3d->presses, 1) << "the 3D button is there to be pressed";
-  for (const char* name : {"MenuPopups/SettingsPage", "MenuPopups/SharePage", "MenuPopups/LikeUsPage",
-                           "MenuPopups/ProfilePage", "MenuPopups/LoginPopup", "MenuPopups/MoreGamesPage",
-                           "ExitCanvas/ExitGamePage"}) {
+  for (const char* name :
+       {"MenuPopups/SettingsPage", "MenuPopups/SharePage", "MenuPopups/LikeUsPage", "MenuPopups/ProfilePage",
+        "MenuPopups/LoginPopup", "MenuPopups/MoreGamesPage", "ExitCanvas/ExitGamePage"}) {
     const std::string path = name;
     eng::Object* canvas = engine.find(path.substr(0, path.find('/')));
     eng::Object* page = canvas ? canvas->find(path.substr(path.find('/') + 1)) : nullptr;
