@@ -15,14 +15,18 @@
 #include "engine/render/camera.h"
 #include "engine/store/preferences.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "game/localisation/language_panel.h"
 #include "game/localisation/language_setup.h"
 #include "game/localisation/service_language.h"
 #include "game/menus/all_menu_controller.h"
+#include "game/menus/exit_game_page.h"
 #include "game/menus/menu_shortcut.h"
 #include "game/menus/menu_tarnwick.h"
 #include "game/menus/qz_menu.h"
+#include "game/services/back_stack.h"
 #include "game/services/plugin_manager.h"
+#include "game/sound/mute_toggles.h"
 #include "tests/device/recording_presenter.h"
 
 namespace {
@@ -107,6 +111,32 @@ TEST_F(MenuPopupsTest, TheShareButtonMarksSharesAndClosesAtOnceWithNothingAfter)
   EXPECT_FALSE(menu.isMenuOpen());
 }
 
+TEST_F(MenuPopupsTest, TheExitPageAnswersTheBackKeyAndStayingTakesOnlyItsOwnEntry) {
+  auto& exit = engine.create("ExitGamePage").add<ExitGamePage>();
+  exit.object().setActive(false);
+  engine.frame();
+  StackManager& stack = *StackManager::active();
+  ASSERT_TRUE(ExitGamePage::Show());
+  EXPECT_EQ(stack.pages.size(), 1u);
+  engine.input().keyDown(eng::Key::Escape);
+  engine.input().keyUp(eng::Key::Escape);
+  engine.frame();
+  EXPECT_FALSE(exit.object().activeSelf()) << "the back key stays in the game";
+  EXPECT_TRUE(stack.pages.empty());
+
+  // A page opened over it keeps its own entry when the player stays.
+  BackEntry newer;
+  ExitGamePage::Show();
+  newer.open([] {});
+  exit.cancleQuit();
+  EXPECT_FALSE(exit.object().activeSelf());
+  ASSERT_EQ(stack.pages.size(), 1u);
+  EXPECT_TRUE(newer.isOpen());
+  newer.close();
+  exit.cancleQuit();  // with nothing on the stack it still closes
+  EXPECT_TRUE(stack.pages.empty());
+}
+
 /// The main menu's pages as the scene composes them, over a 3D button that counts its presses.
 struct ComposedMenuTest : MenuPopupsTest {
   struct Pressed : eng::Component {
@@ -163,7 +193,23 @@ TEST_F(ComposedMenuTest, ATapOnAnOpenPopUpNeverReachesTheMenuBehindIt) {
   }
 }
 
-TEST_F(ComposedMenuTest, OneLanguageChoiceSetsBothTablesAndIsKeptForTheNextStart) {
+TEST_F(ComposedMenuTest, TheSettingsPagesMuteButtonsEachFlipTheirOwnState) {
+  MuteMusic::IsMute = MuteSounds::IsMute = false;
+  pages.menu->OpenSettings();
+  engine.frame();
+  eng::Object& panel = *pages.settings->object().find("Panel");
+  panel.find("MusicBtn")->get<eng::ui::Button>()->click();
+  EXPECT_TRUE(MuteMusic::IsMute);
+  EXPECT_FALSE(MuteSounds::IsMute);
+  EXPECT_TRUE(panel.find("MusicBtn/Icon")->get<eng::ui::Image>()->overrideSprite);
+  panel.find("SoundBtn")->get<eng::ui::Button>()->click();
+  panel.find("MusicBtn")->get<eng::ui::Button>()->click();
+  EXPECT_FALSE(MuteMusic::IsMute);
+  EXPECT_TRUE(MuteSounds::IsMute);
+  MuteSounds::IsMute = false;
+}
+
+TEST_F(ComposedMenuTest, OneLanguageChoiceSetsBothTablesAndIsStored) {
   pages.menu->OpenSettings();
   seconds(1);
   auto* list = pages.settings->object().get<languagePanel>();
