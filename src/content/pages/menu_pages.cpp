@@ -33,9 +33,9 @@ constexpr int kFrameOrder = 0;    // under every page of the menu
 constexpr int kPopupsOrder = 15;  // over the menu's pages, under the rating
 constexpr int kExitOrder = 30;    // over everything
 constexpr vec2 kIconButton{96, 80};
-constexpr vec2 kSideButton{250, 70};
+constexpr vec2 kSideButton{300, 70};
 constexpr vec2 kCloseButton{80, 72};
-constexpr vec2 kPopupButton{270, 86};
+constexpr vec2 kPopupButton{320, 86};
 constexpr vec2 kQuestionPanel{600, 310};
 constexpr vec2 kLanguageItem{250, 58};
 constexpr float kLanguageGap = 12;  // px between the list's items
@@ -78,30 +78,30 @@ Menu_Tarnwick& frame(Object& canvasObject, AllMenuController_Tarnwick& hub, Menu
   Object& settings = button(o, "SettingsBtn", {.anchor = {0, 1}, .at = {64, -52}, .size = kIconButton},
                             {.icon = "icon_gear", .onClick = {&menu, &Menu_Tarnwick::OpenSettings}})
                          .object();
-  auto& coins = coinCounter(o, "Coins", {.anchor = {1, 1}, .at = {-150, -48}, .size = {240, 60}});
+  auto& coins = coinCounter(o, "Coins", {.anchor = {1, 1}, .at = {-170, -48}, .size = {260, 60}});
   coins.object().add<CoinsStatus>();
-  Object& bonus = sideButton(o, "DailyBonusBtn", {1, 1}, {-150, -128}, "icon_gift", "dailybonus",
+  Object& bonus = sideButton(o, "DailyBonusBtn", {1, 1}, {-170, -128}, "icon_gift", "dailybonus",
                              {&menu,
                               [&menu] {
                                 if (Object* page = menu.DailyBonusPage.get()) page->setActive(true);
                               }})
                       .object();
   auto& challenge =
-      sideButton(o, "DailyChallengeBtn", {1, 1}, {-150, -206}, "icon_calendar", "dailychallenge", {});
+      sideButton(o, "DailyChallengeBtn", {1, 1}, {-170, -206}, "icon_calendar", "dailychallenge", {});
   made.dailyChallengeBtn = &challenge;
   Object& share =
       button(o, "ShareBtn", {.anchor = {0, 1}, .at = {64, -142}, .size = kIconButton}, {.icon = "icon_share"})
           .object();
-  Object& freeCoins = sideButton(o, "FreeCoinsBtn", {1, 1}, {-150, -284}, "icon_video", "freecoins",
+  Object& freeCoins = sideButton(o, "FreeCoinsBtn", {1, 1}, {-170, -284}, "icon_video", "freecoins",
                                  {&hub, &AllMenuController_Tarnwick::ShowFreeCoinsPage})
                           .object();
   menu.objectsType1 = {&settings, &coins.object(), &bonus, &challenge.object(), &share, &freeCoins};
   static_assert(Menu_Tarnwick::kFreeCoinsButton == 5);
 
-  Object& achievements = sideButton(o, "AchievementsBtn", {0, 0}, {150, 52}, "icon_trophy", "achievements",
+  Object& achievements = sideButton(o, "AchievementsBtn", {0, 0}, {170, 52}, "icon_trophy", "achievements",
                                     {&menu, &Menu_Tarnwick::showAchivs})
                              .object();
-  Object& leaderboards = sideButton(o, "LeaderboardsBtn", {0, 0}, {414, 52}, "icon_podium", "leaderboards",
+  Object& leaderboards = sideButton(o, "LeaderboardsBtn", {0, 0}, {484, 52}, "icon_podium", "leaderboards",
                                     {&menu, &Menu_Tarnwick::showLBs})
                              .object();
   Object& moreGames = button(o, "MoreGamesBtn", {.anchor = {1, 0}, .at = {-392, 52}, .size = kIconButton},
