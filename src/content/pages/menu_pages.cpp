@@ -78,21 +78,21 @@ Menu_Tarnwick& frame(Object& canvasObject, AllMenuController_Tarnwick& hub, Menu
   Object& settings = button(o, "SettingsBtn", {.anchor = {0, 1}, .at = {64, -52}, .size = kIconButton},
                             {.icon = "icon_gear", .onClick = {&menu, &Menu_Tarnwick::OpenSettings}})
                          .object();
-  auto& coins = coinCounter(o, "Coins", {.anchor = {1, 1}, .at = {-170, -48}, .size = {260, 60}});
+  auto& coins = coinCounter(o, "Coins", {.anchor = {1, 1}, .at = {-172, -48}, .size = {300, 60}});
   coins.object().add<CoinsStatus>();
-  Object& bonus = sideButton(o, "DailyBonusBtn", {1, 1}, {-170, -128}, "icon_gift", "dailybonus",
+  Object& bonus = sideButton(o, "DailyBonusBtn", {1, 1}, {-172, -128}, "icon_gift", "dailybonus",
                              {&menu,
                               [&menu] {
                                 if (Object* page = menu.DailyBonusPage.get()) page->setActive(true);
                               }})
                       .object();
   auto& challenge =
-      sideButton(o, "DailyChallengeBtn", {1, 1}, {-170, -206}, "icon_calendar", "dailychallenge", {});
+      sideButton(o, "DailyChallengeBtn", {1, 1}, {-172, -206}, "icon_calendar", "dailychallenge", {});
   made.dailyChallengeBtn = &challenge;
   Object& share =
       button(o, "ShareBtn", {.anchor = {0, 1}, .at = {64, -142}, .size = kIconButton}, {.icon = "icon_share"})
           .object();
-  Object& freeCoins = sideButton(o, "FreeCoinsBtn", {1, 1}, {-170, -284}, "icon_video", "freecoins",
+  Object& freeCoins = sideButton(o, "FreeCoinsBtn", {1, 1}, {-172, -284}, "icon_video", "freecoins",
                                  {&hub, &AllMenuController_Tarnwick::ShowFreeCoinsPage})
                           .object();
   menu.objectsType1 = {&settings, &coins.object(), &bonus, &challenge.object(), &share, &freeCoins};
