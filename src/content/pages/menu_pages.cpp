@@ -67,10 +67,14 @@ eng::ui::Button& sideButton(Object& frame, std::string name, vec2 anchor, vec2 a
                 {.icon = std::move(icon), .labelKey = std::move(key), .onClick = std::move(onClick)});
 }
 
+struct Frame {
+  Menu_Tarnwick& menu;
+  eng::ui::Button& shareBtn;  // opens the share pop-up, composed after the frame
+};
+
 /// The frame over the 3D menu. Its top parts drop in from above (the free-coins button sixth, as
 /// the menu expects), the bottom ones rise from below.
-Menu_Tarnwick& frame(Object& canvasObject, AllMenuController_Tarnwick& hub, MenuShortcut& shortcut,
-                     MenuPages& made) {
+Frame frame(Object& canvasObject, AllMenuController_Tarnwick& hub, MenuShortcut& shortcut, MenuPages& made) {
   Object& o = group(canvasObject, "MainMenuPage", fill());
   auto& menu = o.add<Menu_Tarnwick>();
   made.menu = &menu;
@@ -89,9 +93,9 @@ Menu_Tarnwick& frame(Object& canvasObject, AllMenuController_Tarnwick& hub, Menu
   auto& challenge =
       sideButton(o, "DailyChallengeBtn", {1, 1}, {-172, -206}, "icon_calendar", "dailychallenge", {});
   made.dailyChallengeBtn = &challenge;
-  Object& share =
-      button(o, "ShareBtn", {.anchor = {0, 1}, .at = {64, -142}, .size = kIconButton}, {.icon = "icon_share"})
-          .object();
+  auto& shareBtn = button(o, "ShareBtn", {.anchor = {0, 1}, .at = {64, -142}, .size = kIconButton},
+                          {.icon = "icon_share"});
+  Object& share = shareBtn.object();
   Object& freeCoins = sideButton(o, "FreeCoinsBtn", {1, 1}, {-172, -284}, "icon_video", "freecoins",
                                  {&hub, &AllMenuController_Tarnwick::ShowFreeCoinsPage})
                           .object();
@@ -139,7 +143,7 @@ Menu_Tarnwick& frame(Object& canvasObject, AllMenuController_Tarnwick& hub, Menu
   hub.objectsType1 = {&settings, &share, &coins.object()};
   hub.objectsType2 = {&achievements, &leaderboards};
   hub.objectsType3 = {&moreGames, &rate, &signIn};
-  return menu;
+  return {menu, shareBtn};
 }
 
 /// One item of the language list: its plate, the language's name (child 0) and its tick (child 1).
@@ -219,15 +223,9 @@ Settings_Tarnwick& settingsPage(Object& canvasObject, Menu_Tarnwick& menu) {
 }
 
 /// A pop-up of one question: its panel, a text, a main button and a close button.
-struct Question {
-  Object& page;
-  Object& panel;
-  Object& main;
-  Object& close;
-};
 template <class Popup>
-Question question(Popup& popup, std::string_view title, std::string_view words, const char* icon,
-                  const char* action, eng::Callback<> onAction, eng::Callback<> onClose) {
+void question(Popup& popup, std::string_view title, std::string_view words, const char* icon,
+              const char* action, eng::Callback<> onAction, eng::Callback<> onClose) {
   Object& o = popup.object();
   Object& panel = framedPanel(o, title, kQuestionPanel, 20);
   bodyText(panel, words, {kQuestionPanel.x - 80, 120}, 40);
@@ -241,7 +239,6 @@ Question question(Popup& popup, std::string_view title, std::string_view words, 
                      .object();
   popup.objectsType1 = {&panel};
   popup.objectsType2 = {&main, &close};
-  return {o, panel, main, close};
 }
 
 eng::Callback<> closing(MenuPopup& popup) { return {&popup, &MenuPopup::Close}; }
@@ -250,7 +247,7 @@ template <class Popup>
 Popup& popup(Object& canvasObject, const char* name, Menu_Tarnwick& menu) {
   Object& o = popupPage(canvasObject, name);
   auto& p = o.template add<Popup>();
-  if constexpr (requires { p.menuScriptRef; }) p.menuScriptRef = &menu;
+  p.menuScriptRef = &menu;
   return p;
 }
 
@@ -283,7 +280,8 @@ ExitGamePage& exitPage(Object& canvasObject) {
 MenuPages composeMenuPages(eng::Engine& e, AllMenuController_Tarnwick& hub, MenuShortcut& shortcut) {
   MenuPages made;
   Object& frameCanvas = canvas(e, "MainMenuCanvas", kFrameOrder);
-  Menu_Tarnwick& menu = frame(frameCanvas, hub, shortcut, made);
+  const Frame shown = frame(frameCanvas, hub, shortcut, made);
+  Menu_Tarnwick& menu = shown.menu;
 
   Object& pops = canvas(e, "MenuPopups", kPopupsOrder);
   auto& settings = settingsPage(pops, menu);
@@ -294,8 +292,7 @@ MenuPages composeMenuPages(eng::Engine& e, AllMenuController_Tarnwick& hub, Menu
   question(share, "share", "sharetext", "icon_share", "share", {&share, &Share_TW::ShareUs},
            {&share, &Share_TW::OpenMenu});
   made.share = &share;
-  if (auto* shareBtn = frameCanvas.findInSubtree("ShareBtn"))
-    shareBtn->get<eng::ui::Button>()->onClick = {&share, &Share_TW::Open};
+  shown.shareBtn.onClick = {&share, &Share_TW::Open};
 
   auto& like = popup<LikeUs_TW>(pops, "LikeUsPage", menu);
   question(like, "likeus", "liketext", "star", "like",
