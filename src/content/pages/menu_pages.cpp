@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/pages/social_widgets.h"
+#include "content/scenes/kept_services.h"
 #include "content/scenes/login.h"
 #include "content/ui/theme.h"
 #include "engine/frame/engine.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/localisation/language_panel.h"
+#include "game/localisation/language_table.h"
 #include "game/menus/exit_game_page.h"
 #include "game/menus/language_choice.h"
 #include "game/menus/menu_popups.h"
@@ -42,6 +44,8 @@ constexpr float kLanguageGap = 12;  // px between the list's items
 constexpr int kLanguageRows = 5;
 constexpr int kLanguages = 2 * kLanguageRows;  // the columns of the language table
 constexpr float kArrowClosed = 270;            // degrees, as the list turns it when it closes
+/// The row of the services' table that holds each language's own name.
+constexpr const char* kLanguageNameKey = "LanguageName";
 
 /// A close button in a panel's top right corner.
 eng::ui::Button& closeButton(Object& panel, eng::Callback<> onClick) {
@@ -146,8 +150,18 @@ Frame frame(Object& canvasObject, AllMenuController_Tarnwick& hub, MenuShortcut&
   return {menu, shareBtn};
 }
 
-/// One item of the language list: its plate, the language's name (child 0) and its tick (child 1).
-Object& languageItem(Object& list, languagePanel& panel, int i) {
+/// Each language's own name for itself ("DEUTSCH"), in the columns' order of both tables.
+std::vector<std::string> ownNames() {
+  for (const std::string& row : tableRows(serviceLanguageTable())) {
+    auto cells = tableCells(row);
+    if (cells.size() > 1 && cells[0] == kLanguageNameKey) return {cells.begin() + 1, cells.end()};
+  }
+  return {};
+}
+
+/// One item of the language list: the table's name of its language (child 0), which the list
+/// keys it by and which stays unseen, its tick (child 1), and the language's own name.
+Object& languageItem(Object& list, languagePanel& panel, int i, const std::string& ownName) {
   const int column = i / kLanguageRows, row = i % kLanguageRows;
   const float x = (column == 0 ? -1.0f : 1.0f) * (kLanguageItem.x + kLanguageGap) / 2;
   const float y = (static_cast<float>(kLanguageRows - 1) / 2 - static_cast<float>(row)) *
@@ -156,24 +170,29 @@ Object& languageItem(Object& list, languagePanel& panel, int i) {
       plate(list, "Language" + std::to_string(i), "button_secondary", {.at = {x, y}, .size = kLanguageItem});
   face.slant = kSlant;
   Object& item = face.object();
-  label(item, "Name", "", {.at = {-14, 3}, .size = kLanguageItem - vec2(80, 20)}, TextKind::Heading, 28);
+  const Place words{.at = {-14, 3}, .size = kLanguageItem - vec2(80, 20)};
+  label(item, "Name", "", words, TextKind::Heading, 28, vec4(0));
   picture(item, "Tick", "icon_tick", {.anchor = {1, 0.5f}, .at = {-30, 3}, .size = vec2(34)},
           colour::kAction);
+  label(item, "OwnName", "", words, TextKind::Heading, 28).text = ownName;
   auto& press = tapArea(item, "Press", fill(), {&panel, [&panel, &item] { chooseLanguage(panel, item); }});
   press.slant = kSlant;
   item.setActive(false);  // the list shows as many as the table has languages
   return item;
 }
 
-/// The language drop-down: its text is child 0 and its arrow child 1, as the list expects.
+/// The language drop-down: the table's name of the language (child 0, unseen, as the list keeps
+/// it), its arrow (child 1), and the chosen language's own name.
 Object& dropDown(Object& panel, languagePanel& languages) {
   auto& face = plate(panel, "LanguageDrop", "button_secondary", {.at = {140, 50}, .size = {280, 70}});
   face.slant = kSlant;
   Object& o = face.object();
-  label(o, "Current", "", {.at = {-20, 4}, .size = {200, 50}}, TextKind::Heading, 30);
+  const Place words{.at = {-20, 4}, .size = {200, 50}};
+  label(o, "Current", "", words, TextKind::Heading, 30, vec4(0));
   picture(o, "Arrow", "icon_next", {.anchor = {1, 0.5f}, .at = {-34, 4}, .size = vec2(30)})
       .object()
       .setLocalRotation(eng::euler(0, 0, kArrowClosed));
+  serviceLabel(o, "OwnName", kLanguageNameKey, words, TextKind::Heading, 30);
   tapArea(o, "Press", fill(), {&languages, &languagePanel::langSelectionScreen}).slant = kSlant;
   return o;
 }
@@ -216,7 +235,10 @@ Settings_Tarnwick& settingsPage(Object& canvasObject, Menu_Tarnwick& menu) {
   plate(list, "Shadow", "shadow", fill(-32), vec4(1, 1, 1, 0.8f));
   plate(list, "Plate", "panel", fill()).raycastTarget = true;
   languages.langParentObj = &list;
-  for (int i = 0; i < kLanguages; ++i) languages.languageList.emplace_back(&languageItem(list, languages, i));
+  std::vector<std::string> names = ownNames();
+  names.resize(kLanguages);
+  for (int i = 0; i < kLanguages; ++i)
+    languages.languageList.emplace_back(&languageItem(list, languages, i, names[static_cast<size_t>(i)]));
 
   settings.objectsType3 = {&panel};
   return settings;
