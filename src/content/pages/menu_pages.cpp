@@ -103,7 +103,10 @@ Frame frame(Object& canvasObject, AllMenuController_Tarnwick& hub, MenuShortcut&
   Object& freeCoins = sideButton(o, "FreeCoinsBtn", {1, 1}, {-172, -284}, "icon_video", "freecoins",
                                  {&hub, &AllMenuController_Tarnwick::ShowFreeCoinsPage})
                           .object();
-  menu.objectsType1 = {&settings, &coins.object(), &bonus, &challenge.object(), &share, &freeCoins};
+  auto& rewards = sideButton(o, "DailyRewardsBtn", {1, 1}, {-172, -362}, "coin", "dailyrewards", {});
+  made.dailyRewardsBtn = &rewards;
+  menu.objectsType1 = {&settings, &coins.object(), &bonus,           &challenge.object(),
+                       &share,    &freeCoins,      &rewards.object()};
   static_assert(Menu_Tarnwick::kFreeCoinsButton == 5);
 
   Object& achievements = sideButton(o, "AchievementsBtn", {0, 0}, {170, 52}, "icon_trophy", "achievements",

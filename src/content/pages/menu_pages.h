@@ -26,8 +26,8 @@ struct MenuPages {
   eng::Ref<Settings_Tarnwick> settings;
   eng::Ref<Share_TW> share;
   eng::Ref<ExitGamePage> exit;
-  /// Opens the daily challenge page: its onClick is the scene's to set.
-  eng::Ref<eng::ui::Button> dailyChallengeBtn;
+  /// Open the daily challenge and the eight-day rewards: their onClick is the scene's to set.
+  eng::Ref<eng::ui::Button> dailyChallengeBtn, dailyRewardsBtn;
   /// The hub's views with this file's filled in; the scene adds the other pages' and hands them
   /// to the hub's setViews again.
   AllMenuController_Tarnwick::Views views;

@@ -10,10 +10,14 @@
 #include "content/ui/theme.h"
 #include "engine/frame/engine.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "game/menus/all_menu_controller.h"
 #include "game/menus/menu_shortcut.h"
 #include "game/menus/menu_tarnwick.h"
 #include "game/menus/qz_menu.h"
+#include "game/progress/daily_bonus_pages.h"
+#include "game/progress/daily_challenge.h"
+#include "game/progress/free_coins_page.h"
 #include "game/services/rate_popups.h"
 
 namespace content {
@@ -45,6 +49,19 @@ void compose(eng::Engine& e) {
   const RewardPages rewards = composeRewardPages(e);
   composeSocialButtons(pages.menu->object(), {.anchor = {0, 0.5f}, .at = {190, 0}, .size = {300, 220}},
                        *rewards.social);
+  pages.menu->DailyBonusPage = &rewards.dailyBonus->object();
+  controller.FreeCoinsPage = &rewards.freeCoins->object();
+  pages.dailyRewardsBtn->onClick = {rewards.dailyRewards.get(), &DailyBonus_TW::Open};
+  pages.dailyChallengeBtn->onClick = {rewards.dailyChallenge.get(), &DailyChallangePage_TW::Open};
+  pages.views.dailyBonus = {&rewards.dailyRewards->object(),
+                            {rewards.dailyRewards.get(), &DailyBonus_TW::Close}};
+  pages.views.bonusOffer = {&rewards.dailyBonus->object(),
+                            {rewards.dailyBonus.get(), &DailyBonus::CloseDailyBonus}};
+  pages.views.freeCoins = {&rewards.freeCoins->object(),
+                           {rewards.freeCoins.get(), &FreecoinsPage::HideFreegamePage}};
+  pages.views.dailyChallenge = {&rewards.dailyChallenge->object(),
+                                {rewards.dailyChallenge.get(), &DailyChallangePage_TW::OpenMenu}};
+  controller.setViews(pages.views);
 
   eng::Object& popups = canvas(e, "Popups", kPopupsOrder);
   eng::Object& rating = starRating(popups).object();

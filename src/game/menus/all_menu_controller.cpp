@@ -81,7 +81,8 @@ void AllMenuController_Tarnwick::setViews(const Views& v) {
       if (step->view && step->back) listed.push_back(*step);
     return listed;
   };
-  pops = list({&v.share, &v.dailyBonus, &v.moreGames, &v.login, &v.profile, &v.worldSelection});
+  pops = list({&v.share, &v.dailyBonus, &v.bonusOffer, &v.freeCoins, &v.moreGames, &v.login, &v.profile,
+               &v.worldSelection});
   pages = list({&v.levelSelection, &v.settings, &v.upgrade, &v.dailyChallenge, &v.userLevels, &v.ownLevels,
                 &v.newLevel, &v.downloadByCode});
 }

@@ -22,9 +22,10 @@ class AllMenuController_Tarnwick : public eng::Behaviour {
     eng::Callback<> back;
   };
 
-  /// Every view that the back button knows, by name; one left empty is not listed.
+  /// Every view that the back button knows, by name; one left empty is not listed. Beside the
+  /// daily bonus, the back button closes the bonus offered when one is due and the free-coins page.
   struct Views {
-    BackStep share, dailyBonus, moreGames, login, profile, worldSelection;
+    BackStep share, dailyBonus, bonusOffer, freeCoins, moreGames, login, profile, worldSelection;
     BackStep levelSelection, settings, upgrade, dailyChallenge, userLevels, ownLevels, newLevel,
         downloadByCode;
   };
@@ -33,7 +34,7 @@ class AllMenuController_Tarnwick : public eng::Behaviour {
   /// The rate pop-up, opened after a level of the configuration's list.
   eng::Ref<eng::Object> rateScriptRef;
   /// The pop-ups that the back button closes, the first open one only, in this order: share, daily
-  /// bonus, more games, login, profile, world selection.
+  /// bonus (the offer, free coins), more games, login, profile, world selection.
   std::vector<BackStep> pops;
   /// The pages that it steps back from when no pop-up is open, the first open one only, in this
   /// order: level selection, settings, upgrade, daily challenge, user levels, own levels, new level,
