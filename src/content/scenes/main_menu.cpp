@@ -31,12 +31,14 @@ void compose(eng::Engine& e) {
   cam.clearColour = colour::kInk;
 
   eng::Object& menu = e.create("Menu");
-  menu.add<QZ_Menu>();
   auto& controller = menu.add<AllMenuController_Tarnwick>();
   menu.add<Menu_Tarnwick>();
   auto& shortcut = menu.add<MenuShortcut>();
   for (const auto& world : campaignTracks())
     shortcut.levelsPerWorld.push_back(static_cast<int>(world.size()));
+  // The 3D world's director on its own object, so that closing the menu page leaves it running;
+  // it starts after the menu page, which reads on its first start that no visit came before.
+  e.create("MenuWorld").add<QZ_Menu>();
 
   eng::Object& title = canvas(e, "Title", 0);
   label(title, "GameTitle", "gametitle", {.at = {0, 40}, .size = {900, 120}}, TextKind::Title, 104,
