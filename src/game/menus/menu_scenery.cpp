@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/time/time.h"
 #include "game/menus/menu_pointer.h"
+#include "game/menus/qz_menu.h"
 #include "game/menus/swipe_controls.h"
 
 namespace {
@@ -39,7 +40,10 @@ void Example3DObjectCharacter::onStart() {
   control.SetMouseRect({0, 0, screen.x, screen.y});
   control.maxValue = static_cast<int>(obj.size()) - 1;
   control.currentValue = control.maxValue;
-  control.startValue = kStartValue;
+  // A row that the world carousel shows before it ever started faces the world that the carousel
+  // chose, rather than gliding away from it to its own start.
+  const bool shownByCarousel = QZ_Menu::Obj && QZ_Menu::Obj->isWorldSelection;
+  control.startValue = shownByCarousel ? QZ_Menu::worldsOpen() - 1 : kStartValue;
   // Whole pixels a step: the width is shared out in integers.
   const int stepPx = static_cast<int>(screen.x) / steps;
   control.partWidth = static_cast<float>(stepPx);

@@ -15,7 +15,8 @@ class SwipeControl;
 /// Lays the world objects out along x from the swipe control's value, the one in front larger.
 class Example3DObjectCharacter : public eng::Behaviour {
  public:
-  static constexpr int kStartValue = 4;  // the step that the row glides to when it starts
+  /// The step that the row glides to when it starts with the scene.
+  static constexpr int kStartValue = 4;
   static inline eng::Ref<Example3DObjectCharacter> mee;
   eng::Ref<SwipeControl> swipeCtrl;  // made on this object when the scene sets none
   std::vector<eng::Ref<eng::Object>> obj;

@@ -2,6 +2,7 @@
 // the tiles' locks and stars, a tap on a tile against a drag of its carousel, the opening flight
 // and the 3D buttons' clicks.
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "game/menus/back_nav_controller.h"
 #include "game/menus/carousel_pages.h"
 #include "game/menus/menu_buttons.h"
+#include "game/menus/menu_scenery.h"
 #include "game/menus/qz_menu.h"
 #include "game/menus/select_world.h"
 #include "game/menus/swipe_controls.h"
@@ -77,6 +79,7 @@ struct MenuWorld : ::testing::Test {
   std::vector<selectingWorld*> worlds;
   SwipeControl* swipe = nullptr;
   eng::WorldText* total = nullptr;
+  std::function<void(Object& worldRow)> dressWorlds;
 
   MenuWorld() { resetStatics(); }
   ~MenuWorld() override { resetStatics(); }
@@ -101,6 +104,8 @@ struct MenuWorld : ::testing::Test {
       levels.push_back(&tile.add<LoadLevel>());
     }
     collider(*levelRing.find("Level_3"));  // the one tile that a finger reaches, at the ring's middle
+    swipe = &engine.create("Row").add<SwipeControl>();
+    swipe->skipAutoSetup = true;
     Object& worldRow = engine.create("All_Worlds");
     for (int n = 1; n <= QZ_Menu::kWorlds; ++n) {
       Object& tile = worldRow.addChild("World_" + std::to_string(n));
@@ -111,8 +116,7 @@ struct MenuWorld : ::testing::Test {
       world.Star_text = &tile.addChild("Stars").add<eng::WorldText>();
       worlds.push_back(&world);
     }
-    swipe = &engine.create("Row").add<SwipeControl>();
-    swipe->skipAutoSetup = true;
+    if (dressWorlds) dressWorlds(worldRow);
     total = &engine.create("Total").add<eng::WorldText>();
     engine.create("WorldPage").add<WolrdSelection>();
     engine.create("LevelPage").add<LevelSelection>();
@@ -313,6 +317,21 @@ TEST_F(MenuWorld, StoredNumbersOutOfRangeAreReadWithinIt) {
               kSameTurn)
         << c.level;
   }
+}
+
+TEST_F(MenuWorld, AWorldRowFirstShownByTheCarouselFacesTheNewestOpenWorld) {
+  PlayerPrefManager::setIntVal(PlayerPrefManager::levels_Wa_Unlocked, 2);
+  dressWorlds = [&](Object& worldRow) {
+    auto& layout = worldRow.add<Example3DObjectCharacter>();
+    layout.swipeCtrl = swipe;
+    for (selectingWorld* w : worlds) layout.obj.push_back(&w->object());
+    worldRow.setActive(false);  // composed hidden: the row starts when the carousel shows it
+  };
+  compose();
+  menu->ShowWorlds();
+  seconds(3);
+  EXPECT_EQ(swipe->currentValue, 1);
+  EXPECT_NEAR(swipe->smoothValue.x, 1, 1e-3f);
 }
 
 struct TileTaps : MenuWorld {
