@@ -72,6 +72,26 @@ TEST_F(WorldTextTest, TheCharacterSizeScalesTheTextAndALineBreakAddsALine) {
   EXPECT_GT(locked.size().y, 1.8f * one.y);
 }
 
+TEST_F(WorldTextTest, AWidestWidthShrinksALongTextAboutTheSameOriginAndLeavesAShortOne) {
+  const vec2 free = text("Freischalten mit\n50 Sternen", 1).size();
+  const vec2 shortFree = text("12/45", 1).size();
+  for (Align align : {Align::Left, Align::Centre, Align::Right}) {
+    WorldText& fitted = text("Freischalten mit\n50 Sternen", 1, align);
+    fitted.maxWidth = free.x / 2;
+    fitted.refresh();
+    EXPECT_LE(fitted.size().x, fitted.maxWidth + 1e-3f) << static_cast<int>(align);
+    EXPECT_GT(fitted.size().x, 0.9f * fitted.maxWidth) << "no smaller than it needs";
+    const Bounds b = fitted.mesh->bounds;
+    const float left = align == Align::Left ? 0 : align == Align::Centre ? -0.5f : -1;
+    EXPECT_NEAR(b.min.x, left * fitted.size().x, kEdgeEm) << static_cast<int>(align);
+
+    WorldText& fits = text("12/45", 1, align);
+    fits.maxWidth = free.x / 2;
+    fits.refresh();
+    EXPECT_NEAR(fits.size().x, shortFree.x, 1e-3f) << static_cast<int>(align);
+  }
+}
+
 TEST_F(WorldTextTest, AChangedTextIsLaidOutAgainBeforeTheFrameIsDrawn) {
   WorldText& t = text("3");
   const float narrow = t.size().x;

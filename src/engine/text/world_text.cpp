@@ -19,23 +19,39 @@ Material glyphMaterial(const std::shared_ptr<Texture>& atlas) {
           .fog = false};
 }
 
+/// How far along its width a box's origin lies for each alignment.
+float originShare(Align align) {
+  switch (align) {
+    case Align::Left:
+      return 0;
+    case Align::Centre:
+      return 0.5f;
+    case Align::Right:
+      return 1;
+  }
+  return 0.5f;
+}
+
 }  // namespace
 
 void WorldText::refresh() {
+  const float unitsPerPx = characterSize / kLayoutEm;
+  const float widthPx = maxWidth > 0 && unitsPerPx > 0 ? maxWidth / unitsPerPx : 0;
   const TextStyle style{.size = kLayoutEm,
                         .align = align,
                         .valign = anchor,
                         .lineHeight = lineHeight,
                         .wrap = false,
-                        .shrinkToFit = false};
-  // A box of no size leaves both sides free: the alignment then places the lines about the origin.
-  const TextQuads laid = textQuads(text, ScreenRect{}, style);
-  Laid now{text, characterSize, lineHeight, align, anchor, laid.atlas};
+                        .shrinkToFit = widthPx > 0};
+  // A side of no size is free: the alignment then places the lines about the origin. A box of
+  // the widest width is moved so that the origin keeps its place on the lines.
+  const ScreenRect box{vec2(-widthPx * originShare(align), 0), vec2(widthPx, 0)};
+  const TextQuads laid = textQuads(text, box, style);
+  Laid now{text, characterSize, lineHeight, maxWidth, align, anchor, laid.atlas};
   if (material().colour != colour) material().colour = colour;
   if (now == laid_ && mesh) return;
   laid_ = std::move(now);
 
-  const float unitsPerPx = characterSize / kLayoutEm;
   auto built = std::make_shared<Mesh>();
   built->name = "text";
   for (const TextQuad& q : laid.quads) {

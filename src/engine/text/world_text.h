@@ -24,6 +24,9 @@ class WorldText : public MeshRenderer {
   /// Where the origin lies on the block of lines: at its top, its middle or its bottom.
   VAlign anchor = VAlign::Middle;
   float lineHeight = 1.1f;  // lines apart, in ems
+  /// When above 0, the widest a line may be, in the object's units: a longer text is drawn
+  /// smaller until it fits (the wordier languages on a small sign).
+  float maxWidth = 0;
   vec4 colour{1};
 
   /// Lays the text out now if anything changed since the last time.
@@ -42,7 +45,7 @@ class WorldText : public MeshRenderer {
  private:
   struct Laid {
     std::string text;
-    float characterSize = 0, lineHeight = 0;
+    float characterSize = 0, lineHeight = 0, maxWidth = 0;
     Align align{};
     VAlign anchor{};
     std::shared_ptr<Texture> atlas;
