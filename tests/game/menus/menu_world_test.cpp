@@ -2,8 +2,10 @@
 // the tiles' locks and stars, a tap on a tile against a drag of its carousel, the opening flight
 // and the 3D buttons' clicks.
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "engine/text/world_text.h"
 #include "engine/tween/tween.h"
 #include "game/level/levels_manager.h"
+#include "game/localisation/language_setup.h"
 #include "game/menus/back_nav_controller.h"
 #include "game/menus/carousel_pages.h"
 #include "game/menus/menu_buttons.h"
@@ -244,6 +247,29 @@ TEST_F(MenuWorld, AThirdWorldShortOfFiftyStarsSaysWhatOpensIt) {
   EXPECT_EQ(worlds[1]->Star_text->text, "4/45");
   EXPECT_TRUE(world(3).find("Lock_N_Unlock")->activeSelf());
   EXPECT_FALSE(world(2).find("Lock_N_Unlock")->activeSelf());
+}
+
+TEST_F(MenuWorld, ALockedWorldSaysWhatOpensItOnTwoLinesInEveryLanguage) {
+  std::ifstream file(std::string(SCREE_ASSETS) + "/lang/MultiLanguage.txt", std::ios::binary);
+  std::ostringstream table;
+  table << file.rdbuf();
+  engine.beginComposition();
+  auto& languages = engine.create("Languages").add<languageSetup>();
+  languages.tableText = table.str();
+  engine.endComposition();
+  compose();
+  storeStars(49);
+  ASSERT_EQ(languages.languagesList.size(), 10u);
+  for (const std::string& language : languages.languagesList) {
+    languages.setLanguage(language);
+    menu->ShowWorlds();
+    engine.frame();
+    const eng::WorldText& shown = *worlds[2]->Star_text;
+    EXPECT_EQ(shown.lines(), 2) << language;
+    EXPECT_NE(shown.text.find("50"), std::string::npos) << language;
+    EXPECT_EQ(shown.text.find('_'), std::string::npos) << language;
+  }
+  languages.setLanguage("english");  // its texts are static: the next test finds them as usual
 }
 
 TEST_F(MenuWorld, LevelTilesLockPastTheWorldsKeyButNeverTheFirst) {
