@@ -34,11 +34,13 @@ void compose(eng::Engine& e) {
   cam.clearColour = colour::kInk;
 
   eng::Object& menu = e.create("Menu");
-  menu.add<QZ_Menu>();
   auto& controller = menu.add<AllMenuController_Tarnwick>();
   auto& shortcut = menu.add<MenuShortcut>();
   for (const auto& world : campaignTracks())
     shortcut.levelsPerWorld.push_back(static_cast<int>(world.size()));
+  // The 3D world's director on its own object, so that closing the menu page leaves it running;
+  // it starts after the menu page, which reads on its first start that no visit came before.
+  e.create("MenuWorld").add<QZ_Menu>();
 
   // The main menu page with its frame, pop-ups, settings and exit page. Until the 3D menu's intro
   // opens the page, every visit counts as a later one, so that it shows at once.
