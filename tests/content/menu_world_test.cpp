@@ -10,6 +10,7 @@
 #include "content/menu/menu_world.h"
 #include "engine/frame/engine.h"
 #include "engine/physics3d/physics3d.h"
+#include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
@@ -172,6 +173,53 @@ TEST_F(MenuWorldTest, TheSkyAndTheRiversidesRockAreTheCanyonsLook) {
     strays += !matched;
   }
   EXPECT_EQ(strays, 0) << "of " << seen.size() << " face colours";
+}
+
+TEST_F(MenuWorldTest, EveryViewDrawsWithinTheTriangleBudgetOfAWholeView) {
+  constexpr int kFewest = 18000, kMost = 43000;  // triangles in a whole view, as the look allows
+  auto& camera = engine.create("Main Camera").add<eng::Camera>();
+  content::MenuWorld& w = world;
+  // Each view as the menu shows it: its scenery on, the others' off.
+  const struct {
+    const char* name;
+    const content::MenuWorld::Ref& pose;
+    std::vector<content::MenuWorld::Ref> shown;
+  } views[] = {
+      {"opening flight", w.IntroCamStart, {w.Menu_Set, w.Anim_bike, w.Pipe_Water}},
+      {"main menu", w.MenuPosi, {w.Menu_Set, w.Menu_Bike}},
+      {"world carousel", w.World_posi, {w.All_Worlds}},
+      {"level carousel", w.LsCamPosi, {w.All_Levels, w.Levels_water}},
+  };
+  for (const auto& view : views) {
+    for (const auto* o : {&w.Menu_Set, &w.All_Worlds, &w.All_Levels, &w.Levels_water, &w.Upgrade_Stage, &w.Anim_bike,
+                          &w.Menu_Bike, &w.Pipe_Water})
+      (*o)->setActive(false);
+    for (const auto& o : view.shown) o->setActive(true);
+    camera.object().setWorld({view.pose->position(), view.pose->rotation()}, eng::Move::Jump);
+    const eng::mat4 clip = camera.projection() * camera.view();
+    int triangles = 0;
+    std::function<void(const Object&)> count = [&](const Object& o) {
+      if (!o.activeSelf()) return;
+      for (const auto& c : o.components()) {
+        const auto* r = dynamic_cast<const eng::MeshRenderer*>(c.get());
+        if (!r || !r->enabled() || !r->mesh) continue;
+        const eng::Bounds b = r->worldBounds();
+        // Culled when every corner of its box lies beyond one side of the view.
+        bool outside[5] = {true, true, true, true, true};
+        for (int k = 0; k < 8; ++k) {
+          const vec3 p(k & 1 ? b.max.x : b.min.x, k & 2 ? b.max.y : b.min.y, k & 4 ? b.max.z : b.min.z);
+          const vec4 q = clip * vec4(p, 1);
+          outside[0] &= q.x > q.w, outside[1] &= q.x < -q.w, outside[2] &= q.y > q.w, outside[3] &= q.y < -q.w;
+          outside[4] &= q.w <= 0;
+        }
+        if (!(outside[0] || outside[1] || outside[2] || outside[3] || outside[4])) triangles += r->mesh->triangleCount();
+      }
+      for (const auto& child : o.children()) count(*child);
+    };
+    count(*root);
+    EXPECT_GE(triangles, kFewest) << view.name;
+    EXPECT_LE(triangles, kMost) << view.name;
+  }
 }
 
 }  // namespace

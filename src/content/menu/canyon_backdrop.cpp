@@ -55,6 +55,7 @@ void floorAndRiver(Object& root, const WorldLook& look) {
 /// Buttes of one distance placed along x, merged into a few meshes that are culled as pieces.
 struct Band {
   float z, spread;  // distance and how far it wanders either way
+  float halfWidth;  // m of x either side of the middle that the views can see at this distance
   float spacing;    // m between props along x
   float scaleLo, scaleHi;
   std::vector<const char*> props;
@@ -64,12 +65,12 @@ struct Band {
 void band(Object& root, const eng::Model& model, const Band& b, std::uint32_t seed) {
   std::mt19937 rng(seed);
   auto r = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
-  constexpr float kChunk = 210;  // m of x a mesh
+  constexpr float kChunk = 160;  // m of x a mesh
   const float floor = kRiverLevel - kFloorBelowRiver;
   int piece = 0;
-  for (float c0 = kWest; c0 < kEast; c0 += kChunk) {
+  for (float c0 = -b.halfWidth; c0 < b.halfWidth; c0 += kChunk) {
     auto mesh = std::make_shared<eng::Mesh>();
-    for (float x = c0 + r(0, b.spacing); x < c0 + kChunk; x += b.spacing * r(0.7f, 1.3f)) {
+    for (float x = c0 + r(0, b.spacing); x < std::min(c0 + kChunk, b.halfWidth); x += b.spacing * r(0.7f, 1.3f)) {
       const char* prop = b.props[static_cast<size_t>(r(0, static_cast<float>(b.props.size()) - 0.01f))];
       const float s = r(b.scaleLo, b.scaleHi);
       appendProp(*mesh, model, prop,
@@ -118,9 +119,9 @@ void composeCanyonBackdrop(Object& root) {
   floorAndRiver(backdrop, look);
   auto model = eng::resources().model("models/canyon_props.glb");
   const std::vector<Band> bands{
-      {75, 12, 30, 0.8f, 1.1f, {"Butte.B", "Butte.C", "Butte.C"}, "Mid Buttes"},
-      {170, 25, 85, 1.0f, 1.3f, {"Butte.A", "Butte.B"}, "Far Buttes"},
-      {420, 40, 260, 1.8f, 2.3f, {"Mesa.Wide"}, "Horizon Mesas"},
+      {75, 12, 230, 48, 0.8f, 1.1f, {"Butte.B", "Butte.C", "Butte.C"}, "Mid Buttes"},
+      {170, 25, 340, 85, 1.0f, 1.3f, {"Butte.A", "Butte.B"}, "Far Buttes"},
+      {420, 40, 420, 280, 1.8f, 2.3f, {"Mesa.Wide"}, "Horizon Mesas"},
   };
   for (size_t i = 0; i < bands.size(); ++i) band(backdrop, *model, bands[i], 9000u + static_cast<std::uint32_t>(i) * 31u);
   // The canyon's landmark off to the right of the logo, and buttes that close the carousels' sides.

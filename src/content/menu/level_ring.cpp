@@ -22,7 +22,7 @@ constexpr float kTileHalfWidth = 1.2f, kTileHalfHeight = 1.3f;  // m
 constexpr float kTileFront = -0.25f, kTileDepth = 0.55f;       // m
 constexpr float kNumberHeight = 1.0f;                          // m
 constexpr float kPostFoot = -7.5f;                              // m below the middle, under the lake
-constexpr vec3 kLockPivot{0, -0.9f, kTileFront - 0.06f};
+constexpr vec3 kLockPivot{0, -0.72f, kTileFront - 0.06f};  // the hidden shackle stays inside the panel
 constexpr float kLockSize = 0.62f;  // m
 constexpr float kLockDepth = 0.2f;  // m
 constexpr float kLockGap = 0.04f;   // m between the pivot and each padlock's back
@@ -126,7 +126,7 @@ void lake(Object& root, MenuWorld& w, const WorldLook& look) {
              u0 * (kLakeRadius + kShoreWidth) + lift, mix(look.top, look.rut, static_cast<float>(k % 3) / 3), {0, 1, 0});
   }
   auto props = eng::resources().model("models/canyon_props.glb");
-  appendProp(*mesh, *props, "Butte.C", {{0, -0.5f, 3}, eng::euler(0, 40, 0), vec3(1.1f, 0.55f, 1.1f)});
+  appendProp(*mesh, *props, "Butte.C", {{0, -0.5f, 3}, eng::euler(0, 40, 0), vec3(1.4f, 1.05f, 1.4f)});
   for (int i = 0; i < 6; ++i) {
     const float a = glm::two_pi<float>() * static_cast<float>(i) / 6 + 0.4f;
     appendProp(*mesh, *props, "Rock.C", {{std::cos(a) * 5.5f, -0.2f, std::sin(a) * 5.5f}, eng::euler(0, 60.0f * i, 0),

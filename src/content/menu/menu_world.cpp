@@ -57,8 +57,8 @@ void composePoses(Object& root, MenuWorld& w) {
   title.setLocal({menuPose.position - menuPose.rotation * vec3(0, 0, 7) + vec3(0, 1.6f, 0), menuPose.rotation});
   w.Title_Cam_pos = &title;
   // The world row: the front diorama whole, its neighbours in part, the star total above.
-  w.World_posi = &pose(poses, "World_posi", {kWorldRowFirstX, kWorldRowHeight + 1.2f, kWorldRowDepth - 26},
-                       {kWorldRowFirstX, kWorldRowHeight + 3.4f, kWorldRowDepth});
+  w.World_posi = &pose(poses, "World_posi", {kWorldRowFirstX, kWorldRowHeight + 7, kWorldRowDepth - 26},
+                       {kWorldRowFirstX, kWorldRowHeight + 1.8f, kWorldRowDepth});
   // The level ring: the front tile in the middle, two on each side.
   const vec3 front = kRingCentre + vec3(0, kRingTileHeight, -kRingRadius);
   w.LsCamPosi = &pose(poses, "LsCamPosi", front + vec3(0, 0.9f, -7.6f), front + vec3(0, 0.35f, 0));

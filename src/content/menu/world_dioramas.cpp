@@ -89,6 +89,22 @@ void patch(MeshKit& kit, float x0, float x1, float z0, float z1, float y, vec4 c
   kit.quad({x0, y, z0}, {x1, y, z0}, {x1, y, z1}, {x0, y, z1}, colour, {0, 1, 0});
 }
 
+/// A short stretch of the world's track across the rock: a ledge in its edge colour with a dark
+/// face, and a plank kicker on a trestle at its end, so that each diorama reads as a place to ride.
+void trackStretch(MeshKit& kit, float z, vec4 edge, vec4 face, vec4 plank, vec4 trestle) {
+  constexpr float kTop = 1.3f, kHalf = 1.4f, kKickerRise = 1.5f;
+  kit.box({-5, kTop / 2, z}, {14, kTop, 2 * kHalf}, face);
+  kit.box({-5, kTop + 0.06f, z}, {14, 0.12f, 2 * kHalf}, edge);
+  const vec3 a{2, kTop, z}, b{6.5f, kTop + kKickerRise, z};
+  for (int i = 0; i < 6; ++i) {
+    const vec3 p = a + (b - a) * (static_cast<float>(i) / 6), q = a + (b - a) * ((static_cast<float>(i) + 0.85f) / 6);
+    kit.quad(p + vec3(0, 0, -kHalf), q + vec3(0, 0, -kHalf), q + vec3(0, 0, kHalf), p + vec3(0, 0, kHalf),
+             i % 2 ? plank : shade(plank, 0.88f), {-0.3f, 1, 0});
+  }
+  for (float s : {-1.0f, 1.0f}) kit.beam(b + vec3(0, 0, s * (kHalf - 0.2f)), {b.x, 0, z + s * (kHalf - 0.2f)}, 0.25f, 0.25f, trestle);
+  kit.beam({b.x - 2, 0.1f, z - kHalf}, b + vec3(0, -0.2f, -kHalf), 0.15f, 0.15f, trestle);
+}
+
 void pine(MeshKit& kit, vec3 base, float height, vec4 needles, vec4 shadow, vec4 trunk) {
   kit.beam(base, base + vec3(0, height * 0.3f, 0), height * 0.07f, height * 0.07f, trunk);
   for (int tier = 0; tier < 3; ++tier) {
@@ -101,14 +117,16 @@ void pine(MeshKit& kit, vec3 base, float height, vec4 needles, vec4 shadow, vec4
 void canyon(MeshKit& kit, eng::Mesh& mesh, const eng::Model& props) {
   const WorldLook& look = worldLook(1);
   rock(kit, look.top, look.lip, look.face[5]);
-  patch(kit, -13, 13, -2.8f, -1.2f, 0.03f, look.water);
-  appendProp(mesh, props, "Butte.C", {{-7.5f, -0.5f, 3}, eng::euler(0, 30, 0), vec3(0.6f, 0.55f, 0.6f)});
-  appendProp(mesh, props, "Butte.C", {{8.5f, -0.5f, 4.5f}, eng::euler(0, 110, 0), vec3(0.45f, 0.42f, 0.45f)});
+  patch(kit, -13, 13, -6.2f, -4.8f, 0.03f, look.water);
+  trackStretch(kit, -1.5f, look.edge, look.face[2], look.plank, look.trestle);
+  appendProp(mesh, props, "Butte.C", {{-8, -0.5f, 3.5f}, eng::euler(0, 30, 0), vec3(0.75f, 0.7f, 0.75f)});
+  appendProp(mesh, props, "Butte.C", {{9, -0.5f, 4.5f}, eng::euler(0, 110, 0), vec3(0.55f, 0.5f, 0.55f)});
+  appendProp(mesh, props, "Butte.B", {{-2, -1, 6.5f}, eng::euler(0, 200, 0), vec3(0.22f, 0.3f, 0.22f)});
   appendProp(mesh, props, "Arch", {{1.5f, -0.3f, 4.5f}, eng::euler(0, 0, 0), vec3(0.15f)});
-  appendProp(mesh, props, "Cactus.A", {{-4, 0, -5.5f}, eng::euler(0, 20, 0), vec3(1.5f)});
-  appendProp(mesh, props, "Cactus.B", {{9, 0, -4}, eng::euler(0, 200, 0), vec3(1.6f)});
-  appendProp(mesh, props, "Rock.C", {{4, 0, -6}, {}, vec3(1.5f)});
-  appendProp(mesh, props, "Flag", {{0.5f, 0, -6}, {}, vec3(1.4f)});
+  appendProp(mesh, props, "Cactus.A", {{-11, 0, -3.5f}, eng::euler(0, 20, 0), vec3(1.7f)});
+  appendProp(mesh, props, "Cactus.B", {{10, 0, -3}, eng::euler(0, 200, 0), vec3(1.8f)});
+  appendProp(mesh, props, "Rock.C", {{5, 0, -4}, {}, vec3(1.8f)});
+  appendProp(mesh, props, "Flag", {{-3, 1.4f, -2.4f}, {}, vec3(1.4f)});
 }
 
 void harbour(MeshKit& kit) {
@@ -143,8 +161,9 @@ void harbour(MeshKit& kit) {
     kit.box(at + vec3(-length * 0.1f, 1.45f, 0), {length * 0.37f, 0.1f, length * 0.3f}, p.near);
     kit.beam(at + vec3(length * 0.05f, 1.4f, 0), at + vec3(length * 0.05f, 2.6f, 0), 0.12f, 0.12f, hex("2A3440"));
   };
-  boat({2.5f, 0, -4.5f}, 5, p.accent);
-  boat({8.5f, 0, -2}, 3.4f, p.mid);
+  trackStretch(kit, -0.6f, p.edge, p.near, hex("C8D0D8"), p.mid);
+  boat({2.5f, 0, -5.5f}, 5, p.accent);
+  boat({9.5f, 0, -4.5f}, 3.4f, p.mid);
 }
 
 void forest(MeshKit& kit) {
@@ -156,7 +175,7 @@ void forest(MeshKit& kit) {
   kit.box({2.5f, 6.5f, 5.5f}, {9.2f, 0.3f, 4.7f}, grass);
   kit.quad({1.5f, 6.3f, 3.2f}, {3.5f, 6.3f, 3.2f}, {3.7f, 0.1f, 2.8f}, {1.3f, 0.1f, 2.8f}, hex("EAF8F8"), {0, 0.2f, -1});
   patch(kit, -0.5f, 6, -1.5f, 2.7f, 0.04f, mix(p.far, hex("5AB8C8"), 0.5f));
-  patch(kit, -13, -1, -3.2f, -2, 0.04f, p.edge);
+  trackStretch(kit, -4.2f, p.edge, hex("4A6A3A"), hex("E8C48C"), trunk);
   std::mt19937 rng(303);
   auto r = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
   const vec3 spots[] = {{-10, 0, 2},   {-7, 0, 4.5f}, {-5, 0, 0.5f}, {-11, 0, -4}, {9, 0, 1.5f},
@@ -175,7 +194,7 @@ void glacier(MeshKit& kit) {
   const WorldPalette& p = worldPalette(4);
   const vec4 snow = p.edge, ice = p.mid, deep = p.near, pale = p.far;
   rock(kit, snow, pale, deep);
-  patch(kit, -12, 12, -6, -1.5f, 0.03f, mix(deep, ice, 0.5f));
+  patch(kit, -12, 12, -7.5f, -4.2f, 0.03f, mix(deep, ice, 0.5f));
   const struct {
     vec3 at;
     float radius, height;
@@ -185,7 +204,8 @@ void glacier(MeshKit& kit) {
     cone(kit, peak.at + vec3(0, peak.height * 0.62f, 0), peak.radius * 0.4f, peak.height * 0.38f, 6, snow, pale);
   }
   for (float x = -10; x < 11; x += 3.3f)
-    kit.box({x, 0.2f, -3.5f + std::sin(x) * 1.5f}, {1.6f, 0.25f, 1.2f}, snow);
+    kit.box({x, 0.2f, -6 + std::sin(x) * 1.0f}, {1.6f, 0.25f, 1.2f}, snow);
+  trackStretch(kit, -2.6f, snow, ice, hex("DDE6F6"), deep);
   for (float x : {-3.5f, 6.5f}) kit.box({x, 1.1f, 0.5f}, {2.2f, 2.2f, 2.2f}, mix(ice, snow, 0.4f));
   pine(kit, {11, 0, -1}, 6, snow, deep, hex("3A3050"));
   pine(kit, {-9, 0, -1.5f}, 5, snow, deep, hex("3A3050"));
@@ -204,7 +224,7 @@ void city(MeshKit& kit) {
   const struct {
     float x, z, w, d, h;
   } blocks[] = {{-9.5f, 3, 4, 4, 9},  {-4.5f, 5, 4, 3.5f, 13}, {0.5f, 4, 3.6f, 4, 7.5f}, {5, 5, 4, 3.5f, 11},
-                {10, 3, 3.5f, 4, 8}, {-8, -2.5f, 3.5f, 3, 4},  {8.5f, -3, 3.5f, 3, 5}};
+                {10, 3, 3.5f, 4, 8}, {-9, -5.5f, 3.5f, 2.5f, 4}, {9.5f, -4.5f, 3.5f, 3, 5}};
   for (const auto& b : blocks) {
     const vec4 wall = r(0, 1) < 0.5f ? p.mid : p.far;
     kit.box({b.x, b.h / 2, b.z}, {b.w, b.h, b.d}, wall);
@@ -216,10 +236,10 @@ void city(MeshKit& kit) {
                  r(0, 1) < 0.6f ? lit : unlit, {0, 0, -1});
   }
   // The water tower on the low roof, and a neon sign's bar.
-  column(kit, {-8, 4, -2.5f}, 1.1f, 1.1f, 1.8f, 8, [&](int) { return hex("7A4A5A"); });
-  cone(kit, {-8, 5.8f, -2.5f}, 1.25f, 0.8f, 8, p.mid, p.near);
-  kit.box({8.5f, 6.4f, -4.6f}, {0.3f, 2.6f, 0.2f}, p.edge);
-  kit.box({3, 0.05f, -5}, {20, 0.05f, 0.25f}, p.accent);
+  column(kit, {-9, 4, -5.5f}, 1.1f, 1.1f, 1.8f, 8, [&](int) { return hex("7A4A5A"); });
+  cone(kit, {-9, 5.8f, -5.5f}, 1.25f, 0.8f, 8, p.mid, p.near);
+  kit.box({9.5f, 6.4f, -6.1f}, {0.3f, 2.6f, 0.2f}, p.edge);
+  trackStretch(kit, -3.2f, p.edge, p.near, hex("8A9AC8"), p.far);
 }
 
 /// One world's tile: the diorama evenly scaled under the carousel's stretched tile, the padlock
@@ -253,10 +273,10 @@ Object& worldTile(Object& row, int world, const eng::Model& props) {
 
   // In the tile's stretched frame a diorama's front lies at z = -0.9 kDioramaScale.
   Object& lock = tile.addChild("Lock_N_Unlock");
-  lock.setLocal({vec3(0, 4.5f, -1.25f) * kDioramaScale, {}, kEvenScale});
+  lock.setLocal({vec3(0, 2.2f, -1.15f) * kDioramaScale, {}, kEvenScale});
   auto padlockMesh = std::make_shared<eng::Mesh>();
   MeshKit lockKit(*padlockMesh, 17u, 0);
-  padlock(lockKit, {0, 0, -0.6f}, 8, false, 1.2f);
+  padlock(lockKit, {0, 0, -0.6f}, 5.5f, false, 1.0f);
   meshChild(lock, "Padlock", padlockMesh);
   glow(lock, "Veil", {0, 0, 0.5f}, 30, withAlpha(hex("7C64A0"), 0.35f));
   lock.setActive(world != 1);
@@ -289,6 +309,22 @@ void composeWorldRow(Object& root, MenuWorld& w) {
                    {size / 10, size / 10, size}});
     w.worlds[static_cast<size_t>(i)] = &tile;
   }
+  // A still lake under the row, so that the dioramas float over water rather than dust.
+  auto lake = std::make_shared<eng::Mesh>();
+  MeshKit lakeKit(*lake, 31u, 0.03f);
+  const WorldLook& look = worldLook(1);
+  const float water = place::kRiverLevel, x0 = kWorldRowFirstX - 90, x1 = kWorldRowLastX + 90;
+  const float z0 = kWorldRowDepth - 60, z1 = kWorldRowDepth + 45;
+  for (float x = x0; x < x1; x += 30)
+    lakeKit.quad({x, water, z0}, {x + 30, water, z0}, {x + 30, water, z1}, {x, water, z1},
+                 mix(look.water, look.skyHorizon, 0.12f), {0, 1, 0});
+  for (float x = x0; x < x1; x += 15)
+    lakeKit.quad({x, water, z1}, {x + 15, water, z1}, {x + 15, water + 0.8f, z1 + 6}, {x, water + 0.8f, z1 + 6}, look.lip,
+                 {0, 1, -1});
+  meshChild(row, "Lake", lake);
+  for (int i = 0; i < 5; ++i)
+    glow(row, "Glint", {kWorldRowFirstX - 20 + 10.0f * i, water + 0.1f, kWorldRowDepth + 10 + 5.0f * (i % 2)}, 5,
+         withAlpha(hex("FFE4C0"), 0.3f));
   w.TotalStarCount = &marker(row, "TotalStarCount", {kWorldRowFirstX, kWorldRowHeight + 11.5f, kWorldRowDepth});
 
   Object& back = row.addChild("Wrld_Back");
