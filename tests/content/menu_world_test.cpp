@@ -1,5 +1,7 @@
 // The main menu's 3D world as composed: its named objects with their colliders and children, the
 // level ring's turns against its tiles, the padlocks' two poses, the bike's entrance and the colours.
+#include "content/menu/menu_world.h"
+
 #include <cmath>
 #include <string>
 
@@ -7,7 +9,6 @@
 
 #include "content/game_content.h"
 #include "content/menu/menu_kit.h"
-#include "content/menu/menu_world.h"
 #include "engine/frame/engine.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
@@ -34,7 +35,8 @@ struct MenuWorldTest : ::testing::Test {
   }
 
   float degreesBetween(vec3 a, vec3 b) {
-    return std::acos(glm::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)) * eng::kRadToDeg;
+    return std::acos(glm::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)) *
+           eng::kRadToDeg;
   }
 };
 
@@ -45,15 +47,24 @@ TEST_F(MenuWorldTest, EveryNamedObjectIsThereWithItsColliderAndChildren) {
     const char* name;
     bool collider;
   } named[] = {
-      {w.Menu_Set, "Menu_Set", false},         {w.Pipe_Water, "Pipe_Water", false},
-      {w.All_Worlds, "All_Worlds", false},     {w.All_Levels, "All_Levels", false},
-      {w.Levels_water, "Levels_water", false}, {w.Upgrade_Stage, "Upgrade_Stage", false},
-      {w.Menu_Bike, "Menu_Bike", false},       {w.Anim_bike, "Anim_bike", false},
-      {w.PlayBtn, "playBtn", true},            {w.Wrld_Back, "Wrld_Back", true},
-      {w.TotalStarCount, "TotalStarCount", false}, {w.LsCamPosi, "LsCamPosi", false},
-      {w.UPCamPosi, "UPCamPosi", false},       {w.MenuPosi, "MenuPosi", false},
-      {w.World_posi, "World_posi", false},     {w.Bike_Cam_pos2, "Bike_Cam_pos2", false},
-      {w.Bike_Cam_pos3, "Bike_Cam_pos3", false}, {w.Title_Cam_pos, "Title_Cam_pos", false},
+      {w.Menu_Set, "Menu_Set", false},
+      {w.Pipe_Water, "Pipe_Water", false},
+      {w.All_Worlds, "All_Worlds", false},
+      {w.All_Levels, "All_Levels", false},
+      {w.Levels_water, "Levels_water", false},
+      {w.Upgrade_Stage, "Upgrade_Stage", false},
+      {w.Menu_Bike, "Menu_Bike", false},
+      {w.Anim_bike, "Anim_bike", false},
+      {w.PlayBtn, "playBtn", true},
+      {w.Wrld_Back, "Wrld_Back", true},
+      {w.TotalStarCount, "TotalStarCount", false},
+      {w.LsCamPosi, "LsCamPosi", false},
+      {w.UPCamPosi, "UPCamPosi", false},
+      {w.MenuPosi, "MenuPosi", false},
+      {w.World_posi, "World_posi", false},
+      {w.Bike_Cam_pos2, "Bike_Cam_pos2", false},
+      {w.Bike_Cam_pos3, "Bike_Cam_pos3", false},
+      {w.Title_Cam_pos, "Title_Cam_pos", false},
   };
   for (const auto& n : named) {
     ASSERT_TRUE(n.ref) << n.name;
@@ -72,7 +83,8 @@ TEST_F(MenuWorldTest, EveryNamedObjectIsThereWithItsColliderAndChildren) {
     EXPECT_EQ(tile->name(), "World_" + std::to_string(n));
     EXPECT_EQ(tile->parent(), w.All_Worlds.get());
     EXPECT_NE(tile->get<eng::BoxCollider3D>(), nullptr) << tile->name();
-    for (const char* child : {"Lock_N_Unlock", "Star_text"}) EXPECT_NE(tile->find(child), nullptr) << tile->name();
+    for (const char* child : {"Lock_N_Unlock", "Star_text"})
+      EXPECT_NE(tile->find(child), nullptr) << tile->name();
     EXPECT_EQ(tile->find("Lock_N_Unlock")->activeSelf(), n != 1) << "a new player has only the first world";
   }
   for (int n = 1; n <= 15; ++n) {
@@ -84,7 +96,8 @@ TEST_F(MenuWorldTest, EveryNamedObjectIsThereWithItsColliderAndChildren) {
     for (const char* child : {"Star1", "Star2", "Star3", "Lock_N_Unlock", "Number"}) {
       const Object* c = tile->find(child);
       ASSERT_NE(c, nullptr) << tile->name() << "/" << child;
-      EXPECT_NE(c->getInChildren<eng::MeshRenderer>(), nullptr) << tile->name() << "/" << child << " draws nothing";
+      EXPECT_NE(c->getInChildren<eng::MeshRenderer>(), nullptr)
+          << tile->name() << "/" << child << " draws nothing";
     }
   }
 }
@@ -101,9 +114,11 @@ TEST_F(MenuWorldTest, EachTurnOfTheRingBringsItsOwnLevelToTheFrontFacingTheCamer
     }
     const Object& tile = *world.levels[static_cast<size_t>(n - 1)];
     EXPECT_EQ(nearest, n) << "with the ring at level " << n << "'s angles";
-    EXPECT_LT(degreesBetween(tile.position() - camera, looking), 4) << "level " << n << " stands in the middle";
+    EXPECT_LT(degreesBetween(tile.position() - camera, looking), 4)
+        << "level " << n << " stands in the middle";
     // A tile's face looks along -z.
-    EXPECT_LT(degreesBetween(-tile.forward(), camera - tile.position()), 10) << "level " << n << " faces the camera";
+    EXPECT_LT(degreesBetween(-tile.forward(), camera - tile.position()), 10)
+        << "level " << n << " faces the camera";
     EXPECT_LT(degreesBetween(tile.up(), vec3(0, 1, 0)), 10) << "level " << n << " stands upright";
   }
 }
@@ -169,7 +184,8 @@ TEST_F(MenuWorldTest, TheSkyAndTheRiversidesRockAreTheCanyonsLook) {
     bool matched = false;
     for (const vec4& b : bases)
       for (float k = 0.84f; k <= 1.05f && !matched; k += 0.005f)
-        matched = glm::all(glm::lessThan(glm::abs(vec3(c) - glm::clamp(vec3(b) * k, 0.0f, 1.0f)), vec3(0.012f)));
+        matched =
+            glm::all(glm::lessThan(glm::abs(vec3(c) - glm::clamp(vec3(b) * k, 0.0f, 1.0f)), vec3(0.012f)));
     strays += !matched;
   }
   EXPECT_EQ(strays, 0) << "of " << seen.size() << " face colours";
@@ -191,8 +207,8 @@ TEST_F(MenuWorldTest, EveryViewDrawsWithinTheTriangleBudgetOfAWholeView) {
       {"level carousel", w.LsCamPosi, {w.All_Levels, w.Levels_water}},
   };
   for (const auto& view : views) {
-    for (const auto* o : {&w.Menu_Set, &w.All_Worlds, &w.All_Levels, &w.Levels_water, &w.Upgrade_Stage, &w.Anim_bike,
-                          &w.Menu_Bike, &w.Pipe_Water})
+    for (const auto* o : {&w.Menu_Set, &w.All_Worlds, &w.All_Levels, &w.Levels_water, &w.Upgrade_Stage,
+                          &w.Anim_bike, &w.Menu_Bike, &w.Pipe_Water})
       (*o)->setActive(false);
     for (const auto& o : view.shown) o->setActive(true);
     camera.object().setWorld({view.pose->position(), view.pose->rotation()}, eng::Move::Jump);
@@ -209,10 +225,11 @@ TEST_F(MenuWorldTest, EveryViewDrawsWithinTheTriangleBudgetOfAWholeView) {
         for (int k = 0; k < 8; ++k) {
           const vec3 p(k & 1 ? b.max.x : b.min.x, k & 2 ? b.max.y : b.min.y, k & 4 ? b.max.z : b.min.z);
           const vec4 q = clip * vec4(p, 1);
-          outside[0] &= q.x > q.w, outside[1] &= q.x < -q.w, outside[2] &= q.y > q.w, outside[3] &= q.y < -q.w;
+          outside[0] &= q.x > q.w, outside[1] &= q.x<-q.w, outside[2] &= q.y> q.w, outside[3] &= q.y < -q.w;
           outside[4] &= q.w <= 0;
         }
-        if (!(outside[0] || outside[1] || outside[2] || outside[3] || outside[4])) triangles += r->mesh->triangleCount();
+        if (!(outside[0] || outside[1] || outside[2] || outside[3] || outside[4]))
+          triangles += r->mesh->triangleCount();
       }
       for (const auto& child : o.children()) count(*child);
     };

@@ -16,9 +16,9 @@ namespace {
 using eng::Object;
 using namespace place;
 
-constexpr float kWest = -420, kEast = 420;     // m of x that the backdrop spans
+constexpr float kWest = -420, kEast = 420;         // m of x that the backdrop spans
 constexpr float kNearest = -330, kFarthest = 520;  // m of z
-constexpr float kFloorBelowRiver = 0.3f;      // m
+constexpr float kFloorBelowRiver = 0.3f;           // m
 
 /// The river's middle line: it sweeps past the riverside and on across the canyon.
 float riverMiddle(float x) { return 19 + 7 * std::sin(x * 0.011f) + 5 * std::sin(x * 0.031f + 1.3f); }
@@ -70,11 +70,14 @@ void band(Object& root, const eng::Model& model, const Band& b, std::uint32_t se
   int piece = 0;
   for (float c0 = -b.halfWidth; c0 < b.halfWidth; c0 += kChunk) {
     auto mesh = std::make_shared<eng::Mesh>();
-    for (float x = c0 + r(0, b.spacing); x < std::min(c0 + kChunk, b.halfWidth); x += b.spacing * r(0.7f, 1.3f)) {
+    for (float x = c0 + r(0, b.spacing); x < std::min(c0 + kChunk, b.halfWidth);
+         x += b.spacing * r(0.7f, 1.3f)) {
       const char* prop = b.props[static_cast<size_t>(r(0, static_cast<float>(b.props.size()) - 0.01f))];
       const float s = r(b.scaleLo, b.scaleHi);
       appendProp(*mesh, model, prop,
-                 {{x, floor - 1, b.z + r(-b.spread, b.spread)}, eng::euler(0, r(0, 360), 0), vec3(s, s * r(0.8f, 1.15f), s)});
+                 {{x, floor - 1, b.z + r(-b.spread, b.spread)},
+                  eng::euler(0, r(0, 360), 0),
+                  vec3(s, s * r(0.8f, 1.15f), s)});
     }
     if (mesh->positions.empty()) continue;
     meshChild(root, std::string(b.name) + " " + std::to_string(++piece), mesh);
@@ -123,12 +126,14 @@ void composeCanyonBackdrop(Object& root) {
       {170, 25, 340, 85, 1.0f, 1.3f, {"Butte.A", "Butte.B"}, "Far Buttes"},
       {420, 40, 420, 280, 1.8f, 2.3f, {"Mesa.Wide"}, "Horizon Mesas"},
   };
-  for (size_t i = 0; i < bands.size(); ++i) band(backdrop, *model, bands[i], 9000u + static_cast<std::uint32_t>(i) * 31u);
+  for (size_t i = 0; i < bands.size(); ++i)
+    band(backdrop, *model, bands[i], 9000u + static_cast<std::uint32_t>(i) * 31u);
   // The canyon's landmark off to the right of the logo, and buttes that close the carousels' sides.
   auto landmarks = std::make_shared<eng::Mesh>();
   appendProp(*landmarks, *model, "Arch", {{95, kRiverLevel - 1, 140}, eng::euler(0, 200, 0), vec3(1.5f)});
   for (const vec3 at : {vec3(-90, 0, -60), vec3(120, 0, -40), vec3(-80, 0, -190), vec3(95, 0, -210)})
-    appendProp(*landmarks, *model, "Butte.B", {at + vec3(0, kRiverLevel - 1, 0), eng::euler(0, at.x, 0), vec3(1.1f)});
+    appendProp(*landmarks, *model, "Butte.B",
+               {at + vec3(0, kRiverLevel - 1, 0), eng::euler(0, at.x, 0), vec3(1.1f)});
   meshChild(backdrop, "Landmarks", landmarks);
   clouds(backdrop);
 }

@@ -19,21 +19,21 @@ using namespace place;
 constexpr int kLevels = 15;
 // A tile, in its own frame: facing -z, its middle at the origin.
 constexpr float kTileHalfWidth = 1.2f, kTileHalfHeight = 1.3f;  // m
-constexpr float kTileFront = -0.25f, kTileDepth = 0.55f;       // m
-constexpr float kNumberHeight = 1.0f;                          // m
+constexpr float kTileFront = -0.25f, kTileDepth = 0.55f;        // m
+constexpr float kNumberHeight = 1.0f;                           // m
 constexpr float kPostFoot = -7.5f;                              // m below the middle, under the lake
-constexpr vec3 kLockPivot{0, -0.72f, kTileFront - 0.06f};  // the hidden shackle stays inside the panel
-constexpr float kLockSize = 0.62f;  // m
-constexpr float kLockDepth = 0.2f;  // m
-constexpr float kLockGap = 0.04f;   // m between the pivot and each padlock's back
+constexpr vec3 kLockPivot{0, -0.72f, kTileFront - 0.06f};       // the hidden shackle stays inside the panel
+constexpr float kLockSize = 0.62f;                              // m
+constexpr float kLockDepth = 0.2f;                              // m
+constexpr float kLockGap = 0.04f;                               // m between the pivot and each padlock's back
 
 /// The panel on its post: slanted as the interface's buttons are, on a darker lip.
 void panel(MeshKit& kit, const WorldLook& look) {
   const float w = kTileHalfWidth, h = kTileHalfHeight;
-  prism(kit, {{-w, -h - 0.16f}, {w, -h - 0.16f}, {w, h - 0.16f}, {-w, h - 0.16f}}, kTileFront + 0.06f, kTileDepth,
-        {ink::kInk, ink::kInk, ink::kInk}, kButtonSlant);
-  prism(kit, {{-w, -h}, {w, -h}, {w, h}, {-w, h}}, kTileFront, kTileDepth, {ink::kPanel, ink::kSecondary, ink::kPanel},
-        kButtonSlant);
+  prism(kit, {{-w, -h - 0.16f}, {w, -h - 0.16f}, {w, h - 0.16f}, {-w, h - 0.16f}}, kTileFront + 0.06f,
+        kTileDepth, {ink::kInk, ink::kInk, ink::kInk}, kButtonSlant);
+  prism(kit, {{-w, -h}, {w, -h}, {w, h}, {-w, h}}, kTileFront, kTileDepth,
+        {ink::kPanel, ink::kSecondary, ink::kPanel}, kButtonSlant);
   const float i = 0.14f;
   prism(kit, {{-w + i, -h + i}, {w - i, -h + i}, {w - i, h - i}, {-w + i, h - i}}, kTileFront - 0.04f, 0.04f,
         {ink::kSecondary, ink::kPanel, ink::kPanel}, kButtonSlant);
@@ -122,15 +122,16 @@ void lake(Object& root, MenuWorld& w, const WorldLook& look) {
     const vec3 lift(0, 0.9f, 0);
     kit.quad(u0 * kLakeRadius, u1 * kLakeRadius, u1 * (kLakeRadius + 1) + lift, u0 * (kLakeRadius + 1) + lift,
              look.lip, -(u0 + u1));
-    kit.quad(u0 * (kLakeRadius + 1) + lift, u1 * (kLakeRadius + 1) + lift, u1 * (kLakeRadius + kShoreWidth) + lift,
-             u0 * (kLakeRadius + kShoreWidth) + lift, mix(look.top, look.rut, static_cast<float>(k % 3) / 3), {0, 1, 0});
+    kit.quad(u0 * (kLakeRadius + 1) + lift, u1 * (kLakeRadius + 1) + lift,
+             u1 * (kLakeRadius + kShoreWidth) + lift, u0 * (kLakeRadius + kShoreWidth) + lift,
+             mix(look.top, look.rut, static_cast<float>(k % 3) / 3), {0, 1, 0});
   }
   auto props = eng::resources().model("models/canyon_props.glb");
   appendProp(*mesh, *props, "Butte.C", {{0, -0.5f, 3}, eng::euler(0, 40, 0), vec3(1.4f, 1.05f, 1.4f)});
   for (int i = 0; i < 6; ++i) {
     const float a = glm::two_pi<float>() * static_cast<float>(i) / 6 + 0.4f;
-    appendProp(*mesh, *props, "Rock.C", {{std::cos(a) * 5.5f, -0.2f, std::sin(a) * 5.5f}, eng::euler(0, 60.0f * i, 0),
-                                         vec3(2.2f)});
+    appendProp(*mesh, *props, "Rock.C",
+               {{std::cos(a) * 5.5f, -0.2f, std::sin(a) * 5.5f}, eng::euler(0, 60.0f * i, 0), vec3(2.2f)});
   }
   meshChild(water, "Lake", mesh);
 }

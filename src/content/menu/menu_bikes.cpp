@@ -38,10 +38,16 @@ void posedBike(Object& holder) {
   auto& ik = rider.add<eng::TwoBoneIK>();
   for (const std::string side : {"L", "R"}) {
     const float out = side == "L" ? 1.0f : -1.0f;  // the model's left side is away from the viewer
-    ik.chains.push_back({body.find("UpperArm." + side), body.find("LowerArm." + side), body.find("Hand." + side),
-                         model.find("Grip." + side), {-1, -0.7f, 0.6f * out}});
-    ik.chains.push_back({body.find("UpperLeg." + side), body.find("LowerLeg." + side), body.find("Foot." + side),
-                         model.find("Peg." + side), {1, 0.5f, 0.35f * out}});
+    ik.chains.push_back({body.find("UpperArm." + side),
+                         body.find("LowerArm." + side),
+                         body.find("Hand." + side),
+                         model.find("Grip." + side),
+                         {-1, -0.7f, 0.6f * out}});
+    ik.chains.push_back({body.find("UpperLeg." + side),
+                         body.find("LowerLeg." + side),
+                         body.find("Foot." + side),
+                         model.find("Peg." + side),
+                         {1, 0.5f, 0.35f * out}});
   }
 }
 
@@ -68,8 +74,10 @@ void composeMenuBikes(Object& set, MenuWorld& w) {
   };
   const vec3 start{-27, 3, kRampLine};
   const Leg legs[] = {
-      {{-16.2f, 3, kRampLine}, 1.45f, eng::Ease::Linear}, {{-7, 0, kRampLine}, 1.3f, eng::Ease::Linear},
-      {{-4.5f, 0, kRampLine}, 0.35f, eng::Ease::Linear},  {onStage - heading() * 2.4f, 0.5f, eng::Ease::Linear},
+      {{-16.2f, 3, kRampLine}, 1.45f, eng::Ease::Linear},
+      {{-7, 0, kRampLine}, 1.3f, eng::Ease::Linear},
+      {{-4.5f, 0, kRampLine}, 0.35f, eng::Ease::Linear},
+      {onStage - heading() * 2.4f, 0.5f, eng::Ease::Linear},
       {onStage, 0.9f, eng::Ease::OutQuad},
   };
   Object& riding = set.addChild("Anim_bike");
@@ -89,8 +97,9 @@ void composeMenuBikes(Object& set, MenuWorld& w) {
   }
   for (const char* wheel : {"FrontWheel", "BackWheel"})
     if (Object* o = riding.findInSubtree(wheel))
-      eng::tween::rotateBy(*o, {.z = -1, .time = kWheelTurn, .ease = eng::Ease::Linear, .loop = eng::Loop::Repeat,
-                                .local = true});
+      eng::tween::rotateBy(
+          *o,
+          {.z = -1, .time = kWheelTurn, .ease = eng::Ease::Linear, .loop = eng::Loop::Repeat, .local = true});
 }
 
 }  // namespace content::menu

@@ -65,15 +65,20 @@ const WorldPalette& worldPalette(int world) {
   const WorldLook& canyon = worldLook(1);
   static const WorldPalette palettes[5] = {
       {canyon.skyTop, canyon.skyHorizon, canyon.far, canyon.mid, canyon.near, canyon.edge, canyon.accent},
-      {hex("5AA4D1"), hex("F4E8D0"), hex("B4C6CD"), hex("435B6C"), hex("1C4A5B"), hex("FFD95A"), hex("C8644C")},
-      {hex("86BCB7"), hex("B8DCCC"), hex("97BEB3"), hex("62827A"), hex("203B3D"), hex("FCE0AC"), hex("D8683C")},
-      {hex("3E60B5"), hex("D0D4F4"), hex("8B95C8"), hex("4883D1"), hex("1C3878"), hex("FFFFFF"), hex("FF8848")},
-      {hex("161646"), hex("7C4898"), hex("5B3783"), hex("3B276E"), hex("1C1840"), hex("CDFDFF"), hex("FFC870")},
+      {hex("5AA4D1"), hex("F4E8D0"), hex("B4C6CD"), hex("435B6C"), hex("1C4A5B"), hex("FFD95A"),
+       hex("C8644C")},
+      {hex("86BCB7"), hex("B8DCCC"), hex("97BEB3"), hex("62827A"), hex("203B3D"), hex("FCE0AC"),
+       hex("D8683C")},
+      {hex("3E60B5"), hex("D0D4F4"), hex("8B95C8"), hex("4883D1"), hex("1C3878"), hex("FFFFFF"),
+       hex("FF8848")},
+      {hex("161646"), hex("7C4898"), hex("5B3783"), hex("3B276E"), hex("1C1840"), hex("CDFDFF"),
+       hex("FFC870")},
   };
   return palettes[glm::clamp(world, 1, 5) - 1];
 }
 
-void prism(MeshKit& kit, const std::vector<vec2>& outline, float z0, float depth, const Relief& look, float slant) {
+void prism(MeshKit& kit, const std::vector<vec2>& outline, float z0, float depth, const Relief& look,
+           float slant) {
   std::vector<vec2> p;
   p.reserve(outline.size());
   vec2 centroid(0);
@@ -105,8 +110,8 @@ float blockTextWidth(std::string_view text, float height) {
   return (x + kStrokeWidth) * unit;
 }
 
-float blockText(MeshKit& kit, std::string_view text, vec3 origin, float height, float depth, const Relief& look,
-                float slant, float outline, vec4 rim) {
+float blockText(MeshKit& kit, std::string_view text, vec3 origin, float height, float depth,
+                const Relief& look, float slant, float outline, vec4 rim) {
   const float unit = height / (kGridHeight + kStrokeWidth);
   const Relief rimLook{rim, shade(rim, 0.8f), rim};
   auto layer = [&](float widen, float z0, float d, const Relief& colours) {
@@ -161,6 +166,7 @@ void padlock(MeshKit& kit, vec3 c, float size, bool open, float depth) {
   const std::vector<vec2> outline{{-w + cut, -h}, {w - cut, -h}, {w, -h + cut}, {w, h - cut},
                                   {w - cut, h},   {-w + cut, h}, {-w, h - cut}, {-w, -h + cut}};
   std::vector<vec2> placed;
+  placed.reserve(outline.size());
   for (vec2 p : outline) placed.push_back(p + vec2(c));
   prism(kit, placed, c.z, depth, {body, lip, lip});
   // The keyhole: a round head over a slot, a hair in front of the body.
@@ -216,7 +222,6 @@ void aim(Object& pose, vec3 target) { pose.lookAt(target); }
 
 }  // namespace content::menu
 
-
 namespace content::menu {
 
 bool appendProp(eng::Mesh& mesh, const eng::Model& model, std::string_view name, const eng::Pose& place,
@@ -224,10 +229,11 @@ bool appendProp(eng::Mesh& mesh, const eng::Model& model, std::string_view name,
   const eng::ModelNode* node = model.node(name);
   if (!node) return false;
   std::function<void(const eng::ModelNode&, const eng::mat4&)> walk = [&](const eng::ModelNode& n,
-                                                                         const eng::mat4& parent) {
+                                                                          const eng::mat4& parent) {
     const eng::mat4 m = parent * n.local.matrix();
     if (n.mesh >= 0)
-      for (const auto& part : model.meshes[static_cast<size_t>(n.mesh)].parts) appendMesh(mesh, *part.mesh, m, tint);
+      for (const auto& part : model.meshes[static_cast<size_t>(n.mesh)].parts)
+        appendMesh(mesh, *part.mesh, m, tint);
     for (int c : n.children) walk(model.nodes[static_cast<size_t>(c)], m);
   };
   walk(*node, place.matrix());

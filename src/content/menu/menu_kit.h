@@ -54,8 +54,8 @@ void prism(MeshKit& kit, const std::vector<vec2>& outline, float z0, float depth
 /// Block capitals and digits ("SCREE RIDER", "0".."9", a few more) drawn as strokes, their
 /// baseline's left end at `origin`, `height` tall; a stroke that is `outline` wider and deeper
 /// lies behind each in `rim` when `outline` > 0. Returns the width that the text takes.
-float blockText(MeshKit& kit, std::string_view text, vec3 origin, float height, float depth, const Relief& look,
-                float slant, float outline = 0, vec4 rim = vec4(0, 0, 0, 1));
+float blockText(MeshKit& kit, std::string_view text, vec3 origin, float height, float depth,
+                const Relief& look, float slant, float outline = 0, vec4 rim = vec4(0, 0, 0, 1));
 /// The width that blockText gives `text` at `height`.
 float blockTextWidth(std::string_view text, float height);
 

@@ -9,12 +9,12 @@ namespace content::menu {
 
 /// Where each view of the menu stands in the world, metres; the camera looks along +z in all.
 namespace place {
-inline constexpr vec3 kStage{0, 0, 0};             // the middle of the bike's stage, on the shelf
-inline constexpr float kStageHeight = 0.16f;       // m, the stage's top over the shelf
-inline constexpr float kRiverLevel = -2;           // m, the river and the lake; the floor lies lower
-inline constexpr vec3 kRingCentre{0, -2, -240};    // the level ring's axis at the lake
-inline constexpr float kRingRadius = 18;           // m, from the axis to a tile's middle
-inline constexpr float kRingTileHeight = 5.2f;     // m, a tile's middle over the lake
+inline constexpr vec3 kStage{0, 0, 0};               // the middle of the bike's stage, on the shelf
+inline constexpr float kStageHeight = 0.16f;         // m, the stage's top over the shelf
+inline constexpr float kRiverLevel = -2;             // m, the river and the lake; the floor lies lower
+inline constexpr vec3 kRingCentre{0, -2, -240};      // the level ring's axis at the lake
+inline constexpr float kRingRadius = 18;             // m, from the axis to a tile's middle
+inline constexpr float kRingTileHeight = 5.2f;       // m, a tile's middle over the lake
 inline constexpr vec3 kUpgradeStage{-400, 0, -400};  // far from every other view
 }  // namespace place
 

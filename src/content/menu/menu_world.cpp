@@ -51,10 +51,12 @@ void composePoses(Object& root, MenuWorld& w) {
   // and up on the main menu's line of sight, from where it glides in.
   w.IntroCamStart = &pose(poses, "IntroCamStart", stage + vec3(-2, 8, -19), stage + vec3(-15, 1.5, 14));
   w.Bike_Cam_pos2 = &pose(poses, "Bike_Cam_pos2", stage + vec3(-9, 4.2, -10), stage + vec3(-15, 1.5, 14));
-  w.Bike_Cam_pos3 = &pose(poses, "Bike_Cam_pos3", stage + vec3(-2.2f, 0.8f, -4.6f), stage + vec3(-3.6f, 1.2f, 0.8f));
+  w.Bike_Cam_pos3 =
+      &pose(poses, "Bike_Cam_pos3", stage + vec3(-2.2f, 0.8f, -4.6f), stage + vec3(-3.6f, 1.2f, 0.8f));
   Object& title = marker(poses, "Title_Cam_pos", vec3(0));
   const eng::Pose menuPose = w.MenuPosi->local();
-  title.setLocal({menuPose.position - menuPose.rotation * vec3(0, 0, 7) + vec3(0, 1.6f, 0), menuPose.rotation});
+  title.setLocal(
+      {menuPose.position - menuPose.rotation * vec3(0, 0, 7) + vec3(0, 1.6f, 0), menuPose.rotation});
   w.Title_Cam_pos = &title;
   // The world row: the front diorama whole, its neighbours in part, the star total above.
   w.World_posi = &pose(poses, "World_posi", {kWorldRowFirstX, kWorldRowHeight + 7, kWorldRowDepth - 26},
@@ -63,7 +65,8 @@ void composePoses(Object& root, MenuWorld& w) {
   const vec3 front = kRingCentre + vec3(0, kRingTileHeight, -kRingRadius);
   w.LsCamPosi = &pose(poses, "LsCamPosi", front + vec3(0, 0.9f, -7.6f), front + vec3(0, 0.35f, 0));
   // The shop's stage, seen at its narrower field of view.
-  w.UPCamPosi = &pose(poses, "UPCamPosi", kUpgradeStage + vec3(0, 1.3f, -6.5f), kUpgradeStage + vec3(0, 0.8f, 0));
+  w.UPCamPosi =
+      &pose(poses, "UPCamPosi", kUpgradeStage + vec3(0, 1.3f, -6.5f), kUpgradeStage + vec3(0, 0.8f, 0));
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ constexpr float kPipeRadius = 1.0f;  // m
 
 /// A rock block with a pale top and its face in strata, as the ride's ledges are: `top` its
 /// riding surface's height, its faces running down to `bottom`.
-void rockBlock(MeshKit& kit, const WorldLook& look, float x0, float x1, float z0, float z1, float top, float bottom) {
+void rockBlock(MeshKit& kit, const WorldLook& look, float x0, float x1, float z0, float z1, float top,
+               float bottom) {
   const float step = 2.5f;
   const int bands = static_cast<int>(look.face.size());
   for (float x = x0; x < x1 - 1e-3f; x += step) {
@@ -42,12 +43,14 @@ void rockBlock(MeshKit& kit, const WorldLook& look, float x0, float x1, float z0
       // The top darkens toward the viewer's side and in ruts, so that the near ground recedes.
       const float nearness = glm::clamp((z0 + 6 - z) / 6, 0.0f, 1.0f);
       const vec4 ground = mix(look.top, look.rut, kit.random(0, 0.5f) + 0.4f * nearness);
-      kit.quad({x, top, z}, {xb, top, z}, {xb, top, zb}, {x, top, zb}, shade(ground, 1 - 0.12f * nearness), {0, 1, 0});
+      kit.quad({x, top, z}, {xb, top, z}, {xb, top, zb}, {x, top, zb}, shade(ground, 1 - 0.12f * nearness),
+               {0, 1, 0});
     }
     // Both long faces, banded top down, the first band a bright lip.
     const float h = top - bottom;
     for (int b = 0; b < bands; ++b) {
-      const float ya = top - h * static_cast<float>(b) / bands, yb = top - h * static_cast<float>(b + 1) / bands;
+      const float ya = top - h * static_cast<float>(b) / bands,
+                  yb = top - h * static_cast<float>(b + 1) / bands;
       const vec4 c = b == 0 ? look.lip : look.face[static_cast<size_t>(b)];
       kit.quad({x, ya, z0}, {xb, ya, z0}, {xb, yb, z0}, {x, yb, z0}, c, {0, 0, -1});
       kit.quad({x, ya, z1}, {xb, ya, z1}, {xb, yb, z1}, {x, yb, z1}, c, {0, 0, 1});
@@ -70,9 +73,10 @@ void ramp(MeshKit& kit, const WorldLook& look, float z) {
     const vec3 a = top + along * t0, b = top + along * t1;
     const vec4 c = i % 2 ? look.plank : look.plank2;
     const vec3 down{0, -0.12f, 0};
-    kit.quad(a + vec3(0, 0, -half), b + vec3(0, 0, -half), b + vec3(0, 0, half), a + vec3(0, 0, half), c, {0, 1, 0});
-    kit.quad(a + vec3(0, 0, -half), b + vec3(0, 0, -half), b + down + vec3(0, 0, -half), a + down + vec3(0, 0, -half),
-             look.plankEdge, {0, 0, -1});
+    kit.quad(a + vec3(0, 0, -half), b + vec3(0, 0, -half), b + vec3(0, 0, half), a + vec3(0, 0, half), c,
+             {0, 1, 0});
+    kit.quad(a + vec3(0, 0, -half), b + vec3(0, 0, -half), b + down + vec3(0, 0, -half),
+             a + down + vec3(0, 0, -half), look.plankEdge, {0, 0, -1});
   }
   // Trestles: legs from the ramp's underside to the shelf, crossed by braces.
   for (float t : {0.22f, 0.5f, 0.78f}) {
@@ -81,7 +85,8 @@ void ramp(MeshKit& kit, const WorldLook& look, float z) {
       const vec3 legTop = p + vec3(0, -0.12f, s * (half - 0.15f));
       kit.beam(legTop, {legTop.x, 0, legTop.z}, 0.16f, 0.16f, look.trestle);
     }
-    kit.beam(p + vec3(-0.1f, -0.2f, -half), {p.x + 1.2f, 0.05f, z - half}, 0.1f, 0.1f, shade(look.trestle, 0.8f));
+    kit.beam(p + vec3(-0.1f, -0.2f, -half), {p.x + 1.2f, 0.05f, z - half}, 0.1f, 0.1f,
+             shade(look.trestle, 0.8f));
   }
 }
 
@@ -93,7 +98,9 @@ void stage(MeshKit& kit) {
   for (int k = 0; k < kSides; ++k) {
     const float a0 = glm::two_pi<float>() * static_cast<float>(k) / kSides;
     const float a1 = glm::two_pi<float>() * static_cast<float>(k + 1) / kSides;
-    auto at = [&](float a, float radius, float y) { return c + vec3(std::cos(a) * radius, y, std::sin(a) * radius); };
+    auto at = [&](float a, float radius, float y) {
+      return c + vec3(std::cos(a) * radius, y, std::sin(a) * radius);
+    };
     kit.triangle(at(a0, r - rim, h), at(a1, r - rim, h), c + vec3(0, h, 0), ink::kPanel, {0, 1, 0});
     kit.quad(at(a0, r - rim, h), at(a1, r - rim, h), at(a1, r, h), at(a0, r, h), ink::kAction, {0, 1, 0});
     const vec4 skirt = k % 2 ? ink::kInk : ink::kActionLip;
@@ -113,12 +120,13 @@ void logo(Object& set, const WorldLook& look) {
   const float w1 = blockTextWidth("SCREE", kLetterHeight), w2 = blockTextWidth("RIDER", kLetterHeight);
   blockText(kit, "SCREE", {-w1 / 2 - 1.0f, base + kLetterHeight + kLineGap, z}, kLetterHeight, kDepth, scree,
             kButtonSlant, kOutline, ink::kInk);
-  blockText(kit, "RIDER", {-w2 / 2 + 0.6f, base, z}, kLetterHeight, kDepth, rider, kButtonSlant, kOutline, ink::kInk);
+  blockText(kit, "RIDER", {-w2 / 2 + 0.6f, base, z}, kLetterHeight, kDepth, rider, kButtonSlant, kOutline,
+            ink::kInk);
   // The frame: posts and rails of dark timber behind the letters.
   const float back = z + kDepth + 0.5f, wide = std::max(w1, w2) / 2 + 1.5f;
   for (float x = -wide; x <= wide + 0.1f; x += wide / 2)
-    kit.beam({x, kFarBankTop - 0.5f, back}, {x + 1.0f, base + 2 * kLetterHeight + kLineGap, back}, 0.35f, 0.35f,
-             look.trestle);
+    kit.beam({x, kFarBankTop - 0.5f, back}, {x + 1.0f, base + 2 * kLetterHeight + kLineGap, back}, 0.35f,
+             0.35f, look.trestle);
   for (float y : {base + 1.2f, base + kLetterHeight + 1.6f, base + 2 * kLetterHeight})
     kit.beam({-wide, y, back + 0.3f}, {wide + 1.0f, y, back + 0.3f}, 0.3f, 0.3f, shade(look.trestle, 0.85f));
   Object& sign = meshChild(set, "Logo", mesh);
@@ -158,7 +166,8 @@ void pipeAndFall(Object& set, MenuWorld& w, const WorldLook& look) {
   // The fall leaves the mouth with some speed and curves down to the river: a bent sheet.
   constexpr int kRows = 10;
   const float drop = kPipeMouth.y - kRiverLevel;
-  const vec4 foam = withAlpha(hex("DFF6F4"), 0.9f), body = withAlpha(mix(look.water, hex("DFF6F4"), 0.45f), 0.8f);
+  const vec4 foam = withAlpha(hex("DFF6F4"), 0.9f),
+             body = withAlpha(mix(look.water, hex("DFF6F4"), 0.45f), 0.8f);
   for (int i = 0; i < kRows; ++i) {
     auto at = [&](float t, float x) {
       return kPipeMouth + vec3(x, -kPipeRadius * 0.6f - drop * t * t, -1.8f * t);
@@ -208,13 +217,20 @@ void dressing(Object& set, const WorldLook& look) {
     float scale, turn;
   };
   const Prop props[] = {
-      {"Cactus.A", {-5.5f, 0, 2.0f}, 1.1f, 30},   {"Cactus.B", {6.8f, 0, 1.6f}, 1.2f, 200},
-      {"Rock.C", {-3.6f, 0, 2.2f}, 0.8f, 10},     {"Rock.B", {3.6f, 0, 1.9f}, 1.2f, 70},
-      {"Rock.B", {-2.6f, 0, -2.8f}, 0.9f, 140},   {"Rock.C", {9.5f, 0, 0.5f}, 1.3f, 300},
-      {"Tuft", {-4.2f, 0, -1.2f}, 1.6f, 0},       {"Tuft", {2.7f, 0, 2.3f}, 1.4f, 90},
-      {"Tuft", {5.0f, 0, -2.0f}, 1.5f, 45},       {"Tuft", {-8.5f, 0, 1.5f}, 1.8f, 200},
-      {"Butte.C", {-22, kLedgeTop, 1.5f}, 0.35f, 0}, {"Flag", {-2.2f, 0, 2.1f}, 1, 0},
-      {"Flag", {2.3f, 0, 2.1f}, 1, 180},          {"Rock.C", {-12, 0, 2.4f}, 1.6f, 0},
+      {"Cactus.A", {-5.5f, 0, 2.0f}, 1.1f, 30},
+      {"Cactus.B", {6.8f, 0, 1.6f}, 1.2f, 200},
+      {"Rock.C", {-3.6f, 0, 2.2f}, 0.8f, 10},
+      {"Rock.B", {3.6f, 0, 1.9f}, 1.2f, 70},
+      {"Rock.B", {-2.6f, 0, -2.8f}, 0.9f, 140},
+      {"Rock.C", {9.5f, 0, 0.5f}, 1.3f, 300},
+      {"Tuft", {-4.2f, 0, -1.2f}, 1.6f, 0},
+      {"Tuft", {2.7f, 0, 2.3f}, 1.4f, 90},
+      {"Tuft", {5.0f, 0, -2.0f}, 1.5f, 45},
+      {"Tuft", {-8.5f, 0, 1.5f}, 1.8f, 200},
+      {"Butte.C", {-22, kLedgeTop, 1.5f}, 0.35f, 0},
+      {"Flag", {-2.2f, 0, 2.1f}, 1, 0},
+      {"Flag", {2.3f, 0, 2.1f}, 1, 180},
+      {"Rock.C", {-12, 0, 2.4f}, 1.6f, 0},
   };
   for (const Prop& p : props)
     appendProp(*mesh, *model, p.name, {p.at, eng::euler(0, p.turn, 0), vec3(p.scale)});
@@ -236,7 +252,8 @@ void dressing(Object& set, const WorldLook& look) {
   meshChild(set, "Shelf Dressing", mesh);
   // The low sun glints on the river.
   for (int i = 0; i < 7; ++i)
-    glow(set, "Glint", {r(-6, 14), kRiverLevel + 0.1f, r(14, 30)}, r(1.5f, 3.5f), withAlpha(hex("FFE4C0"), 0.35f));
+    glow(set, "Glint", {r(-6, 14), kRiverLevel + 0.1f, r(14, 30)}, r(1.5f, 3.5f),
+         withAlpha(hex("FFE4C0"), 0.35f));
   for (float x : {-6.5f, 6.2f}) {
     auto post = std::make_shared<eng::Mesh>();
     MeshKit kit(*post, 30u);
@@ -261,8 +278,11 @@ void composeRiverside(Object& set, MenuWorld& w) {
   // The far bank in blocks of several heights and depths, so that it reads as a canyon wall.
   const struct {
     float x0, x1, z, top;
-  } farBank[] = {{-80, -34, 4, 8.5f}, {-34, -15, 0, kFarBankTop}, {-15, 15, 0, kFarBankTop},
-                 {15, 31, -1, 6.4f},  {31, 80, 5, 9.5f}};
+  } farBank[] = {{-80, -34, 4, 8.5f},
+                 {-34, -15, 0, kFarBankTop},
+                 {-15, 15, 0, kFarBankTop},
+                 {15, 31, -1, 6.4f},
+                 {31, 80, 5, 9.5f}};
   for (const auto& b : farBank)
     rockBlock(kit, look, b.x0, b.x1, kFarBankFace + b.z, kFarBankFace + b.z + 30, b.top, floor);
   meshChild(set, "Rock", rock);

@@ -8,6 +8,8 @@
 
 #include "content/menu/menu_sections.h"
 #include "engine/physics3d/physics3d.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/resources/model.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/object.h"
@@ -19,7 +21,7 @@ using eng::Object;
 
 // A diorama is modelled at full size on its rock, facing -z, the rock's top at y = 0.
 constexpr float kRockHalfWidth = 14, kRockHalfDepth = 9;  // m
-constexpr float kRockDepth = 9;                        // m from the top to its lowest point
+constexpr float kRockDepth = 9;                           // m from the top to its lowest point
 // The carousel scales a tile by (s/10, s/10, s); a child at (k, k, k/10) scales evenly by k s/10.
 // The dioramas are drawn larger than they are modelled, as large as the row's spacing allows.
 constexpr float kDioramaScale = 1.45f;
@@ -53,11 +55,12 @@ void column(MeshKit& kit, vec3 base, float r0, float r1, float height, int sides
     }
     rings.push_back(ring);
   }
-  kit.loft(rings, [&](int i, int) { return colour(i); }, [&](vec3 p) { return p - base - vec3(0, p.y - base.y, 0); });
+  kit.loft(
+      rings, [&](int i, int) { return colour(i); },
+      [&](vec3 p) { return p - base - vec3(0, p.y - base.y, 0); });
   std::vector<vec3>& top = rings.back();
-  for (int k = 0; k < sides; ++k)
-    kit.triangle(base + vec3(0, height, 0), top[static_cast<size_t>(k)], top[static_cast<size_t>(k + 1)], colour(rows),
-                 {0, 1, 0});
+  for (size_t k = 0; k + 1 < top.size(); ++k)
+    kit.triangle(base + vec3(0, height, 0), top[k], top[k + 1], colour(rows), {0, 1, 0});
 }
 
 /// The floating rock that every diorama stands on: a jittered ring loft, its top coloured `top`
@@ -72,16 +75,18 @@ void rock(MeshKit& kit, vec4 top, vec4 upper, vec4 lower) {
     for (int k = 0; k < kSides; ++k) {
       const float a = glm::two_pi<float>() * static_cast<float>(k) / kSides;
       const float j = i == 0 ? 1 : kit.random(0.9f, 1.08f);
-      ring.push_back({std::cos(a) * kRockHalfWidth * widths[i] * j, heights[i], std::sin(a) * kRockHalfDepth * widths[i] * j});
+      ring.push_back({std::cos(a) * kRockHalfWidth * widths[i] * j, heights[i],
+                      std::sin(a) * kRockHalfDepth * widths[i] * j});
     }
     ring.push_back(ring.front());  // closes the ring
     rings.push_back(ring);
   }
   kit.loft(
-      rings, [&](int i, int) { return i == 0 ? shade(top, 0.85f) : mix(upper, lower, static_cast<float>(i) / 3); },
+      rings,
+      [&](int i, int) { return i == 0 ? shade(top, 0.85f) : mix(upper, lower, static_cast<float>(i) / 3); },
       [](vec3 p) { return vec3(p.x, 0, p.z); });
-  for (int k = 0; k < kSides; ++k)
-    kit.triangle({0, 0, 0}, rings[0][static_cast<size_t>(k)], rings[0][static_cast<size_t>(k + 1)], top, {0, 1, 0});
+  for (size_t k = 0; k + 1 < rings[0].size(); ++k)
+    kit.triangle({0, 0, 0}, rings[0][k], rings[0][k + 1], top, {0, 1, 0});
 }
 
 /// A flat patch on the rock's top: water, a path, a quay's floor.
@@ -97,11 +102,13 @@ void trackStretch(MeshKit& kit, float z, vec4 edge, vec4 face, vec4 plank, vec4 
   kit.box({-5, kTop + 0.06f, z}, {14, 0.12f, 2 * kHalf}, edge);
   const vec3 a{2, kTop, z}, b{6.5f, kTop + kKickerRise, z};
   for (int i = 0; i < 6; ++i) {
-    const vec3 p = a + (b - a) * (static_cast<float>(i) / 6), q = a + (b - a) * ((static_cast<float>(i) + 0.85f) / 6);
+    const vec3 p = a + (b - a) * (static_cast<float>(i) / 6),
+               q = a + (b - a) * ((static_cast<float>(i) + 0.85f) / 6);
     kit.quad(p + vec3(0, 0, -kHalf), q + vec3(0, 0, -kHalf), q + vec3(0, 0, kHalf), p + vec3(0, 0, kHalf),
              i % 2 ? plank : shade(plank, 0.88f), {-0.3f, 1, 0});
   }
-  for (float s : {-1.0f, 1.0f}) kit.beam(b + vec3(0, 0, s * (kHalf - 0.2f)), {b.x, 0, z + s * (kHalf - 0.2f)}, 0.25f, 0.25f, trestle);
+  for (float s : {-1.0f, 1.0f})
+    kit.beam(b + vec3(0, 0, s * (kHalf - 0.2f)), {b.x, 0, z + s * (kHalf - 0.2f)}, 0.25f, 0.25f, trestle);
   kit.beam({b.x - 2, 0.1f, z - kHalf}, b + vec3(0, -0.2f, -kHalf), 0.15f, 0.15f, trestle);
 }
 
@@ -151,7 +158,8 @@ void harbour(MeshKit& kit) {
   kit.beam({0.5f, 11, 6.5f}, {0.5f, 7.5f, 6.5f}, 0.06f, 0.06f, hex("2A3440"));
   // The lighthouse on its rock, banded white and red, its lamp lit.
   column(kit, {-10, 0, -3.5f}, 1.6f, 1.9f, 1.2f, 8, [&](int) { return p.mid; });
-  column(kit, {-10, 1.2f, -3.5f}, 1.15f, 0.8f, 8.5f, 10, [&](int row) { return row % 2 ? p.accent : white; }, 5);
+  column(
+      kit, {-10, 1.2f, -3.5f}, 1.15f, 0.8f, 8.5f, 10, [&](int row) { return row % 2 ? p.accent : white; }, 5);
   column(kit, {-10, 9.7f, -3.5f}, 0.75f, 0.75f, 1.0f, 8, [&](int) { return hex("FFF2B0"); });
   cone(kit, {-10, 10.7f, -3.5f}, 0.95f, 1.0f, 8, p.near, shade(p.near, 0.7f));
   // Two boats on the water: a tug and a small fishing boat.
@@ -159,7 +167,8 @@ void harbour(MeshKit& kit) {
     kit.box(at + vec3(0, 0.35f, 0), {length, 0.7f, length * 0.38f}, hull);
     kit.box(at + vec3(-length * 0.1f, 1.05f, 0), {length * 0.35f, 0.7f, length * 0.28f}, white);
     kit.box(at + vec3(-length * 0.1f, 1.45f, 0), {length * 0.37f, 0.1f, length * 0.3f}, p.near);
-    kit.beam(at + vec3(length * 0.05f, 1.4f, 0), at + vec3(length * 0.05f, 2.6f, 0), 0.12f, 0.12f, hex("2A3440"));
+    kit.beam(at + vec3(length * 0.05f, 1.4f, 0), at + vec3(length * 0.05f, 2.6f, 0), 0.12f, 0.12f,
+             hex("2A3440"));
   };
   trackStretch(kit, -0.6f, p.edge, p.near, hex("C8D0D8"), p.mid);
   boat({2.5f, 0, -5.5f}, 5, p.accent);
@@ -173,19 +182,20 @@ void forest(MeshKit& kit) {
   // The cliff at the back with its fall into a pool, and a path of the track's pale earth.
   kit.box({2.5f, 3.2f, 5.5f}, {9, 6.4f, 4.5f}, p.mid);
   kit.box({2.5f, 6.5f, 5.5f}, {9.2f, 0.3f, 4.7f}, grass);
-  kit.quad({1.5f, 6.3f, 3.2f}, {3.5f, 6.3f, 3.2f}, {3.7f, 0.1f, 2.8f}, {1.3f, 0.1f, 2.8f}, hex("EAF8F8"), {0, 0.2f, -1});
+  kit.quad({1.5f, 6.3f, 3.2f}, {3.5f, 6.3f, 3.2f}, {3.7f, 0.1f, 2.8f}, {1.3f, 0.1f, 2.8f}, hex("EAF8F8"),
+           {0, 0.2f, -1});
   patch(kit, -0.5f, 6, -1.5f, 2.7f, 0.04f, mix(p.far, hex("5AB8C8"), 0.5f));
   trackStretch(kit, -4.2f, p.edge, hex("4A6A3A"), hex("E8C48C"), trunk);
   std::mt19937 rng(303);
   auto r = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
-  const vec3 spots[] = {{-10, 0, 2},   {-7, 0, 4.5f}, {-5, 0, 0.5f}, {-11, 0, -4}, {9, 0, 1.5f},
-                        {11, 0, -3},   {8, 0, 5},     {-3, 0, 5.5f}, {12, 6.5f, 5.5f}, {0, 6.5f, 6.5f}};
+  const vec3 spots[] = {{-10, 0, 2}, {-7, 0, 4.5f}, {-5, 0, 0.5f}, {-11, 0, -4},     {9, 0, 1.5f},
+                        {11, 0, -3}, {8, 0, 5},     {-3, 0, 5.5f}, {12, 6.5f, 5.5f}, {0, 6.5f, 6.5f}};
   for (vec3 at : spots) pine(kit, at, r(5, 8.5f), needles, shadow, trunk);
   // A log ramp with the accent on its cut ends.
   for (int i = 0; i < 3; ++i) {
     const float y = 0.35f + 0.6f * static_cast<float>(i);
-    kit.beam({-6.5f + static_cast<float>(i) * 0.6f, y, -5}, {-6.5f + static_cast<float>(i) * 0.6f, y, -1.5f}, 0.6f, 0.6f,
-             trunk);
+    kit.beam({-6.5f + static_cast<float>(i) * 0.6f, y, -5}, {-6.5f + static_cast<float>(i) * 0.6f, y, -1.5f},
+             0.6f, 0.6f, trunk);
     kit.box({-6.5f + static_cast<float>(i) * 0.6f, y, -5.05f}, {0.5f, 0.5f, 0.05f}, p.accent);
   }
 }
@@ -201,7 +211,8 @@ void glacier(MeshKit& kit) {
   } peaks[] = {{{-5, 0, 4}, 5.5f, 12}, {{3, 0, 5}, 4.5f, 9.5f}, {{9, 0, 3}, 3.5f, 7}, {{-11, 0, 2}, 2.5f, 5}};
   for (const auto& peak : peaks) {
     cone(kit, peak.at, peak.radius, peak.height, 6, pale, ice);
-    cone(kit, peak.at + vec3(0, peak.height * 0.62f, 0), peak.radius * 0.4f, peak.height * 0.38f, 6, snow, pale);
+    cone(kit, peak.at + vec3(0, peak.height * 0.62f, 0), peak.radius * 0.4f, peak.height * 0.38f, 6, snow,
+         pale);
   }
   for (float x = -10; x < 11; x += 3.3f)
     kit.box({x, 0.2f, -6 + std::sin(x) * 1.0f}, {1.6f, 0.25f, 1.2f}, snow);
@@ -223,8 +234,9 @@ void city(MeshKit& kit) {
   auto r = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
   const struct {
     float x, z, w, d, h;
-  } blocks[] = {{-9.5f, 3, 4, 4, 9},  {-4.5f, 5, 4, 3.5f, 13}, {0.5f, 4, 3.6f, 4, 7.5f}, {5, 5, 4, 3.5f, 11},
-                {10, 3, 3.5f, 4, 8}, {-9, -5.5f, 3.5f, 2.5f, 4}, {9.5f, -4.5f, 3.5f, 3, 5}};
+  } blocks[] = {{-9.5f, 3, 4, 4, 9},      {-4.5f, 5, 4, 3.5f, 13}, {0.5f, 4, 3.6f, 4, 7.5f},
+                {5, 5, 4, 3.5f, 11},      {10, 3, 3.5f, 4, 8},     {-9, -5.5f, 3.5f, 2.5f, 4},
+                {9.5f, -4.5f, 3.5f, 3, 5}};
   for (const auto& b : blocks) {
     const vec4 wall = r(0, 1) < 0.5f ? p.mid : p.far;
     kit.box({b.x, b.h / 2, b.z}, {b.w, b.h, b.d}, wall);
@@ -278,7 +290,15 @@ Object& worldTile(Object& row, int world, const eng::Model& props) {
   MeshKit lockKit(*padlockMesh, 17u, 0);
   padlock(lockKit, {0, 0, -0.6f}, 5.5f, false, 1.0f);
   meshChild(lock, "Padlock", padlockMesh);
-  glow(lock, "Veil", {0, 0, 0.5f}, 30, withAlpha(hex("7C64A0"), 0.35f));
+  // A locked world lies in shade, as the interface's overlays shade what they cover.
+  Object& veil = lock.addChild("Veil");
+  veil.setLocalPosition({0, 1.5f, 0.6f});
+  auto& shade = veil.add<eng::SpriteRenderer>();
+  shade.texture = eng::Texture::softSpot();
+  shade.size = {40, 40};
+  shade.colour = hex("7C64A0");
+  shade.blend = eng::Blend::Multiply;
+  shade.fog = false;
   lock.setActive(world != 1);
 
   Object& text = tile.addChild("Star_text");
@@ -319,26 +339,28 @@ void composeWorldRow(Object& root, MenuWorld& w) {
     lakeKit.quad({x, water, z0}, {x + 30, water, z0}, {x + 30, water, z1}, {x, water, z1},
                  mix(look.water, look.skyHorizon, 0.12f), {0, 1, 0});
   for (float x = x0; x < x1; x += 15)
-    lakeKit.quad({x, water, z1}, {x + 15, water, z1}, {x + 15, water + 0.8f, z1 + 6}, {x, water + 0.8f, z1 + 6}, look.lip,
-                 {0, 1, -1});
+    lakeKit.quad({x, water, z1}, {x + 15, water, z1}, {x + 15, water + 0.8f, z1 + 6},
+                 {x, water + 0.8f, z1 + 6}, look.lip, {0, 1, -1});
   meshChild(row, "Lake", lake);
   for (int i = 0; i < 5; ++i)
-    glow(row, "Glint", {kWorldRowFirstX - 20 + 10.0f * i, water + 0.1f, kWorldRowDepth + 10 + 5.0f * (i % 2)}, 5,
-         withAlpha(hex("FFE4C0"), 0.3f));
-  w.TotalStarCount = &marker(row, "TotalStarCount", {kWorldRowFirstX, kWorldRowHeight + 11.5f, kWorldRowDepth});
+    glow(row, "Glint", {kWorldRowFirstX - 20 + 10.0f * i, water + 0.1f, kWorldRowDepth + 10 + 5.0f * (i % 2)},
+         5, withAlpha(hex("FFE4C0"), 0.3f));
+  w.TotalStarCount =
+      &marker(row, "TotalStarCount", {kWorldRowFirstX, kWorldRowHeight + 11.5f, kWorldRowDepth});
 
   Object& back = row.addChild("Wrld_Back");
-  back.setLocal({{kWorldRowFirstX - 12.5f, kWorldRowHeight - 4.2f, kWorldRowDepth - 9}, eng::euler(0, -18, 0)});
+  back.setLocal(
+      {{kWorldRowFirstX - 12.5f, kWorldRowHeight - 4.2f, kWorldRowDepth - 9}, eng::euler(0, -18, 0)});
   auto mesh = std::make_shared<eng::Mesh>();
   MeshKit kit(*mesh, 23u, 0);
   const float hw = 1.15f, hh = 0.75f;
   prism(kit, {{-hw, -hh - 0.18f}, {hw, -hh - 0.18f}, {hw, hh - 0.18f}, {-hw, hh - 0.18f}}, 0.05f, 0.4f,
         {ink::kInk, ink::kInk, ink::kInk}, kButtonSlant);
-  prism(kit, {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}}, -0.05f, 0.4f, {ink::kSecondary, ink::kPanel, ink::kPanel},
-        kButtonSlant);
+  prism(kit, {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}}, -0.05f, 0.4f,
+        {ink::kSecondary, ink::kPanel, ink::kPanel}, kButtonSlant);
   // The back mark: an arrow head with its shaft.
-  prism(kit, {{-0.55f, 0}, {-0.05f, 0.45f}, {-0.05f, -0.45f}}, -0.12f, 0.08f, {ink::kText, ink::kMuted, ink::kMuted},
-        kButtonSlant);
+  prism(kit, {{-0.55f, 0}, {-0.05f, 0.45f}, {-0.05f, -0.45f}}, -0.12f, 0.08f,
+        {ink::kText, ink::kMuted, ink::kMuted}, kButtonSlant);
   prism(kit, {{-0.1f, -0.16f}, {0.55f, -0.16f}, {0.55f, 0.16f}, {-0.1f, 0.16f}}, -0.12f, 0.08f,
         {ink::kText, ink::kMuted, ink::kMuted}, kButtonSlant);
   meshChild(back, "Face", mesh);
