@@ -23,7 +23,6 @@ constexpr const char* kRiderModel = "models/rider.glb";
 constexpr float kEntranceDelay = 0.4f;  // s
 constexpr float kTurnTime = 0.3f;       // s to turn or pitch onto the next leg
 constexpr float kWheelTurn = 0.42f;     // s a turn while riding
-constexpr float kRampLine = 0.8f;       // m of z: the ramp's middle
 
 /// The game's bike with its rider seated, hands on the grips and feet on the pegs, under `holder`
 /// whose +z is the heading.
@@ -72,11 +71,11 @@ void composeMenuBikes(Object& set, MenuWorld& w) {
     float time;  // s
     eng::Ease ease;
   };
-  const vec3 start{-27, 3, kRampLine};
+  const vec3 start{kLedgeEnd - 11, kLedgeTop, kRampLine};
   const Leg legs[] = {
-      {{-16.2f, 3, kRampLine}, 1.45f, eng::Ease::Linear},
-      {{-7, 0, kRampLine}, 1.3f, eng::Ease::Linear},
-      {{-4.5f, 0, kRampLine}, 0.35f, eng::Ease::Linear},
+      {{kLedgeEnd - 0.2f, kLedgeTop, kRampLine}, 1.45f, eng::Ease::Linear},
+      {{kRampFoot, 0, kRampLine}, 1.3f, eng::Ease::Linear},
+      {{kRampFoot + 2.5f, 0, kRampLine}, 0.35f, eng::Ease::Linear},
       {onStage - heading() * 2.4f, 0.5f, eng::Ease::Linear},
       {onStage, 0.9f, eng::Ease::OutQuad},
   };

@@ -218,8 +218,6 @@ Object& marker(Object& parent, std::string name, vec3 at, vec3 eulerDegrees) {
   return o;
 }
 
-void aim(Object& pose, vec3 target) { pose.lookAt(target); }
-
 }  // namespace content::menu
 
 namespace content::menu {

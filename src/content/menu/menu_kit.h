@@ -1,5 +1,5 @@
-// The menu world's shared shapes: block letters and digits, faceted stars, padlocks, slanted
-// button blocks, glows, and the five worlds' palettes that its dioramas are painted with.
+// The menu world's shared shapes: leaned prisms, block letters and digits, faceted stars, padlocks,
+// glows and markers, and the five worlds' palettes that its dioramas are painted with.
 #pragma once
 
 #include <memory>
@@ -11,8 +11,9 @@
 #include "content/looks/world_look.h"
 
 namespace eng {
+class Model;
 class Object;
-}
+}  // namespace eng
 
 namespace content::menu {
 
@@ -72,17 +73,6 @@ eng::Object& meshChild(eng::Object& parent, std::string name, std::shared_ptr<en
 eng::Object& glow(eng::Object& parent, std::string name, vec3 at, float size, vec4 colour);
 /// An empty object at a pose: where a camera goes, where a text will stand.
 eng::Object& marker(eng::Object& parent, std::string name, vec3 at, vec3 eulerDegrees = vec3(0));
-/// Turns `at` toward `target`: a camera pose that looks at a point.
-void aim(eng::Object& pose, vec3 target);
-
-}  // namespace content::menu
-
-namespace eng {
-class Model;
-struct Pose;
-}  // namespace eng
-
-namespace content::menu {
 
 /// Appends the model's node `name`, with its children, to `mesh` at `place`, colours times `tint`;
 /// false when the model has no such node.

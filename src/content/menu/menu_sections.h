@@ -11,6 +11,10 @@ namespace content::menu {
 namespace place {
 inline constexpr vec3 kStage{0, 0, 0};               // the middle of the bike's stage, on the shelf
 inline constexpr float kStageHeight = 0.16f;         // m, the stage's top over the shelf
+inline constexpr float kLedgeTop = 3;                // m: the high ledge the bike rides down from
+inline constexpr float kLedgeEnd = -16;              // m of x: where the ramp leaves the ledge
+inline constexpr float kRampFoot = -7;               // m of x: where the ramp meets the shelf
+inline constexpr float kRampLine = 0.8f;             // m of z: the ramp's middle
 inline constexpr float kRiverLevel = -2;             // m, the river and the lake; the floor lies lower
 inline constexpr vec3 kRingCentre{0, -2, -240};      // the level ring's axis at the lake
 inline constexpr float kRingRadius = 18;             // m, from the axis to a tile's middle
@@ -21,8 +25,8 @@ inline constexpr vec3 kUpgradeStage{-400, 0, -400};  // far from every other vie
 /// The heading of both bikes at the end of the entrance: along +x, turned a little to the camera.
 inline constexpr float kBikeYaw = 18;  // degrees about y
 
-/// The riverside: shelf, stage, ramp, far bank with the logo, lamps, the drain's fall and the 3D
-/// play button, under `set`; `pipe` receives the fall.
+/// The riverside under `set`: shelf, stage, ramp, far bank with the logo, lamps, the drain's fall
+/// (world.Pipe_Water) and the 3D play button (world.PlayBtn).
 void composeRiverside(eng::Object& set, MenuWorld& world);
 /// The canyon that every view shares: floor, river, buttes in layers of distance.
 void composeCanyonBackdrop(eng::Object& root);

@@ -37,7 +37,7 @@ void composeDusk(Object& root) {
 /// Puts a pose at `at`, looking at `target`.
 Object& pose(Object& parent, const char* name, vec3 at, vec3 target) {
   Object& o = marker(parent, name, at);
-  menu::aim(o, target);
+  o.lookAt(target);
   return o;
 }
 

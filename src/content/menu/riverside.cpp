@@ -20,9 +20,6 @@ using namespace place;
 constexpr float kShelfFront = -10, kShelfBack = 2.8f;  // m of z: the shelf ends at the river
 constexpr float kShelfLeft = -40, kShelfRight = 30;    // m of x
 constexpr float kFloorDrop = 0.3f;                     // m: the canyon floor under the river
-constexpr float kLedgeTop = 3;                         // m: the high ledge the bike rides down from
-constexpr float kLedgeEnd = -16;                       // m of x: where the ramp leaves the ledge
-constexpr float kRampFoot = -7;                        // m of x: where it meets the shelf
 constexpr float kRampWidth = 2.6f;                     // m
 constexpr float kFarBankFace = 36;                     // m of z: the far bank's cliff
 constexpr float kFarBankTop = 5.2f;                    // m
@@ -289,7 +286,7 @@ void composeRiverside(Object& set, MenuWorld& w) {
 
   auto wood = std::make_shared<eng::Mesh>();
   MeshKit woodKit(*wood, 77u);
-  ramp(woodKit, look, 0.8f);
+  ramp(woodKit, look, kRampLine);
   stage(woodKit);
   meshChild(set, "Ramp And Stage", wood);
 
