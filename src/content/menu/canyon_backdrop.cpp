@@ -16,8 +16,8 @@ namespace {
 using eng::Object;
 using namespace place;
 
-constexpr float kWest = -420, kEast = 420;         // m of x that the backdrop spans
-constexpr float kNearest = -330, kFarthest = 520;  // m of z
+constexpr float kWest = -460, kEast = 420;         // m of x that the backdrop spans
+constexpr float kNearest = -450, kFarthest = 520;  // m of z: the upgrade stage stands inside
 constexpr float kFloorBelowRiver = 0.3f;           // m
 
 /// The river's middle line: it sweeps past the riverside and on across the canyon.
