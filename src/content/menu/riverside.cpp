@@ -28,10 +28,9 @@ constexpr vec3 kPipeMouth{-21, 1.4f, kFarBankFace - 2.6f};
 constexpr float kPipeRadius = 1.0f;  // m
 
 /// A rock block with a pale top and its face in strata, as the ride's ledges are: `top` its
-/// riding surface's height, its faces running down to `bottom`.
+/// riding surface's height, its faces running down to `bottom`, in squares and columns `step` wide.
 void rockBlock(MeshKit& kit, const WorldLook& look, float x0, float x1, float z0, float z1, float top,
-               float bottom) {
-  const float step = 2.5f;
+               float bottom, float step) {
   const int bands = static_cast<int>(look.face.size());
   for (float x = x0; x < x1 - 1e-3f; x += step) {
     const float xb = std::min(x + step, x1);
@@ -43,14 +42,14 @@ void rockBlock(MeshKit& kit, const WorldLook& look, float x0, float x1, float z0
       kit.quad({x, top, z}, {xb, top, z}, {xb, top, zb}, {x, top, zb}, shade(ground, 1 - 0.12f * nearness),
                {0, 1, 0});
     }
-    // Both long faces, banded top down, the first band a bright lip.
+    // The face toward the views, banded top down, the first band a bright lip; every view looks
+    // along +z, so the far face is never seen.
     const float h = top - bottom;
     for (int b = 0; b < bands; ++b) {
       const float ya = top - h * static_cast<float>(b) / bands,
                   yb = top - h * static_cast<float>(b + 1) / bands;
       const vec4 c = b == 0 ? look.lip : look.face[static_cast<size_t>(b)];
       kit.quad({x, ya, z0}, {xb, ya, z0}, {xb, yb, z0}, {x, yb, z0}, c, {0, 0, -1});
-      kit.quad({x, ya, z1}, {xb, ya, z1}, {xb, yb, z1}, {x, yb, z1}, c, {0, 0, 1});
     }
   }
   for (float x : {x0, x1}) {
@@ -270,8 +269,8 @@ void composeRiverside(Object& set, MenuWorld& w) {
   auto rock = std::make_shared<eng::Mesh>();
   MeshKit kit(*rock, 1234u);
   const float floor = kRiverLevel - kFloorDrop;
-  rockBlock(kit, look, kShelfLeft, kShelfRight, kShelfFront, kShelfBack, 0, floor);
-  rockBlock(kit, look, -48, kLedgeEnd, -6, 4, kLedgeTop, -0.2f);
+  rockBlock(kit, look, kShelfLeft, kShelfRight, kShelfFront, kShelfBack, 0, floor, 2.5f);
+  rockBlock(kit, look, -48, kLedgeEnd, -6, 4, kLedgeTop, -0.2f, 3);
   // The far bank in blocks of several heights and depths, so that it reads as a canyon wall.
   const struct {
     float x0, x1, z, top;
@@ -281,7 +280,7 @@ void composeRiverside(Object& set, MenuWorld& w) {
                  {15, 31, -1, 6.4f},
                  {31, 80, 5, 9.5f}};
   for (const auto& b : farBank)
-    rockBlock(kit, look, b.x0, b.x1, kFarBankFace + b.z, kFarBankFace + b.z + 30, b.top, floor);
+    rockBlock(kit, look, b.x0, b.x1, kFarBankFace + b.z, kFarBankFace + b.z + 30, b.top, floor, 5);
   meshChild(set, "Rock", rock);
 
   auto wood = std::make_shared<eng::Mesh>();
