@@ -6,6 +6,8 @@
 #include "content/bike/campaign_bike.h"
 #include "content/menu/menu_sections.h"
 #include "engine/anim/animator.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/resources/model.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/object.h"
@@ -50,6 +52,18 @@ void posedBike(Object& holder) {
   }
 }
 
+/// The soft shade under a bike, lying on the ground along its heading.
+void groundShade(Object& holder) {
+  Object& shade = holder.addChild("BikeShadow");
+  shade.setLocal({{0, 0.02f, 0}, eng::euler(90, 0, 0)});
+  auto& blob = shade.add<eng::SpriteRenderer>();
+  blob.texture = eng::Texture::softSpot();
+  blob.size = {0.95f, 2.7f};
+  blob.colour = {0.55f, 0.45f, 0.55f, 0.85f};
+  blob.blend = eng::Blend::Multiply;
+  blob.billboard = false;
+}
+
 vec3 heading() { return eng::euler(0, kBikeYaw, 0) * vec3(1, 0, 0); }
 
 }  // namespace
@@ -59,6 +73,7 @@ void composeMenuBikes(Object& set, MenuWorld& w) {
   Object& standing = set.addChild("Menu_Bike");
   standing.setLocal({onStage, eng::lookRotation(heading())});
   posedBike(standing);
+  groundShade(standing);
   // Shown once the entrance has ended.
   standing.setActive(false);
   w.Menu_Bike = &standing;
@@ -82,6 +97,7 @@ void composeMenuBikes(Object& set, MenuWorld& w) {
   Object& riding = set.addChild("Anim_bike");
   riding.setLocal({start, eng::lookRotation(legs[0].to - start)});
   posedBike(riding);
+  groundShade(riding);
   w.Anim_bike = &riding;
   float delay = kEntranceDelay;
   vec3 from = start;
