@@ -302,7 +302,8 @@ Object& worldTile(Object& row, int world, const eng::Model& props) {
   lock.setActive(world != 1);
 
   Object& text = tile.addChild("Star_text");
-  text.setLocal({vec3(0, -kRockDepth - 1.5f, -0.9f) * kDioramaScale, {}, kEvenScale});
+  // On the rock's face, in front of it and above the lake that hides the rock's foot.
+  text.setLocal({vec3(0, -2.5f, -1.1f) * kDioramaScale, {}, kEvenScale});
 
   auto& box = tile.add<eng::BoxCollider3D>();
   box.size = vec3(2 * kRockHalfWidth, 22, 2 * kRockHalfDepth / 10) * kDioramaScale;
