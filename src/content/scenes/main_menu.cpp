@@ -35,7 +35,7 @@ void compose(eng::Engine& e) {
   cam.object().tag = std::string(names::kTagMainCamera);
   // The 3D menu world behind the pages, its sky drawn by the camera; the camera waits at the start
   // of the opening flight.
-  const MenuWorld menuWorld = composeMenuWorld(e.create("Menu World"));
+  const MenuWorld menuWorld = composeMenuWorld(e.create("Menu Scenery"));
   cam.object().setWorld({menuWorld.IntroCamStart->position(), menuWorld.IntroCamStart->rotation()});
 
   eng::Object& menu = e.create("Menu");
