@@ -2,6 +2,7 @@
 #include "content/scenes/main_menu.h"
 
 #include "content/levels/campaign_levels.h"
+#include "content/menu/menu_world.h"
 #include "content/pages/menu_pages.h"
 #include "content/pages/reward_pages.h"
 #include "content/scenes/kept_services.h"
@@ -19,6 +20,7 @@
 #include "game/progress/daily_challenge.h"
 #include "game/progress/free_coins_page.h"
 #include "game/services/rate_popups.h"
+#include "game/track/contact_names.h"
 
 namespace content {
 namespace {
@@ -30,8 +32,11 @@ constexpr int kPopupsOrder = 20;  // over the menu's pages
 void compose(eng::Engine& e) {
   composeKeptServices(e);
   auto& cam = e.create("Main Camera").add<eng::Camera>();
-  cam.clear = eng::Camera::Clear::Colour;
-  cam.clearColour = colour::kInk;
+  cam.object().tag = std::string(names::kTagMainCamera);
+  // The 3D menu world behind the pages, its sky drawn by the camera; the camera waits at the start
+  // of the opening flight.
+  const MenuWorld menuWorld = composeMenuWorld(e.create("Menu Scenery"));
+  cam.object().setWorld({menuWorld.IntroCamStart->position(), menuWorld.IntroCamStart->rotation()});
 
   eng::Object& menu = e.create("Menu");
   auto& controller = menu.add<AllMenuController_Tarnwick>();
