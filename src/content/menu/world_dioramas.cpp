@@ -285,7 +285,7 @@ Object& worldTile(Object& row, int world, const eng::Model& props) {
 
   // In the tile's stretched frame a diorama's front lies at z = -0.9 kDioramaScale.
   Object& lock = tile.addChild("Lock_N_Unlock");
-  lock.setLocal({vec3(0, 2.2f, -1.15f) * kDioramaScale, {}, kEvenScale});
+  lock.setLocal({vec3(0, 2.2f, -1.15f) * kDioramaScale, {1, 0, 0, 0}, kEvenScale});
   auto padlockMesh = std::make_shared<eng::Mesh>();
   MeshKit lockKit(*padlockMesh, 17u, 0);
   padlock(lockKit, {0, 0, -0.6f}, 5.5f, false, 1.0f);
@@ -303,7 +303,7 @@ Object& worldTile(Object& row, int world, const eng::Model& props) {
 
   Object& text = tile.addChild("Star_text");
   // On the rock's face, in front of it and above the lake that hides the rock's foot.
-  text.setLocal({vec3(0, -2.5f, -1.1f) * kDioramaScale, {}, kEvenScale});
+  text.setLocal({vec3(0, -2.5f, -1.1f) * kDioramaScale, {1, 0, 0, 0}, kEvenScale});
 
   auto& box = tile.add<eng::BoxCollider3D>();
   box.size = vec3(2 * kRockHalfWidth, 22, 2 * kRockHalfDepth / 10) * kDioramaScale;
@@ -326,7 +326,7 @@ void composeWorldRow(Object& root, MenuWorld& w) {
     const float size = kFrontSize * (4 - std::min(d, 4.0f));
     tile.setLocal({{kWorldRowFirstX + spacing * d, kWorldRowHeight + (1 - std::min(d, 2.0f)) * -0.3f,
                     kWorldRowDepth + (110 - std::min(d, 4.0f)) * 0.005f},
-                   {},
+                   {1, 0, 0, 0},
                    {size / 10, size / 10, size}});
     w.worlds[static_cast<size_t>(i)] = &tile;
   }

@@ -16,7 +16,6 @@
 #include "game/menus/exit_game_page.h"
 #include "game/menus/language_choice.h"
 #include "game/menus/menu_popups.h"
-#include "game/menus/menu_shortcut.h"
 #include "game/menus/menu_tarnwick.h"
 #include "game/progress/coins_status.h"
 #include "game/services/plugin_manager.h"
@@ -78,7 +77,7 @@ struct Frame {
 
 /// The frame over the 3D menu. Its top parts drop in from above (the free-coins button sixth, as
 /// the menu expects), the bottom ones rise from below.
-Frame frame(Object& canvasObject, AllMenuController_Tarnwick& hub, MenuShortcut& shortcut, MenuPages& made) {
+Frame frame(Object& canvasObject, AllMenuController_Tarnwick& hub, MenuPages& made) {
   Object& o = group(canvasObject, "MainMenuPage", fill());
   auto& menu = o.add<Menu_Tarnwick>();
   made.menu = &menu;
@@ -136,16 +135,6 @@ Frame frame(Object& canvasObject, AllMenuController_Tarnwick& hub, MenuShortcut&
                                  }}})
           .object();
   menu.objectsType2 = {&achievements, &leaderboards, &moreGames, &rate, &signIn};
-
-  // Until the 3D menu stands behind the frame, its title and play button stand in for it.
-  label(o, "GameTitle", "gametitle", {.at = {0, 60}, .size = {900, 120}}, TextKind::Title, 104,
-        colour::kAction);
-  button(o, "PlayBtn", {.at = {0, -90}, .size = {300, 100}},
-         {.kind = ButtonKind::Action,
-          .icon = "icon_play",
-          .labelKey = "play",
-          .onClick = {&shortcut, &MenuShortcut::goOn},
-          .keys = {Key::Enter}});
 
   hub.objectsType1 = {&settings, &share, &coins.object()};
   hub.objectsType2 = {&achievements, &leaderboards};
@@ -302,10 +291,10 @@ ExitGamePage& exitPage(Object& canvasObject) {
 
 }  // namespace
 
-MenuPages composeMenuPages(eng::Engine& e, AllMenuController_Tarnwick& hub, MenuShortcut& shortcut) {
+MenuPages composeMenuPages(eng::Engine& e, AllMenuController_Tarnwick& hub) {
   MenuPages made;
   Object& frameCanvas = canvas(e, "MainMenuCanvas", kFrameOrder);
-  const Frame shown = frame(frameCanvas, hub, shortcut, made);
+  const Frame shown = frame(frameCanvas, hub, made);
   Menu_Tarnwick& menu = shown.menu;
 
   Object& pops = canvas(e, "MenuPopups", kPopupsOrder);

@@ -7,7 +7,6 @@
 
 class ExitGamePage;
 class Menu_Tarnwick;
-class MenuShortcut;
 class Settings_Tarnwick;
 class Share_TW;
 namespace eng {
@@ -36,7 +35,6 @@ struct MenuPages {
 /// Composes the frame, the pop-ups, settings and the exit page; lists them on the hub's back
 /// button and gives the hub the frame's entrance. The daily bonus button opens the menu's
 /// DailyBonusPage and the free-coins button the hub's FreeCoinsPage, once the scene sets them.
-/// `shortcut` is the way to a level until the 3D menu's own play button.
-MenuPages composeMenuPages(eng::Engine& e, AllMenuController_Tarnwick& hub, MenuShortcut& shortcut);
+MenuPages composeMenuPages(eng::Engine& e, AllMenuController_Tarnwick& hub);
 
 }  // namespace content

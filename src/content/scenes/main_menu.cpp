@@ -1,7 +1,7 @@
 // Composing "MainMenu".
 #include "content/scenes/main_menu.h"
 
-#include "content/levels/campaign_levels.h"
+#include "content/menu/menu_director.h"
 #include "content/menu/menu_world.h"
 #include "content/pages/menu_pages.h"
 #include "content/pages/reward_pages.h"
@@ -13,7 +13,6 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "game/menus/all_menu_controller.h"
-#include "game/menus/menu_shortcut.h"
 #include "game/menus/menu_tarnwick.h"
 #include "game/menus/qz_menu.h"
 #include "game/progress/daily_bonus_pages.h"
@@ -40,17 +39,11 @@ void compose(eng::Engine& e) {
 
   eng::Object& menu = e.create("Menu");
   auto& controller = menu.add<AllMenuController_Tarnwick>();
-  auto& shortcut = menu.add<MenuShortcut>();
-  for (const auto& world : campaignTracks())
-    shortcut.levelsPerWorld.push_back(static_cast<int>(world.size()));
-  // The 3D world's director on its own object, so that closing the menu page leaves it running;
-  // it starts after the menu page, which reads on its first start that no visit came before.
-  e.create("MenuWorld").add<QZ_Menu>();
 
-  // The main menu page with its frame, pop-ups, settings and exit page. Until the 3D menu's intro
-  // opens the page, every visit counts as a later one, so that it shows at once.
-  QZ_Menu::isFromNextscene = true;
-  MenuPages pages = composeMenuPages(e, controller, shortcut);
+  // The main menu page with its frame, pop-ups, settings and exit page, then the 3D menu's
+  // director, which opens the page when the opening flight ends.
+  MenuPages pages = composeMenuPages(e, controller);
+  directMenuWorld(e, menuWorld, cam.object(), *pages.menu);
   composeMoreGames(e);
   // The reward pages; the menu page opens them, and the social reward buttons stand at its left.
   const RewardPages rewards = composeRewardPages(e);
@@ -73,7 +66,6 @@ void compose(eng::Engine& e) {
   eng::Object& popups = canvas(e, "Popups", kPopupsOrder);
   eng::Object& rating = starRating(popups).object();
   controller.rateScriptRef = &rating;
-  shortcut.holdWhileShown.push_back(&rating);
   menu.add<RatePopHandler>().RatePopObj = &rating;
 }
 

@@ -101,7 +101,16 @@ void Object::markMoved(Move move) {
   for (const auto& child : children_) child->markMoved(move);
 }
 
+void Object::checkRotation(quat r) const {
+  // A turn drawn from a zero quaternion looks like no turn at all, but the physics divide by its
+  // length; a `{}` where a rotation belongs is caught here rather than as a collider in no place.
+  if (glm::dot(r, r) < kShortestRotation)
+    engine().raise(name_ + " was given a rotation that is no turn (a quaternion of length " +
+                   std::to_string(glm::length(r)) + ")");
+}
+
 void Object::setLocal(const Pose& pose, Move move) {
+  checkRotation(pose.rotation);
   local_ = pose;
   markMoved(move);
 }
@@ -110,6 +119,7 @@ void Object::setLocalPosition(vec3 p, Move move) {
   markMoved(move);
 }
 void Object::setLocalRotation(quat r, Move move) {
+  checkRotation(r);
   local_.rotation = r;
   markMoved(move);
 }

@@ -104,7 +104,10 @@ class Object : public Tracked {
   friend class World;
   friend class Engine;
   friend class Composition;
+  /// Squared length below which a quaternion is taken for a mistake rather than a turn.
+  static constexpr float kShortestRotation = 0.25f;
   void markMoved(Move move);
+  void checkRotation(quat r) const;
   void registerComponent(Component& c);
 
   World* engine_;

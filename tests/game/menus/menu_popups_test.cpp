@@ -21,7 +21,6 @@
 #include "game/localisation/service_language.h"
 #include "game/menus/all_menu_controller.h"
 #include "game/menus/exit_game_page.h"
-#include "game/menus/menu_shortcut.h"
 #include "game/menus/menu_tarnwick.h"
 #include "game/menus/qz_menu.h"
 #include "game/services/back_stack.h"
@@ -160,8 +159,7 @@ struct ComposedMenuTest : MenuPopupsTest {
     button3d = &ball.add<Pressed>();
     eng::Object& menu = engine.create("Menu");
     auto& hub = menu.add<AllMenuController_Tarnwick>();
-    auto& shortcut = menu.add<MenuShortcut>();
-    pages = content::composeMenuPages(engine, hub, shortcut);
+    pages = content::composeMenuPages(engine, hub);
     engine.endComposition();
     engine.frame();
   }
