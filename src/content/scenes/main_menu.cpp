@@ -2,6 +2,8 @@
 #include "content/scenes/main_menu.h"
 
 #include "content/levels/campaign_levels.h"
+#include "content/menu/garage_stage.h"
+#include "content/pages/shop_page.h"
 #include "content/pages/social_widgets.h"
 #include "content/scenes/kept_services.h"
 #include "content/scenes/login.h"
@@ -13,8 +15,12 @@
 #include "game/menus/all_menu_controller.h"
 #include "game/menus/menu_shortcut.h"
 #include "game/menus/menu_tarnwick.h"
+#include "game/level/levels_manager.h"
 #include "game/menus/qz_menu.h"
+#include "game/menus/select_world.h"
+#include "game/progress/upgrade_page.h"
 #include "game/services/rate_popups.h"
+#include "game/track/contact_names.h"
 
 namespace content {
 namespace {
@@ -22,10 +28,14 @@ namespace {
 using namespace ui;
 
 constexpr int kPopupsOrder = 20;  // over the menu's pages
+constexpr int kShopOrder = 10;
+// Where the garage stands until the menu world gives it its place: away from the title's view.
+constexpr eng::vec3 kStagePlace{200, 0, 0};
 
 void compose(eng::Engine& e) {
   composeKeptServices(e);
   auto& cam = e.create("Main Camera").add<eng::Camera>();
+  cam.object().tag = std::string(names::kTagMainCamera);  // the pages' camera moves find it so
   cam.clear = eng::Camera::Clear::Colour;
   cam.clearColour = colour::kInk;
 
@@ -50,6 +60,20 @@ void compose(eng::Engine& e) {
   serviceButton(title, "SignInBtn", "SIGN IN", {.anchor = {1, 1}, .at = {-150, -58}, .size = {250, 80}},
                 {.kind = ButtonKind::Secondary, .onClick = [] { eng::engine().loadScene(kLoginScene); }});
   composeMoreGames(e);
+
+  // The upgrade stage, and the shop's page over it; until the level carousel leads there, the
+  // title's garage button opens it on the newest open level.
+  eng::Object& stageRoot = e.create("Upgrade_Stage");
+  stageRoot.setPosition(kStagePlace, eng::Move::Jump);
+  const ShopPage shop = composeShopPage(canvas(e, "Shop", kShopOrder), composeGarageStage(stageRoot));
+  shop.page->set1 = &title;
+  button(title, "GarageBtn", {.at = {0, -220}, .size = {300, 86}},
+         {.labelKey = "garage", .onClick = {&shortcut, [&shortcut, page = shop.page] {
+            const auto [world, level] = shortcut.newestOpenLevel();
+            SelectWorld_TW::selectedWorld = world;
+            LevelsManager::levelToLoad = level;
+            if (page) page->Open();
+          }}});
 
   eng::Object& popups = canvas(e, "Popups", kPopupsOrder);
   eng::Object& rating = starRating(popups).object();

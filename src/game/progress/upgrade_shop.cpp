@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "game/level/bike_upgrade.h"
+#include "game/localisation/language_setup.h"
 #include "game/progress/player_pref_manager.h"
 #include "game/progress/store_manager.h"
 #include "game/progress/upgrade_page.h"
@@ -25,6 +26,16 @@ void show(eng::Object* o, bool shown) {
 }
 void write(eng::ui::Text* text, const std::string& s) {
   if (text) text->text = s;
+}
+std::string words(std::string_view english) { return languageSetup::localised(english); }
+
+/// "Watch10 to unlock" in the player's language: the table's row holds "{}" where the count goes.
+std::string videosLeft(int left) {
+  const std::string pattern = languageSetup::text("videosleft");
+  const std::string count = std::to_string(left);
+  const size_t at = pattern.find("{}");
+  if (at == std::string::npos) return "Watch" + count + " to unlock";
+  return pattern.substr(0, at) + count + pattern.substr(at + 2);
 }
 
 }  // namespace
@@ -92,7 +103,9 @@ void UpgradeController_TW::onStart() {
   after(kScrollResetDelay, &UpgradeController_TW::SetScrolValToStart);
   getLocksStatus();
   CheckPNBtnsStatus();
-  write(itemPriceTxt2.get(), "avail");
+  // The state of the item chosen on enable, which a blind "available" would hide when it is
+  // locked.
+  checkLokStatsAndShowPrices(currentItemSelectedIndex);
 }
 
 void UpgradeController_TW::getLocksStatus() { itemsLocksStatus = locks(currentCategoryIndex); }
@@ -147,14 +160,14 @@ void UpgradeController_TW::UpdateSpecs(int numm, int type) {
     if (auto* bar = specsArray[k].get(); bar && skin < static_cast<int>(specsSkins.size()))
       bar->texture = specsSkins[static_cast<size_t>(skin)];
   }
-  write(NameTxt.get(), (type == 1 ? names1 : names2)[static_cast<size_t>(numm - 1)]);
+  write(NameTxt.get(), words((type == 1 ? names1 : names2)[static_cast<size_t>(numm - 1)]));
 }
 
 void UpgradeController_TW::checkLokStatsAndShowPrices(int index) {
   if (!locked(index)) {
     write(Buy_text.get(), "");
     write(itemPriceTxt.get(), "");
-    write(itemPriceTxt2.get(), "Available");
+    write(itemPriceTxt2.get(), words("Available"));
     show(coinImg.get(), false);
     if (auto* play = playButton.get()) play->texture = plyButtonsSkins[0];
     show(Upg_play.get(), true);
@@ -166,21 +179,23 @@ void UpgradeController_TW::checkLokStatsAndShowPrices(int index) {
   std::string word = "Buy", price;
   bool coins = false;
   if (index == kShareItem) {
-    word = "Share", price = "Share to Unlock";
+    word = "Share", price = words("Share to Unlock");
   } else if (index == kThirdItem || index == kNinthItem) {
-    const bool third = index == kThirdItem;
-    const int left =
-        (third ? kThirdVideos : kNinthVideos) -
-        PlayerPrefManager::getIntVal(third ? StoreManager::thirdBike : StoreManager::ninthBike, 0);
-    word = "Watch", price = "Watch" + std::to_string(std::max(0, left)) + " to unlock";
+    word = "Watch", price = videosLeft(videosToGo(index));
   } else {
     price = std::to_string(this->price(currentCategoryIndex, index));
     coins = true;
   }
-  write(Buy_text.get(), word);
+  write(Buy_text.get(), words(word));
   write(itemPriceTxt.get(), price);
   write(itemPriceTxt2.get(), price);
   show(coinImg.get(), coins);
+}
+
+int UpgradeController_TW::videosToGo(int item) {
+  const bool third = item == kThirdItem;
+  const int watched = PlayerPrefManager::getIntVal(third ? StoreManager::thirdBike : StoreManager::ninthBike, 0);
+  return std::max(0, (third ? kThirdVideos : kNinthVideos) - watched);
 }
 
 void UpgradeController_TW::UpdateOrgBikeVals() {
