@@ -333,7 +333,7 @@ Object& arrowButton(Object& root, std::string name, vec3 at, float side) {
   const vec4 face = hex("ffc918"), lip = hex("c97f08");
   constexpr float kDepth = 0.06f;  // m, the lip behind the face
   auto chevron = [&](float z, vec4 colour, float grow) {
-    constexpr float kSize = 0.7f;  // of a chevron 0.6 m tall
+    constexpr float kSize = 0.55f;  // of a chevron 0.6 m tall
     const float w = 0.14f * grow * kSize, h = 0.3f * grow * kSize, t = 0.12f * kSize;
     const std::array<vec3, 6> p{vec3{-w, h, z}, vec3{-w + t, h, z}, vec3{w + t, 0, z},
                                 vec3{-w + t, -h, z}, vec3{-w, -h, z}, vec3{w, 0, z}};
@@ -410,12 +410,12 @@ GarageStage composeGarageStage(Object& root) {
   // between the page's tabs and its stats.
   stage.upgradeCamPos = &station(root, "upgradeCamPos", {0.05f, 1.3f, -3.25f}, {0.03f, 1.0f, 0});
   stage.UPCamPosi = &station(root, "UPCamPosi", {0.1f, 1.7f, -4.6f}, {0.03f, 0.98f, 0});
-  stage.trouserCamPos = &station(root, "trouserCamPos", {0.45f, 1.5f, -1.9f}, {0, 1.35f, 0});
+  stage.trouserCamPos = &station(root, "trouserCamPos", {0.45f, 1.55f, -2.3f}, {0, 1.3f, 0});
   stage.pantCamPos = &station(root, "pantCamPos", {0.45f, 1.0f, -1.9f}, {0, 0.9f, 0});
   stage.helmetPos = &station(root, "helmetPos", {0.5f, 1.9f, -1.5f}, {0.1f, 1.8f, 0});
   // Beside the bike, clear of the page's tabs and its stats.
-  stage.nextBike = &arrowButton(root, "Next_Bike", {0.98f, 0.8f, -1.2f}, 1);
-  stage.prevBike = &arrowButton(root, "Prev_Bike", {-0.98f, 0.8f, -1.2f}, -1);
+  stage.nextBike = &arrowButton(root, "Next_Bike", {1.2f, 0.8f, -0.6f}, 1);
+  stage.prevBike = &arrowButton(root, "Prev_Bike", {-1.2f, 0.8f, -0.6f}, -1);
   stage.ride = &rideButton(root);
   return stage;
 }
