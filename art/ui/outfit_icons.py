@@ -24,8 +24,20 @@ def hexed(colour):
 
 
 def jersey(c):
-    body = [(40, 22), (54, 18), (74, 18), (88, 22), (116, 44), (102, 66), (92, 58), (92, 112),
-            (36, 112), (36, 58), (26, 66), (12, 44)]
+    body = [
+        (40, 22),
+        (54, 18),
+        (74, 18),
+        (88, 22),
+        (116, 44),
+        (102, 66),
+        (92, 58),
+        (92, 112),
+        (36, 112),
+        (36, 58),
+        (26, 66),
+        (12, 44),
+    ]
     left_sleeve = [(40, 22), (12, 44), (26, 66), (36, 58)]
     right_sleeve = [(88, 22), (116, 44), (102, 66), (92, 58)]
     band = [(36, 62), (92, 62), (92, 76), (36, 76)]
@@ -54,8 +66,13 @@ def helmet(c):
         filled(shell, INK, OUTLINE * 2),
         filled(polygon_path(peak), INK, OUTLINE * 2),
         shell_shape,
-        masked(filled(polygon_path(chin), hexed(c["second"])), "chin", filled(shell, "#FFFFFF"),
-               SIZE, SIZE),
+        masked(
+            filled(polygon_path(chin), hexed(c["second"])),
+            "chin",
+            filled(shell, "#FFFFFF"),
+            SIZE,
+            SIZE,
+        ),
         masked(filled(stripe, hexed(c["stripe"])), "stripe", filled(shell, "#FFFFFF"), SIZE, SIZE),
         filled(polygon_path(visor), INK),
         filled(polygon_path([(66, 54), (108, 56), (108, 64), (66, 66)]), "#7FD8FF"),
@@ -69,13 +86,23 @@ def pants(c):
     outline = [(30, 16), (98, 16), (106, 112), (74, 112), (64, 52), (54, 112), (22, 112)]
     waist = [(30, 16), (98, 16), (99, 28), (29, 28)]
     knees = [[(26, 64), (56, 64), (54, 86), (24, 86)], [(72, 64), (102, 64), (104, 86), (74, 86)]]
-    stripes = [[(30, 28), (38, 28), (30, 112), (22, 112)], [(90, 28), (98, 28), (106, 112), (98, 112)]]
-    parts = [filled(polygon_path(outline), INK, OUTLINE * 2), filled(polygon_path(outline), hexed(c["main"]))]
+    stripes = [
+        [(30, 28), (38, 28), (30, 112), (22, 112)],
+        [(90, 28), (98, 28), (106, 112), (98, 112)],
+    ]
+    parts = [
+        filled(polygon_path(outline), INK, OUTLINE * 2),
+        filled(polygon_path(outline), hexed(c["main"])),
+    ]
     clip = filled(polygon_path(outline), "#FFFFFF")
     for i, knee in enumerate(knees):
-        parts.append(masked(filled(polygon_path(knee), hexed(c["second"])), f"knee{i}", clip, SIZE, SIZE))
+        parts.append(
+            masked(filled(polygon_path(knee), hexed(c["second"])), f"knee{i}", clip, SIZE, SIZE)
+        )
     for i, stripe in enumerate(stripes):
-        parts.append(masked(filled(polygon_path(stripe), hexed(c["stripe"])), f"side{i}", clip, SIZE, SIZE))
+        parts.append(
+            masked(filled(polygon_path(stripe), hexed(c["stripe"])), f"side{i}", clip, SIZE, SIZE)
+        )
     parts.append(filled(polygon_path(waist), hexed(c["trim"])))
     return "".join(parts)
 

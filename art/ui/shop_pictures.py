@@ -54,7 +54,9 @@ def pack(folder, number):
 
 def main():
     out = Path(sys.argv[1]) if len(sys.argv) > 1 else Path("assets/textures/shop")
-    pictures = {f"bar_{level}": Picture(*BAR_SIZE, lambda level=level: bar(level)) for level in range(5)}
+    pictures = {
+        f"bar_{level}": Picture(*BAR_SIZE, lambda level=level: bar(level)) for level in range(5)
+    }
     pictures |= {f"pack_{n:02d}": pack(out, n) for n in range(1, PACKS + 1)}
     bake(pictures, out)
 

@@ -1,8 +1,7 @@
 // What the shop hands over is what is ridden: the level builds the chosen bike in the chosen kit,
 // and the garage shows the bike and kit on show, its stage's buttons pressable.
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include "content/game_content.h"
 #include "content/menu/garage_stage.h"

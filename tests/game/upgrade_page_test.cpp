@@ -147,9 +147,9 @@ TEST_F(Page, EachCategoryTakesTheCameraToItsStationInOneSecond) {
   struct Case {
     const char* category;
     eng::Object* station;
-  } cases[] = {{"Helmet", page->helmetPos.get()},   {"Jersey", page->trouserCamPos.get()},
-               {"Pants", page->pantCamPos.get()},   {"Pack", page->upgradeCamPos.get()},
-               {"Helmet", page->helmetPos.get()},   {"Bike", page->upgradeCamPos.get()}};
+  } cases[] = {{"Helmet", page->helmetPos.get()}, {"Jersey", page->trouserCamPos.get()},
+               {"Pants", page->pantCamPos.get()}, {"Pack", page->upgradeCamPos.get()},
+               {"Helmet", page->helmetPos.get()}, {"Bike", page->upgradeCamPos.get()}};
   for (const Case& c : cases) {
     const float away = glm::distance(camera->position(), c.station->position());
     shop->SelectCategory(c.category);

@@ -153,8 +153,8 @@ void holdToBike(Object& rider, const eng::ModelInstance& model, const eng::Model
 /// A pose of the rider's hips: moved by `offset` from where they rest and the back leant `lean`
 /// degrees forward.
 eng::PoseClip hipsPose(const eng::Pose& hips, vec3 offset, float lean) {
-  return eng::PoseClip{
-      {{"Hips", glm::angleAxis(lean * eng::kDegToRad, vec3(0, 0, -1)) * hips.rotation, hips.position + offset}}};
+  return eng::PoseClip{{{"Hips", glm::angleAxis(lean * eng::kDegToRad, vec3(0, 0, -1)) * hips.rotation,
+                         hips.position + offset}}};
 }
 constexpr vec3 kRideHips{0.03f, 0.06f, 0};
 constexpr float kRideLean = 4;  // degrees

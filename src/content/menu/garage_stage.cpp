@@ -48,7 +48,7 @@ struct Lamp {
 
 const std::array<Lamp, 6>& lamps() {
   static const std::array<Lamp, 6> kLamps{{
-      {{0, 2.6f, 0}, 5.0f, vec3(1.0f, 0.94f, 0.82f) * 1.6f},    // the spot over the turntable
+      {{0, 2.6f, 0}, 5.0f, vec3(1.0f, 0.94f, 0.82f) * 1.6f},     // the spot over the turntable
       {{0, 1.4f, 2.6f}, 3.8f, vec3(0.44f, 0.82f, 1.0f) * 1.3f},  // the lit door behind the bike
       {{-2.6f, 2.3f, 2.2f}, 3.0f, vec3(1.0f, 0.75f, 0.44f) * 0.9f},
       {{2.6f, 2.2f, 1.8f}, 3.0f, vec3(1.0f, 0.75f, 0.44f) * 0.9f},
@@ -124,7 +124,9 @@ class Baked {
       const float a1 = 2 * kPi * static_cast<float>(s + 1) / static_cast<float>(sides);
       auto p = [&](float r, float y, float a) { return centre + vec3(r * std::cos(a), y, r * std::sin(a)); };
       const vec3 mid = vec3(std::cos((a0 + a1) / 2), 0, std::sin((a0 + a1) / 2));
-      const vec3 outward = r1 == r0 ? mid : y1 == y0 ? vec3(0, 1, 0) : mid + vec3(0, (r0 - r1) / (y1 - y0), 0);
+      const vec3 outward = r1 == r0   ? mid
+                           : y1 == y0 ? vec3(0, 1, 0)
+                                      : mid + vec3(0, (r0 - r1) / (y1 - y0), 0);
       quad(p(r0, y0, a0), p(r0, y0, a1), p(r1, y1, a1), p(r1, y1, a0), albedo(s), outward, glow);
     }
   }
@@ -183,7 +185,8 @@ void floorAndWalls(Object& root) {
     b.box({s * 1.95f, 0, 3.95f}, {0.25f, 4, 0.22f}, hex("28304c"));
     // The light tube down the pillar's face.
     b.quad({s * 1.95f - 0.03f, 0.75f, 3.82f}, {s * 1.95f + 0.03f, 0.75f, 3.82f},
-           {s * 1.95f + 0.03f, 2.45f, 3.82f}, {s * 1.95f - 0.03f, 2.45f, 3.82f}, hex("d8f8ff"), {0, 0, -1}, true);
+           {s * 1.95f + 0.03f, 2.45f, 3.82f}, {s * 1.95f - 0.03f, 2.45f, 3.82f}, hex("d8f8ff"), {0, 0, -1},
+           true);
   }
   b.into(root, "Garage");
 }
@@ -206,11 +209,13 @@ void clutter(Object& root) {
   // A stack of tyres lying flat, and an oil drum.
   const vec4 rubber = hex("383c4c");
   for (int i = 0; i < 4; ++i) {
-    const vec3 c = kTyres + vec3(static_cast<float>((i * 5) % 3 - 1) * 0.03f, static_cast<float>(i) * 0.18f, 0);
+    const vec3 c =
+        kTyres + vec3(static_cast<float>((i * 5) % 3 - 1) * 0.03f, static_cast<float>(i) * 0.18f, 0);
     b.band(c, 0.37f, 0.005f, 0.37f, 0.175f, 20, [&](int s) { return shade(rubber, s % 2 ? 1.15f : 1.0f); });
     b.band(c + vec3(0, 0.175f, 0), 0.37f, 0, 0.24f, 0, 20, [&](int) { return shade(rubber, 0.9f); });
   }
-  b.band(kDrum, 0.3f, 0, 0.3f, 0.9f, 16, [](int s) { return shade(hex("3878a0"), s % 4 == 0 ? 0.85f : 1.0f); });
+  b.band(kDrum, 0.3f, 0, 0.3f, 0.9f, 16,
+         [](int s) { return shade(hex("3878a0"), s % 4 == 0 ? 0.85f : 1.0f); });
   b.band(kDrum + vec3(0, 0.9f, 0), 0.3f, 0, 0.0f, 0, 16, [](int) { return hex("2c6080"); });
   b.into(root, "Clutter");
 }
@@ -226,8 +231,9 @@ Object& turntable(Object& root) {
   for (size_t i = 0; i + 1 < kRings.size(); ++i)
     b.band({0, 0, 0}, kRings[i + 1], kTurntableTop, kRings[i], kTurntableTop, kSides,
            [&](int) { return kRingColours[i]; });
-  b.band({0, 0, 0}, 1.27f, kTurntableTop - 0.015f, 1.22f, kTurntableTop, kSides, [](int) { return hex("ffe070"); },
-         true);
+  b.band(
+      {0, 0, 0}, 1.27f, kTurntableTop - 0.015f, 1.22f, kTurntableTop, kSides,
+      [](int) { return hex("ffe070"); }, true);
   b.band({0, 0, 0}, 1.33f, kTurntableTop - 0.03f, 1.27f, kTurntableTop - 0.015f, kSides,
          [](int) { return hex("1c2034"); });
   b.band({0, 0, 0}, kTurntableRadius, 0, 1.33f, kTurntableTop - 0.03f, kSides,
@@ -335,8 +341,8 @@ Object& arrowButton(Object& root, std::string name, vec3 at, float side) {
   auto chevron = [&](float z, vec4 colour, float grow) {
     constexpr float kSize = 0.55f;  // of a chevron 0.6 m tall
     const float w = 0.14f * grow * kSize, h = 0.3f * grow * kSize, t = 0.12f * kSize;
-    const std::array<vec3, 6> p{vec3{-w, h, z}, vec3{-w + t, h, z}, vec3{w + t, 0, z},
-                                vec3{-w + t, -h, z}, vec3{-w, -h, z}, vec3{w, 0, z}};
+    const std::array<vec3, 6> p{vec3{-w, h, z},      vec3{-w + t, h, z}, vec3{w + t, 0, z},
+                                vec3{-w + t, -h, z}, vec3{-w, -h, z},    vec3{w, 0, z}};
     auto flip = [&](vec3 v) { return vec3(v.x * side, v.y, v.z); };
     b.quad(flip(p[0]), flip(p[1]), flip(p[2]), flip(p[5]), colour, {0, 0, -1}, true);
     b.quad(flip(p[5]), flip(p[2]), flip(p[3]), flip(p[4]), colour, {0, 0, -1}, true);
@@ -412,7 +418,7 @@ GarageStage composeGarageStage(Object& root) {
   stage.UPCamPosi = &station(root, "UPCamPosi", {0.1f, 1.7f, -4.6f}, {0.03f, 0.98f, 0});
   stage.trouserCamPos = &station(root, "trouserCamPos", {0.45f, 1.55f, -2.3f}, {0, 1.3f, 0});
   stage.pantCamPos = &station(root, "pantCamPos", {0.45f, 1.0f, -1.9f}, {0, 0.9f, 0});
-  stage.helmetPos = &station(root, "helmetPos", {0.5f, 1.9f, -1.5f}, {0.1f, 1.8f, 0});
+  stage.helmetPos = &station(root, "helmetPos", {0.6f, 1.95f, -1.45f}, {0.18f, 1.8f, 0});
   // Beside the bike, clear of the page's tabs and its stats.
   stage.nextBike = &arrowButton(root, "Next_Bike", {1.2f, 0.8f, -0.6f}, 1);
   stage.prevBike = &arrowButton(root, "Prev_Bike", {-1.2f, 0.8f, -0.6f}, -1);

@@ -37,10 +37,10 @@ constexpr vec2 kTileSize{112, 100};
 constexpr float kTileStep = 122;  // px between tiles' middles
 constexpr float kTilesY = 62;     // px of the tiles' middles above the bottom
 constexpr vec2 kRideSize{270, 96};
-constexpr vec2 kRideAt{-166, 200};       // px from the bottom right
+constexpr vec2 kRideAt{-166, 200};  // px from the bottom right
 constexpr vec2 kDetailsSize{270, 262};
-constexpr vec2 kDetailsAt{-166, -304};   // px from the top right
-constexpr float kStatRowStep = 54;       // px between the stat rows
+constexpr vec2 kDetailsAt{-166, -304};  // px from the top right
+constexpr float kStatRowStep = 54;      // px between the stat rows
 
 /// A picture of assets/textures/shop, whole.
 std::shared_ptr<eng::Texture> shopTexture(const std::string& file) {
@@ -65,15 +65,17 @@ constexpr std::array<Category, UpgradeController_TW::kCategories> kCategories{{
 void topBar(Object& o, UpgradePage_Tarnwick& page) {
   button(o, "BackBtn", {.anchor = {0, 1}, .at = {66, -52}, .size = {86, 72}},
          {.icon = "icon_back", .onClick = {&page, &UpgradePage_Tarnwick::OpenLvlSelection}});
-  auto& title = label(o, "Title", "garage",
-                      {.anchor = {0, 1}, .at = {126, -52}, .size = {420, 70}, .pivot = {0, 0.5f}},
-                      TextKind::Title, 54);
+  auto& title =
+      label(o, "Title", "garage", {.anchor = {0, 1}, .at = {126, -52}, .size = {420, 70}, .pivot = {0, 0.5f}},
+            TextKind::Title, 54);
   title.style.align = eng::Align::Left;
   title.style.wrap = false;
   auto& wallet = coinCounter(o, "Coins", {.anchor = {1, 1}, .at = {-178, -50}, .size = {232, 62}});
   wallet.object().add<CoinsStatus>().txt = &wallet;
   button(o, "MoreCoinsBtn", {.anchor = {1, 1}, .at = {-40, -50}, .size = {62, 62}},
-         {.kind = ButtonKind::Action, .icon = "icon_plus", .onClick = {&page, &UpgradePage_Tarnwick::MoreCoins}});
+         {.kind = ButtonKind::Action,
+          .icon = "icon_plus",
+          .onClick = {&page, &UpgradePage_Tarnwick::MoreCoins}});
 }
 
 void tabs(Object& o, UpgradeController_TW& shop, ShopTiles& tiles) {
@@ -87,7 +89,8 @@ void tabs(Object& o, UpgradeController_TW& shop, ShopTiles& tiles) {
     tab.slant = kSlant;
     auto& face = plate(tab.object(), "Face", "button_secondary", fill());
     face.slant = kSlant;
-    auto& icon = picture(tab.object(), "Icon", "coin", {.anchor = {0, 0.5f}, .at = {44, 3}, .size = {66, 48}});
+    auto& icon =
+        picture(tab.object(), "Icon", "coin", {.anchor = {0, 0.5f}, .at = {44, 3}, .size = {66, 48}});
     icon.texture = shopTexture(cat.icon);
     auto& words = label(tab.object(), "Label", cat.key,
                         {.anchor = {0, 0.5f}, .at = {86, 3}, .size = {140, 48}, .pivot = {0, 0.5f}},
@@ -105,7 +108,8 @@ void tabs(Object& o, UpgradeController_TW& shop, ShopTiles& tiles) {
 }
 
 void itemRow(Object& o, UpgradeController_TW& shop, ShopTiles& tiles) {
-  Object& row = group(o, "Items", {.anchor = {0.5f, 0}, .at = {0, kTilesY}, .size = {kTileStep * kItems, kTileSize.y}});
+  Object& row =
+      group(o, "Items", {.anchor = {0.5f, 0}, .at = {0, kTilesY}, .size = {kTileStep * kItems, kTileSize.y}});
   for (int i = 0; i < kItems; ++i) {
     const float x = (static_cast<float>(i) - (kItems - 1) / 2.0f) * kTileStep;
     Object& tile = group(row, fmt::format("Tile{}", i + 1), {.at = {x, 0}, .size = kTileSize});
@@ -116,10 +120,12 @@ void itemRow(Object& o, UpgradeController_TW& shop, ShopTiles& tiles) {
     auto& pick = icon.object().add<eng::ui::Button>();
     pick.anchorMin = icon.anchorMin, pick.anchorMax = icon.anchorMax, pick.size = kTileSize;
     pick.onClick = {&shop, [s = &shop, n = i + 1] { s->chooseItem(n); }};
-    Object& band = group(tile, "Caption", {.anchor = {0.5f, 0}, .at = {0, 20}, .size = {kTileSize.x - 16, 26}});
+    Object& band =
+        group(tile, "Caption", {.anchor = {0.5f, 0}, .at = {0, 20}, .size = {kTileSize.x - 16, 26}});
     plate(band, "Band", "rounded_small", fill(), vec4(vec3(colour::kInk), 0.78f)).slant = kSlant;
     auto& mark = picture(band, "Mark", "coin", {.anchor = {0, 0.5f}, .at = {12, 0}, .size = vec2(18)});
-    auto& caption = label(band, "Text", "", {.at = {8, 0}, .size = {kTileSize.x - 44, 24}}, TextKind::Number, 17);
+    auto& caption =
+        label(band, "Text", "", {.at = {8, 0}, .size = {kTileSize.x - 44, 24}}, TextKind::Number, 17);
     caption.style.wrap = false;
     shop.typeButtons.emplace_back(&pick);
     tiles.tiles.push_back({&ground, &mark, &caption});
@@ -139,12 +145,14 @@ void details(Object& o, UpgradeController_TW& shop) {
   Object& panel = group(o, "BikeDetails", {.anchor = {1, 1}, .at = kDetailsAt, .size = kDetailsSize});
   plate(panel, "Shadow", "shadow", fill(-24), vec4(1, 1, 1, 0.7f));
   plate(panel, "Plate", "panel", fill(), vec4(1, 1, 1, 0.94f));
-  Object& badge = group(panel, "Badge", {.anchor = {0, 1}, .at = {22, 2}, .size = {170, 34}, .pivot = {0, 0.5f}});
+  Object& badge =
+      group(panel, "Badge", {.anchor = {0, 1}, .at = {22, 2}, .size = {170, 34}, .pivot = {0, 0.5f}});
   plate(badge, "Plate", "badge", fill(), colour::kBanner).slant = kSlant;
   auto& state = label(badge, "State", "", {.size = {156, 30}}, TextKind::Heading, 19);
   state.style.wrap = false;
-  auto& name = label(panel, "Name", "", {.anchor = {0, 1}, .at = {22, -52}, .size = {236, 46}, .pivot = {0, 0.5f}},
-                     TextKind::Title, 38);
+  auto& name =
+      label(panel, "Name", "", {.anchor = {0, 1}, .at = {22, -52}, .size = {236, 46}, .pivot = {0, 0.5f}},
+            TextKind::Title, 38);
   name.style.align = eng::Align::Left;
   name.style.wrap = false;
   Object& specs = group(panel, "Specifications", {.at = {0, -30}, .size = {kDetailsSize.x, 170}});
@@ -161,7 +169,8 @@ void details(Object& o, UpgradeController_TW& shop) {
     bar.preserveAspect = false;
     shop.specsArray.emplace_back(&bar);
   }
-  for (int level = 0; level <= 4; ++level) shop.specsSkins.push_back(shopTexture(fmt::format("bar_{}", level)));
+  for (int level = 0; level <= 4; ++level)
+    shop.specsSkins.push_back(shopTexture(fmt::format("bar_{}", level)));
   shop.bikeDetails = &panel;
   shop.Specifications = &specs;
   shop.itemPriceTxt2 = &state;
@@ -177,15 +186,17 @@ void rideButton(Object& o, UpgradePage_Tarnwick& page, UpgradeController_TW& sho
   auto& face = plate(ride.object(), "Face", "button_action", fill());
   face.slant = kSlant;
   Object& play = group(ride.object(), "Play", fill());
-  auto& words = label(play, "Label", "ride", {.at = {-26, 4}, .size = {190, 76}}, TextKind::Title, 56, colour::kInk);
+  auto& words =
+      label(play, "Label", "ride", {.at = {-26, 4}, .size = {190, 76}}, TextKind::Title, 56, colour::kInk);
   words.style.shadow = {0, 0};
   words.style.wrap = false;
   picture(play, "Icon", "icon_next", {.at = {92, 4}, .size = vec2(50)}, colour::kInk);
-  auto& action = label(ride.object(), "Action", "", {.at = {0, 20}, .size = {240, 44}}, TextKind::Heading, 36);
+  auto& action =
+      label(ride.object(), "Action", "", {.at = {0, 20}, .size = {240, 44}}, TextKind::Heading, 36);
   action.style.wrap = false;
   auto& price = label(ride.object(), "Price", "", {.at = {14, -20}, .size = {210, 30}}, TextKind::Number, 24);
   price.style.wrap = false;
-  Object& coin = picture(ride.object(), "Coin", "coin", {.at = {-70, -20}, .size = vec2(26)}).object();
+  Object& coin = picture(ride.object(), "Coin", "coin", {.at = {-54, -20}, .size = vec2(26)}).object();
   shop.playButton = &face;
   shop.plyButtonsSkins = {pictureTexture("button_action"), pictureTexture("button_banner")};
   shop.Upg_play = &play;
@@ -202,7 +213,9 @@ Object& buyAlert(Object& o, UpgradeController_TW& shop, ShopTiles& tiles) {
   label(panel, "Question", "buyquestion", {.at = {0, 34}, .size = {460, 60}}, TextKind::Body, 28);
   Object& cost = group(panel, "Price", {.at = {0, -30}, .size = {260, 50}});
   picture(cost, "Coin", "coin", {.at = {-86, 0}, .size = vec2(40)});
-  auto& amount = label(cost, "Amount", "", {.at = {24, 0}, .size = {180, 44}}, TextKind::Number, 34, colour::kAction);
+  auto& amount = label(cost, "Amount", "", {.at = {-58, 0}, .size = {200, 44}, .pivot = {0, 0.5f}},
+                       TextKind::Number, 34, colour::kAction);
+  amount.style.align = eng::Align::Left;
   amount.style.wrap = false;
   tiles.alertPrice = &amount;
   button(alert, "NoBtn", {.at = {-140, -160}, .size = {220, 80}},

@@ -12,10 +12,10 @@
 #include "content/ui/theme.h"
 #include "engine/frame/engine.h"
 #include "engine/render/camera.h"
+#include "game/level/levels_manager.h"
 #include "game/menus/all_menu_controller.h"
 #include "game/menus/menu_shortcut.h"
 #include "game/menus/menu_tarnwick.h"
-#include "game/level/levels_manager.h"
 #include "game/menus/qz_menu.h"
 #include "game/menus/select_world.h"
 #include "game/progress/upgrade_page.h"
@@ -69,11 +69,11 @@ void compose(eng::Engine& e) {
   shop.page->set1 = &title;
   button(title, "GarageBtn", {.at = {0, -220}, .size = {300, 86}},
          {.labelKey = "garage", .onClick = {&shortcut, [&shortcut, page = shop.page] {
-            const auto [world, level] = shortcut.newestOpenLevel();
-            SelectWorld_TW::selectedWorld = world;
-            LevelsManager::levelToLoad = level;
-            if (page) page->Open();
-          }}});
+                                              const auto [world, level] = shortcut.newestOpenLevel();
+                                              SelectWorld_TW::selectedWorld = world;
+                                              LevelsManager::levelToLoad = level;
+                                              if (page) page->Open();
+                                            }}});
 
   eng::Object& popups = canvas(e, "Popups", kPopupsOrder);
   eng::Object& rating = starRating(popups).object();

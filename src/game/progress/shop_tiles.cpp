@@ -37,8 +37,8 @@ std::string word(const char* key, const char* english) {
 
 ShopTiles::State ShopTiles::stateOf(const UpgradeController_TW& shop, int item) {
   const auto& locks = UpgradeController_TW::itemsLocksStatus;
-  const bool locked = item >= 2 && static_cast<size_t>(item) <= locks.size() &&
-                      locks[static_cast<size_t>(item - 1)] == 1;
+  const bool locked =
+      item >= 2 && static_cast<size_t>(item) <= locks.size() && locks[static_cast<size_t>(item - 1)] == 1;
   if (!locked) return {worn(shop.currentCategoryIndex, item) ? State::Worn : State::Owned};
   if (item == UpgradeController_TW::kShareItem) return {State::Share};
   if (item == UpgradeController_TW::kThirdItem || item == UpgradeController_TW::kNinthItem)

@@ -51,7 +51,7 @@ class UpgradePage_Tarnwick : public CampaignPage {
   eng::Ref<UpgradeController_TW> upgradeCtrScriptRef;
   /// The main menu page's set of scenery, shown while this page is open.
   eng::Ref<eng::Object> menuSet;
-  eng::Ref<eng::Object> Loading;  // shown while the level loads
+  eng::Ref<eng::Object> Loading;       // shown while the level loads
   Objects objectsType1, objectsType2;  // slide in from above and from below
   eng::Ref<eng::Object> upgradeCamPos, trouserCamPos, pantCamPos, helmetPos;
   eng::Ref<eng::Object> bikeObjectRef, bikeUpgradeEffect;

@@ -194,7 +194,8 @@ void UpgradeController_TW::checkLokStatsAndShowPrices(int index) {
 
 int UpgradeController_TW::videosToGo(int item) {
   const bool third = item == kThirdItem;
-  const int watched = PlayerPrefManager::getIntVal(third ? StoreManager::thirdBike : StoreManager::ninthBike, 0);
+  const int watched =
+      PlayerPrefManager::getIntVal(third ? StoreManager::thirdBike : StoreManager::ninthBike, 0);
   return std::max(0, (third ? kThirdVideos : kNinthVideos) - watched);
 }
 
