@@ -151,4 +151,12 @@ TEST_F(Shop, TheArrowsStepOnceAtATimeAndHideAtTheEnds) {
   EXPECT_TRUE(shop->PrevBtn->activeSelf());
 }
 
+TEST_F(Shop, TheArrowsStepOnFromAnItemPickedInTheRow) {
+  shop->pickItem(10);
+  EXPECT_FALSE(shop->nxtBtn->activeSelf());
+  shop->PrevItem();
+  seconds(2.2f);
+  EXPECT_EQ(shop->currentItemSelectedIndex, 9) << "the one before the picked item, not item 1's neighbour";
+}
+
 }  // namespace

@@ -119,7 +119,7 @@ void itemRow(Object& o, UpgradeController_TW& shop, ShopTiles& tiles) {
     auto& icon = picture(tile, fmt::format("Item{}", i + 1), "coin", {.at = {0, 14}, .size = {106, 66}});
     auto& pick = icon.object().add<eng::ui::Button>();
     pick.anchorMin = icon.anchorMin, pick.anchorMax = icon.anchorMax, pick.size = kTileSize;
-    pick.onClick = {&shop, [s = &shop, n = i + 1] { s->chooseItem(n); }};
+    pick.onClick = {&shop, [s = &shop, n = i + 1] { s->pickItem(n); }};
     Object& band =
         group(tile, "Caption", {.anchor = {0.5f, 0}, .at = {0, 20}, .size = {kTileSize.x - 16, 26}});
     plate(band, "Band", "rounded_small", fill(), vec4(vec3(colour::kInk), 0.78f)).slant = kSlant;

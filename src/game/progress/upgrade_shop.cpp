@@ -313,7 +313,9 @@ eng::Routine UpgradeController_TW::step(int by) {
   co_await eng::wait(kStepWait);
   chooseItem(currentItem);
   CheckPNBtnsStatus();
-  if (eng::Object* panel = Specifications.get()) eng::tween::moveFrom(*panel, {.y = -kSpecsSlide, .time = 1});
+  // From below where it stands: a panel of the page lives in the page's pixels.
+  if (eng::Object* panel = Specifications.get())
+    eng::tween::moveFrom(*panel, {.y = panel->local().position.y - kSpecsSlide, .time = 1, .local = true});
   co_await eng::wait(kStepWait);
   isReady = true;
 }

@@ -73,6 +73,13 @@ class UpgradeController_TW : public eng::Behaviour {
 
   void SelectCategory(const std::string& name);
   void chooseItem(int numb);
+  /// An item's button: chooses it, and the arrows step on from it (not from wherever they last
+  /// stopped, which would jump back across the row).
+  void pickItem(int numb) {
+    chooseItem(numb);
+    currentItem = numb;
+    CheckPNBtnsStatus();
+  }
   void NextItem() { run(step(+1)); }
   void PrevItem() { run(step(-1)); }
   /// False when the shown item is owned; otherwise starts its unlock and returns true.
