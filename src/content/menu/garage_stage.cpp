@@ -14,6 +14,7 @@
 #include "content/bike/campaign_bike.h"
 #include "content/looks/mesh_kit.h"
 #include "engine/physics3d/physics3d.h"
+#include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
@@ -31,7 +32,7 @@ constexpr float kPi = 3.14159265f;
 constexpr float kTurntableTop = 0.14f;     // m above the floor
 constexpr float kTurntableRadius = 1.35f;  // m, to the outside of its hazard band
 constexpr float kWheelRadius = 0.4f;       // m: the bikes' axles stand this high over their stand
-constexpr float kBikeTurn = 24;            // degrees: the front wheel turned toward the viewer
+constexpr float kBikeTurn = 12;            // degrees: the front wheel turned toward the viewer
 constexpr float kBackWall = 4.4f;          // m along +z
 constexpr float kDoorHalfWidth = 1.9f;     // m
 constexpr float kWallTop = 3.74f;          // m: seventeen rows of planks
@@ -49,16 +50,16 @@ struct Lamp {
 const std::array<Lamp, 6>& lamps() {
   static const std::array<Lamp, 6> kLamps{{
       {{0, 2.6f, 0}, 5.0f, vec3(1.0f, 0.94f, 0.82f) * 1.6f},     // the spot over the turntable
-      {{0, 1.4f, 2.6f}, 3.8f, vec3(0.44f, 0.82f, 1.0f) * 1.3f},  // the lit door behind the bike
+      {{0, 1.4f, 2.8f}, 4.2f, vec3(0.44f, 0.82f, 1.0f) * 1.6f},  // the lit door behind the bike
       {{-2.6f, 2.3f, 2.2f}, 3.0f, vec3(1.0f, 0.75f, 0.44f) * 0.9f},
       {{2.6f, 2.2f, 1.8f}, 3.0f, vec3(1.0f, 0.75f, 0.44f) * 0.9f},
-      {{-1.95f, 1.6f, 3.6f}, 1.9f, vec3(0.22f, 0.72f, 1.0f) * 0.7f},  // the pillars' light tubes
-      {{1.95f, 1.6f, 3.6f}, 1.9f, vec3(0.22f, 0.72f, 1.0f) * 0.7f},
+      {{-1.95f, 1.6f, 3.6f}, 2.4f, vec3(0.22f, 0.72f, 1.0f) * 1.0f},  // the pillars' light tubes
+      {{1.95f, 1.6f, 3.6f}, 2.4f, vec3(0.22f, 0.72f, 1.0f) * 1.0f},
   }};
   return kLamps;
 }
 
-constexpr vec3 kAmbient{0.34f, 0.37f, 0.52f};  // the dark garage's own light
+constexpr vec3 kAmbient{0.46f, 0.52f, 0.74f};  // the dark garage's own light, bluish
 
 vec3 lightAt(vec3 p, vec3 n) {
   vec3 light = kAmbient * (0.75f + 0.25f * n.y);
@@ -184,8 +185,8 @@ void floorAndWalls(Object& root) {
   for (float s : {-1.0f, 1.0f}) {
     b.box({s * 1.95f, 0, 3.95f}, {0.25f, 4, 0.22f}, hex("28304c"));
     // The light tube down the pillar's face.
-    b.quad({s * 1.95f - 0.03f, 0.75f, 3.82f}, {s * 1.95f + 0.03f, 0.75f, 3.82f},
-           {s * 1.95f + 0.03f, 2.45f, 3.82f}, {s * 1.95f - 0.03f, 2.45f, 3.82f}, hex("d8f8ff"), {0, 0, -1},
+    b.quad({s * 1.95f - 0.045f, 0.75f, 3.82f}, {s * 1.95f + 0.045f, 0.75f, 3.82f},
+           {s * 1.95f + 0.045f, 2.45f, 3.82f}, {s * 1.95f - 0.045f, 2.45f, 3.82f}, hex("d8f8ff"), {0, 0, -1},
            true);
   }
   b.into(root, "Garage");
@@ -287,17 +288,17 @@ void lights(Object& root) {
       beams.quad(a - side * 0.11f, a + side * 0.11f, e + side * 0.85f, e - side * 0.85f, withAlpha(warm, 1),
                  -vec3(0, 0, 1), true);
     }
-    glow(root, s < 0 ? "LampGlowLeft" : "LampGlowRight", lamp + down * 0.14f, 0.7f, "ffe0a0", 0.85f);
+    glow(root, s < 0 ? "LampGlowLeft" : "LampGlowRight", lamp + down * 0.14f, 1.0f, "ffe0a0", 1.0f);
   }
   housings.into(root, "Lamps");
   // The beams add a little warm light where they pass.
   Object& beamObject = beams.into(root, "Beams", true);
   beamObject.get<eng::MeshRenderer>()->material().colour = vec4(0.07f, 0.065f, 0.05f, 1);
-  glow(root, "DoorGlow", {0, 1.3f, 4.0f}, 3.8f, "a8e4ff", 0.32f);
+  glow(root, "DoorGlow", {0, 1.5f, 4.0f}, 4.4f, "a8e4ff", 0.42f);
   for (float s : {-1.0f, 1.0f})
     for (int i = 0; i < 6; ++i)
       glow(root, fmt::format("TubeGlow{}{}", s < 0 ? "L" : "R", i),
-           {s * 1.95f, 0.85f + 0.3f * static_cast<float>(i), 3.7f}, 0.6f, "38b8ff", 0.3f);
+           {s * 1.95f, 0.85f + 0.3f * static_cast<float>(i), 3.7f}, 0.9f, "38b8ff", 0.45f);
 }
 
 /// The ten bikes on the stand, each with its rider, and the preview that shows one of them.
@@ -393,6 +394,22 @@ Object& changeEffect(Object& stand) {
   return effect;
 }
 
+/// The light the bike and rider are drawn in (the garage itself has its light baked): the
+/// turntable's spot from above and in front, a cool fill from the door.
+void bikeLight(Object& root) {
+  auto& env = root.addChild("GarageLight").add<eng::Environment>();
+  env.sunDirection = {0.25f, 0.85f, -0.55f};  // toward the spot, above the camera
+  env.sunColour = {0.5f, 0.47f, 0.42f};
+  env.sunDiscSize = 0;
+  env.sunGlowSize = 0;
+  env.ambientSky = {0.78f, 0.8f, 0.92f};
+  env.ambientGround = {0.42f, 0.44f, 0.58f};
+  env.skyTop = env.skyHorizon = env.fogColour = {0.071f, 0.090f, 0.169f};
+  env.fogStart = 60;
+  env.fogEnd = 400;
+  env.heightFogDensity = 0;
+}
+
 /// A camera station: where the camera stands and what it looks at.
 Object& station(Object& root, std::string name, vec3 at, vec3 lookAt) {
   Object& o = root.addChild(std::move(name));
@@ -404,6 +421,7 @@ Object& station(Object& root, std::string name, vec3 at, vec3 lookAt) {
 }  // namespace
 
 GarageStage composeGarageStage(Object& root) {
+  bikeLight(root);
   floorAndWalls(root);
   clutter(root);
   lights(root);
@@ -414,7 +432,7 @@ GarageStage composeGarageStage(Object& root) {
   stage.effect = &changeEffect(stand);
   // For the menu camera's 60 degrees of height: the whole bike fills the middle of the screen
   // between the page's tabs and its stats.
-  stage.upgradeCamPos = &station(root, "upgradeCamPos", {0.05f, 1.3f, -3.25f}, {0.03f, 1.0f, 0});
+  stage.upgradeCamPos = &station(root, "upgradeCamPos", {0.05f, 1.4f, -3.45f}, {0.03f, 0.98f, 0});
   stage.UPCamPosi = &station(root, "UPCamPosi", {0.1f, 1.7f, -4.6f}, {0.03f, 0.98f, 0});
   stage.trouserCamPos = &station(root, "trouserCamPos", {0.45f, 1.55f, -2.3f}, {0, 1.3f, 0});
   stage.pantCamPos = &station(root, "pantCamPos", {0.45f, 1.0f, -1.9f}, {0, 0.9f, 0});
