@@ -438,9 +438,12 @@ GarageStage composeGarageStage(Object& root) {
   stage.pantCamPos = &station(root, "pantCamPos", {0.45f, 1.0f, -1.9f}, {0, 0.9f, 0});
   stage.helmetPos = &station(root, "helmetPos", {0.6f, 1.95f, -1.45f}, {0.18f, 1.8f, 0});
   // Beside the bike, clear of the page's tabs and its stats.
-  stage.nextBike = &arrowButton(root, "Next_Bike", {1.2f, 0.8f, -0.6f}, 1);
-  stage.prevBike = &arrowButton(root, "Prev_Bike", {-1.2f, 0.8f, -0.6f}, -1);
-  stage.ride = &rideButton(root);
+  Object& buttons = root.addChild("StageButtons");
+  stage.buttons = &buttons;
+  stage.nextBike = &arrowButton(buttons, "Next_Bike", {1.2f, 0.8f, -0.6f}, 1);
+  stage.prevBike = &arrowButton(buttons, "Prev_Bike", {-1.2f, 0.8f, -0.6f}, -1);
+  stage.ride = &rideButton(buttons);
+  buttons.setActive(false);
   return stage;
 }
 

@@ -22,6 +22,7 @@ struct GarageStage {
   eng::Ref<eng::Object> upgradeCamPos, trouserCamPos, pantCamPos, helmetPos, UPCamPosi;
   // The stage's buttons, pressed through their colliders: "Ride", "Next_Bike", "Prev_Bike".
   eng::Ref<eng::Object> ride, nextBike, prevBike;
+  eng::Ref<eng::Object> buttons;  // the three together, hidden until the page opens
 };
 
 /// Builds the garage under `root` (the stage's root, "Upgrade_Stage"): its floor at the root's

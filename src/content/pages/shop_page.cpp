@@ -258,6 +258,7 @@ ShopPage composeShopPage(Object& canvas, const GarageStage& stage) {
   upgrade.helmetPos = stage.helmetPos;
   upgrade.bikeObjectRef = stage.turntable;
   upgrade.bikeUpgradeEffect = stage.effect;
+  upgrade.set2 = stage.buttons;
 
   Object& top = group(o, "Top", fill());
   topBar(top, upgrade);

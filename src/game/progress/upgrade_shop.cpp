@@ -91,6 +91,9 @@ void UpgradeController_TW::onEnable() {
   isReady = true;
   currentItem = std::clamp(PlayerPrefManager::getIntVal(StoreManager::LatestBikeShow, 1), 1, kItems);
   getLocksStatus();
+  // The number is stored by an unlock in any category: after a helmet, say, it may name a bike
+  // not owned, which "Ride" would then buy. The page opens on the bike the ride has instead.
+  if (locked(currentItem)) currentItem = std::clamp(BikeUpgrade::current_bike, 1, kItems);
   chooseItem(currentItem);
 }
 
