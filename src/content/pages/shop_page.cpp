@@ -125,7 +125,7 @@ void itemRow(Object& o, UpgradeController_TW& shop, ShopTiles& tiles) {
     plate(band, "Band", "rounded_small", fill(), vec4(vec3(colour::kInk), 0.78f)).slant = kSlant;
     auto& mark = picture(band, "Mark", "coin", {.anchor = {0, 0.5f}, .at = {12, 0}, .size = vec2(18)});
     auto& caption =
-        label(band, "Text", "", {.at = {8, 0}, .size = {kTileSize.x - 44, 24}}, TextKind::Number, 17);
+        label(band, "Text", "", {.at = {10, 0}, .size = {kTileSize.x - 34, 24}}, TextKind::Number, 17);
     caption.style.wrap = false;
     shop.typeButtons.emplace_back(&pick);
     tiles.tiles.push_back({&ground, &mark, &caption});
