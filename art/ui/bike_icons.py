@@ -31,6 +31,10 @@ def render_icon(model, out):
     scene.render.resolution_x, scene.render.resolution_y = ICON_SIZE
     scene.render.film_transparent = True
     scene.render.image_settings.color_mode = "RGBA"
+    # No date or render time in the file, so that every run writes the same bytes.
+    for field in dir(scene.render):
+        if field.startswith("use_stamp"):
+            setattr(scene.render, field, False)
     camera = preview.aim_camera("Icon", VIEW_CENTRE, VIEW_YAW, VIEW_PITCH, 20)
     camera.data.type = "ORTHO"
     camera.data.ortho_scale = VIEW_WIDTH
