@@ -128,7 +128,7 @@ void itemRow(Object& o, UpgradeController_TW& shop, ShopTiles& tiles) {
         label(band, "Text", "", {.at = {10, 0}, .size = {kTileSize.x - 34, 24}}, TextKind::Number, 17);
     caption.style.wrap = false;
     shop.typeButtons.emplace_back(&pick);
-    tiles.tiles.push_back({&ground, &mark, &caption});
+    tiles.tiles.push_back({&ground, &mark, &caption, &icon});
   }
   for (size_t c = 0; c < kCategories.size(); ++c)
     for (int n = 1; n <= kItems; ++n)

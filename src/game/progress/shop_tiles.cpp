@@ -101,6 +101,8 @@ void ShopTiles::show(Tile& tile, const State& state, bool chosen) {
       break;
   }
   if (eng::ui::Text* caption = tile.caption.get(); caption && caption->text != text) caption->text = text;
+  if (eng::ui::Image* item = tile.picture.get())
+    item->colour = state.kind == State::Worn || state.kind == State::Owned ? eng::vec4(1) : lockedTint;
   if (eng::ui::Image* m = tile.mark.get()) {
     m->object().setActive(mark != nullptr);
     m->texture = mark;

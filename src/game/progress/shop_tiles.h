@@ -28,6 +28,7 @@ class ShopTiles : public eng::Behaviour {
     eng::Ref<eng::ui::Image> plate;  // the tile's ground, lit while the item is the one shown
     eng::Ref<eng::ui::Image> mark;   // coin, video or share before the caption; none when owned
     eng::Ref<eng::ui::Text> caption;
+    eng::Ref<eng::ui::Image> picture;  // the item itself, dimmed while it is locked
   };
   /// What a tile says of an item.
   struct State {
@@ -45,6 +46,7 @@ class ShopTiles : public eng::Behaviour {
   eng::Ref<eng::ui::Text> alertPrice;
   std::shared_ptr<eng::Texture> chosenFace, plainFace, chosenPlate, plainPlate;
   std::shared_ptr<eng::Texture> coinMark, videoMark, shareMark;
+  eng::vec4 lockedTint{0.6f, 0.64f, 0.78f, 1};
 
   /// The state of item `item` of the shop's current category.
   static State stateOf(const UpgradeController_TW& shop, int item);
