@@ -65,6 +65,47 @@ TEST_F(DailyBonus, AnUnreadableStoredTimeMakesTheNextAmountDueButNeverLowersTheC
   EXPECT_EQ(RCCoins::AddDailyCoins(), 0) << "and the time now stored counts";
 }
 
+TEST_F(DailyBonus, EachStoredStateGivesItsClaimAndCount) {
+  constexpr int kAbsent = -99;
+  constexpr const char* kLast = "2026-03-10T12:00:00";
+  struct Case {
+    const char* what;
+    int count;         // stored claims, or kAbsent
+    const char* last;  // stored last claim, or none
+    const char* now;
+    int paid;
+    int countAfter;
+  };
+  const Case cases[] = {
+      {"a new player", kAbsent, nullptr, kLast, 1000, 1},
+      {"the same second", 1, kLast, kLast, 0, 1},
+      {"a day less a minute", 1, kLast, "2026-03-11T11:59:00", 0, 1},
+      {"a full day", 1, kLast, "2026-03-11T12:00:00", 2000, 2},
+      {"a week away", 2, kLast, "2026-03-17T12:00:00", 2500, 3},
+      {"a clock set back", 2, kLast, "2026-03-09T12:00:00", 0, 2},
+      {"an unreadable time", 3, "Tuesday", kLast, 3000, 4},
+      {"an unreadable time and no count", kAbsent, "12/03/2026 noon", kLast, 1000, 1},
+      {"all eight claimed", 8, kLast, "2026-03-20T12:00:00", 0, 8},
+      {"a count beyond the table", 12, kLast, "2026-03-20T12:00:00", 0, 12},
+      {"a count below zero", -3, kLast, "2026-03-20T12:00:00", 1000, 1},
+  };
+  for (const Case& c : cases) {
+    engine.prefs().deleteKey("BikeDay");
+    engine.prefs().deleteKey("RCcoins");
+    if (c.count != kAbsent) engine.prefs().setInt("BikeDay", c.count);
+    if (c.last) engine.prefs().setString("RCcoins", c.last);
+    at(c.now);
+    EXPECT_EQ(RCCoins::CheckDailyCoins(), c.paid) << c.what;
+    EXPECT_EQ(RCCoins::AddDailyCoins(), c.paid) << c.what;
+    EXPECT_EQ(RCCoins::GetCurrentDay(), c.countAfter) << c.what;
+    // A claim stores its time; no claim leaves the stored one as it was.
+    const char* stored = c.paid > 0 ? c.now : c.last;
+    if (stored) {
+      EXPECT_EQ(engine.prefs().getString("RCcoins"), stored) << c.what;
+    }
+  }
+}
+
 TEST(RCCoinsLevelCoins, PayEachLevelsFirstCompletionOnceInOrder) {
   eng::Engine engine{{.faultsAreFatal = true}};
   EXPECT_EQ(RCCoins::AddLevelCoins(1), 1000);

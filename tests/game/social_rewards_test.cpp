@@ -68,6 +68,28 @@ TEST_F(SocialRewards, TheFourFreeCoinActionsPayOnceEachAndTheFourthHidesTheMenus
   seconds(1.1f);
   EXPECT_EQ(StoreManager::GetCoins(), start + 2000);
   EXPECT_FLOAT_EQ(page.Fb_Btn->get<eng::ui::Widget>()->colour.a, FreecoinsPage::kTakenAlpha);
+  EXPECT_FLOAT_EQ(page.Fb_Btn->get<eng::ui::Widget>()->subtreeTint.a, FreecoinsPage::kTakenAlpha)
+      << "its face and words, which it draws through, fade too";
+}
+
+TEST_F(SocialRewards, OnTheNextVisitTheTakenFreeCoinActionsShowFadedAndPayNothing) {
+  PlayerPrefManager::setStrVal("LikeFB", "Done");
+  PlayerPrefManager::setStrVal("Twitter", "Done");
+  PlayerPrefManager::setIntVal(StoreManager::FreeCoinsCount, 2);
+  FreecoinsPage& page = freeCoins();
+  const std::pair<eng::Object*, bool> buttons[] = {{page.Fb_Btn.get(), true},
+                                                   {page.Subscribe_Btn.get(), false},
+                                                   {page.Follow_Btn.get(), false},
+                                                   {page.DownloadBtn.get(), true}};
+  for (const auto& [button, taken] : buttons)
+    EXPECT_FLOAT_EQ(button->get<eng::ui::Widget>()->subtreeTint.a, taken ? FreecoinsPage::kTakenAlpha : 1)
+        << button->name();
+  const int start = StoreManager::GetCoins();
+  page.LikeonFaceBook();
+  page.DownloadFreegame();
+  seconds(1.1f);
+  EXPECT_EQ(StoreManager::GetCoins(), start);
+  EXPECT_EQ(PlayerPrefManager::getIntVal(StoreManager::FreeCoinsCount, 0), 2);
 }
 
 TEST_F(SocialRewards, LeavingDuringTheWaitStillPaysAndAQuitIsPaidOnTheNextVisit) {
@@ -93,6 +115,7 @@ TEST_F(SocialRewards, ALikeHidesItsButtonFillsTheOthersLabelsAndPaysTwoSecondsLa
   EXPECT_EQ(events.socialButtons[1]->getInChildren<eng::ui::Text>()->text, "Subscribe for 1000 coins");
   EXPECT_EQ(events.socialButtons[2]->getInChildren<eng::ui::Text>()->text, "Follow for 1000 coins");
   events.Follow();
+  events.LikeGame();  // a second press before its button went, by its key
   seconds(1.9f);
   EXPECT_EQ(StoreManager::GetCoins(), start);
   seconds(0.2f);

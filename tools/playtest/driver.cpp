@@ -25,10 +25,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/store/preferences.h"
+#include "engine/time/wall_clock.h"
 #include "engine/ui/label.h"
 #include "game/level/game_controller.h"
 #include "game/level/levels_manager.h"
 #include "game/menus/select_world.h"
+#include "game/progress/store_manager.h"
 #include "game/ride/campaign_bike.h"
 #include "game/ride/follow_camera.h"
 #include "game/services/plugin_manager.h"
@@ -158,7 +160,8 @@ long residentMegabytes() {
 
 }  // namespace
 
-Driver::Driver(const app::Launch& launch, std::ostream& out, glm::ivec2 screen) : out_(out) {
+Driver::Driver(const app::Launch& launch, std::ostream& out, glm::ivec2 screen)
+    : seed_(launch.seed), out_(out) {
   app::Launch l = launch;
   l.faultsAreFatal = true;
   if (!l.dataDir) {
@@ -385,6 +388,12 @@ void Driver::command(const std::string& line) {
     if (r) r->setSmoothing(w[1] == "on" ? eng::Smoothing::On : eng::Smoothing::Off);
   } else if (c == "stats") {
     stats();
+  } else if (c == "clock") {
+    // The wall clock jumps, as a player's device does between two visits.
+    need(1);
+    const auto at = eng::WallClock::parse(w[1]);
+    if (!at) throw Failure(fmt::format("clock wants a time like 2026-01-31T12:00:00, not {}", w[1]));
+    engine_->clock().set(*at, nullptr);
   } else if (c == "pref") {
     need(1);
     auto& prefs = engine_->prefs();
@@ -581,14 +590,16 @@ void Driver::stats() {
   const eng::DrawStats ds = engine_->renderer() ? engine_->renderer()->stats() : eng::DrawStats{};
   out_ << fmt::format(
       "frames={} sim_ms={:.3f} sim_ms_p99={:.3f} draw_ms={:.3f} draw_ms_p99={:.3f} frame_ms_max={:.3f} "
-      "draw_calls={} triangles={} objects={} rss_mb={}\n",
+      "draw_calls={} triangles={} objects={} rss_mb={} time_scale={}\n",
       samples_.size(), mean(sim), p99(sim), mean(draw), p99(draw), frameMax, ds.drawCalls, ds.triangles,
-      engine_->objectCount(), residentMegabytes());
+      engine_->objectCount(), residentMegabytes(), engine_->time().timeScale());
   samples_.clear();
 }
 
 void Driver::monkey(int n) {
-  std::mt19937 rng(static_cast<unsigned>(n) * 7919u + 17u);
+  std::seed_seq seeds{static_cast<std::uint32_t>(seed_), static_cast<std::uint32_t>(seed_ >> 32),
+                      static_cast<std::uint32_t>(n)};
+  std::mt19937 rng(seeds);
   auto& input = engine_->input();
   const eng::vec2 size = engine_->logicalSize();
   std::uniform_real_distribution<float> x(0, size.x), y(0, size.y), pause(0.05f, 0.6f);
@@ -620,6 +631,9 @@ void Driver::monkey(int n) {
     } else {
       seconds(pause(rng));
     }
+    // Whatever was pressed, the wallet never goes below nothing.
+    if (const int coins = StoreManager::GetCoins(); coins < 0)
+      throw Failure(fmt::format("after {} random steps the balance is {}", i + 1, coins));
   }
 }
 

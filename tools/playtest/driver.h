@@ -50,6 +50,7 @@ class Driver {
   void open(const std::string& scene);
 
   std::string scratch_;  // the temporary data folder, removed at the end; empty with --data
+  std::uint64_t seed_;   // --seed, which also sets the monkey's choices
   std::optional<eng::DataFolder> data_;
   std::unique_ptr<eng::Engine> engine_;
   std::ostream& out_;

@@ -3,6 +3,7 @@
 
 #include "content/levels/campaign_levels.h"
 #include "content/menu/garage_stage.h"
+#include "content/pages/reward_pages.h"
 #include "content/pages/shop_page.h"
 #include "content/pages/social_widgets.h"
 #include "content/scenes/kept_services.h"
@@ -60,6 +61,11 @@ void compose(eng::Engine& e) {
   serviceButton(title, "SignInBtn", "SIGN IN", {.anchor = {1, 1}, .at = {-150, -58}, .size = {250, 80}},
                 {.kind = ButtonKind::Secondary, .onClick = [] { eng::engine().loadScene(kLoginScene); }});
   composeMoreGames(e);
+  // The reward pages; until the menu page has its own, stand-in buttons open them, and the social
+  // reward buttons stand at the left.
+  const RewardPages rewards = composeRewardPages(e);
+  composeRewardOpeners(title, rewards);
+  composeSocialButtons(title, {.anchor = {0, 0.5f}, .at = {190, 0}, .size = {300, 220}}, *rewards.social);
 
   // The upgrade stage, and the shop's page over it; until the level carousel leads there, the
   // title's garage button opens it on the newest open level.

@@ -1,9 +1,11 @@
+// The social reward buttons: the press, its stored flag, the label pass and the wait for the coins.
 #include "game/menus/social_button_events.h"
 
 #include <fmt/format.h>
 
 #include "engine/scene/object.h"
 #include "engine/ui/label.h"
+#include "game/localisation/language_setup.h"
 #include "game/progress/deferred_coins.h"
 #include "game/progress/player_pref_manager.h"
 #include "game/services/device_bridge.h"
@@ -21,7 +23,17 @@ void SocialButtonEvents::onStart() {
   SetBtnEnableStatus();
 }
 
+void SocialButtonEvents::onEnable() {
+  languageSetup::languageSetupEvent.subscribe(*this, &SocialButtonEvents::SetBtnEnableStatus);
+}
+
+void SocialButtonEvents::onDisable() {
+  languageSetup::languageSetupEvent.unsubscribe(*this, &SocialButtonEvents::SetBtnEnableStatus);
+}
+
 void SocialButtonEvents::act(size_t k) {
+  // A button pressed twice before it hides, or by its key, pays once.
+  if (PlayerPrefManager::getStrVal(socialButtonStatus[k], "") == kTrue) return;
   if (PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get();
       bridge && !addresses[k].empty())
     bridge->OpenURL(addresses[k]);
@@ -43,8 +55,10 @@ void SocialButtonEvents::SetBtnEnableStatus() {
     const bool taken = PlayerPrefManager::getStrVal(socialButtonStatus[i], "") == kTrue;
     button->setActive(!taken);
     if (taken) continue;
+    const std::string form = languageSetup::text(socailTextKey);
     if (auto* label = button->getInChildren<eng::ui::Text>())
-      label->text = fmt::format(fmt::runtime(socailText), targetTexts[i], socialBonus[i]);
+      label->text = fmt::format(fmt::runtime(form.empty() ? socailText : form),
+                                languageSetup::localised(targetTexts[i]), socialBonus[i]);
   }
 }
 

@@ -19,6 +19,8 @@ class SocialButtonEvents : public eng::Behaviour {
   std::vector<eng::Ref<eng::Object>> socialButtons;  // like, subscribe, follow
   std::string socailText = "{0} for {1} coins";
   std::array<std::string, 3> targetTexts{"Like", "Subscribe", "Follow"};
+  /// The label's form in the language table; socailText where the table has none.
+  std::string socailTextKey = "socialreward";
   /// The maker's page, channel and account, settings of the menu.
   std::array<std::string, 3> addresses;
 
@@ -30,6 +32,8 @@ class SocialButtonEvents : public eng::Behaviour {
  protected:
   void onCreate() override { Instance = this; }
   void onStart() override;
+  void onEnable() override;
+  void onDisable() override;
   void onDestroy() override;
 
  private:

@@ -2,6 +2,8 @@
 // the one before; a longer absence pays the next amount and skips none.
 #include "game/progress/daily_bonus_timer.h"
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/scene/world.h"
@@ -27,7 +29,9 @@ DailyClaims::Duration DailyClaims::sinceLastClaim() const {
   return last ? now() - *last : Duration::zero();
 }
 
-int DailyClaims::claims() const { return PlayerPrefManager::getIntVal(countKey_, 0); }
+// A stored count below zero is no count: reading the table before its first amount would be
+// reading outside it.
+int DailyClaims::claims() const { return std::max(0, PlayerPrefManager::getIntVal(countKey_, 0)); }
 
 int DailyClaims::due() const {
   const int count = claims();

@@ -1,3 +1,4 @@
+// The free coins page's four one-time actions.
 #include "game/progress/free_coins_page.h"
 
 #include "engine/scene/object.h"
@@ -15,7 +16,11 @@ constexpr size_t kFreeCoinsButton = 5;  // of the main menu page's first entranc
 
 void fade(eng::Object* button) {
   if (!button) return;
-  if (auto* image = button->get<eng::ui::Widget>()) image->colour.a = FreecoinsPage::kTakenAlpha;
+  // A button draws through its children (its face, icon and words), so they fade with it.
+  if (auto* image = button->get<eng::ui::Widget>()) {
+    image->colour.a = FreecoinsPage::kTakenAlpha;
+    image->subtreeTint.a = FreecoinsPage::kTakenAlpha;
+  }
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 class FreecoinsPage : public eng::Behaviour {
  public:
   static constexpr int kReward = 500;    // coins an action
-  static constexpr float kPayDelay = 1;  // s after the page opens
+  static constexpr float kPayDelay = 1;  // s after the action
   static constexpr int kActions = 4;
   static constexpr float kTakenAlpha = 0.2f;
 

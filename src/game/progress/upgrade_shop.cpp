@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -29,13 +31,11 @@ void write(eng::ui::Text* text, const std::string& s) {
 }
 std::string words(std::string_view english) { return languageSetup::localised(english); }
 
-/// "Watch10 to unlock" in the player's language: the table's row holds "{}" where the count goes.
+/// "Watch10 to unlock" in the player's language: the table's row holds "{0}" where the count goes.
 std::string videosLeft(int left) {
   const std::string pattern = languageSetup::text("videosleft");
-  const std::string count = std::to_string(left);
-  const size_t at = pattern.find("{}");
-  if (at == std::string::npos) return "Watch" + count + " to unlock";
-  return pattern.substr(0, at) + count + pattern.substr(at + 2);
+  if (pattern.empty()) return "Watch" + std::to_string(left) + " to unlock";
+  return fmt::format(fmt::runtime(pattern), left);
 }
 
 }  // namespace
