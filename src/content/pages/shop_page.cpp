@@ -125,7 +125,7 @@ void itemRow(Object& o, UpgradeController_TW& shop, ShopTiles& tiles) {
     plate(band, "Band", "rounded_small", fill(), vec4(vec3(colour::kInk), 0.78f)).slant = kSlant;
     auto& mark = picture(band, "Mark", "coin", {.anchor = {0, 0.5f}, .at = {12, 0}, .size = vec2(18)});
     auto& caption =
-        label(band, "Text", "", {.at = {10, 0}, .size = {kTileSize.x - 34, 24}}, TextKind::Number, 17);
+        label(band, "Text", "", {.at = {10, 0}, .size = {kTileSize.x - 34, 24}}, TextKind::Number, 16);
     caption.style.wrap = false;
     shop.typeButtons.emplace_back(&pick);
     tiles.tiles.push_back({&ground, &mark, &caption, &icon});
@@ -146,9 +146,9 @@ void details(Object& o, UpgradeController_TW& shop) {
   plate(panel, "Shadow", "shadow", fill(-24), vec4(1, 1, 1, 0.7f));
   plate(panel, "Plate", "panel", fill(), vec4(1, 1, 1, 0.94f));
   Object& badge =
-      group(panel, "Badge", {.anchor = {0, 1}, .at = {22, 2}, .size = {170, 34}, .pivot = {0, 0.5f}});
+      group(panel, "Badge", {.anchor = {0, 1}, .at = {22, 2}, .size = {216, 34}, .pivot = {0, 0.5f}});
   plate(badge, "Plate", "badge", fill(), colour::kBanner).slant = kSlant;
-  auto& state = label(badge, "State", "", {.size = {156, 30}}, TextKind::Heading, 19);
+  auto& state = label(badge, "State", "", {.size = {202, 30}}, TextKind::Heading, 19);
   state.style.wrap = false;
   auto& name =
       label(panel, "Name", "", {.anchor = {0, 1}, .at = {22, -52}, .size = {236, 46}, .pivot = {0, 0.5f}},
@@ -194,7 +194,7 @@ void rideButton(Object& o, UpgradePage_Tarnwick& page, UpgradeController_TW& sho
   auto& action =
       label(ride.object(), "Action", "", {.at = {0, 20}, .size = {240, 44}}, TextKind::Heading, 36);
   action.style.wrap = false;
-  auto& price = label(ride.object(), "Price", "", {.at = {14, -20}, .size = {210, 30}}, TextKind::Number, 24);
+  auto& price = label(ride.object(), "Price", "", {.at = {8, -20}, .size = {236, 30}}, TextKind::Number, 24);
   price.style.wrap = false;
   Object& coin = picture(ride.object(), "Coin", "coin", {.at = {-54, -20}, .size = vec2(26)}).object();
   shop.playButton = &face;
