@@ -73,7 +73,7 @@ void compose(eng::Engine& e) {
   stageRoot.setPosition(kStagePlace, eng::Move::Jump);
   const ShopPage shop = composeShopPage(canvas(e, "Shop", kShopOrder), composeGarageStage(stageRoot));
   shop.page->set1 = &title;
-  button(title, "GarageBtn", {.at = {0, -220}, .size = {300, 86}},
+  button(title, "GarageBtn", {.at = {300, -110}, .size = {220, 86}},
          {.labelKey = "garage", .onClick = {&shortcut, [&shortcut, page = shop.page] {
                                               const auto [world, level] = shortcut.newestOpenLevel();
                                               SelectWorld_TW::selectedWorld = world;
