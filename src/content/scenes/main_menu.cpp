@@ -19,6 +19,7 @@
 #include "game/menus/menu_tarnwick.h"
 #include "game/menus/qz_menu.h"
 #include "game/menus/select_world.h"
+#include "game/progress/free_coins_page.h"
 #include "game/progress/upgrade_page.h"
 #include "game/services/rate_popups.h"
 #include "game/track/contact_names.h"
@@ -73,6 +74,9 @@ void compose(eng::Engine& e) {
   stageRoot.setPosition(kStagePlace, eng::Move::Jump);
   const ShopPage shop = composeShopPage(canvas(e, "Shop", kShopOrder), composeGarageStage(stageRoot));
   shop.page->set1 = &title;
+  shop.page->openFreeCoins = {rewards.freeCoins, [page = rewards.freeCoins] {
+                                if (page) page->object().setActive(true);
+                              }};
   button(title, "GarageBtn", {.at = {300, -110}, .size = {220, 86}},
          {.labelKey = "garage", .onClick = {&shortcut, [&shortcut, page = shop.page] {
                                               const auto [world, level] = shortcut.newestOpenLevel();
