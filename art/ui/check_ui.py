@@ -17,10 +17,12 @@ import numpy as np
 import decorations
 import icons
 import key_caps
+import menu_icons
 from drawing import render, require_font
 from panels import NINE_SLICE, PICTURES as PANELS
 
-ALL = {**PANELS, **icons.PICTURES, **decorations.PICTURES, **key_caps.PICTURES}
+ICONS = {**icons.PICTURES, **menu_icons.PICTURES}
+ALL = {**PANELS, **ICONS, **decorations.PICTURES, **key_caps.PICTURES}
 STRETCH_TOLERANCE = 1  # levels of 255 that a stretched row or column may vary by
 WHITE_LEVEL = 245  # the least a white icon's channel may be where it shows
 SHOWING_ALPHA = 16  # alpha above which a pixel counts as showing
@@ -96,7 +98,7 @@ def icon_faults(name: str, pixels: np.ndarray) -> list[str]:
     if (showing & edge).any():
         faults.append(f"touches the {ICON_MARGIN} px margin")
     if (
-        name in icons.PICTURES
+        name in ICONS
         and name not in icons.COLOURED
         and (pixels[showing][:, :3] < WHITE_LEVEL).any()
     ):
@@ -124,7 +126,7 @@ def faults(name: str, path: Path) -> list[str]:
         found.append(f"size {pixels.shape[1]}x{pixels.shape[0]}")
     elif name in NINE_SLICE:
         found += stretch_faults(name, pixels)
-    if name in icons.PICTURES or name == "tap_hand":
+    if name in ICONS or name == "tap_hand":
         found += icon_faults(name, pixels)
     if name in ("sunburst", "glow"):
         found += fade_faults(pixels)

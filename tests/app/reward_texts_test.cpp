@@ -60,9 +60,11 @@ struct RewardTexts : ::testing::Test {
   }
   /// Every text the pages hold now, drawn or not.
   void check(const std::string& when) {
-    for (const char* root : {"RewardPages", "Title/SocialButtons"}) {
-      eng::Object* o = engine().find(root);
-      ASSERT_NE(o, nullptr) << root;
+    // The social buttons stand on the menu page, which the daily challenge hides.
+    eng::Object* canvas = engine().find("MainMenuCanvas");
+    ASSERT_NE(canvas, nullptr);
+    for (eng::Object* o : {engine().find("RewardPages"), canvas->find("MainMenuPage/SocialButtons")}) {
+      ASSERT_NE(o, nullptr);
       eachText(*o, [&](eng::Object& owner, eng::ui::Text& text) {
         if (text.text.empty()) return;
         const std::string where = path(owner) + " \"" + text.text + "\" " + when;

@@ -25,6 +25,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/store/preferences.h"
+#include "engine/text/world_text.h"
 #include "engine/time/wall_clock.h"
 #include "engine/ui/label.h"
 #include "game/level/game_controller.h"
@@ -562,6 +563,8 @@ void Driver::tree() {
     line += o.name();
     for (const auto& c : o.components()) line += " [" + typeName(*c) + "]";
     if (const auto* text = o.get<eng::ui::Text>(); text && !text->text.empty())
+      line += " \"" + text->text + "\"";
+    if (const auto* text = o.get<eng::WorldText>(); text && !text->text.empty())
       line += " \"" + text->text + "\"";
     out_ << line << "\n";
     for (const auto& child : o.children()) print(*child, depth + 1);

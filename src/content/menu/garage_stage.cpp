@@ -430,13 +430,14 @@ GarageStage composeGarageStage(Object& root) {
   stage.preview = &bikes(stand);
   stage.turntable = &stand;
   stage.effect = &changeEffect(stand);
-  // For the menu camera's 60 degrees of height: the whole bike fills the middle of the screen
-  // between the page's tabs and its stats.
-  stage.upgradeCamPos = &station(root, "upgradeCamPos", {0.05f, 1.4f, -3.45f}, {0.03f, 0.98f, 0});
-  stage.UPCamPosi = &station(root, "UPCamPosi", {0.1f, 1.7f, -4.6f}, {0.03f, 0.98f, 0});
-  stage.trouserCamPos = &station(root, "trouserCamPos", {0.45f, 1.55f, -2.3f}, {0, 1.3f, 0});
-  stage.pantCamPos = &station(root, "pantCamPos", {0.45f, 1.0f, -1.9f}, {0, 0.9f, 0});
-  stage.helmetPos = &station(root, "helmetPos", {0.6f, 1.95f, -1.45f}, {0.18f, 1.8f, 0});
+  // For the stage camera's 41 degrees of height: the whole bike fills the middle of the screen
+  // between the page's tabs and its stats. The camera comes to the stage at the whole view.
+  constexpr vec3 kWholeView{0.05f, 1.62f, -5.3f}, kWholeTarget{0.03f, 0.98f, 0};
+  stage.upgradeCamPos = &station(root, "upgradeCamPos", kWholeView, kWholeTarget);
+  stage.UPCamPosi = &station(root, "UPCamPosi", kWholeView, kWholeTarget);
+  stage.trouserCamPos = &station(root, "trouserCamPos", {0.7f, 1.69f, -3.57f}, {0, 1.3f, 0});
+  stage.pantCamPos = &station(root, "pantCamPos", {0.7f, 1.06f, -2.95f}, {0, 0.9f, 0});
+  stage.helmetPos = &station(root, "helmetPos", {0.83f, 2.03f, -2.25f}, {0.18f, 1.8f, 0});
   // Beside the bike, clear of the page's tabs and its stats.
   Object& buttons = root.addChild("StageButtons");
   stage.buttons = &buttons;

@@ -3,22 +3,23 @@
 
 #include "content/levels/campaign_levels.h"
 #include "content/menu/garage_stage.h"
+#include "content/pages/menu_pages.h"
 #include "content/pages/reward_pages.h"
 #include "content/pages/shop_page.h"
-#include "content/pages/social_widgets.h"
 #include "content/scenes/kept_services.h"
-#include "content/scenes/login.h"
 #include "content/services/more_games_widgets.h"
 #include "content/services/rate_popups.h"
 #include "content/ui/theme.h"
 #include "engine/frame/engine.h"
 #include "engine/render/camera.h"
-#include "game/level/levels_manager.h"
+#include "engine/ui/button.h"
 #include "game/menus/all_menu_controller.h"
 #include "game/menus/menu_shortcut.h"
 #include "game/menus/menu_tarnwick.h"
 #include "game/menus/qz_menu.h"
 #include "game/menus/select_world.h"
+#include "game/progress/daily_bonus_pages.h"
+#include "game/progress/daily_challenge.h"
 #include "game/progress/free_coins_page.h"
 #include "game/progress/upgrade_page.h"
 #include "game/services/rate_popups.h"
@@ -31,7 +32,7 @@ using namespace ui;
 
 constexpr int kPopupsOrder = 20;  // over the menu's pages
 constexpr int kShopOrder = 10;
-// Where the garage stands until the menu world gives it its place: away from the title's view.
+// Where the garage stands until the menu world gives it its place: away from the other poses.
 constexpr eng::vec3 kStagePlace{200, 0, 0};
 
 void compose(eng::Engine& e) {
@@ -42,48 +43,56 @@ void compose(eng::Engine& e) {
   cam.clearColour = colour::kInk;
 
   eng::Object& menu = e.create("Menu");
-  menu.add<QZ_Menu>();
   auto& controller = menu.add<AllMenuController_Tarnwick>();
-  menu.add<Menu_Tarnwick>();
   auto& shortcut = menu.add<MenuShortcut>();
   for (const auto& world : campaignTracks())
     shortcut.levelsPerWorld.push_back(static_cast<int>(world.size()));
+  // The 3D world's director on its own object, so that closing the menu page leaves it running;
+  // it starts after the menu page, which reads on its first start that no visit came before.
+  auto& world = e.create("MenuWorld").add<QZ_Menu>();
 
-  eng::Object& title = canvas(e, "Title", 0);
-  label(title, "GameTitle", "gametitle", {.at = {0, 40}, .size = {900, 120}}, TextKind::Title, 104,
-        colour::kAction);
-  button(title, "PlayBtn", {.at = {0, -110}, .size = {300, 100}},
-         {.kind = ButtonKind::Action,
-          .icon = "icon_play",
-          .labelKey = "play",
-          .onClick = {&shortcut, &MenuShortcut::goOn},
-          .keys = {eng::Key::Enter}});
-  // The login is offered, never forced: one button leads to it.
-  serviceButton(title, "SignInBtn", "SIGN IN", {.anchor = {1, 1}, .at = {-150, -58}, .size = {250, 80}},
-                {.kind = ButtonKind::Secondary, .onClick = [] { eng::engine().loadScene(kLoginScene); }});
+  // The main menu page with its frame, pop-ups, settings and exit page. Until the 3D menu's intro
+  // opens the page, every visit counts as a later one, so that it shows at once.
+  QZ_Menu::isFromNextscene = true;
+  MenuPages pages = composeMenuPages(e, controller, shortcut);
   composeMoreGames(e);
-  // The reward pages; until the menu page has its own, stand-in buttons open them, and the social
-  // reward buttons stand at the left.
+  // The reward pages; the menu page opens them, and the social reward buttons stand at its left.
   const RewardPages rewards = composeRewardPages(e);
-  composeRewardOpeners(title, rewards);
-  composeSocialButtons(title, {.anchor = {0, 0.5f}, .at = {190, 0}, .size = {300, 220}}, *rewards.social);
+  composeSocialButtons(pages.menu->object(), {.anchor = {0, 0.5f}, .at = {190, 0}, .size = {300, 220}},
+                       *rewards.social);
+  pages.menu->DailyBonusPage = &rewards.dailyBonus->object();
+  controller.FreeCoinsPage = &rewards.freeCoins->object();
+  pages.dailyRewardsBtn->onClick = {rewards.dailyRewards.get(), &DailyBonus_TW::Open};
+  pages.dailyChallengeBtn->onClick = {rewards.dailyChallenge.get(), &DailyChallangePage_TW::Open};
+  pages.views.dailyBonus = {&rewards.dailyRewards->object(),
+                            {rewards.dailyRewards.get(), &DailyBonus_TW::Close}};
+  pages.views.bonusOffer = {&rewards.dailyBonus->object(),
+                            {rewards.dailyBonus.get(), &DailyBonus::CloseDailyBonus}};
+  pages.views.freeCoins = {&rewards.freeCoins->object(),
+                           {rewards.freeCoins.get(), &FreecoinsPage::HideFreegamePage}};
+  pages.views.dailyChallenge = {&rewards.dailyChallenge->object(),
+                                {rewards.dailyChallenge.get(), &DailyChallangePage_TW::OpenMenu}};
 
-  // The upgrade stage, and the shop's page over it; until the level carousel leads there, the
-  // title's garage button opens it on the newest open level.
+  // The upgrade stage, and the shop's page over it. Until the level carousel leads there, the menu
+  // page's garage button goes there on the newest open level.
   eng::Object& stageRoot = e.create("Upgrade_Stage");
   stageRoot.setPosition(kStagePlace, eng::Move::Jump);
-  const ShopPage shop = composeShopPage(canvas(e, "Shop", kShopOrder), composeGarageStage(stageRoot));
-  shop.page->set1 = &title;
-  shop.page->openFreeCoins = {rewards.freeCoins, [page = rewards.freeCoins] {
-                                if (page) page->object().setActive(true);
-                              }};
-  button(title, "GarageBtn", {.at = {300, -110}, .size = {220, 86}},
-         {.labelKey = "garage", .onClick = {&shortcut, [&shortcut, page = shop.page] {
-                                              const auto [world, level] = shortcut.newestOpenLevel();
-                                              SelectWorld_TW::selectedWorld = world;
-                                              LevelsManager::levelToLoad = level;
-                                              if (page) page->Open();
+  const GarageStage stage = composeGarageStage(stageRoot);
+  const ShopPage shop = composeShopPage(canvas(e, "Shop", kShopOrder), stage);
+  world.Camera = &cam.object();
+  world.Upgrade_Stage = &stageRoot;
+  world.UPCamPosi = stage.UPCamPosi;
+  world.upgradeScriptRef = shop.page;
+  shop.page->openFreeCoins = {&controller, [&controller] { controller.ShowFreeCoinsPage(); }};
+  pages.views.upgrade = {&shop.page->object(), {shop.page.get(), &UpgradePage_Tarnwick::OpenLvlSelection}};
+  button(pages.menu->object(), "GarageBtn", {.at = {300, -90}, .size = {220, 86}},
+         {.labelKey = "garage", .onClick = {&shortcut, [&shortcut, menu = pages.menu, world = &world] {
+                                              const auto [w, level] = shortcut.newestOpenLevel();
+                                              SelectWorld_TW::selectedWorld = w;
+                                              if (menu) menu->Close();
+                                              world->GoUpgradePage(level + 1);
                                             }}});
+  controller.setViews(pages.views);
 
   eng::Object& popups = canvas(e, "Popups", kPopupsOrder);
   eng::Object& rating = starRating(popups).object();

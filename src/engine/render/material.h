@@ -13,6 +13,9 @@ enum class Shading {
   Lit,     // vertex colour x texture x colour, lit by sky, ground and sun, fogged
   Unlit,   // vertex colour x texture x colour
   Sprite,  // as Unlit, for textured quads: never culled by facing
+  /// Unlit glyphs: the texture's alpha is a distance field, inked past the edge and softness that
+  /// each vertex carries in its normal's x and y (text that stands in the 3D world).
+  Distance,
 };
 
 enum class Blend {

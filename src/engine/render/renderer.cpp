@@ -196,7 +196,10 @@ unsigned variantOf(const Material& m, bool skinned) {
   unsigned v = 0;
   if (m.shading == Shading::Lit) v |= shaders::kLit;
   if (skinned) v |= shaders::kSkinned;
-  if (m.texture) v |= shaders::kTextured;
+  if (m.shading == Shading::Distance)
+    v |= shaders::kDistance;
+  else if (m.texture)
+    v |= shaders::kTextured;
   if (m.blend == Blend::Multiply) v |= shaders::kPremultiplied;
   return v;
 }

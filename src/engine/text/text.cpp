@@ -52,11 +52,15 @@ std::vector<PlacedGlyph> placeGlyphs(std::string_view utf8, ScreenRect rect, con
 
 TextCacheStats textCacheStats() { return texts().stats(); }
 
-TextMetrics drawText(ImmediateLayer& layer, std::string_view utf8, ScreenRect rect, const TextStyle& style,
-                     vec4 tint) {
+namespace {
+
+/// Gives each quad of the text, in drawing order, to `emit`; returns the layout.
+template <class Emit>
+const TextLayout& layQuads(std::string_view utf8, ScreenRect rect, const TextStyle& style, vec4 tint,
+                           Emit&& emit) {
   TextLayouts& all = texts();
   const TextLayout& layout = all.get(utf8, style, rect.size);
-  if (layout.glyphs.empty()) return layout.metrics;
+  if (layout.glyphs.empty()) return layout;
   const GlyphAtlas& atlas = all.atlas();
   const vec2 perAtlasPx = 1.0f / vec2(atlas.size());
 
@@ -80,8 +84,10 @@ TextMetrics drawText(ImmediateLayer& layer, std::string_view utf8, ScreenRect re
       const auto lean = [&](vec2 p) { return origin + vec2(p.x + (p.y - g.baseline) * layout.shear, p.y); };
       const vec2 uvA = vec2(g.field.x + inField, g.field.w - inField) * perAtlasPx;
       const vec2 uvB = vec2(g.field.z - inField, g.field.y + inField) * perAtlasPx;
-      layer.distanceQuad({lean(a), lean(vec2(b.x, a.y)), lean(b), lean(vec2(a.x, b.y))},
-                         {uvA, vec2(uvB.x, uvA.y), uvB, vec2(uvA.x, uvB.y)}, colour, atlas.texture(), ink);
+      emit(TextQuad{{lean(a), lean(vec2(b.x, a.y)), lean(b), lean(vec2(a.x, b.y))},
+                    {uvA, vec2(uvB.x, uvA.y), uvB, vec2(uvA.x, uvB.y)},
+                    colour,
+                    ink});
     }
   };
   // Every letter's shadow goes under every outline, and every outline under every fill, so that
@@ -92,7 +98,26 @@ TextMetrics drawText(ImmediateLayer& layer, std::string_view utf8, ScreenRect re
          outlinePx + 2 * blur / perPx);
   if (style.outline > 0) pass(vec2(0), style.outlineColour * tint, {outlineEdge, 0}, outlinePx);
   pass(vec2(0), style.colour * tint, {fillEdge, 0}, 0);
-  return layout.metrics;
+  return layout;
+}
+
+}  // namespace
+
+TextMetrics drawText(ImmediateLayer& layer, std::string_view utf8, ScreenRect rect, const TextStyle& style,
+                     vec4 tint) {
+  // The atlas is read after the layout, which may have grown it.
+  return layQuads(utf8, rect, style, tint,
+                  [&](const TextQuad& q) {
+                    layer.distanceQuad(q.corners, q.uvs, q.colour, texts().atlas().texture(), q.ink);
+                  })
+      .metrics;
+}
+
+TextQuads textQuads(std::string_view utf8, ScreenRect rect, const TextStyle& style, vec4 tint) {
+  TextQuads out;
+  out.metrics = layQuads(utf8, rect, style, tint, [&](const TextQuad& q) { out.quads.push_back(q); }).metrics;
+  out.atlas = texts().atlas().texture();
+  return out;
 }
 
 }  // namespace eng

@@ -2,7 +2,9 @@
 // and drawn as glyph quads on the immediate layer, sharp at any scale of the screen.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +62,25 @@ TextMetrics measureText(std::string_view utf8, const TextStyle& style, vec2 box)
 /// Queues the text's quads in `rect`, each colour multiplied by `tint`. Lines break at '\n'.
 TextMetrics drawText(ImmediateLayer& layer, std::string_view utf8, ScreenRect rect, const TextStyle& style,
                      vec4 tint = vec4(1));
+
+/// One quad of a drawn text: its corners in px, in order around the quad from the bottom left
+/// (bottom right next), their places in the atlas, its colour and how it is inked.
+struct TextQuad {
+  std::array<vec2, 4> corners;
+  std::array<vec2, 4> uvs;
+  vec4 colour{1};
+  DistanceInk ink;
+};
+
+/// The quads that drawText would queue, and the atlas that they sample: for drawing a text
+/// elsewhere than on the immediate layer (text that stands in the 3D world). The atlas is replaced
+/// when it grows, so quads taken from an older one are taken again.
+struct TextQuads {
+  std::vector<TextQuad> quads;
+  std::shared_ptr<Texture> atlas;
+  TextMetrics metrics;
+};
+TextQuads textQuads(std::string_view utf8, ScreenRect rect, const TextStyle& style, vec4 tint = vec4(1));
 
 /// One glyph of a laid-out text: its inked box and the byte of the text that it starts at.
 struct PlacedGlyph {

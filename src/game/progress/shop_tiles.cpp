@@ -91,7 +91,7 @@ void ShopTiles::show(Tile& tile, const State& state, bool chosen) {
       text = word("owned", "OWNED");
       break;
     case State::Share:
-      text = word("share", "SHARE"), mark = shareMark;
+      text = word("sharecaption", "SHARE"), mark = shareMark;
       break;
     case State::Videos:
       text = std::to_string(state.count), mark = videoMark;
