@@ -275,8 +275,11 @@ void lights(Object& root) {
   const vec3 target{0, kTurntableTop, 0};
   for (float s : {-1.0f, 1.0f}) {
     const vec3 lamp{s * 1.32f, 2.12f, -0.9f};
-    housings.box(lamp + vec3(0, -0.1f, 0), {0.26f, 0.26f, 0.26f}, hex("1c2034"));
-    housings.box(lamp + vec3(0, 0.16f, 0), {0.04f, 1.6f, 0.04f}, hex("1c2034"));
+    // A round lamp head on its stem, its lens a ring of light facing the stand.
+    housings.band(lamp + vec3(0, -0.08f, 0), 0.1f, 0, 0.13f, 0.16f, 10, [](int) { return hex("1c2034"); });
+    housings.band(
+        lamp + vec3(0, -0.08f, 0), 0.1f, 0.0f, 0.0f, 0.0f, 10, [](int) { return hex("fff8e0"); }, true);
+    housings.box(lamp + vec3(0, 0.08f, 0), {0.03f, 1.6f, 0.03f}, hex("1c2034"));
     const vec3 down = glm::normalize(target + vec3(s * 0.3f, 0, 0.2f) - lamp);
     const vec3 across = glm::normalize(glm::cross(down, vec3(0, 0, 1)));
     const float length = glm::length(target - lamp) * 1.05f;
