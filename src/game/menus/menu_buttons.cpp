@@ -39,33 +39,39 @@ constexpr std::string_view kCountSlot = "{0}";
 struct ButtonAction {
   std::string_view name;
   bool clicks;
+  bool enter;  // the Enter key presses it, as the main action of its view
   void (*act)(eng::Object& button);
 };
 
 const std::array<ButtonAction, 5> kButtons = {{
-    {"playBtn", true,
+    {"playBtn", true, true,
      [](eng::Object&) {
        if (QZ_Menu::Obj) QZ_Menu::Obj->ShowWorlds();
      }},
-    {"Ride", true,
+    {"Ride", true, true,
      [](eng::Object& b) {
        if (UpgradePage_Tarnwick::instance) UpgradePage_Tarnwick::instance->GotoLevel(b);
      }},
-    {"Next_Bike", true,
+    {"Next_Bike", true, false,
      [](eng::Object&) {
        if (UpgradeController_TW::obj) UpgradeController_TW::obj->NextItem();
      }},
-    {"Prev_Bike", true,
+    {"Prev_Bike", true, false,
      [](eng::Object&) {
        if (UpgradeController_TW::obj) UpgradeController_TW::obj->PrevItem();
      }},
-    {"Wrld_Back", false,
+    {"Wrld_Back", false, false,
      [](eng::Object&) {
        if (QZ_Menu::Obj) QZ_Menu::Obj->ShowMenu();
        if (LevelSelection::obj && LevelSelection::obj->menuScriptRef)
          LevelSelection::obj->menuScriptRef->Open(0);
      }},
 }};
+
+const ButtonAction* buttonNamed(std::string_view name) {
+  const auto it = std::ranges::find(kButtons, name, &ButtonAction::name);
+  return it == kButtons.end() ? nullptr : &*it;
+}
 
 }  // namespace
 
@@ -80,14 +86,18 @@ std::optional<int> tileNumber(std::string_view name) {
   return n;
 }
 
+void OnMouseDowns::onStart() {
+  // The key stands for a finger on the button, so a pop-up in front of it takes the key as well.
+  if (const ButtonAction* b = buttonNamed(object().name()); b && b->enter)
+    object().engine().input().bindKeys(object(), {eng::Key::Enter});
+}
+
 void OnMouseDowns::onPress(const eng::Pointer&) {
   QZ_Menu::directClick = true;
-  for (const ButtonAction& b : kButtons) {
-    if (b.name != object().name()) continue;
-    if (b.clicks && SoundManager::obj) SoundManager::obj->Buttonclicksound();
-    b.act(object());
-    return;
-  }
+  const ButtonAction* b = buttonNamed(object().name());
+  if (!b) return;
+  if (b->clicks && SoundManager::obj) SoundManager::obj->Buttonclicksound();
+  b->act(object());
 }
 
 void CarouselTile::onPress(const eng::Pointer&) { QZ_Menu::directClick = true; }

@@ -17,9 +17,10 @@ class WorldText;
 std::optional<int> tileNumber(std::string_view name);
 
 /// A 3D button; its object's name says what it does: "playBtn", "Ride", "Next_Bike", "Prev_Bike",
-/// "Wrld_Back".
+/// "Wrld_Back". Enter presses "playBtn" and "Ride".
 class OnMouseDowns : public eng::Behaviour {
  protected:
+  void onStart() override;
   void onPress(const eng::Pointer&) override;
 };
 
