@@ -20,6 +20,7 @@
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/object.h"
+#include "game/menus/menu_buttons.h"
 #include "game/progress/upgrade_page.h"
 
 namespace content {
@@ -357,25 +358,29 @@ Object& arrowButton(Object& root, std::string name, vec3 at, float side) {
   o.setLocalPosition(at);
   auto& hit = o.add<eng::BoxCollider3D>();
   hit.size = {0.4f, 0.5f, 0.2f};
+  o.add<OnMouseDowns>();
   return o;
 }
 
-/// The floor plate in front of the stand that rides: three chevrons pointing on.
+/// The sign at the front of the stand that rides: three chevrons pointing on, on a dark plate,
+/// standing where the page leaves the stage in view (the item row covers the floor in front).
 Object& rideButton(Object& root) {
   Baked b(59);
   const vec4 face = hex("ffc918");
+  constexpr float kChevron = 0.11f;  // m, half a chevron's height
   for (int i = 0; i < 3; ++i) {
-    const float x = -0.35f + static_cast<float>(i) * 0.3f;
-    auto p = [&](float dx, float dz) { return vec3(x + dx, 0.012f, dz); };
-    b.quad(p(-0.1f, 0.22f), p(0, 0.22f), p(0.16f, 0), p(0.06f, 0), face, {0, 1, 0}, true);
-    b.quad(p(0.06f, 0), p(0.16f, 0), p(0, -0.22f), p(-0.1f, -0.22f), face, {0, 1, 0}, true);
+    const float x = -0.16f + static_cast<float>(i) * 0.13f;
+    auto p = [&](float dx, float dy) { return vec3(x + dx, dy, -0.01f); };
+    b.quad(p(-0.05f, kChevron), p(0, kChevron), p(0.07f, 0), p(0.02f, 0), face, {0, 0, -1}, true);
+    b.quad(p(0.02f, 0), p(0.07f, 0), p(0, -kChevron), p(-0.05f, -kChevron), face, {0, 0, -1}, true);
   }
-  b.quad({-0.62f, 0.006f, -0.3f}, {0.5f, 0.006f, -0.3f}, {0.5f, 0.006f, 0.3f}, {-0.62f, 0.006f, 0.3f},
-         hex("1c2034"), {0, 1, 0});
+  b.quad({-0.27f, -0.16f, 0}, {0.23f, -0.16f, 0}, {0.23f, 0.16f, 0}, {-0.27f, 0.16f, 0}, hex("1c2034"),
+         {0, 0, -1});
   Object& o = b.into(root, "Ride");
-  o.setLocalPosition({0, 0, -1.75f});
+  o.setLocalPosition({1.3f, 0.32f, -0.95f});
   auto& hit = o.add<eng::BoxCollider3D>();
-  hit.size = {1.2f, 0.1f, 0.6f};
+  hit.size = {0.5f, 0.32f, 0.1f};
+  o.add<OnMouseDowns>();  // also pressed by Enter
   return o;
 }
 

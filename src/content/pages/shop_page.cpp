@@ -181,7 +181,7 @@ void details(Object& o, UpgradeController_TW& shop) {
 void rideButton(Object& o, UpgradePage_Tarnwick& page, UpgradeController_TW& shop) {
   auto& ride = tapArea(o, "RideBtn", {.anchor = {1, 0}, .at = kRideAt, .size = kRideSize}, {});
   ride.onClick = {&page, [p = &page, b = &ride.object()] { p->RidePressed(*b); }};
-  ride.keys = {Key::Enter};
+  // Enter presses the stage's own "Ride"; this one is for a finger.
   ride.slant = kSlant;
   auto& face = plate(ride.object(), "Face", "button_action", fill());
   face.slant = kSlant;
