@@ -16,6 +16,8 @@ import synth as kit
 TUNES = Path(__file__).parent / "tunes"
 RIDE_BARS = 40
 RIDE_TEMPO = 140  # quarter notes a minute, as the tune's Q: says
+MENU_BARS = 16
+MENU_TEMPO = 96
 BEATS_PER_BAR = 4
 RUMBLE_HZ = 35  # below the lowest bass note, which the pads' low swell only muddies
 MUSIC_QUALITY = 2  # Vorbis: a minute of music in under a megabyte, still clean in the game's mix
@@ -35,12 +37,18 @@ def ride_tune():
     return cleaned(score.loop(tune("ride_tune"), seconds), -3.0)
 
 
+def menu_tune():
+    seconds = MENU_BARS * BEATS_PER_BAR * 60 / MENU_TEMPO
+    return cleaned(score.loop(tune("menu_tune"), seconds), -4.0)
+
+
 def jingle(name, longest):
     return lambda: cleaned(score.jingle(tune(name), longest), -3.0)
 
 
 MUSIC = {
     "ride_tune": (ride_tune, MUSIC_QUALITY),
+    "menu_tune": (menu_tune, MUSIC_QUALITY),
     "level_start": (jingle("level_start", 2.4), JINGLE_QUALITY),
     "level_complete": (jingle("level_complete", 4.2), JINGLE_QUALITY),
     "level_fail": (jingle("level_fail", 3.2), JINGLE_QUALITY),

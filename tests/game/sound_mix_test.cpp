@@ -215,6 +215,7 @@ TEST(BakedSounds, EverySoundLoadsBelowClippingAndEveryLoopJoinsWithoutAClick) {
       {"water_loop", 3, 10, true},
       {"canyon_ambience", 15, 40, true},
       {"ride_tune", 60, 120, true},
+      {"menu_tune", 30, 60, true},
       {"level_start", 1, 3, false},
       {"level_complete", 2, 5, false},
       {"level_fail", 1, 4, false},

@@ -27,6 +27,7 @@
 #include "engine/store/preferences.h"
 #include "engine/text/world_text.h"
 #include "engine/time/wall_clock.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 #include "game/level/game_controller.h"
 #include "game/level/levels_manager.h"
@@ -302,6 +303,9 @@ void Driver::command(const std::string& line) {
   } else if (c == "look") {
     need(1);
     look(w[1]);
+  } else if (c == "view") {
+    need(1);
+    view(w[1]);
   } else if (c == "pieces") {
     pieces(w.size() > 1 && w[1] == "table");
   } else if (c == "scene") {
@@ -519,6 +523,17 @@ void Driver::look(const std::string& name) {
       {kLookNearest, (size.x + kLookMargin) * kLookPerWidth, (size.y + kLookMargin) * kLookPerHeight});
   camera->setPosition(centre + eng::vec3(0, distance * kLookRise, -distance - size.z / 2), eng::Move::Jump);
   camera->lookAt(centre);
+  frame();
+}
+
+void Driver::view(const std::string& name) {
+  eng::Object* pose = engine_->find(name);
+  if (!pose) throw Failure(fmt::format("no object named {}", name));
+  eng::Object* camera = engine_->findWithTag(names::kTagMainCamera);
+  if (!camera) throw Failure("no main camera is in the scene");
+  if (auto* follow = camera->get<SmoothFollowCs>()) follow->setEnabled(false);
+  eng::tween::stop(*camera);
+  camera->setWorld({pose->position(), pose->rotation()}, eng::Move::Jump);
   frame();
 }
 

@@ -41,6 +41,8 @@ class Driver {
   void pieces(bool table);
   /// Holds the main camera still, framing what the named object draws.
   void look(const std::string& name);
+  /// Puts the main camera at an object's position and rotation: a camera pose seen as it is.
+  void view(const std::string& name);
   void where(const std::string& name);
   void tree();
   void stats();

@@ -3,6 +3,7 @@
 
 #include "content/levels/campaign_levels.h"
 #include "content/menu/garage_stage.h"
+#include "content/menu/menu_world.h"
 #include "content/pages/menu_pages.h"
 #include "content/pages/reward_pages.h"
 #include "content/pages/shop_page.h"
@@ -32,15 +33,15 @@ using namespace ui;
 
 constexpr int kPopupsOrder = 20;  // over the menu's pages
 constexpr int kShopOrder = 10;
-// Where the garage stands until the menu world gives it its place: away from the other poses.
-constexpr eng::vec3 kStagePlace{200, 0, 0};
 
 void compose(eng::Engine& e) {
   composeKeptServices(e);
   auto& cam = e.create("Main Camera").add<eng::Camera>();
-  cam.object().tag = std::string(names::kTagMainCamera);  // the pages' camera moves find it so
-  cam.clear = eng::Camera::Clear::Colour;
-  cam.clearColour = colour::kInk;
+  cam.object().tag = std::string(names::kTagMainCamera);
+  // The 3D menu world behind the pages, its sky drawn by the camera; the camera waits at the start
+  // of the opening flight.
+  const MenuWorld menuWorld = composeMenuWorld(e.create("Menu Scenery"));
+  cam.object().setWorld({menuWorld.IntroCamStart->position(), menuWorld.IntroCamStart->rotation()});
 
   eng::Object& menu = e.create("Menu");
   auto& controller = menu.add<AllMenuController_Tarnwick>();
@@ -73,24 +74,22 @@ void compose(eng::Engine& e) {
   pages.views.dailyChallenge = {&rewards.dailyChallenge->object(),
                                 {rewards.dailyChallenge.get(), &DailyChallangePage_TW::OpenMenu}};
 
-  // The upgrade stage, and the shop's page over it. Until the level carousel leads there, the menu
-  // page's garage button goes there on the newest open level.
-  eng::Object& stageRoot = e.create("Upgrade_Stage");
-  stageRoot.setPosition(kStagePlace, eng::Move::Jump);
-  const GarageStage stage = composeGarageStage(stageRoot);
+  // The garage on the menu world's upgrade stage, and the shop's page over it. Until the level
+  // carousel leads there, the menu page's garage button goes there on the newest open level.
+  const GarageStage stage = composeGarageStage(*menuWorld.Upgrade_Stage);
   const ShopPage shop = composeShopPage(canvas(e, "Shop", kShopOrder), stage);
   world.Camera = &cam.object();
-  world.Upgrade_Stage = &stageRoot;
-  world.UPCamPosi = stage.UPCamPosi;
+  world.Upgrade_Stage = menuWorld.Upgrade_Stage;
+  world.UPCamPosi = stage.UPCamPosi;  // the shop's whole view, where its Bikes tab returns
   world.upgradeScriptRef = shop.page;
   shop.page->openFreeCoins = {&controller, [&controller] { controller.ShowFreeCoinsPage(); }};
   pages.views.upgrade = {&shop.page->object(), {shop.page.get(), &UpgradePage_Tarnwick::OpenLvlSelection}};
   button(pages.menu->object(), "GarageBtn", {.at = {300, -90}, .size = {220, 86}},
-         {.labelKey = "garage", .onClick = {&shortcut, [&shortcut, menu = pages.menu, world = &world] {
+         {.labelKey = "garage", .onClick = {&shortcut, [&shortcut, menu = pages.menu, director = &world] {
                                               const auto [w, level] = shortcut.newestOpenLevel();
                                               SelectWorld_TW::selectedWorld = w;
                                               if (menu) menu->Close();
-                                              world->GoUpgradePage(level + 1);
+                                              director->GoUpgradePage(level + 1);
                                             }}});
   controller.setViews(pages.views);
 
