@@ -59,6 +59,8 @@ void checkContent() {
   for (const char* model :
        {"models/bike_01.glb", "models/rider.glb", "models/canyon_props.glb", "models/pickups.glb"})
     if (!eng::resources().tryModel(model, error)) throw std::runtime_error(error);
+  for (int n = 2; n <= kShopBikes; ++n)
+    if (!eng::resources().tryModel(bikeModel(n), error)) throw std::runtime_error(error);
 }
 
 void registerGame(eng::Engine& engine) {

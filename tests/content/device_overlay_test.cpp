@@ -21,6 +21,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
+#include "game/level/levels_manager.h"
+#include "game/menus/select_world.h"
 #include "tests/engine/headless_screen.h"
 
 namespace {
@@ -64,7 +66,9 @@ struct DeviceOverlayTest : ::testing::Test {
     // Over a level, as a player sees the dialogs, with its own keyed buttons beneath them.
     engine.loadScene(content::kFirstScene);
     for (int frame = 0; frame < kLevelWait && engine.sceneName() != "MainMenu"; ++frame) engine.frame();
-    if (eng::Object* play = engine.find("PlayBtn")) play->get<eng::ui::Button>()->click();
+    SelectWorld_TW::selectedWorld = 1;
+    LevelsManager::levelToLoad = 0;
+    engine.loadScene(kLevel);
     for (int frame = 0; frame < kLevelWait && engine.sceneName() != kLevel; ++frame) engine.frame();
     seconds(1);
     presenter = content::composeDeviceOverlay(engine);

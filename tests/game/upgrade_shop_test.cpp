@@ -151,4 +151,26 @@ TEST_F(Shop, TheArrowsStepOnceAtATimeAndHideAtTheEnds) {
   EXPECT_TRUE(shop->PrevBtn->activeSelf());
 }
 
+TEST_F(Shop, TheArrowsStepOnFromAnItemPickedInTheRow) {
+  shop->pickItem(10);
+  EXPECT_FALSE(shop->nxtBtn->activeSelf());
+  shop->PrevItem();
+  seconds(2.2f);
+  EXPECT_EQ(shop->currentItemSelectedIndex, 9) << "the one before the picked item, not item 1's neighbour";
+}
+
+TEST_F(Shop, AfterAnOutfitIsBoughtThePageReopensOnAnOwnedBikeNotOnTheOutfitsNumber) {
+  BikeUpgrade::current_bike = 1;  // the bike the ride has
+  coins(100000);
+  show("Helmet", 7);
+  shop->BuyItemYes();
+  ASSERT_EQ(PlayerPrefManager::getIntVal(StoreManager::LatestBikeShow, 0), 7);
+  shop->SelectCategory("Bike");
+  shop->object().setActive(false);
+  shop->object().setActive(true);  // the page opens again
+  EXPECT_EQ(shop->currentItemSelectedIndex, BikeUpgrade::current_bike);
+  EXPECT_FALSE(shop->isItemLocked()) << "Ride rides";
+  EXPECT_EQ(StoreManager::GetCoins(), 100000 - 350) << "and buys no bike";
+}
+
 }  // namespace

@@ -2,6 +2,9 @@
 #include "content/bike/campaign_bike.h"
 
 #include <algorithm>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "content/bike/rider_rig.h"
 #include "engine/anim/animator.h"
@@ -16,6 +19,7 @@
 #include "engine/resources/model.h"
 #include "engine/resources/resources.h"
 #include "game/ride/campaign_bike.h"
+#include "game/ride/control_display.h"
 #include "game/ride/ragdoll_rider.h"
 #include "game/ride/ride_effects.h"
 #include "game/ride/rider_crash.h"
@@ -127,45 +131,8 @@ std::vector<Object*> jointsOf(const eng::ModelInstance& rider) {
   return joints;
 }
 
-/// The animated rider: an unseen copy of the rider that poses, with hands and feet held by IK.
-std::vector<Object*> composeAnimatedRider(Object& bike, RBike& rb, const eng::ModelInstance& bikeModel) {
-  Object& rider = bike.addChild("AnimatedRider");
-  Object& sway = rider.addChild("HipsSway");
-  const eng::ModelInstance model = eng::resources().model(kRiderModel)->instantiate(sway);
-  for (const auto& node : model.nodes)
-    if (auto* r = node->get<eng::MeshRenderer>()) r->setEnabled(false);
-  std::vector<Object*> joints = jointsOf(model);
-  rb.anim_helmet = model.find("Helmet");
-  rb.anim_jacket = model.find("Jacket");
-  rb.anim_pant = model.find("Pant");
-
-  auto& anim = rider.add<eng::Animator>();
-  anim.blendTime = 0.2f;
-  const eng::Pose hips = joints[0]->local();
-  auto pose = [&](vec3 offset, float lean) {
-    return eng::PoseClip{{{"Hips", glm::angleAxis(lean * eng::kDegToRad, vec3(0, 0, -1)) * hips.rotation,
-                           hips.position + offset}}};
-  };
-  // The poses by "CharPoseNo": how the hips move and the back leans; the limbs follow by IK.
-  anim.states = {
-      {"CharPoseNo", CharController::Normal, pose({0, 0, 0}, 0)},
-      {"CharPoseNo", CharController::Forward, pose({0.2f, 0.2f, 0}, 22)},
-      {"CharPoseNo", CharController::Back, pose({-0.24f, 0.04f, 0}, -20)},
-      {"CharPoseNo", CharController::Ride, pose({0.03f, 0.06f, 0}, 4)},
-  };
-  rider.add<CharController>().anim = &anim;
-
-  // What the track's 3D pieces meet: the wipe-out obstacles and the carrying ladders. It lies on
-  // the ragdoll's layer, so that neither the physics rider nor the bike's 3D copy sets it off.
-  Object& trigger = rider.addChild("RiderTrigger");
-  trigger.layer = layers::kRagdoll;
-  trigger.setLocalPosition(kRiderTriggerCentre);
-  auto& capsule = trigger.add<eng::CapsuleCollider3D>();
-  capsule.radius = kRiderTriggerRadius;
-  capsule.height = kRiderTriggerHeight;
-  capsule.isTrigger = true;
-  trigger.add<CheckCollider>();
-
+/// Hands on the grips and feet on the pegs of a bike model, for the rider model under `rider`.
+void holdToBike(Object& rider, const eng::ModelInstance& model, const eng::ModelInstance& bikeModel) {
   auto& ik = rider.add<eng::TwoBoneIK>();
   for (const char* side : {"L", "R"}) {
     const std::string s1 = side;
@@ -181,6 +148,54 @@ std::vector<Object*> composeAnimatedRider(Object& bike, RBike& rb, const eng::Mo
                          bikeModel.find("Peg." + s1),
                          {1, 0.5f, 0.35f * out}});
   }
+}
+
+/// A pose of the rider's hips: moved by `offset` from where they rest and the back leant `lean`
+/// degrees forward.
+eng::PoseClip hipsPose(const eng::Pose& hips, vec3 offset, float lean) {
+  return eng::PoseClip{{{"Hips", glm::angleAxis(lean * eng::kDegToRad, vec3(0, 0, -1)) * hips.rotation,
+                         hips.position + offset}}};
+}
+constexpr vec3 kRideHips{0.03f, 0.06f, 0};
+constexpr float kRideLean = 4;  // degrees
+
+/// The animated rider: an unseen copy of the rider that poses, with hands and feet held by IK.
+std::vector<Object*> composeAnimatedRider(Object& bike, RBike& rb, const eng::ModelInstance& bikeModel) {
+  Object& rider = bike.addChild("AnimatedRider");
+  Object& sway = rider.addChild("HipsSway");
+  const eng::ModelInstance model = eng::resources().model(kRiderModel)->instantiate(sway);
+  for (const auto& node : model.nodes)
+    if (auto* r = node->get<eng::MeshRenderer>()) r->setEnabled(false);
+  std::vector<Object*> joints = jointsOf(model);
+  rb.anim_helmet = model.find("Helmet");
+  rb.anim_jacket = model.find("Jacket");
+  rb.anim_pant = model.find("Pant");
+
+  auto& anim = rider.add<eng::Animator>();
+  anim.blendTime = 0.2f;
+  const eng::Pose hips = joints[0]->local();
+  auto pose = [&](vec3 offset, float lean) { return hipsPose(hips, offset, lean); };
+  // The poses by "CharPoseNo": how the hips move and the back leans; the limbs follow by IK.
+  anim.states = {
+      {"CharPoseNo", CharController::Normal, pose({0, 0, 0}, 0)},
+      {"CharPoseNo", CharController::Forward, pose({0.2f, 0.2f, 0}, 22)},
+      {"CharPoseNo", CharController::Back, pose({-0.24f, 0.04f, 0}, -20)},
+      {"CharPoseNo", CharController::Ride, pose(kRideHips, kRideLean)},
+  };
+  rider.add<CharController>().anim = &anim;
+
+  // What the track's 3D pieces meet: the wipe-out obstacles and the carrying ladders. It lies on
+  // the ragdoll's layer, so that neither the physics rider nor the bike's 3D copy sets it off.
+  Object& trigger = rider.addChild("RiderTrigger");
+  trigger.layer = layers::kRagdoll;
+  trigger.setLocalPosition(kRiderTriggerCentre);
+  auto& capsule = trigger.add<eng::CapsuleCollider3D>();
+  capsule.radius = kRiderTriggerRadius;
+  capsule.height = kRiderTriggerHeight;
+  capsule.isTrigger = true;
+  trigger.add<CheckCollider>();
+
+  holdToBike(rider, model, bikeModel);
   rb.AnChar = &rider;
   return joints;
 }
@@ -345,8 +360,38 @@ void composeCampaignBike(Object& set, const BikeBuild& build) {
   rb.BikeParent = set.parent();
 }
 
+std::string bikeModel(int number) {
+  return fmt::format("models/bike_{:02d}.glb", std::clamp(number, 1, kShopBikes));
+}
+
+std::string campaignBikeTemplate(int number) {
+  return "CampaignBike" + std::to_string(std::clamp(number, 1, kShopBikes));
+}
+
+RBike_Upgrade& composeShowBike(Object& root, int number) {
+  auto& outfit = root.add<RBike_Upgrade>();
+  const eng::ModelInstance bike = eng::resources().model(bikeModel(number))->instantiate(root);
+  Object& rider = root.addChild("Rider");
+  Object& sway = rider.addChild("HipsSway");
+  const eng::ModelInstance model = eng::resources().model(kRiderModel)->instantiate(sway);
+  outfit.anim_helmet = model.find("Helmet");
+  outfit.anim_jacket = model.find("Jacket");
+  outfit.anim_pant = model.find("Pant");
+  auto& anim = rider.add<eng::Animator>();
+  anim.states = {{"Pose", 0, hipsPose(jointsOf(model)[0]->local(), kRideHips, kRideLean)}};
+  holdToBike(rider, model, bike);
+  return outfit;
+}
+
 void registerCampaignBikes(eng::Engine& engine) {
-  engine.registerTemplate("CampaignBike1", [](Object& set) { composeCampaignBike(set); });
+  for (int n = 1; n <= kShopBikes; ++n) {
+    const std::string model = bikeModel(n);
+    engine.registerTemplate(campaignBikeTemplate(n), [model](Object& set) {
+      BikeBuild build;
+      build.model = model.c_str();
+      composeCampaignBike(set, build);
+    });
+  }
 }
 
 }  // namespace content

@@ -2,6 +2,10 @@
 // physics riders and the 3D crash copy, composed under one root.
 #pragma once
 
+#include <string>
+
+class RBike_Upgrade;
+
 namespace eng {
 class Object;
 class Engine;
@@ -31,6 +35,18 @@ struct BikeBuild {
 /// Composes the bike set under `set` (its root); the bike faces +x with its axles at y = 0.
 void composeCampaignBike(eng::Object& set, const BikeBuild& build = {});
 
+/// The bikes the shop sells, numbered 1..10; each has a model and a campaign bike template.
+inline constexpr int kShopBikes = 10;
+/// The model of bike `number` ("models/bike_03.glb"); a number out of range is the nearest bike.
+std::string bikeModel(int number);
+/// The template of campaign bike `number` ("CampaignBike3"), ridden on that bike's model.
+std::string campaignBikeTemplate(int number);
+
+/// Bike `number` standing still for show under `root`, its rider seated on it, with the
+/// component that dresses him.
+RBike_Upgrade& composeShowBike(eng::Object& root, int number);
+
+/// Registers the campaign bike templates, "CampaignBike1".."CampaignBike10".
 void registerCampaignBikes(eng::Engine& engine);
 
 }  // namespace content

@@ -66,6 +66,8 @@ QZ_Menu& directMenuWorld(eng::Engine& e, const MenuWorld& world, eng::Object& ca
     row.obj.push_back(tile);
   }
   world.PlayBtn->add<OnMouseDowns>();
+  // The opening flight shows the play button only when it ends on the menu.
+  world.PlayBtn->setActive(false);
   world.Wrld_Back->add<OnMouseDowns>();
 
   // Its own object, so that closing the menu page leaves it running, and composed after the menu

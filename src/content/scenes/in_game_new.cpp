@@ -1,10 +1,14 @@
 // Composing "InGameNew".
 #include "content/scenes/in_game_new.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include <fmt/format.h>
+
+#include "content/bike/campaign_bike.h"
 #include "content/effects/effect_templates.h"
 #include "content/levels/campaign_levels.h"
 #include "content/pages/level_pages.h"
@@ -88,10 +92,11 @@ void composeSound(eng::Object& o) {
                                          clip("reward_sparkle")};
 }
 
-/// The outfit pictures of each item number; the shop's other items come with their art.
+/// The outfit pictures of a piece by item number - 1, as the shop sells them.
 BikeUpgrade::Textures outfit(const char* piece) {
   BikeUpgrade::Textures pictures;
-  pictures.fill(eng::resources().texture(std::string("textures/") + piece + "_01.png"));
+  for (size_t i = 0; i < pictures.size(); ++i)
+    pictures[i] = eng::resources().texture(fmt::format("textures/{}_{:02d}.png", piece, i + 1));
   return pictures;
 }
 
@@ -127,10 +132,13 @@ void compose(eng::Engine& e) {
 
   const TrackLayout& layout = levelLayout(world, LevelsManager::levelToLoad + 1);
   eng::Object& holder = e.create("BikeParent");
-  eng::Object& bike = e.instantiate("CampaignBike1", &holder);
+  // Only the bike the shop handed over is built; the display finds it at its number.
+  const int chosen = std::clamp(BikeUpgrade::current_bike, 1, kShopBikes);
+  eng::Object& bike = e.instantiate(campaignBikeTemplate(chosen), &holder);
   bike.setPosition({layout.start.x, layout.start.y + 0.4f, 0}, eng::Move::Jump);
   auto& display = e.create("BikeUpgrade").add<BikeUpgrade>();
-  display.bikes = {&bike};
+  display.bikes.resize(kShopBikes);
+  display.bikes[static_cast<size_t>(chosen - 1)] = &bike;
   display.helmets = outfit("helmet");
   display.jackets = outfit("jersey");
   display.pants = outfit("pants");

@@ -1,10 +1,12 @@
 // Composing "MainMenu".
 #include "content/scenes/main_menu.h"
 
+#include "content/menu/garage_stage.h"
 #include "content/menu/menu_director.h"
 #include "content/menu/menu_world.h"
 #include "content/pages/menu_pages.h"
 #include "content/pages/reward_pages.h"
+#include "content/pages/shop_page.h"
 #include "content/scenes/kept_services.h"
 #include "content/services/more_games_widgets.h"
 #include "content/services/rate_popups.h"
@@ -18,6 +20,7 @@
 #include "game/progress/daily_bonus_pages.h"
 #include "game/progress/daily_challenge.h"
 #include "game/progress/free_coins_page.h"
+#include "game/progress/upgrade_page.h"
 #include "game/services/rate_popups.h"
 #include "game/track/contact_names.h"
 
@@ -27,6 +30,7 @@ namespace {
 using namespace ui;
 
 constexpr int kPopupsOrder = 20;  // over the menu's pages
+constexpr int kShopOrder = 10;
 
 void compose(eng::Engine& e) {
   composeKeptServices(e);
@@ -43,7 +47,7 @@ void compose(eng::Engine& e) {
   // The main menu page with its frame, pop-ups, settings and exit page, then the 3D menu's
   // director, which opens the page when the opening flight ends.
   MenuPages pages = composeMenuPages(e, controller);
-  directMenuWorld(e, menuWorld, cam.object(), *pages.menu);
+  QZ_Menu& director = directMenuWorld(e, menuWorld, cam.object(), *pages.menu);
   composeMoreGames(e);
   // The reward pages; the menu page opens them, and the social reward buttons stand at its left.
   const RewardPages rewards = composeRewardPages(e);
@@ -61,6 +65,14 @@ void compose(eng::Engine& e) {
                            {rewards.freeCoins.get(), &FreecoinsPage::HideFreegamePage}};
   pages.views.dailyChallenge = {&rewards.dailyChallenge->object(),
                                 {rewards.dailyChallenge.get(), &DailyChallangePage_TW::OpenMenu}};
+
+  // The garage on the menu world's upgrade stage, and the shop's page over it.
+  const GarageStage stage = composeGarageStage(*menuWorld.Upgrade_Stage);
+  const ShopPage shop = composeShopPage(canvas(e, "Shop", kShopOrder), stage);
+  director.UPCamPosi = stage.UPCamPosi;  // the shop's whole view, where its Bikes tab returns
+  director.upgradeScriptRef = shop.page;
+  shop.page->openFreeCoins = {&controller, [&controller] { controller.ShowFreeCoinsPage(); }};
+  pages.views.upgrade = {&shop.page->object(), {shop.page.get(), &UpgradePage_Tarnwick::OpenLvlSelection}};
   controller.setViews(pages.views);
 
   eng::Object& popups = canvas(e, "Popups", kPopupsOrder);

@@ -1,8 +1,16 @@
 #include "game/progress/upgrade_page.h"
 
+#include "engine/physics3d/physics3d.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "game/level/bike_upgrade.h"
+#include "game/level/levels_manager.h"
+#include "game/menus/level_selection.h"
+#include "game/menus/loading.h"
+#include "game/menus/qz_menu.h"
+#include "game/progress/upgrade_shop.h"
 #include "game/ride/control_display.h"
 #include "game/sound/sound_manager.h"
 #include "game/track/contact_names.h"
@@ -16,6 +24,14 @@ std::shared_ptr<eng::Texture> numbered(const std::array<std::shared_ptr<eng::Tex
 }
 
 }  // namespace
+
+void BikeUpgrade_Menu::onCreate() {
+  current_bikeMenu = BikeUpgrade::current_bike;
+  current_jacketMenu = BikeUpgrade::current_jacket;
+  current_pantMenu = BikeUpgrade::current_pant;
+  current_helmetMenu = BikeUpgrade::current_helmet;
+  UpdateBike();
+}
 
 void BikeUpgrade_Menu::ShowBike() {
   const bool exists = current_bikeMenu >= 1 && current_bikeMenu <= static_cast<int>(bikes.size());
@@ -72,12 +88,74 @@ void UpgradePage_Tarnwick::hidebikeEffect() {
   if (eng::Object* effect = bikeUpgradeEffect.get()) effect->setActive(false);
 }
 
-void UpgradePage_Tarnwick::Open() {}
+void UpgradePage_Tarnwick::onCreate() {
+  instance = this;
+  object().setActive(false);
+}
 
-void UpgradePage_Tarnwick::Close() {}
+void UpgradePage_Tarnwick::onEnable() {
+  auto slide = [this](const Objects& objects, float by) {
+    for (const auto& ref : objects) {
+      eng::Object* o = ref.get();
+      if (!o) continue;
+      eng::tween::stop(*o);
+      eng::tween::moveFrom(*o, {.y = o->local().position.y + by, .time = kEntrance, .local = true});
+    }
+  };
+  slide(objectsType1, val);
+  slide(objectsType2, -val);
+}
 
-void UpgradePage_Tarnwick::OpenLvlSelection() {}
+void UpgradePage_Tarnwick::Open() {
+  object().setActive(true);
+  leaving_ = false;
+  if (eng::Object* set = menuSet.get()) set->setActive(true);
+  if (eng::Object* set = set1.get()) set->setActive(false);
+  if (eng::Object* set = set2.get()) set->setActive(true);
+  // The camera comes to the station of the category on show.
+  if (const UpgradeController_TW* shop = upgradeCtrScriptRef.get()) moveCamTo(shop->currentCategoryIndex);
+  UpdatePageStatus();
+}
 
-void UpgradePage_Tarnwick::GotoLevel(eng::Object& /*clicked*/) {}
+void UpgradePage_Tarnwick::Close() {
+  object().setActive(false);
+  if (eng::Object* set = set1.get()) set->setActive(true);
+  if (eng::Object* set = set2.get()) set->setActive(false);
+}
 
-void UpgradePage_Tarnwick::GotoLvlFromWC() {}
+void UpgradePage_Tarnwick::OpenLvlSelection() {
+  Close();
+  leaveList();
+  if (QZ_Menu* menu = QZ_Menu::Obj.get()) menu->ShowLevels();
+}
+
+void UpgradePage_Tarnwick::GotoLevel(eng::Object& clicked) {
+  if (UpgradeController_TW* shop = upgradeCtrScriptRef.get(); shop && shop->isItemLocked()) return;
+  // One press loads the level: the button that started it answers no more.
+  if (auto* collider = clicked.get<eng::Collider3D>()) {
+    if (!collider->enabled()) return;
+    collider->setEnabled(false);
+  }
+  if (auto* button = clicked.get<eng::ui::Button>()) {
+    if (!button->interactable) return;
+    button->interactable = false;
+  }
+  if (leaving_) return;
+  leaving_ = true;
+  if (eng::Object* overlay = Loading.get()) overlay->setActive(true);
+  loading::LoadTheLevel(kLevelScene);
+}
+
+void UpgradePage_Tarnwick::RidePressed(eng::Object& clicked) {
+  UpgradeController_TW* shop = upgradeCtrScriptRef.get();
+  if (shop && shop->isBoughtWithCoins()) {
+    shop->showBuyAlert();
+    return;
+  }
+  GotoLevel(clicked);
+}
+
+void UpgradePage_Tarnwick::GotoLvlFromWC() {
+  LevelsManager::levelToLoad = LevelSelection_Tarnwick::SelectedLevel - 1;
+  loading::LoadTheLevel(kLevelScene);
+}

@@ -9,10 +9,13 @@
 #include "engine/maths/pose.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
+#include "engine/tween/callback.h"
+#include "game/menus/campaign_page.h"
 
 namespace eng {
 class Texture;
 }
+class UpgradeController_TW;
 
 /// Shows one of the bike models, its rider dressed in the chosen helmet, jacket and pants.
 class BikeUpgrade_Menu : public eng::Behaviour {
@@ -31,19 +34,32 @@ class BikeUpgrade_Menu : public eng::Behaviour {
   void ShowChar();
 
  protected:
-  void onCreate() override { UpdateBike(); }
+  /// Starts from what the ride was last handed, so that what is shown is what is worn.
+  void onCreate() override;
   void onStart() override { Instance = this; }
 };
 
 /// The page shell: camera stations by category, the change effect, the stage bike's animation.
-class UpgradePage_Tarnwick : public eng::Behaviour {
+class UpgradePage_Tarnwick : public CampaignPage {
  public:
   static constexpr float kCameraMove = 1;        // s
   static constexpr float kEffectShown = 1;       // s
   static constexpr float kBikeAnimation = 1.1f;  // s
+  static constexpr float kEntrance = 1.5f;       // s the page's groups take to slide in
+  static constexpr const char* kLevelScene = "InGameNew";
   static inline eng::Ref<UpgradePage_Tarnwick> instance;
+  eng::Ref<UpgradeController_TW> upgradeCtrScriptRef;
+  /// The main menu page's set of scenery, shown while this page is open.
+  eng::Ref<eng::Object> menuSet;
+  eng::Ref<eng::Object> Loading;       // shown while the level loads
+  Objects objectsType1, objectsType2;  // slide in from above and from below
   eng::Ref<eng::Object> upgradeCamPos, trouserCamPos, pantCamPos, helmetPos;
   eng::Ref<eng::Object> bikeObjectRef, bikeUpgradeEffect;
+  /// Shown while the page is closed, and while it is open.
+  eng::Ref<eng::Object> set1, set2;
+  /// The coin counter's "+": the lead's way to the free coins page.
+  eng::Callback<> openFreeCoins;
+  float val = 150;  // px the groups slide from
   eng::vec3 targPos{0}, targRotation{0};
 
   /// Shows the page over the stage and registers it with the open-page list.
@@ -54,6 +70,9 @@ class UpgradePage_Tarnwick : public eng::Behaviour {
   void backClose() { OpenLvlSelection(); }
   /// "Ride": loads the level when the shown item is owned; otherwise its unlock starts.
   void GotoLevel(eng::Object& clicked);
+  /// The page's own "Ride": asks before spending coins on the shown item (the buy alert);
+  /// otherwise the same as the stage's "Ride".
+  void RidePressed(eng::Object& clicked);
   /// The daily challenge's level, with no lock test.
   void GotoLvlFromWC();
   void moveCamTo(int category);
@@ -61,7 +80,15 @@ class UpgradePage_Tarnwick : public eng::Behaviour {
   void AnimateBikeObject();
   void completeAnim();
   void hidebikeEffect();
+  void MoreCoins() { openFreeCoins(object()); }
+
+  static inline const eng::Messages<UpgradePage_Tarnwick> messages{
+      {"backClose", &UpgradePage_Tarnwick::backClose}};
 
  protected:
-  void onCreate() override { instance = this; }
+  void onCreate() override;
+  void onEnable() override;
+
+ private:
+  bool leaving_ = false;
 };

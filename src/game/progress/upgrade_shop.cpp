@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "game/level/bike_upgrade.h"
+#include "game/localisation/language_setup.h"
 #include "game/progress/player_pref_manager.h"
 #include "game/progress/store_manager.h"
 #include "game/progress/upgrade_page.h"
@@ -25,6 +28,14 @@ void show(eng::Object* o, bool shown) {
 }
 void write(eng::ui::Text* text, const std::string& s) {
   if (text) text->text = s;
+}
+std::string words(std::string_view english) { return languageSetup::localised(english); }
+
+/// "Watch10 to unlock" in the player's language: the table's row holds "{0}" where the count goes.
+std::string videosLeft(int left) {
+  const std::string pattern = languageSetup::text("videosleft");
+  if (pattern.empty()) return "Watch" + std::to_string(left) + " to unlock";
+  return fmt::format(fmt::runtime(pattern), left);
 }
 
 }  // namespace
@@ -80,6 +91,9 @@ void UpgradeController_TW::onEnable() {
   isReady = true;
   currentItem = std::clamp(PlayerPrefManager::getIntVal(StoreManager::LatestBikeShow, 1), 1, kItems);
   getLocksStatus();
+  // The number is stored by an unlock in any category: after a helmet, say, it may name a bike
+  // not owned, which "Ride" would then buy. The page opens on the bike the ride has instead.
+  if (locked(currentItem)) currentItem = std::clamp(BikeUpgrade::current_bike, 1, kItems);
   chooseItem(currentItem);
 }
 
@@ -92,7 +106,9 @@ void UpgradeController_TW::onStart() {
   after(kScrollResetDelay, &UpgradeController_TW::SetScrolValToStart);
   getLocksStatus();
   CheckPNBtnsStatus();
-  write(itemPriceTxt2.get(), "avail");
+  // The state of the item chosen on enable, which a blind "available" would hide when it is
+  // locked.
+  checkLokStatsAndShowPrices(currentItemSelectedIndex);
 }
 
 void UpgradeController_TW::getLocksStatus() { itemsLocksStatus = locks(currentCategoryIndex); }
@@ -147,14 +163,14 @@ void UpgradeController_TW::UpdateSpecs(int numm, int type) {
     if (auto* bar = specsArray[k].get(); bar && skin < static_cast<int>(specsSkins.size()))
       bar->texture = specsSkins[static_cast<size_t>(skin)];
   }
-  write(NameTxt.get(), (type == 1 ? names1 : names2)[static_cast<size_t>(numm - 1)]);
+  write(NameTxt.get(), words((type == 1 ? names1 : names2)[static_cast<size_t>(numm - 1)]));
 }
 
 void UpgradeController_TW::checkLokStatsAndShowPrices(int index) {
   if (!locked(index)) {
     write(Buy_text.get(), "");
     write(itemPriceTxt.get(), "");
-    write(itemPriceTxt2.get(), "Available");
+    write(itemPriceTxt2.get(), words("Available"));
     show(coinImg.get(), false);
     if (auto* play = playButton.get()) play->texture = plyButtonsSkins[0];
     show(Upg_play.get(), true);
@@ -166,21 +182,24 @@ void UpgradeController_TW::checkLokStatsAndShowPrices(int index) {
   std::string word = "Buy", price;
   bool coins = false;
   if (index == kShareItem) {
-    word = "Share", price = "Share to Unlock";
+    word = "Share", price = words("Share to Unlock");
   } else if (index == kThirdItem || index == kNinthItem) {
-    const bool third = index == kThirdItem;
-    const int left =
-        (third ? kThirdVideos : kNinthVideos) -
-        PlayerPrefManager::getIntVal(third ? StoreManager::thirdBike : StoreManager::ninthBike, 0);
-    word = "Watch", price = "Watch" + std::to_string(std::max(0, left)) + " to unlock";
+    word = "Watch", price = videosLeft(videosToGo(index));
   } else {
     price = std::to_string(this->price(currentCategoryIndex, index));
     coins = true;
   }
-  write(Buy_text.get(), word);
+  write(Buy_text.get(), words(word));
   write(itemPriceTxt.get(), price);
   write(itemPriceTxt2.get(), price);
   show(coinImg.get(), coins);
+}
+
+int UpgradeController_TW::videosToGo(int item) {
+  const bool third = item == kThirdItem;
+  const int watched =
+      PlayerPrefManager::getIntVal(third ? StoreManager::thirdBike : StoreManager::ninthBike, 0);
+  return std::max(0, (third ? kThirdVideos : kNinthVideos) - watched);
 }
 
 void UpgradeController_TW::UpdateOrgBikeVals() {
@@ -297,7 +316,9 @@ eng::Routine UpgradeController_TW::step(int by) {
   co_await eng::wait(kStepWait);
   chooseItem(currentItem);
   CheckPNBtnsStatus();
-  if (eng::Object* panel = Specifications.get()) eng::tween::moveFrom(*panel, {.y = -kSpecsSlide, .time = 1});
+  // From below where it stands: a panel of the page lives in the page's pixels.
+  if (eng::Object* panel = Specifications.get())
+    eng::tween::moveFrom(*panel, {.y = panel->local().position.y - kSpecsSlide, .time = 1, .local = true});
   co_await eng::wait(kStepWait);
   isReady = true;
 }

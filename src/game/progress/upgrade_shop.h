@@ -45,7 +45,9 @@ class UpgradeController_TW : public eng::Behaviour {
   eng::Ref<BikeUpgrade_Menu> bikeUpgradeRef;
   eng::Ref<UpgradePage_Tarnwick> upgradePageRef;
   const std::array<std::string, kCategories> selections{"Bike", "Jersey", "Helmet", "Pants", "Pack"};
-  std::string currentSelection = "Pack";
+  // The selection matches the category index from the start: with "Pack" here the first choice
+  // would dress the preview in a whole pack that the bike tab on show never hands to the ride.
+  std::string currentSelection = "Bike";
   std::vector<eng::Ref<eng::ui::Button>> buttons;      // the categories', by index
   std::vector<eng::Ref<eng::ui::Button>> typeButtons;  // the items', item n at n - 1
   eng::Ref<eng::ui::Image> playButton;
@@ -71,6 +73,13 @@ class UpgradeController_TW : public eng::Behaviour {
 
   void SelectCategory(const std::string& name);
   void chooseItem(int numb);
+  /// An item's button: chooses it, and the arrows step on from it (not from wherever they last
+  /// stopped, which would jump back across the row).
+  void pickItem(int numb) {
+    chooseItem(numb);
+    currentItem = numb;
+    CheckPNBtnsStatus();
+  }
   void NextItem() { run(step(+1)); }
   void PrevItem() { run(step(-1)); }
   /// False when the shown item is owned; otherwise starts its unlock and returns true.
@@ -90,6 +99,13 @@ class UpgradeController_TW : public eng::Behaviour {
   void updateTypeButtonSkins();
   void resetTypeBtnsState();
   void SetScrolValToStart();
+  /// The shown item is locked and sold for coins (not by a share or videos).
+  bool isBoughtWithCoins() const {
+    const int n = currentItemSelectedIndex;
+    return locked(n) && n != kShareItem && n != kThirdItem && n != kNinthItem;
+  }
+  /// Rewarded videos still to watch for item 3 or 9, shared by every category.
+  static int videosToGo(int item);
   int price(int category, int item) const {
     return prices[static_cast<size_t>(category)][static_cast<size_t>(item - 1)];
   }
