@@ -22,8 +22,11 @@ using namespace ui;
 constexpr int kShellsOrder = 4;  // under the menu's own pages
 /// The em of the texts that stand in the world, in their objects' units.
 constexpr float kStarTotalSize = 2.2f;
-constexpr float kWorldStarsSize = 1.6f;
-constexpr float kWorldStarsWidth = 14;
+/// A world's star text stands in units this much larger than its anchor's, so that the small
+/// two-line unlock text (its em fixed at 0.015 of them) reads at about three quarters of the count.
+constexpr float kWorldWordsScale = 80;
+constexpr float kWorldStarsSize = 0.02f;   // of the words' units: 1.6 of the anchor's
+constexpr float kWorldStarsWidth = 0.18f;  // of the words' units
 const eng::vec4 kStarTotalColour = colour::kAction;
 
 eng::WorldText& worldText(eng::Object& anchor, float size, float maxWidth) {
@@ -61,8 +64,11 @@ QZ_Menu& directMenuWorld(eng::Engine& e, const MenuWorld& world, eng::Object& ca
   row.maxXPos = kWorldRowLastX;
   for (const auto& tile : world.worlds) {
     auto& worldTile = tile->add<selectingWorld>();
-    if (eng::Object* anchor = tile->find("Star_text"))
-      worldTile.Star_text = &worldText(*anchor, kWorldStarsSize, kWorldStarsWidth);
+    if (eng::Object* anchor = tile->find("Star_text")) {
+      eng::Object& words = anchor->addChild("Words");
+      words.setLocalScale(eng::vec3(kWorldWordsScale));
+      worldTile.Star_text = &worldText(words, kWorldStarsSize, kWorldStarsWidth);
+    }
     row.obj.push_back(tile);
   }
   world.PlayBtn->add<OnMouseDowns>();

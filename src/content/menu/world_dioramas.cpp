@@ -347,7 +347,7 @@ void composeWorldRow(Object& root, MenuWorld& w) {
     glow(row, "Glint", {kWorldRowFirstX - 20 + 10.0f * i, water + 0.1f, kWorldRowDepth + 10 + 5.0f * (i % 2)},
          5, withAlpha(hex("FFE4C0"), 0.3f));
   w.TotalStarCount =
-      &marker(row, "TotalStarCount", {kWorldRowFirstX, kWorldRowHeight + 11.5f, kWorldRowDepth});
+      &marker(row, "TotalStarCount", {kWorldRowFirstX, kWorldRowHeight + 9.6f, kWorldRowDepth});
 
   Object& back = row.addChild("Wrld_Back");
   back.setLocal(
