@@ -37,11 +37,13 @@ eng::WorldText& worldText(eng::Object& anchor, float size, float maxWidth) {
 }
 
 /// The shells over the carousels: each a title, the level one also a way back to the worlds.
-void composeShells(eng::Engine& e, Menu_Tarnwick& menuPage) {
+void composeShells(eng::Engine& e, Menu_Tarnwick& menuPage, AllMenuController_Tarnwick::Views& views) {
   eng::Object& shells = canvas(e, "CarouselPages", kShellsOrder);
   // Composed shown: each hides itself when it is made.
   eng::Object& worlds = group(shells, "WorldSelection", fill());
-  worlds.add<WolrdSelection>().ReffMenu = &menuPage;
+  auto& worldPage = worlds.add<WolrdSelection>();
+  worldPage.ReffMenu = &menuPage;
+  views.worldCarousel = {&worlds, {&worldPage, &WolrdSelection::backClose}};
   banner(worlds, "chooseworld", {.anchor = {0.5f, 1}, .at = {0, -64}, .size = {560, 76}});
 
   eng::Object& levels = group(shells, "LevelSelection", fill());
@@ -51,12 +53,14 @@ void composeShells(eng::Engine& e, Menu_Tarnwick& menuPage) {
   levelPage.Back = &button(levels, "LevelsBack", {.anchor = {0, 1}, .at = {80, -64}, .size = {110, 80}},
                            {.icon = "icon_back", .onClick = {&levelPage, &LevelSelection::backClose}})
                         .object();
+  views.levelCarousel = {&levels, {&levelPage, &LevelSelection::backClose}};
 }
 
 }  // namespace
 
-QZ_Menu& directMenuWorld(eng::Engine& e, const MenuWorld& world, eng::Object& camera, Menu_Tarnwick& menuPage) {
-  composeShells(e, menuPage);
+QZ_Menu& directMenuWorld(eng::Engine& e, const MenuWorld& world, eng::Object& camera, Menu_Tarnwick& menuPage,
+                         AllMenuController_Tarnwick::Views& views) {
+  composeShells(e, menuPage, views);
 
   for (const auto& tile : world.levels) tile->add<LoadLevel>();
   auto& row = world.All_Worlds->add<Example3DObjectCharacter>();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "content/menu/menu_world.h"
+#include "game/menus/all_menu_controller.h"
 
 class Menu_Tarnwick;
 class QZ_Menu;
@@ -14,7 +15,9 @@ class Engine;
 namespace content {
 
 /// Puts the 3D menu's behaviours on `world` and the shells of the carousels' pages on a canvas of
-/// their own; `camera` carries the scene's camera. Returns the director.
-QZ_Menu& directMenuWorld(eng::Engine& e, const MenuWorld& world, eng::Object& camera, Menu_Tarnwick& menuPage);
+/// their own, which it lists on the menu's back button; `camera` carries the scene's camera.
+/// Returns the director.
+QZ_Menu& directMenuWorld(eng::Engine& e, const MenuWorld& world, eng::Object& camera, Menu_Tarnwick& menuPage,
+                         AllMenuController_Tarnwick::Views& views);
 
 }  // namespace content

@@ -47,7 +47,7 @@ void compose(eng::Engine& e) {
   // The main menu page with its frame, pop-ups, settings and exit page, then the 3D menu's
   // director, which opens the page when the opening flight ends.
   MenuPages pages = composeMenuPages(e, controller);
-  QZ_Menu& director = directMenuWorld(e, menuWorld, cam.object(), *pages.menu);
+  QZ_Menu& director = directMenuWorld(e, menuWorld, cam.object(), *pages.menu, pages.views);
   composeMoreGames(e);
   // The reward pages; the menu page opens them, and the social reward buttons stand at its left.
   const RewardPages rewards = composeRewardPages(e);
