@@ -48,8 +48,8 @@ class PageTexts : public ::testing::TestWithParam<const char*> {
     std::filesystem::remove_all(data_);
     game_.emplace(app::startGame({.dataDir = data_.string(), .userSettings = false, .faultsAreFatal = true}));
     eng::Engine& e = *game_->engine;
-    for (int i = 0; i < kStartUpFrames && (e.sceneName().empty() || e.sceneName() == "SampleScene" ||
-                                           e.sceneName() == "BaseScene");
+    for (int i = 0; i < kStartUpFrames &&
+                    (e.sceneName().empty() || e.sceneName() == "SampleScene" || e.sceneName() == "BaseScene");
          ++i)
       e.frame();
     SelectWorld_TW::selectedWorld = 1;
