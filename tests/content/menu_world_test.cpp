@@ -15,6 +15,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
+#include "game/menus/qz_menu.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_F(MenuWorldTest, EveryNamedObjectIsThereWithItsColliderAndChildren) {
 TEST_F(MenuWorldTest, EachTurnOfTheRingBringsItsOwnLevelToTheFrontFacingTheCamera) {
   const vec3 camera = world.LsCamPosi->position(), looking = world.LsCamPosi->forward();
   for (int n = 1; n <= 15; ++n) {
-    world.All_Levels->setLocalRotation(eng::euler(content::kLevelRingTurns[static_cast<size_t>(n - 1)]));
+    world.All_Levels->setLocalRotation(eng::euler(QZ_Menu::kLevelFronts[static_cast<size_t>(n - 1)]));
     int nearest = 0;
     float best = 1e9f;
     for (int k = 1; k <= 15; ++k) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <random>
 
+#include "content/looks/cloud_bank.h"
 #include "content/menu/menu_sections.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
@@ -84,36 +85,6 @@ void band(Object& root, const eng::Model& model, const Band& b, std::uint32_t se
   }
 }
 
-void clouds(Object& root) {
-  std::mt19937 rng(2718);
-  auto r = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
-  const vec4 lit = hex("FF9F86"), shadowed = hex("A2588C");
-  auto mesh = std::make_shared<eng::Mesh>();
-  for (float x = kWest - 100; x < kEast + 100; x += r(60, 130)) {
-    const float height = r(0, 1), w = r(60, 150), h = r(3, 6);
-    const vec3 c{x, 60 + 130 * height, 640};
-    const vec4 colour = mix(lit, shadowed, height) * vec4(1, 1, 1, r(0.45f, 0.75f));
-    const auto first = static_cast<std::uint32_t>(mesh->positions.size());
-    const vec3 corners[] = {{-w, -h, 0}, {-w, h, 0}, {w, h, 0}, {w, -h, 0}};
-    const vec2 uvs[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    for (int k = 0; k < 4; ++k) {
-      mesh->positions.push_back(c + corners[k]);
-      mesh->normals.push_back({0, 0, -1});
-      mesh->colours.push_back(colour);
-      mesh->uvs.push_back(uvs[k]);
-    }
-    mesh->indices.insert(mesh->indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-  }
-  Object& o = meshChild(root, "Clouds", mesh);
-  auto& m = o.get<eng::MeshRenderer>()->material();
-  m.shading = eng::Shading::Unlit;
-  m.blend = eng::Blend::Alpha;
-  m.texture = eng::Texture::softSpot();
-  m.fog = false;
-  m.depthWrite = false;
-  m.doubleSided = true;
-}
-
 }  // namespace
 
 void composeCanyonBackdrop(Object& root) {
@@ -135,7 +106,18 @@ void composeCanyonBackdrop(Object& root) {
     appendProp(*landmarks, *model, "Butte.B",
                {at + vec3(0, kRiverLevel - 1, 0), eng::euler(0, at.x, 0), vec3(1.1f)});
   meshChild(backdrop, "Landmarks", landmarks);
-  clouds(backdrop);
+  composeCloudBank(backdrop, {.x0 = kWest - 100,
+                              .x1 = kEast + 100,
+                              .gapMin = 60,
+                              .gapMax = 130,
+                              .halfWidthMin = 60,
+                              .halfWidthMax = 150,
+                              .halfHeightMin = 3,
+                              .halfHeightMax = 6,
+                              .lowest = 60,
+                              .rise = 130,
+                              .depth = 640,
+                              .seed = 2718});
 }
 
 }  // namespace content::menu

@@ -9,6 +9,7 @@
 #include "engine/resources/model.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/object.h"
+#include "game/menus/qz_menu.h"
 
 namespace content::menu {
 namespace {
@@ -143,14 +144,14 @@ void composeLevelRing(Object& root, MenuWorld& w) {
   lake(root, w, look);
   Object& ring = root.addChild("All_Levels");
   w.All_Levels = &ring;
-  ring.setLocal({kRingCentre, eng::euler(kLevelRingTurns[0])});
+  ring.setLocal({kRingCentre, eng::euler(QZ_Menu::kLevelFronts[0])});
   // Tile n stands where the front place is once the ring is turned to level n's angles, turned
   // so that it then faces the camera: the front place carried back by the inverse turn.
   const vec3 front = kRingCentre + vec3(0, kRingTileHeight, -kRingRadius);
   const eng::quat facing = eng::lookRotation(vec3(0, 0, 1));
   for (int n = 1; n <= kLevels; ++n) {
     Object& tile = levelTile(ring, n, look);
-    const eng::quat undo = glm::inverse(eng::euler(kLevelRingTurns[static_cast<size_t>(n - 1)]));
+    const eng::quat undo = glm::inverse(eng::euler(QZ_Menu::kLevelFronts[static_cast<size_t>(n - 1)]));
     tile.setLocal({undo * (front - kRingCentre), undo * facing}, eng::Move::Jump);
     w.levels[static_cast<size_t>(n - 1)] = &tile;
   }

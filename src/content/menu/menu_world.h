@@ -40,26 +40,6 @@ struct MenuWorld {
   Ref IntroCamStart;  // where the camera waits when the opening flight begins
 };
 
-/// Euler angles (degrees) of the level ring that bring level n to the front, entry n - 1: the
-/// angles the menu turns the ring to, which the tiles are placed for.
-inline constexpr std::array<eng::vec3, 15> kLevelRingTurns{{
-    {7.2f, 269.8f, 180},
-    {7, 284.5f, 181.9f},
-    {6.4f, 297.4f, 183.4f},
-    {5.3f, 312.25f, 184.9f},
-    {3.8f, 327.6f, 186.12f},
-    {2.15f, 342, 186.87f},
-    {0.19f, 357.77f, 187.2f},
-    {358.5f, 11.35f, 187.04f},
-    {356.86f, 24.98f, 186.5f},
-    {355.5f, 38.17f, 185.6f},
-    {354.12f, 54.22f, 184.13f},
-    {353.5f, 68.32f, 182.58f},
-    {352.86f, 82.83f, 180.83f},
-    {352.87f, 96.8f, 179.09f},
-    {353.38f, 112.4f, 177.2f},
-}};
-
 /// The world carousel's row, as its component lays the dioramas out: item i of the row at rest on
 /// item 0 stands at x = first + i (last - first) / 4.
 inline constexpr float kWorldRowFirstX = 0;    // m

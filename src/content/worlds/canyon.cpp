@@ -3,6 +3,7 @@
 #include <cmath>
 #include <random>
 
+#include "content/looks/cloud_bank.h"
 #include "content/worlds/world_kit.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
@@ -86,39 +87,6 @@ void composeCanyonFloor(Object& root, float x0, float x1, float floor, const Wor
   root.addChild("Canyon Floor").add<eng::MeshRenderer>(mesh, std::make_shared<eng::Material>());
 }
 
-/// Long thin clouds lit from below by the low sun, far out over the canyon: one soft-edged mesh,
-/// so that all of them cost one draw call.
-void composeClouds(Object& root, float x0, float x1) {
-  std::mt19937 rng(31337);
-  auto r = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
-  const vec4 lit = hex("FF9F86"), shadowed = hex("A2588C");
-  auto mesh = std::make_shared<eng::Mesh>();
-  for (float x = x0; x < x1; x += r(70, 140)) {
-    const float height = r(0, 1), w = r(70, 160), h = r(3.5f, 7);
-    const vec3 c{x, 70 + 150 * height, 600};
-    const vec4 colour = mix(lit, shadowed, height) * vec4(1, 1, 1, r(0.45f, 0.75f));
-    const auto first = static_cast<std::uint32_t>(mesh->positions.size());
-    const vec3 corners[] = {{-w, -h, 0}, {-w, h, 0}, {w, h, 0}, {w, -h, 0}};
-    const eng::vec2 uvs[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    for (int k = 0; k < 4; ++k) {
-      mesh->positions.push_back(c + corners[k]);
-      mesh->normals.push_back({0, 0, -1});
-      mesh->colours.push_back(colour);
-      mesh->uvs.push_back(uvs[k]);
-    }
-    mesh->indices.insert(mesh->indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-  }
-  mesh->recalculateBounds();
-  auto material = std::make_shared<eng::Material>();
-  material->shading = eng::Shading::Unlit;
-  material->blend = eng::Blend::Alpha;
-  material->texture = eng::Texture::softSpot();
-  material->fog = false;
-  material->depthWrite = false;
-  material->doubleSided = true;
-  root.addChild("Clouds").add<eng::MeshRenderer>(mesh, material);
-}
-
 }  // namespace
 
 void composeCanyonSky(Object& root) {
@@ -162,7 +130,7 @@ void composeCanyonBackground(Object& root, const TrackLayout& layout) {
     placeLayer(root, *model, arch, x, x + 1, floor, static_cast<std::uint32_t>(x), "Arch");
   }
   composeCanyonFloor(root, x0, x1, floor, look);
-  composeClouds(root, x0 - 200, x1 + 300);
+  composeCloudBank(root, {.x0 = x0 - 200, .x1 = x1 + 300});
 }
 
 }  // namespace content

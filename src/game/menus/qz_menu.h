@@ -54,7 +54,25 @@ class QZ_Menu : public CampaignPage {
   eng::Ref<UpgradePage_Tarnwick> upgradeScriptRef;
   eng::Ref<eng::WorldText> TotalStarCount;
 
-  /// The carousel's Euler angles (degrees) that bring level n to the front, at n - 1.
+  /// Euler angles (degrees) of the level carousel that bring level n to the front, entry n - 1:
+  /// the angles it turns to, which its tiles are placed for.
+  static constexpr std::array<eng::vec3, kLevels> kLevelFronts = {{
+      {7.2f, 269.8f, 180},
+      {7, 284.5f, 181.9f},
+      {6.4f, 297.4f, 183.4f},
+      {5.3f, 312.25f, 184.9f},
+      {3.8f, 327.6f, 186.12f},
+      {2.15f, 342, 186.87f},
+      {0.19f, 357.77f, 187.2f},
+      {358.5f, 11.35f, 187.04f},
+      {356.86f, 24.98f, 186.5f},
+      {355.5f, 38.17f, 185.6f},
+      {354.12f, 54.22f, 184.13f},
+      {353.5f, 68.32f, 182.58f},
+      {352.86f, 82.83f, 180.83f},
+      {352.87f, 96.8f, 179.09f},
+      {353.38f, 112.4f, 177.2f},
+  }};
   std::array<eng::vec3, kLevels> LevelPosi = kLevelFronts;
   std::array<int, kWorlds> TotalaStarCount{};
   int LvNo = kLevels, WdNo = kWorlds;
@@ -107,24 +125,6 @@ class QZ_Menu : public CampaignPage {
   void onFrame() override;
 
  private:
-  static constexpr std::array<eng::vec3, kLevels> kLevelFronts = {{
-      {7.2f, 269.8f, 180},
-      {7, 284.5f, 181.9f},
-      {6.4f, 297.4f, 183.4f},
-      {5.3f, 312.25f, 184.9f},
-      {3.8f, 327.6f, 186.12f},
-      {2.15f, 342, 186.87f},
-      {0.19f, 357.77f, 187.2f},
-      {358.5f, 11.35f, 187.04f},
-      {356.86f, 24.98f, 186.5f},
-      {355.5f, 38.17f, 185.6f},
-      {354.12f, 54.22f, 184.13f},
-      {353.5f, 68.32f, 182.58f},
-      {352.86f, 82.83f, 180.83f},
-      {352.87f, 96.8f, 179.09f},
-      {353.38f, 112.4f, 177.2f},
-  }};
-
   void stopCamera();
   void setFieldOfView(float degrees);
   void closeMenuPage();
