@@ -35,10 +35,16 @@ struct SocialRewards : ::testing::Test {
     engine.frame();
     return page;
   }
-  SocialButtonEvents& social() {
+  /// The three buttons; with `hidden`, they are composed hidden, as the menu page is on a visit
+  /// that opens with the menu's flight.
+  SocialButtonEvents& social(bool hidden = false) {
     engine.beginComposition();
     auto& events = engine.create("Social").add<SocialButtonEvents>();
     events.socialButtons = {&button("Like"), &button("Sub"), &button("Fol")};
+    for (const auto& b : events.socialButtons) {
+      events.socialLabels.emplace_back(b->find("Label")->get<eng::ui::Text>());
+      if (hidden) b->setActive(false);
+    }
     engine.endComposition();
     engine.frame();
     return events;
@@ -112,8 +118,8 @@ TEST_F(SocialRewards, ALikeHidesItsButtonFillsTheOthersLabelsAndPaysTwoSecondsLa
   events.LikeGame();
   EXPECT_EQ(PlayerPrefManager::getStrVal("liked", ""), "True");
   EXPECT_FALSE(events.socialButtons[0]->activeSelf());
-  EXPECT_EQ(events.socialButtons[1]->getInChildren<eng::ui::Text>()->text, "Subscribe for 1000 coins");
-  EXPECT_EQ(events.socialButtons[2]->getInChildren<eng::ui::Text>()->text, "Follow for 1000 coins");
+  EXPECT_EQ(events.socialLabels[1]->text, "Subscribe for 1000 coins");
+  EXPECT_EQ(events.socialLabels[2]->text, "Follow for 1000 coins");
   events.Follow();
   events.LikeGame();  // a second press before its button went, by its key
   seconds(1.9f);
@@ -125,6 +131,11 @@ TEST_F(SocialRewards, ALikeHidesItsButtonFillsTheOthersLabelsAndPaysTwoSecondsLa
   SocialButtonEvents& next = social();
   EXPECT_FALSE(next.socialButtons[0]->activeSelf()) << "not offered again on the next visit";
   EXPECT_TRUE(next.socialButtons[1]->activeSelf());
+}
+
+TEST_F(SocialRewards, TheLabelsAreWrittenWhileTheButtonsAreHidden) {
+  SocialButtonEvents& events = social(true);
+  for (const auto& label : events.socialLabels) EXPECT_FALSE(label->text.empty());
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ Frame frame(Object& canvasObject, AllMenuController_Tarnwick& hub, MenuPages& ma
   Object& settings = button(o, "SettingsBtn", {.anchor = {0, 1}, .at = {64, -52}, .size = kIconButton},
                             {.icon = "icon_gear", .onClick = {&menu, &Menu_Tarnwick::OpenSettings}})
                          .object();
-  auto& coins = coinCounter(o, "Coins", {.anchor = {1, 1}, .at = {-172, -48}, .size = {300, 60}});
+  auto& coins = coinCounter(o, "Coins", menuWallet());
   coins.object().add<CoinsStatus>();
   Object& bonus = sideButton(o, "DailyBonusBtn", {1, 1}, {-172, -128}, "icon_gift", "dailybonus",
                              {&menu,

@@ -43,7 +43,7 @@ CalendarColours calendarColours() {
 
 /// The wallet in the top right corner, as on every page that pays.
 void wallet(Object& page) {
-  auto& amount = coinCounter(page, "Coins", {.anchor = {1, 1}, .at = {-140, -44}, .size = {220, 56}});
+  auto& amount = coinCounter(page, "Coins", menuWallet());
   amount.object().add<CoinsStatus>();
 }
 
@@ -274,6 +274,7 @@ void composeSocialButtons(Object& parent, const Place& place, SocialButtonEvents
   const Action actions[] = {&SocialButtonEvents::LikeGame, &SocialButtonEvents::Subscribe,
                             &SocialButtonEvents::Follow};
   social.socialButtons.clear();
+  social.socialLabels.clear();
   for (size_t i = 0; i < std::size(names); ++i) {
     const float y = (1.0f - static_cast<float>(i)) * (kSize.y + 10);
     auto& b = button(column, names[i], {.at = {0, y}, .size = kSize}, {.onClick = {&social, actions[i]}});
@@ -283,6 +284,7 @@ void composeSocialButtons(Object& parent, const Place& place, SocialButtonEvents
     words.style.wrap = false;
     picture(b.object(), "Coin", "coin", {.anchor = {0, 0.5f}, .at = {28, 3.5f}, .size = vec2(34)});
     social.socialButtons.emplace_back(&b.object());
+    social.socialLabels.emplace_back(&words);
   }
 }
 

@@ -110,5 +110,8 @@ eng::ui::Image& shade(eng::Object& parent, std::string name = "Shade");
 eng::Object& framedPanel(eng::Object& page, std::string_view key, vec2 size, float y = 10);
 /// A coin and a number: the wallet's counter, or a reward.
 eng::ui::Text& coinCounter(eng::Object& parent, std::string name, const Place& place);
+/// Where the menu's wallet stands, in line with its side buttons; a page over the menu puts its
+/// own there, so that one counter stands where the other was.
+inline Place menuWallet() { return {.anchor = {1, 1}, .at = {-172, -48}, .size = {300, 60}}; }
 
 }  // namespace content::ui

@@ -56,7 +56,7 @@ void SocialButtonEvents::SetBtnEnableStatus() {
     button->setActive(!taken);
     if (taken) continue;
     const std::string form = languageSetup::text(socailTextKey);
-    if (auto* label = button->getInChildren<eng::ui::Text>())
+    if (eng::ui::Text* label = i < socialLabels.size() ? socialLabels[i].get() : nullptr)
       label->text = fmt::format(fmt::runtime(form.empty() ? socailText : form),
                                 languageSetup::localised(targetTexts[i]), socialBonus[i]);
   }

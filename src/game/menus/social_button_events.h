@@ -9,6 +9,10 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
 
+namespace eng::ui {
+class Text;
+}
+
 class SocialButtonEvents : public eng::Behaviour {
  public:
   static constexpr float kPayDelay = 2;  // s after the press
@@ -17,6 +21,8 @@ class SocialButtonEvents : public eng::Behaviour {
   static inline const std::array<int, 3> socialBonus{1000, 1000, 1000};
 
   std::vector<eng::Ref<eng::Object>> socialButtons;  // like, subscribe, follow
+  /// Their words, written whether or not the buttons show: the menu page may be hidden at the start.
+  std::vector<eng::Ref<eng::ui::Text>> socialLabels;
   std::string socailText = "{0} for {1} coins";
   std::array<std::string, 3> targetTexts{"Like", "Subscribe", "Follow"};
   /// The label's form in the language table; socailText where the table has none.
