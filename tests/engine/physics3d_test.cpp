@@ -567,3 +567,21 @@ TEST(Physics3DDeterminism, TheSameInputsGiveTheSamePosesAfter300Steps) {
 }
 
 }  // namespace
+
+TEST_F(Physics3DTest, AColliderWithoutABodyTakesItsObjectsNewScale) {
+  // Made while its object is shrunk to nothing, as a carousel's far item is, then grown.
+  Object& o = engine.create("Tile");
+  o.setPosition({0, 0, 5}, eng::Move::Jump);
+  o.setLocalScale(vec3(0));
+  o.add<eng::BoxCollider3D>().size = {4, 4, 1};
+  run(1);
+  EXPECT_FALSE(physics.raycast({1.5f, 0, 0}, {0, 0, 1}, 10));
+  o.setLocalScale(vec3(1));
+  run(1);
+  const eng::RayHit3D edge = physics.raycast({1.5f, 0, 0}, {0, 0, 1}, 10);
+  ASSERT_TRUE(edge);
+  EXPECT_NEAR(edge.distance, 4.5f, 1e-3f);
+  o.setLocalScale(vec3(0.5f));
+  run(1);
+  EXPECT_FALSE(physics.raycast({1.5f, 0, 0}, {0, 0, 1}, 10)) << "a shrunk one no longer reaches";
+}

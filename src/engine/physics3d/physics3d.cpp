@@ -36,6 +36,7 @@ constexpr float kFaceCureCosine = 0.5f;            // cos 60°: contacts further
 constexpr float kLoneInertiaRadius = 0.5f;         // m; a body without solids turns like a ball this size
 constexpr int kDefaultSolverIterations = 10;
 constexpr float kLeastMass = 1e-3f;  // kg; Bullet takes a massless body for scenery
+constexpr float kSameScale = 1e-5f;  // a lone collider scaled by less keeps its shape
 
 btVector3 toBt(vec3 v) { return {v.x, v.y, v.z}; }
 vec3 fromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -117,6 +118,7 @@ struct Collider3D::Impl {
   Pose toBody;  // in the body object's unscaled frame, scale included
   int builtLayer = 0;
   Part part;  // the shape of a trigger or a lone collider
+  vec3 builtScale{1};  // the object's world scale that a lone collider's shape was made for
   std::unique_ptr<btCollisionObject> object;
   Owner owner;
   btTransform offset = btTransform::getIdentity();  // a trigger's pose in its body's frame
@@ -560,6 +562,7 @@ struct Physics3D::World : btOverlapFilterCallback {
     removeOwn(c);
     c.impl_->body.reset();
     const Pose& w = c.object().world();
+    c.impl_->builtScale = w.scale;
     addOwn(c, makePart(c, Pose{vec3(0), quat(1, 0, 0, 0), w.scale}, true, owner), false);
   }
 
@@ -1323,8 +1326,14 @@ void Physics3D::syncFromScene() {
       continue;
     }
     if (!ci.object) continue;
-    auto* body = btRigidBody::upcast(ci.object.get());
     const Pose& pose = o.world();
+    if (glm::length(pose.scale - ci.builtScale) > kSameScale) {
+      // The shape holds the scale it was made at: one that grows or shrinks is made again.
+      w.buildLone(c);
+      o.movedSinceSync3D = o.jumpedSinceSync3D = false;
+      continue;
+    }
+    auto* body = btRigidBody::upcast(ci.object.get());
     const btTransform target = btTransform(toBt(pose.rotation), toBt(pose.position)) * ci.part.local;
     if (!body || o.jumpedSinceSync3D) {
       ci.object->setWorldTransform(target);
