@@ -132,6 +132,18 @@ TEST_F(UiTest, AClickNeedsTheFingerToComeUpOnTheButton) {
   EXPECT_EQ(counter.clicks, 0);
 }
 
+TEST_F(UiTest, AButtonThatCodeSwitchesOffShowsItInTheNextFrameAndBackOn) {
+  auto& b = button(canvas, "B", {0, 0});
+  engine.frame();
+  const eng::vec4 shown = b.subtreeTint;
+  b.interactable = false;
+  engine.frame();
+  EXPECT_NE(b.subtreeTint, shown) << "dimmed without a finger on it";
+  b.interactable = true;
+  engine.frame();
+  EXPECT_EQ(b.subtreeTint, shown);
+}
+
 TEST_F(UiTest, AWidgetKeepsItsFingerFromTheCollidersBelow) {
   struct Pressed : eng::Component {
     int presses = 0;

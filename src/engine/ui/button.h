@@ -34,6 +34,8 @@ class Button : public Widget {
 
  protected:
   void onStart() override;
+  /// A button that code makes (un)interactable shows so in the same frame.
+  void onFrame() override { showState(); }
   void onDisable() override;
 
  private:
