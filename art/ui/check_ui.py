@@ -18,11 +18,12 @@ import decorations
 import icons
 import key_caps
 import menu_icons
+import road_pictures
 from drawing import render, require_font
 from panels import NINE_SLICE, PICTURES as PANELS
 
 ICONS = {**icons.PICTURES, **menu_icons.PICTURES}
-ALL = {**PANELS, **ICONS, **decorations.PICTURES, **key_caps.PICTURES}
+ALL = {**PANELS, **ICONS, **decorations.PICTURES, **key_caps.PICTURES, **road_pictures.PICTURES}
 STRETCH_TOLERANCE = 1  # levels of 255 that a stretched row or column may vary by
 WHITE_LEVEL = 245  # the least a white icon's channel may be where it shows
 SHOWING_ALPHA = 16  # alpha above which a pixel counts as showing
@@ -57,22 +58,27 @@ def unfilter_row(kind: int, row: np.ndarray, previous: np.ndarray, stride: int) 
 
 
 def read_rgba(data: bytes) -> np.ndarray:
-    """An 8-bit RGBA PNG as an (h, w, 4) array, as rsvg-convert writes them."""
+    """An 8-bit PNG as an (h, w, 4) array, as rsvg-convert writes them: RGBA, or RGB for a
+    picture with no transparent pixel, which reads as opaque."""
     chunks, at = {}, 8
     while at < len(data):
         length, kind = struct.unpack(">I4s", data[at : at + 8])
         chunks.setdefault(kind, []).append(data[at + 8 : at + 8 + length])
         at += 12 + length
     width, height, depth, colour = struct.unpack(">IIBB", chunks[b"IHDR"][0][:10])
-    if (depth, colour) != (8, 6):
-        raise ValueError(f"not 8-bit RGBA (depth {depth}, colour type {colour})")
+    channels = {6: 4, 2: 3}.get(colour) if depth == 8 else None
+    if channels is None:
+        raise ValueError(f"not 8-bit RGBA or RGB (depth {depth}, colour type {colour})")
     raw = np.frombuffer(zlib.decompress(b"".join(chunks[b"IDAT"])), np.uint8)
-    rows = raw.reshape(height, width * 4 + 1)
-    pixels, previous = [], np.zeros(width * 4, np.int32)
+    rows = raw.reshape(height, width * channels + 1)
+    pixels, previous = [], np.zeros(width * channels, np.int32)
     for row in rows:
-        previous = unfilter_row(int(row[0]), row[1:], previous, 4)
+        previous = unfilter_row(int(row[0]), row[1:], previous, channels)
         pixels.append(previous)
-    return np.array(pixels, np.uint8).reshape(height, width, 4)
+    image = np.array(pixels, np.uint8).reshape(height, width, channels)
+    if channels == 4:
+        return image
+    return np.dstack([image, np.full((height, width), 255, np.uint8)])
 
 
 def stretch_faults(name: str, pixels: np.ndarray) -> list[str]:
