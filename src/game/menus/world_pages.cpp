@@ -1,8 +1,57 @@
 // The 2D road's world and level pages.
+#include <spdlog/spdlog.h>
+
 #include "engine/scene/object.h"
+#include "engine/tween/tween.h"
+#include "game/level/levels_manager.h"
+#include "game/localisation/localised_text.h"
 #include "game/menus/level_selection.h"
+#include "game/menus/level_tiles.h"
 #include "game/menus/menu_tarnwick.h"
 #include "game/menus/select_world.h"
+#include "game/progress/daily_challenge.h"
+#include "game/progress/upgrade_page.h"
+
+namespace {
+
+using Objects = std::vector<eng::Ref<eng::Object>>;
+
+/// Each object comes to its place from `rise` px above it (below, when negative).
+void moveInFrom(const Objects& objects, float rise, float seconds, float delay) {
+  for (const auto& ref : objects)
+    if (eng::Object* o = ref.get())
+      eng::tween::moveFrom(
+          *o, {.y = o->local().position.y + rise, .time = seconds, .delay = delay, .local = true});
+}
+
+void fadeInFrom(const Objects& objects, float seconds) {
+  for (const auto& ref : objects)
+    if (eng::Object* o = ref.get()) eng::tween::fadeFrom(*o, {.alpha = 0, .time = seconds});
+}
+
+void stopAll(const Objects& objects) {
+  for (const auto& ref : objects)
+    if (eng::Object* o = ref.get()) eng::tween::stop(*o);
+}
+
+void openMenuPage() {
+  if (Menu_Tarnwick* menu = Menu_Tarnwick::instance.get()) menu->Open(0);
+}
+
+}  // namespace
+
+void SelectWorld_TW::onEnable() {
+  Menu_Tarnwick::IsMultiPlayer = false;
+  for (const Objects* group : {&objectsType1, &objectsType2, &objectsType3}) stopAll(*group);
+  moveInFrom(objectsType1, val, kDropTime, kDropDelay);
+  for (size_t k = 0; k < objectsType2.size(); ++k)
+    if (eng::Object* o = objectsType2[k].get())
+      eng::tween::scaleFrom(
+          *o,
+          {.scale = eng::vec3(0), .time = kPopTime, .delay = kDropDelay + kPopStep * static_cast<float>(k)});
+  fadeInFrom(objectsType3, kFadeTime);
+  backEntry_.open([this] { OpenMenu(); });
+}
 
 void SelectWorld_TW::Open() { object().setActive(true); }
 
@@ -17,7 +66,25 @@ void SelectWorld_TW::OpenLevelSelection(int woldNumber) {
 
 void SelectWorld_TW::OpenMenu() {
   Close();
-  if (Menu_Tarnwick* menu = Menu_Tarnwick::instance.get()) menu->Open(0);
+  openMenuPage();
+}
+
+void LevelSelection_Tarnwick::onEnable() {
+  moveInFrom(objectsType1, moveValue, kMoveTime, 0);
+  moveInFrom(objectsType2, -moveValue, kMoveTime, 0);
+  fadeInFrom(objectsType3, kFadeTime);
+  DailyChallangePage_TW::isDailyChalLevelPlaying = false;
+  showTitle();
+  backEntry_.open([this] { OpenWorldSelection(); });
+}
+
+void LevelSelection_Tarnwick::showTitle() {
+  setLanguageText* words = title.get();
+  const int world = SelectWorld_TW::selectedWorld;
+  if (!words || world < 1 || world > static_cast<int>(titleImgs.size())) return;
+  words->txtAttribute = titleImgs[static_cast<size_t>(world - 1)];
+  // A title not yet enabled takes its words, and its size, when it is.
+  if (words->myIntFontSize > 0) words->setText();
 }
 
 void LevelSelection_Tarnwick::Open() {
@@ -37,7 +104,18 @@ void LevelSelection_Tarnwick::OpenWorldSelection() {
 
 void LevelSelection_Tarnwick::OpenMenu() {
   Close();
-  if (Menu_Tarnwick* menu = Menu_Tarnwick::instance.get()) menu->Open(0);
+  openMenuPage();
 }
 
-void LevelSelection_Tarnwick::OpenUpgrade() {}
+void LevelSelection_Tarnwick::OpenUpgrade() {
+  const LevelButtonsCreator_TW* row = levelButtonsCreatorRef.get();
+  const LevelSObject* tile = row ? row->tileOf(SelectedLevel) : nullptr;
+  spdlog::info("SelectedLevel {} stats {}", SelectedLevel, tile ? tile->isLock : -1);
+  // A row without that tile (worlds 3 to 5 have none) leads nowhere.
+  if (!tile || tile->isLock == 1) return;
+  LevelsManager::levelToLoad = SelectedLevel - 1;
+  Close();
+  UpgradePage_Tarnwick* upgrade =
+      upgradeScriptRef ? upgradeScriptRef.get() : UpgradePage_Tarnwick::instance.get();
+  if (upgrade) upgrade->Open();
+}
