@@ -7,6 +7,7 @@
 #include "content/pages/menu_pages.h"
 #include "content/pages/reward_pages.h"
 #include "content/pages/shop_page.h"
+#include "content/pages/road_pages.h"
 #include "content/scenes/kept_services.h"
 #include "content/services/more_games_widgets.h"
 #include "content/services/rate_popups.h"
@@ -15,8 +16,10 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "game/menus/all_menu_controller.h"
+#include "game/menus/level_selection.h"
 #include "game/menus/menu_tarnwick.h"
 #include "game/menus/qz_menu.h"
+#include "game/menus/select_world.h"
 #include "game/progress/daily_bonus_pages.h"
 #include "game/progress/daily_challenge.h"
 #include "game/progress/free_coins_page.h"
@@ -73,6 +76,20 @@ void compose(eng::Engine& e) {
   director.upgradeScriptRef = shop.page;
   shop.page->openFreeCoins = {&controller, [&controller] { controller.ShowFreeCoinsPage(); }};
   pages.views.upgrade = {&shop.page->object(), {shop.page.get(), &UpgradePage_Tarnwick::OpenLvlSelection}};
+
+  // The 2D road to a level: the menu page opens its world page, and the back button steps along it.
+  const RoadPages road = composeRoadPages(e);
+  pages.menu->selectWorldRef = road.worlds;
+  pages.menu->lvlSelection = road.levels;
+  road.worlds->menuScriptRef = pages.menu;
+  road.levels->menuScriptRef = pages.menu;
+  road.levels->upgradeScriptRef = shop.page;
+  button(pages.menu->object(), "WorldsBtn", {.at = {0, -205}, .size = {360, 80}},
+         {.labelKey = "chooseworld",
+          .onClick = {pages.menu.get(), [menu = pages.menu] { menu->OpenWorldSelection(false); }}});
+  pages.views.worldSelection = {&road.worlds->object(), {road.worlds.get(), &SelectWorld_TW::OpenMenu}};
+  pages.views.levelSelection = {&road.levels->object(),
+                                {road.levels.get(), &LevelSelection_Tarnwick::OpenWorldSelection}};
   controller.setViews(pages.views);
 
   eng::Object& popups = canvas(e, "Popups", kPopupsOrder);

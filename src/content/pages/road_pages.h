@@ -1,0 +1,24 @@
+// The 2D road to a level: the world page with its five worlds and the level page with the row of
+// tiles, the play and back buttons.
+#pragma once
+
+#include "engine/scene/ref.h"
+
+namespace eng {
+class Engine;
+}  // namespace eng
+
+class LevelSelection_Tarnwick;
+class SelectWorld_TW;
+
+namespace content {
+
+struct RoadPages {
+  eng::Ref<SelectWorld_TW> worlds;
+  eng::Ref<LevelSelection_Tarnwick> levels;
+};
+
+/// Composes both pages, hidden, on a canvas of their own.
+RoadPages composeRoadPages(eng::Engine& engine);
+
+}  // namespace content
