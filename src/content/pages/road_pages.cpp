@@ -74,9 +74,9 @@ Object& worldCard(Object& page, SelectWorld_TW& worlds, int world) {
   view.preserveAspect = false;
   auto& name =
       label(o, "Name", kWorldNames[static_cast<size_t>(world - 1)],
-            {.anchor = {0.5f, 0}, .at = {0, 46}, .size = {kCardSize.x - 24, 44}}, TextKind::Heading, 30);
+            {.anchor = {0.5f, 0}, .at = {0, 56}, .size = {kCardSize.x - 24, 44}}, TextKind::Heading, 30);
   name.style.wrap = false;
-  label(o, "Number", "", {.anchor = {0.5f, 0}, .at = {0, 18}, .size = {80, 24}}, TextKind::Caption, 20,
+  label(o, "Number", "", {.anchor = {0.5f, 0}, .at = {0, 17}, .size = {80, 22}}, TextKind::Caption, 20,
         colour::kMuted)
       .text = std::to_string(world);
   return o;
@@ -159,9 +159,13 @@ LevelSelection_Tarnwick& levelPage(Object& pages, SelectWorld_TW& worlds) {
   for (const char* name : kWorldNames) levels.titleImgs.emplace_back(name);
   auto& builder = tileRow(o);
   levels.levelButtonsCreatorRef = &builder;
-  auto& empty = label(o, "ComingSoon", "comingsoon", {.at = {0, kRowY}, .size = {700, 80}}, TextKind::Title,
-                      56, colour::kMuted);
-  builder.emptyNote = &empty.object();
+  // Over the focus point, which has no tile to light on a world without a row.
+  Object& empty = group(o, "ComingSoon", {.at = {0, kRowY}, .size = {640, 150}});
+  plate(empty, "Shadow", "shadow", fill(-28), vec4(1, 1, 1, 0.7f));
+  plate(empty, "Plate", "panel", fill());
+  label(empty, "Words", "comingsoon", fill(24), TextKind::Title, 56, colour::kMuted).style.wrap = false;
+  empty.setActive(false);
+  builder.emptyNote = &empty;
 
   auto& play = button(o, "PlayBtn", {.anchor = {0.5f, 0}, .at = {0, kButtonsY}, .size = {300, 96}},
                       {.kind = ButtonKind::Action,

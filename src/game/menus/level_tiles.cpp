@@ -170,10 +170,14 @@ void LevelButtonsCreator_TW::onEnable() {
     }
   };
   int total = 0;
-  // A world without a row shows a note and not even the first tile.
+  // A world without a row shows a note, and neither the first tile nor the focus that it lights.
   const bool hasRow = world == 1 || world == 2;
   if (eng::Object* note = emptyNote.get()) note->setActive(!hasRow);
-  if (eng::Object* first = tile.get()) first->setActive(hasRow);
+  if (eng::Object* first = tile.get()) {
+    first->setActive(hasRow);
+    if (const LevelSObject* t = first->get<LevelSObject>(); t && t->objToCheck)
+      t->objToCheck->setActive(hasRow);
+  }
   if (world == 1) {
     total = total_W1;
     spdlog::info("total_W1 {}", total);

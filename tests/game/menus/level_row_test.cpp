@@ -211,6 +211,7 @@ TEST_F(LevelRow, AWorldWithoutTilesShowsNoneAndItsPlayDoesNothing) {
     step(1);
     EXPECT_TRUE(row().lvlButtons.empty());
     EXPECT_FALSE(row().tile->activeInHierarchy()) << "not even the first tile";
+    EXPECT_FALSE(levelPage().find("Row/Focus")->activeSelf());
     EXPECT_TRUE(levelPage().find("ComingSoon")->activeSelf());
     EXPECT_FALSE(play().interactable);
     road.levels->OpenUpgrade();
@@ -222,6 +223,7 @@ TEST_F(LevelRow, AWorldWithoutTilesShowsNoneAndItsPlayDoesNothing) {
   }
   openWorld(1);
   EXPECT_TRUE(row().tile->activeInHierarchy());
+  EXPECT_TRUE(levelPage().find("Row/Focus")->activeSelf());
   EXPECT_FALSE(levelPage().find("ComingSoon")->activeSelf());
 }
 
