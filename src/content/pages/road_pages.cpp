@@ -122,6 +122,7 @@ void tileTemplate(Object& root) {
 
 std::vector<std::shared_ptr<eng::Texture>> skins(int world, int count) {
   std::vector<std::shared_ptr<eng::Texture>> pool;
+  pool.reserve(static_cast<size_t>(count));
   for (int k = 0; k < count; ++k) pool.push_back(pictureTexture(fmt::format("road_w{}_{}", world, k)));
   return pool;
 }

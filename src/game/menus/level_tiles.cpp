@@ -120,7 +120,6 @@ void LevelSObject::setNumber(int level) {
 }
 
 void LevelSObject::onStart() {
-  startPosition_ = object().local().position;
   after(kCheckDelay, &LevelSObject::ActiveChecking);
   UpdateSprite();
   if (eng::ui::Image* s = skin.get()) {

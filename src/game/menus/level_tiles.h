@@ -85,7 +85,6 @@ class LevelSObject : public eng::Behaviour {
 
  private:
   void showLock();
-  eng::vec3 startPosition_{0};
 };
 
 /// Builds the row of a world's tiles with their locks and pictures each time the page opens,

@@ -15,6 +15,7 @@
 #include "game/level/levels_manager.h"
 #include "game/localisation/language_setup.h"
 #include "game/localisation/localised_text.h"
+#include "game/menus/level_buttons.h"
 #include "game/menus/level_selection.h"
 #include "game/menus/level_tiles.h"
 #include "game/menus/menu_tarnwick.h"
@@ -256,6 +257,37 @@ TEST_F(LevelRow, TheWorldPageDropsItsTitleAndPopsItsWorldsInOneAfterAnother) {
   cards[2]->get<eng::ui::Button>()->click();
   EXPECT_EQ(SelectWorld_TW::selectedWorld, 3);
   EXPECT_TRUE(levelPage().activeSelf());
+}
+
+TEST(OlderLevelRow, NumbersFifteenOpenTilesAndStandsOneTilePastTheLevelChosenLast) {
+  eng::Engine engine{{.faultsAreFatal = true}};
+  LevelSelection_Tarnwick::SelectedLevel = 3;
+  engine.registerTemplate("Tile", [](eng::Object& root) {
+    root.add<LevelSObject>().lvlNumber = &root.addChild("Number").add<eng::ui::Text>();
+  });
+  engine.beginComposition();
+  eng::Object& slider = engine.create("Slider");
+  auto& drag = slider.add<SliderControllerNew>();
+  drag.Slider = &slider;
+  auto& older = slider.add<CreateLevelButtons_TW>();
+  older.sliderScriptRef = &drag;
+  older.tileTemplate = "Tile";
+  eng::Object& first = slider.addChild("Tile");
+  first.add<LevelSObject>();
+  older.tile = &first;
+  engine.endComposition();
+  engine.frame();
+  ASSERT_EQ(slider.children().size(), static_cast<size_t>(kRowLength));
+  for (int n = 2; n <= kRowLength; ++n) {
+    const eng::Object& tile = *slider.children()[static_cast<size_t>(n - 1)];
+    EXPECT_FLOAT_EQ(tile.local().position.x, 5.0f * static_cast<float>(n - 1));
+    EXPECT_EQ(tile.get<LevelSObject>()->lvlNumber->text, std::to_string(n));
+    EXPECT_EQ(tile.get<LevelSObject>()->isLock, 0);
+  }
+  EXPECT_TRUE(drag.isReady);
+  EXPECT_FLOAT_EQ(slider.local().position.x, -15);
+  EXPECT_FLOAT_EQ(drag.maxLeft, -70);
+  LevelSelection_Tarnwick::SelectedLevel = 0;
 }
 
 }  // namespace
