@@ -112,6 +112,7 @@ void SliderControllerNew::springBack() {
 void SliderControllerNew::onDisable() {
   object().setLocalPosition(orignalPos, eng::Move::Jump);
   onpress = false;
+  offset = 0;  // a page opened again starts still
 }
 
 void LevelSObject::setNumber(int level) {

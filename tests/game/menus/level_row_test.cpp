@@ -181,6 +181,16 @@ TEST_F(LevelRow, ADragMovesTheFocusAlongTheRow) {
   EXPECT_GT(sliderX(), -70);
 }
 
+TEST_F(LevelRow, ARowFlickedAsThePageClosesStandsStillWhenItOpensAgain) {
+  PlayerPrefManager::setIntVal("levelsUnlocked_TW", 8);
+  openWorld(1);
+  drag(600, 0.25f);
+  road.levels->OpenWorldSelection();
+  road.worlds->OpenLevelSelection(1);
+  step(1);
+  EXPECT_FLOAT_EQ(sliderX(), -35);
+}
+
 TEST_F(LevelRow, PlayIsOffWithinHalfASecondOfALockedTileInFocusAndLeadsNowhere) {
   PlayerPrefManager::setIntVal("levelsUnlocked_TW", 4);
   openWorld(1);
