@@ -1,5 +1,6 @@
 // The 2D road as composed for the menu: the world page, the level page's row of tiles with its
 // locks and focus, the slider's spring, the play button's check and the back key.
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -129,12 +130,25 @@ TEST_F(LevelRow, TheStoredCountOpensTilesAndPutsTheNewestOpenOneInFocus) {
 }
 
 TEST_F(LevelRow, EachWorldsTilesShowTheirPicturesInTheWorldsOrder) {
-  openWorld(2);
-  const auto& pool = row().themsSkins_W2;
-  for (int n = 1; n <= kRowLength; ++n)
-    EXPECT_EQ(row().tileOf(n)->skin->texture,
-              pool[static_cast<size_t>(LevelButtonsCreator_TW::kOrderW2[static_cast<size_t>(n - 1)])])
-        << "tile " << n;
+  struct Case {
+    int world;
+    std::array<size_t, kRowLength> picture;  // from the world's pool, tile 1 first
+  };
+  const Case cases[] = {{1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2, 3, 4}},
+                        {2, {4, 4, 2, 3, 2, 2, 4, 2, 2, 6, 6, 0, 2, 1, 3}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "world " << c.world);
+    openWorld(c.world);
+    const auto& pool = c.world == 1 ? row().themsSkins : row().themsSkins_W2;
+    for (int n = 1; n <= kRowLength; ++n) {
+      const auto& shown = row().tileOf(n)->skin->texture;
+      EXPECT_NE(shown, nullptr);
+      EXPECT_EQ(shown, pool.at(c.picture[static_cast<size_t>(n - 1)])) << "tile " << n;
+    }
+    road.levels->OpenWorldSelection();
+    road.worlds->Close();
+    engine.frame();
+  }
 }
 
 TEST_F(LevelRow, TheTitleNamesTheWorldInTheChosenLanguage) {
