@@ -86,8 +86,35 @@ def ridge_points(width, height, base, rise, steps, kind, rng) -> list[tuple[floa
     return corners
 
 
+SEA = "#4E9DB5"  # the harbour's water, between its far hills and the quay
+SEA_GLINT = "#CFE6EA"
+
+
+def harbour(width: float, height: float, palette: Palette, rng: random.Random) -> str:
+    """Far hills over open water, and a crane on the quay in the world's accent colour."""
+    hills = ridge_points(width, height, height * 0.5, height * 0.12, 3, "hills", rng)
+    body = f'<path d="{polygon_path(hills)}" fill="{palette.far}"/>'
+    body += rect(0, height * 0.52, width, height * 0.48, 0, SEA)
+    for row in range(4):
+        y = height * (0.57 + row * 0.04)
+        x = width * rng.uniform(0.05, 0.6)
+        body += rect(x, y, width * rng.uniform(0.1, 0.3), 2, 1, SEA_GLINT, 0.6)
+    mast = width * rng.uniform(0.12, 0.3)
+    top = height * 0.22
+    stroke = f'stroke="{palette.accent}" stroke-width="{number(width * 0.018)}" fill="none"'
+    body += (
+        f'<path d="M{number(mast)} {number(height * GROUND)} L{number(mast)} {number(top)} '
+        f"M{number(mast - width * 0.08)} {number(top + 8)} L{number(mast + width * 0.3)} "
+        f"{number(top + 8)} M{number(mast + width * 0.22)} {number(top + 8)} "
+        f'L{number(mast + width * 0.22)} {number(top + 40)}" {stroke}/>'
+    )
+    return body
+
+
 def scenery(width: float, height: float, palette: Palette, kind: str, seed: int) -> str:
     rng = random.Random(seed)
+    if kind == "hills":
+        return harbour(width, height, palette, rng)
     layers = [(palette.far, 0.5, 0.22, 5), (palette.mid, 0.6, 0.16, 4), (palette.near, 0.7, 0.1, 6)]
     body = ""
     for colour, base, rise, steps in layers:
