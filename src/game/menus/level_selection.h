@@ -6,7 +6,6 @@
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
-#include "game/services/back_stack.h"
 
 class LevelButtonsCreator_TW;
 class Menu_Tarnwick;
@@ -46,9 +45,7 @@ class LevelSelection_Tarnwick : public eng::Behaviour {
 
  protected:
   void onEnable() override;
-  void onDisable() override { backEntry_.close(); }
 
  private:
   void showTitle();
-  BackEntry backEntry_;
 };

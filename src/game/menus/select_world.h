@@ -6,7 +6,6 @@
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
-#include "game/services/back_stack.h"
 
 class LevelSelection_Tarnwick;
 class Menu_Tarnwick;
@@ -39,8 +38,4 @@ class SelectWorld_TW : public eng::Behaviour {
  protected:
   void onCreate() override { obj = this; }
   void onEnable() override;
-  void onDisable() override { backEntry_.close(); }
-
- private:
-  BackEntry backEntry_;
 };

@@ -50,7 +50,6 @@ void SelectWorld_TW::onEnable() {
           *o,
           {.scale = eng::vec3(0), .time = kPopTime, .delay = kDropDelay + kPopStep * static_cast<float>(k)});
   fadeInFrom(objectsType3, kFadeTime);
-  backEntry_.open([this] { OpenMenu(); });
 }
 
 void SelectWorld_TW::Open() { object().setActive(true); }
@@ -75,7 +74,6 @@ void LevelSelection_Tarnwick::onEnable() {
   fadeInFrom(objectsType3, kFadeTime);
   DailyChallangePage_TW::isDailyChalLevelPlaying = false;
   showTitle();
-  backEntry_.open([this] { OpenWorldSelection(); });
 }
 
 void LevelSelection_Tarnwick::showTitle() {

@@ -1,5 +1,5 @@
 // The 2D road as composed for the menu: the world page, the level page's row of tiles with its
-// locks and focus, the slider's spring, the play button's check and the back key.
+// locks and focus, the slider's spring and the play button's check.
 #include <array>
 #include <cmath>
 #include <fstream>
@@ -73,12 +73,6 @@ struct LevelRow : ::testing::Test {
   float sliderX() { return slider().local().position.x; }
   eng::ui::Button& play() { return *levelPage().find("PlayBtn")->get<eng::ui::Button>(); }
   void placeRow(float x) { slider().setLocalPosition({x, 0, 0}); }
-  void backKey() {
-    engine.input().keyDown(eng::Key::Escape);
-    engine.frame();
-    engine.input().keyUp(eng::Key::Escape);
-    engine.frame();
-  }
   /// A finger that goes down mid-screen and travels `px` sideways over `seconds`.
   void drag(float px, float seconds) {
     const int frames = static_cast<int>(seconds * 60);
@@ -250,17 +244,6 @@ TEST_F(LevelRow, AWorldWithoutTilesShowsNoneAndItsPlayDoesNothing) {
   EXPECT_TRUE(row().tile->activeInHierarchy());
   EXPECT_TRUE(levelPage().find("Row/Focus")->activeSelf());
   EXPECT_FALSE(levelPage().find("ComingSoon")->activeSelf());
-}
-
-TEST_F(LevelRow, TheBackKeyStepsFromTheLevelsToTheWorldsAndThenToTheMenu) {
-  Menu_Tarnwick::instance->Close();
-  openWorld(1);
-  backKey();
-  EXPECT_FALSE(levelPage().activeSelf());
-  EXPECT_TRUE(road.worlds->object().activeSelf());
-  backKey();
-  EXPECT_FALSE(road.worlds->object().activeSelf());
-  EXPECT_TRUE(Menu_Tarnwick::instance->isMenuOpen());
 }
 
 TEST_F(LevelRow, TheWorldPageDropsItsTitleAndPopsItsWorldsInOneAfterAnother) {
