@@ -25,7 +25,7 @@ using eng::vec2;
 using eng::vec4;
 using namespace ui;
 
-constexpr int kRoadOrder = 10;  // over the menu's title, under its pop-ups
+constexpr int kRoadOrder = 10;  // over the menu's frame, under its reward pages and pop-ups
 constexpr int kWorlds = 5;
 /// The worlds' names in the language table, world 1 first.
 constexpr std::array<const char*, kWorlds> kWorldNames = {"canyon", "harbour", "forest", "glacier", "city"};

@@ -1,6 +1,7 @@
 // The level row's tiles, their builders, the slider and the play button's check.
 #include "game/menus/level_tiles.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <spdlog/spdlog.h>
