@@ -148,7 +148,7 @@ LevelButtonsCreator_TW& tileRow(Object& page) {
   return builder;
 }
 
-LevelSelection_Tarnwick& levelPage(Object& pages, SelectWorld_TW& worlds) {
+LevelSelection_Tarnwick& levelPage(Object& pages, SelectWorld_TW& worlds, std::vector<int> levelsPerWorld) {
   Object& o = page(pages, "LevelPage");
   auto& levels = o.add<LevelSelection_Tarnwick>();
   levels.objs = {&o};
@@ -159,6 +159,7 @@ LevelSelection_Tarnwick& levelPage(Object& pages, SelectWorld_TW& worlds) {
   levels.title = title.find("Title")->get<setLanguageText>();
   for (const char* name : kWorldNames) levels.titleImgs.emplace_back(name);
   auto& builder = tileRow(o);
+  builder.playableLevels = std::move(levelsPerWorld);
   levels.levelButtonsCreatorRef = &builder;
   // Over the focus point, which has no tile to light on a world without a row.
   Object& empty = group(o, "ComingSoon", {.at = {0, kRowY}, .size = {640, 150}});
@@ -185,11 +186,11 @@ LevelSelection_Tarnwick& levelPage(Object& pages, SelectWorld_TW& worlds) {
 
 }  // namespace
 
-RoadPages composeRoadPages(eng::Engine& e) {
+RoadPages composeRoadPages(eng::Engine& e, std::vector<int> levelsPerWorld) {
   e.registerTemplate(kTileTemplate, tileTemplate);
   Object& pages = canvas(e, "RoadPages", kRoadOrder);
   auto& worlds = worldPage(pages);
-  auto& levels = levelPage(pages, worlds);
+  auto& levels = levelPage(pages, worlds, std::move(levelsPerWorld));
   return {.worlds = &worlds, .levels = &levels};
 }
 

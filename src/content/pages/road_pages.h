@@ -2,6 +2,8 @@
 // tiles, the play and back buttons.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/ref.h"
 
 namespace eng {
@@ -18,7 +20,8 @@ struct RoadPages {
   eng::Ref<LevelSelection_Tarnwick> levels;
 };
 
-/// Composes both pages, hidden, on a canvas of their own.
-RoadPages composeRoadPages(eng::Engine& engine);
+/// Composes both pages, hidden, on a canvas of their own. `levelsPerWorld` counts the levels
+/// that each world has to ride, world 1 first; the row opens none beyond them.
+RoadPages composeRoadPages(eng::Engine& engine, std::vector<int> levelsPerWorld);
 
 }  // namespace content

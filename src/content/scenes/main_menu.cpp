@@ -1,13 +1,14 @@
 // Composing "MainMenu".
 #include "content/scenes/main_menu.h"
 
+#include "content/levels/campaign_levels.h"
 #include "content/menu/garage_stage.h"
 #include "content/menu/menu_director.h"
 #include "content/menu/menu_world.h"
 #include "content/pages/menu_pages.h"
 #include "content/pages/reward_pages.h"
-#include "content/pages/shop_page.h"
 #include "content/pages/road_pages.h"
+#include "content/pages/shop_page.h"
 #include "content/scenes/kept_services.h"
 #include "content/services/more_games_widgets.h"
 #include "content/services/rate_popups.h"
@@ -78,13 +79,16 @@ void compose(eng::Engine& e) {
   pages.views.upgrade = {&shop.page->object(), {shop.page.get(), &UpgradePage_Tarnwick::OpenLvlSelection}};
 
   // The 2D road to a level: the menu page opens its world page, and the back button steps along it.
-  const RoadPages road = composeRoadPages(e);
+  std::vector<int> levelsPerWorld;
+  for (const auto& world : campaignTracks()) levelsPerWorld.push_back(static_cast<int>(world.size()));
+  const RoadPages road = composeRoadPages(e, std::move(levelsPerWorld));
   pages.menu->selectWorldRef = road.worlds;
   pages.menu->lvlSelection = road.levels;
   road.worlds->menuScriptRef = pages.menu;
   road.levels->menuScriptRef = pages.menu;
   road.levels->upgradeScriptRef = shop.page;
-  button(pages.menu->object(), "WorldsBtn", {.at = {0, -205}, .size = {360, 80}},
+  // Under the social reward buttons, clear of the bike and the 3D play sign.
+  button(pages.menu->object(), "WorldsBtn", {.anchor = {0, 0.5f}, .at = {190, -150}, .size = {300, 74}},
          {.labelKey = "chooseworld",
           .onClick = {pages.menu.get(), [menu = pages.menu] { menu->OpenWorldSelection(false); }}});
   pages.views.worldSelection = {&road.worlds->object(), {road.worlds.get(), &SelectWorld_TW::OpenMenu}};

@@ -195,18 +195,24 @@ void LevelButtonsCreator_TW::onEnable() {
     slider->maxLeft = roundEven(level_row::rowPosition(spaceBetween, total - 1));
 }
 
-void LevelButtonsCreator_TW::CreateTiles(int total) {
+int LevelButtonsCreator_TW::openLevels() const {
   const int world = SelectWorld_TW::selectedWorld;
   const std::string& key =
       world == 2 ? PlayerPrefManager::levels_Wb_Unlocked : PlayerPrefManager::levelsUnlocked;
-  const int unlocked = PlayerPrefManager::getIntVal(key, totalLvls);
+  const int stored = PlayerPrefManager::getIntVal(key, totalLvls);
+  const bool listed = world >= 1 && world <= static_cast<int>(playableLevels.size());
+  return listed ? std::min(stored, playableLevels[static_cast<size_t>(world - 1)]) : 0;
+}
+
+void LevelButtonsCreator_TW::CreateTiles(int total) {
+  const int unlocked = openLevels();
   eng::Object* first = tile.get();
   if (!first || total < 1) return;
   auto* firstTile = first->get<LevelSObject>();
   if (!firstTile)
     eng::World::current().raise("the first tile \"" + first->name() + "\" carries no LevelSObject");
   firstTile->levelsBtnCreatorRef = this;
-  firstTile->isLock = 0;
+  firstTile->isLock = unlocked < 1 ? 1 : 0;
   firstTile->setNumber(1);
   lvlButtons = {firstTile};
   for (LevelSObject* copy : level_row::copyTiles(object(), *first, tileTemplate, spaceBetween, total)) {
@@ -215,7 +221,8 @@ void LevelButtonsCreator_TW::CreateTiles(int total) {
     copy->UpdateSprite();
     lvlButtons.push_back(copy);
   }
-  // The newest open level stands in focus, and is the one chosen until the row moves.
+  // The newest open level (or the first) stands in focus, and is the one chosen until the row
+  // moves.
   const int inFocus = std::clamp(unlocked, 1, total);
   LevelSelection_Tarnwick::SelectedLevel = inFocus;
   if (SliderControllerNew* slider = sliderScriptRef.get()) {

@@ -109,6 +109,9 @@ class LevelButtonsCreator_TW : public eng::Behaviour {
   int totalLvls = 1;
   /// Shown instead of a row where the world has no tiles.
   eng::Ref<eng::Object> emptyNote;
+  /// The levels that each world has to ride, world 1 first: a tile past them stays locked
+  /// whatever is stored, so that play never starts a level that isn't there.
+  std::vector<int> playableLevels;
 
   void CreateTiles(int total);
   void DestroyLevels();
@@ -116,6 +119,8 @@ class LevelButtonsCreator_TW : public eng::Behaviour {
   LevelSObject* tileOf(int level) const;
   /// Whether level n has a tile and it is open.
   bool isOpen(int level) const;
+  /// The levels of the chosen world that are open: stored, and there to ride.
+  int openLevels() const;
 
  protected:
   void onEnable() override;

@@ -46,7 +46,7 @@ struct LevelRow : ::testing::Test {
     language = &engine.create("Table").add<languageSetup>();
     language->tableText = words.str();
     engine.create("Menu").add<Menu_Tarnwick>();
-    road = content::composeRoadPages(engine);
+    road = content::composeRoadPages(engine, {kRowLength, kRowLength});
     upgrade = &engine.create("UpgradePage").add<UpgradePage_Tarnwick>();
     road.levels->upgradeScriptRef = upgrade;
     engine.endComposition();
@@ -120,6 +120,34 @@ TEST_F(LevelRow, TheStoredCountOpensTilesAndPutsTheNewestOpenOneInFocus) {
     engine.frame();
     EXPECT_EQ(slider().children().size(), 1u) << "the copies go with the page, the first tile stays";
     road.worlds->Close();
+  }
+}
+
+TEST_F(LevelRow, ALevelTheGameHasNoTrackForStaysLockedWhateverIsStored) {
+  row().playableLevels = {3};  // world 1 has three levels, world 2 none
+  struct Case {
+    int world;
+    int stored;
+    int open;
+    float x;  // units
+  };
+  for (const Case c : {Case{1, 5, 3, -10}, Case{2, 4, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << "world " << c.world);
+    PlayerPrefManager::setIntVal(c.world == 1 ? "levelsUnlocked_TW" : "levelsUnlocked_WB", c.stored);
+    LevelsManager::levelToLoad = 7;
+    openWorld(c.world);
+    EXPECT_FLOAT_EQ(sliderX(), c.x);
+    for (int n = 1; n <= kRowLength; ++n)
+      EXPECT_EQ(row().tileOf(n)->isLock, n > c.open ? 1 : 0) << "tile " << n;
+    EXPECT_EQ(play().interactable, c.open > 0);
+    placeRow(-15);  // tile 4
+    step(0.5f);
+    EXPECT_FALSE(play().interactable);
+    road.levels->OpenUpgrade();
+    EXPECT_EQ(LevelsManager::levelToLoad, 7) << "no level starts that isn't there";
+    road.levels->OpenWorldSelection();
+    road.worlds->Close();
+    engine.frame();
   }
 }
 
