@@ -8,6 +8,7 @@
 #include "game/menus/level_selection.h"
 #include "game/menus/level_tiles.h"
 #include "game/menus/menu_tarnwick.h"
+#include "game/menus/qz_menu.h"
 #include "game/menus/select_world.h"
 #include "game/progress/daily_challenge.h"
 #include "game/progress/upgrade_page.h"
@@ -113,6 +114,12 @@ void LevelSelection_Tarnwick::OpenUpgrade() {
   if (!tile || tile->isLock == 1) return;
   LevelsManager::levelToLoad = SelectedLevel - 1;
   Close();
+  // The upgrade page stands on the 3D menu's stage: the menu shows the stage and turns its camera
+  // there, as it does for a level chosen on its own road.
+  if (QZ_Menu* menu = QZ_Menu::Obj.get()) {
+    menu->GoUpgradePage(SelectedLevel);
+    return;
+  }
   UpgradePage_Tarnwick* upgrade =
       upgradeScriptRef ? upgradeScriptRef.get() : UpgradePage_Tarnwick::instance.get();
   if (upgrade) upgrade->Open();
