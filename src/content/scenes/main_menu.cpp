@@ -78,9 +78,11 @@ void compose(eng::Engine& e) {
   shop.page->openFreeCoins = {&controller, [&controller] { controller.ShowFreeCoinsPage(); }};
   pages.views.upgrade = {&shop.page->object(), {shop.page.get(), &UpgradePage_Tarnwick::OpenLvlSelection}};
 
-  // The 2D road to a level: the menu page opens its world page, and the back button steps along it.
+  // The levels that have tracks: both roads keep the others locked. The 2D road to a level: the
+  // menu page opens its world page, and the back button steps along it.
   std::vector<int> levelsPerWorld;
   for (const auto& world : campaignTracks()) levelsPerWorld.push_back(static_cast<int>(world.size()));
+  QZ_Menu::levelsPerWorld = levelsPerWorld;
   const RoadPages road = composeRoadPages(e, std::move(levelsPerWorld));
   pages.menu->selectWorldRef = road.worlds;
   pages.menu->lvlSelection = road.levels;

@@ -141,7 +141,7 @@ void LoadLevel::starSetupFun() {
 void LoadLevel::CheckLocks() {
   starSetupFun();
   const int open = QZ_Menu::levelsOpen(QZ_Menu::shownWorld());
-  isLocked = clevel > open && clevel != 1;
+  isLocked = (clevel > open && clevel != 1) || !QZ_Menu::hasTrack(QZ_Menu::shownWorld(), clevel);
   eng::Object* lock = object().find(kLockName);
   if (!lock) return;
   const bool newest = QZ_Menu::isNextLevelClicked && clevel != 1 && clevel == open && open < QZ_Menu::kLevels;

@@ -63,6 +63,12 @@ int QZ_Menu::levelsOpen(int world) {
 
 int QZ_Menu::worldsOpen() { return storedWithin(PlayerPrefManager::levels_Wa_Unlocked, 1, kWorlds); }
 
+bool QZ_Menu::hasTrack(int world, int level) {
+  if (levelsPerWorld.empty()) return true;
+  return world >= 1 && world <= static_cast<int>(levelsPerWorld.size()) && level >= 1 &&
+         level <= levelsPerWorld[static_cast<size_t>(world - 1)];
+}
+
 int QZ_Menu::shownWorld() { return std::clamp(SelectWorld_TW::selectedWorld, 1, kWorlds); }
 
 void QZ_Menu::StarsStringSet() {

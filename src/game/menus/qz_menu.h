@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/maths/pose.h"
 #include "engine/scene/event.h"
@@ -113,6 +114,13 @@ class QZ_Menu : public CampaignPage {
   static int worldsOpen();
   /// The chosen world, within 1..5.
   static int shownWorld();
+  /// Whether level n of world w has a track to ride; a tile without one stays locked, whatever is
+  /// stored, so that the ride never starts a level that isn't there.
+  static bool hasTrack(int world, int level);
+
+  /// The levels that each world has tracks for (world w at w - 1), set with the game's content;
+  /// left empty, every level has one.
+  static inline std::vector<int> levelsPerWorld;
 
   // The intro, each step called after the last.
   void ChangeCam();
