@@ -117,7 +117,7 @@ struct Collider3D::Impl {
   Ref<Rigidbody3D> body;
   Pose toBody;  // in the body object's unscaled frame, scale included
   int builtLayer = 0;
-  Part part;  // the shape of a trigger or a lone collider
+  Part part;           // the shape of a trigger or a lone collider
   vec3 builtScale{1};  // the object's world scale that a lone collider's shape was made for
   std::unique_ptr<btCollisionObject> object;
   Owner owner;
