@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "content/assets_folder.h"
 #include "content/pages/social_widgets.h"
-#include "content/scenes/kept_services.h"
-#include "content/scenes/login.h"
+#include "content/scene_names.h"
 #include "content/ui/theme.h"
 #include "engine/frame/engine.h"
 #include "engine/ui/button.h"

@@ -30,19 +30,10 @@ using namespace ui;
 constexpr int kToastOrder = 30;
 constexpr int kLoadingOrder = 40;
 constexpr const char* kLanguageTable = "lang/MultiLanguage.txt";
-constexpr const char* kServicesLanguageTable = "lang/MultiLanguageData.txt";
-
-std::string readText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("can't read " + path);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
 
 void languageTable(eng::Engine& e) {
   Object& o = e.create("LanguageSetup");
-  o.add<languageSetup>().tableText = readText(assetPath(kLanguageTable));
+  o.add<languageSetup>().tableText = readAssetText(kLanguageTable);
 }
 
 /// The services' own texts (toasts, dialogs, the login) in the player's language, and the handler
@@ -106,11 +97,6 @@ void devices(eng::Engine& e) {
 }
 
 }  // namespace
-
-const std::string& serviceLanguageTable() {
-  static const std::string table = readText(assetPath(kServicesLanguageTable));
-  return table;
-}
 
 void composeKeptServices(eng::Engine& e) {
   if (languageSetup::langObj) return;

@@ -2,8 +2,6 @@
 // toast and the services hub. Every scene asks for them; they are made once.
 #pragma once
 
-#include <string>
-
 namespace eng {
 class Engine;
 }
@@ -11,7 +9,5 @@ class Engine;
 namespace content {
 
 void composeKeptServices(eng::Engine& engine);
-/// The services' own language table, as packaged (read once).
-const std::string& serviceLanguageTable();
 
 }  // namespace content

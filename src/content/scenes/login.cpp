@@ -1,6 +1,7 @@
 // Composing "Login".
 #include "content/scenes/login.h"
 
+#include "content/assets_folder.h"
 #include "content/pages/friends_pages.h"
 #include "content/pages/social_widgets.h"
 #include "content/scenes/kept_services.h"

@@ -2,13 +2,13 @@
 // to the friends page and back to the menu.
 #pragma once
 
+#include "content/scene_names.h"
+
 namespace eng {
 class Engine;
 }
 
 namespace content {
-
-inline constexpr const char* kLoginScene = "Login";
 
 void registerLogin(eng::Engine& engine);
 
