@@ -12,6 +12,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
+#include "game/level/bike_upgrade.h"
 
 namespace content::menu {
 namespace {
@@ -20,36 +21,17 @@ using eng::Object;
 using namespace place;
 
 constexpr float kAxleHeight = 0.41f;  // m: the bike's axles over the ground it stands on
-constexpr const char* kRiderModel = "models/rider.glb";
 // The entrance: it starts a moment after the flight does and ends as the camera leaves the stage.
 constexpr float kEntranceDelay = 0.4f;  // s
 constexpr float kTurnTime = 0.3f;       // s to turn or pitch onto the next leg
 constexpr float kWheelTurn = 0.42f;     // s a turn while riding
 
-/// The game's bike with its rider seated, hands on the grips and feet on the pegs, under `holder`
-/// whose +z is the heading.
+/// The bike that the player rides, its rider seated on it, under `holder` whose +z is the heading.
 void posedBike(Object& holder) {
   Object& bike = holder.addChild("Bike");
   // The bike is modelled facing +x.
   bike.setLocal({{0, kAxleHeight, 0}, eng::euler(0, -90, 0)});
-  const eng::ModelInstance model = eng::resources().model(BikeBuild{}.model)->instantiate(bike);
-  Object& rider = bike.addChild("Rider");
-  Object& sway = rider.addChild("HipsSway");
-  const eng::ModelInstance body = eng::resources().model(kRiderModel)->instantiate(sway);
-  auto& ik = rider.add<eng::TwoBoneIK>();
-  for (const std::string side : {"L", "R"}) {
-    const float out = side == "L" ? 1.0f : -1.0f;  // the model's left side is away from the viewer
-    ik.chains.push_back({body.find("UpperArm." + side),
-                         body.find("LowerArm." + side),
-                         body.find("Hand." + side),
-                         model.find("Grip." + side),
-                         {-1, -0.7f, 0.6f * out}});
-    ik.chains.push_back({body.find("UpperLeg." + side),
-                         body.find("LowerLeg." + side),
-                         body.find("Foot." + side),
-                         model.find("Peg." + side),
-                         {1, 0.5f, 0.35f * out}});
-  }
+  composeShowBike(bike, std::clamp(BikeUpgrade::current_bike, 1, kShopBikes));
 }
 
 /// The soft shade under a bike, lying on the ground along its heading.
