@@ -1,6 +1,9 @@
 // The worlds' looks.
 #include "content/looks/world_look.h"
 
+#include "engine/render/environment.h"
+#include "engine/scene/object.h"
+
 namespace content {
 
 const WorldLook& worldLook(int /*world*/) {
@@ -23,8 +26,18 @@ const WorldLook& worldLook(int /*world*/) {
       .plankEdge = hex("FFF4D0"),
       .trestle = hex("5C3030"),
       .water = hex("48B4C8"),
+      .heightFog = hex("946090"),
   };
   return canyon;
+}
+
+eng::Environment& lookSky(eng::Object& root, const WorldLook& look) {
+  auto& env = root.add<eng::Environment>();
+  env.skyTop = vec3(look.skyTop);
+  env.skyHorizon = vec3(look.skyHorizon);
+  env.fogColour = vec3(look.fog);
+  env.heightFogColour = vec3(look.heightFog);
+  return env;
 }
 
 }  // namespace content

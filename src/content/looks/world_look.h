@@ -6,6 +6,11 @@
 
 #include "content/looks/mesh_kit.h"
 
+namespace eng {
+class Environment;
+class Object;
+}  // namespace eng
+
 namespace content {
 
 /// The colours of a world, as seen on screen, and what its ledges are made of.
@@ -15,8 +20,13 @@ struct WorldLook {
   std::vector<vec4> face;  // strata of the ledge's face, top down
   vec4 plank, plank2, plankEdge, trestle;
   vec4 water;
+  vec4 heightFog;  // the low fog that fills the gaps under the track, darker than the horizon's
 };
 
 const WorldLook& worldLook(int world);
+
+/// The look's sky and fog colours on a new environment of `root`; its distances, sun and the
+/// height of its low fog are the view's to set.
+eng::Environment& lookSky(eng::Object& root, const WorldLook& look);
 
 }  // namespace content

@@ -16,10 +16,7 @@ using namespace menu::place;
 /// warm on the river and the shelf.
 void composeDusk(Object& root) {
   const WorldLook& look = worldLook(1);
-  auto& env = root.add<eng::Environment>();
-  env.skyTop = vec3(look.skyTop);
-  env.skyHorizon = vec3(look.skyHorizon);
-  env.fogColour = vec3(look.fog);
+  auto& env = lookSky(root, look);
   env.fogStart = 30;
   env.fogEnd = 560;
   // Lit from over the camera's shoulder so that the logo and the bike read; the disc and its glow
@@ -29,7 +26,6 @@ void composeDusk(Object& root) {
   env.sunDiscSize = 9;
   env.sunGlowSize = 55;
   env.sunGlowStrength = 0.7f;
-  env.heightFogColour = vec3(hex("946090"));
   env.heightFogTop = kRiverLevel - 1;
   env.heightFogDensity = 0.05f;
 }

@@ -91,14 +91,10 @@ void composeCanyonFloor(Object& root, float x0, float x1, float floor, const Wor
 
 void composeCanyonSky(Object& root) {
   const WorldLook& look = worldLook(1);
-  auto& env = root.add<eng::Environment>();
-  env.skyTop = vec3(look.skyTop);
-  env.skyHorizon = vec3(look.skyHorizon);
-  env.fogColour = vec3(look.fog);
+  auto& env = lookSky(root, look);
   env.fogStart = 25;
   env.fogEnd = 520;
   env.sunDirection = glm::normalize(vec3(0.75f, 0.2f, 1.0f));
-  env.heightFogColour = vec3(hex("946090"));
   env.heightFogTop = -8;
   env.heightFogDensity = 0.045f;
 }
