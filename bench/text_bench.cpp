@@ -93,7 +93,7 @@ void layOutAndQueueAPage(benchmark::State& state) {
   for (auto _ : state) {
     screen.clear();
     settingsPage(screen, ++frame);
-    benchmark::DoNotOptimize(screen.vertices().data());
+    benchmark::DoNotOptimize(screen.batches().data());
   }
   state.counters["quads"] = screen.quadCount();
   state.counters["batches"] = static_cast<double>(screen.batches().size());

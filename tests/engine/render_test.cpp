@@ -10,6 +10,7 @@
 #include "engine/frame/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/immediate_layer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
@@ -383,6 +384,27 @@ TEST_F(RenderTest, ATextureOffsetScrollsTheTextureAcrossItsSurface) {
   image = drawn();
   EXPECT_LT(difference(colourAt(image, cam, left), vec3(0, 0, 1)), 0.05f);
   EXPECT_LT(difference(colourAt(image, cam, right), vec3(1, 0, 0)), 0.05f);
+}
+
+TEST_F(RenderTest, ScreenPicturesDrawnFromTheAtlasKeepTheirColoursAndTheirOrderWhereTheyOverlap) {
+  camera();
+  environment();
+  const auto red = std::make_shared<Texture>(Image::solid({32, 32}, kRed));
+  const auto green = std::make_shared<Texture>(Image::solid({8, 8}, vec4(0, 1, 0, 1)));
+  ImmediateLayer& screen = renderer().immediate();
+  screen.rect({vec2(100), vec2(200)}, red);
+  screen.rect({vec2(200), vec2(200)}, green);     // over the red one's top right
+  screen.rect({vec2(700, 100), vec2(200)}, red);  // beside both: drawn with the first
+  const Image image = drawn();
+
+  EXPECT_LT(difference(pixel(image, vec2(150)), vec3(kRed)), 0.02f);
+  EXPECT_LT(difference(pixel(image, vec2(250)), vec3(0, 1, 0)), 0.02f);
+  EXPECT_LT(difference(pixel(image, vec2(350)), vec3(0, 1, 0)), 0.02f);
+  EXPECT_LT(difference(pixel(image, vec2(800, 200)), vec3(kRed)), 0.02f);
+  // Their edges are their own: no neighbour on the page bleeds in.
+  EXPECT_LT(difference(pixel(image, vec2(101, 101)), vec3(kRed)), 0.02f);
+  EXPECT_LT(difference(pixel(image, vec2(398, 398)), vec3(0, 1, 0)), 0.02f);
+  EXPECT_LT(difference(pixel(image, vec2(90, 90)), kSky), 0.02f);
 }
 
 TEST_F(RenderTest, ScreenQuadsLandOnTheirLogicalPixelsOverEveryCamera) {

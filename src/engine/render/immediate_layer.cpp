@@ -1,9 +1,44 @@
-// The immediate layer's queue of quads, batched by texture, blend, kind of picture and clip.
+// The immediate layer's queue of quads, batched by picture, blend and clip where order allows.
 #include "engine/render/immediate_layer.h"
+
+#include <algorithm>
+#include <limits>
 
 #include "engine/render/texture.h"
 
 namespace eng {
+namespace {
+
+constexpr size_t kNone = std::numeric_limits<size_t>::max();
+/// A quad this close to the last one of its batch is counted in the same cover: the glyphs of a
+/// line, the nine pieces of a plate.
+constexpr float kCoverReach = 4;  // logical px
+
+ScreenRect boundsOf(const std::array<vec2, 4>& corners) {
+  vec2 lo = corners[0], hi = corners[0];
+  for (const vec2& c : corners) {
+    lo = glm::min(lo, c);
+    hi = glm::max(hi, c);
+  }
+  return {lo, hi - lo};
+}
+
+ScreenRect grown(const ScreenRect& r, float by) { return {r.position - by, r.size + 2 * by}; }
+
+ScreenRect joined(const ScreenRect& a, const ScreenRect& b) {
+  const vec2 lo = glm::min(a.position, b.position);
+  const vec2 hi = glm::max(a.position + a.size, b.position + b.size);
+  return {lo, hi - lo};
+}
+
+bool insideThePicture(const std::array<vec2, 4>& uvs) {
+  constexpr float kSlack = 1e-4f;
+  return std::all_of(uvs.begin(), uvs.end(), [](vec2 uv) {
+    return uv.x >= -kSlack && uv.y >= -kSlack && uv.x <= 1 + kSlack && uv.y <= 1 + kSlack;
+  });
+}
+
+}  // namespace
 
 void ImmediateLayer::rect(ScreenRect r, const std::shared_ptr<Texture>& texture, vec4 colour, vec4 uv,
                           Blend blend) {
@@ -26,21 +61,58 @@ void ImmediateLayer::distanceQuad(const std::array<vec2, 4>& corners, const std:
 
 void ImmediateLayer::setClip(std::optional<ScreenRect> clip) { clip_ = clip; }
 
-void ImmediateLayer::push(const std::array<vec2, 4>& corners, const std::array<vec2, 4>& uvs, vec4 colour,
-                          const std::shared_ptr<Texture>& texture, Blend blend, bool distance,
-                          DistanceInk ink) {
-  const bool joins = !batches_.empty() && batches_.back().texture == texture &&
-                     batches_.back().blend == blend && batches_.back().distance == distance &&
-                     batches_.back().clip == clip_;
-  if (!joins) batches_.push_back({texture, blend, static_cast<int>(vertices_.size()), 0, distance, clip_});
-  for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back({corners[i], uvs[i], colour, ink});
-  batches_.back().vertexCount += 6;
+void ImmediateLayer::push(const std::array<vec2, 4>& corners, std::array<vec2, 4> uvs, vec4 colour,
+                          std::shared_ptr<Texture> texture, Blend blend, bool distance, DistanceInk ink) {
+  // A picture shown whole or in part comes from the atlas; one repeated across a quad cannot.
+  if (!distance && insideThePicture(uvs)) {
+    if (const std::optional<TextureAtlas::Spot> spot = atlas_.spot(texture)) {
+      texture = spot->page;
+      for (vec2& uv : uvs) uv = TextureAtlas::onPage(*spot, uv);
+    }
+  }
+  const ScreenRect bounds = boundsOf(corners);
+  Batch& batch = batchFor(texture, blend, distance, bounds);
+  for (int i : {0, 1, 2, 0, 2, 3}) batch.vertices.push_back({corners[i], uvs[i], colour, ink});
+
+  const auto index = static_cast<size_t>(&batch - batches_.data());
+  if (index == lastJoined_ && !batch.covers.empty() &&
+      grown(batch.covers.back(), kCoverReach).overlaps(bounds))
+    batch.covers.back() = joined(batch.covers.back(), bounds);
+  else
+    batch.covers.push_back(bounds);
+  lastJoined_ = index;
   ++quads_;
 }
 
+ImmediateLayer::Batch& ImmediateLayer::batchFor(const std::shared_ptr<Texture>& texture, Blend blend,
+                                                bool distance, const ScreenRect& bounds) {
+  // Back through the batches: the latest that can take the quad, unless one drawn after it
+  // covers the quad's place.
+  for (size_t i = used_; i-- > 0;) {
+    Batch& b = batches_[i];
+    if (b.texture == texture && b.blend == blend && b.distance == distance && b.clip == clip_) return b;
+    const bool inTheWay = std::any_of(b.covers.begin(), b.covers.end(),
+                                      [&](const ScreenRect& c) { return c.overlaps(bounds); });
+    if (inTheWay) break;
+  }
+  if (used_ == batches_.size()) batches_.emplace_back();
+  Batch& b = batches_[used_++];
+  b.texture = texture;
+  b.blend = blend;
+  b.distance = distance;
+  b.clip = clip_;
+  return b;
+}
+
 void ImmediateLayer::clear() {
-  vertices_.clear();
-  batches_.clear();
+  for (size_t i = 0; i < used_; ++i) {
+    Batch& b = batches_[i];
+    b.texture.reset();
+    b.vertices.clear();
+    b.covers.clear();
+  }
+  used_ = 0;
+  lastJoined_ = kNone;
   clip_.reset();
   quads_ = 0;
 }

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/material.h"
+#include "engine/render/texture_atlas.h"
 
 namespace eng {
 
@@ -18,6 +21,10 @@ struct ScreenRect {
   vec2 position{0};
   vec2 size{0};
   bool operator==(const ScreenRect&) const = default;
+  bool overlaps(const ScreenRect& o) const {
+    return position.x < o.position.x + o.size.x && o.position.x < position.x + size.x &&
+           position.y < o.position.y + o.size.y && o.position.y < position.y + size.y;
+  }
 };
 
 /// How a distance-field picture is inked. Its alpha is a distance to an edge: 0.5 on the edge,
@@ -29,6 +36,10 @@ struct DistanceInk {
   bool operator==(const DistanceInk&) const = default;
 };
 
+/// Quads are drawn in the order they are queued wherever they overlap. Where they don't, a quad
+/// joins the latest batch that can take it, so that a page's rows of buttons, each a plate, an
+/// icon and a label, draw in two calls rather than three a button. Small pictures are drawn from
+/// the layer's atlas, so that one batch holds many of them.
 class ImmediateLayer {
  public:
   /// A textured rectangle. `uv` is the part of the picture to show: its top left and bottom right,
@@ -55,26 +66,32 @@ class ImmediateLayer {
     vec4 colour;
     DistanceInk ink;  // read only in distance batches
   };
-  /// Consecutive quads with one texture, blend, kind of picture and clip: one draw call.
+  /// Quads with one picture, blend, kind of picture and clip: one draw call.
   struct Batch {
     std::shared_ptr<Texture> texture;
-    Blend blend;
-    int firstVertex;
-    int vertexCount;
+    Blend blend = Blend::Alpha;
     bool distance = false;
     std::optional<ScreenRect> clip;
+    std::vector<Vertex> vertices;  // six a quad
+    /// Rectangles that hold its quads, for telling what a later quad may be drawn before.
+    std::vector<ScreenRect> covers;
   };
-  const std::vector<Vertex>& vertices() const { return vertices_; }
-  const std::vector<Batch>& batches() const { return batches_; }
+  std::span<const Batch> batches() const { return {batches_.data(), used_}; }
+
+  TextureAtlas& atlas() { return atlas_; }
 
  private:
-  std::vector<Vertex> vertices_;  // six a quad
-  std::vector<Batch> batches_;
+  std::vector<Batch> batches_;  // kept between frames with their room; the first used_ are live
+  size_t used_ = 0;
+  size_t lastJoined_ = std::numeric_limits<size_t>::max();  // the batch that took the latest quad
   std::optional<ScreenRect> clip_;
   int quads_ = 0;
+  TextureAtlas atlas_;
 
-  void push(const std::array<vec2, 4>& corners, const std::array<vec2, 4>& uvs, vec4 colour,
-            const std::shared_ptr<Texture>& texture, Blend blend, bool distance, DistanceInk ink);
+  void push(const std::array<vec2, 4>& corners, std::array<vec2, 4> uvs, vec4 colour,
+            std::shared_ptr<Texture> texture, Blend blend, bool distance, DistanceInk ink);
+  Batch& batchFor(const std::shared_ptr<Texture>& texture, Blend blend, bool distance,
+                  const ScreenRect& bounds);
 };
 
 }  // namespace eng

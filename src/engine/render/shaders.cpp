@@ -17,6 +17,9 @@ namespace {
 
 // Fog is folded into a factor that keeps the surface's colour and a colour that is added:
 // mix(mix(c, heightFog, h), fog, f) == c * (1 - h) * (1 - f) + heightFog * h * (1 - f) + fog * f.
+// Both go into the vertex colour where no picture multiplies it, and only the added colour is left
+// to the pixel where one does: every value a triangle carries costs its set-up on the rasteriser,
+// and what has no fog (screen quads, glows) carries none.
 constexpr const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -40,11 +43,14 @@ uniform vec3 uAmbientGround;
 uniform vec4 uFog;  // start, 1 / (end - start), height fog top, height fog density
 uniform vec3 uFogColour;
 uniform vec3 uHeightFogColour;
-uniform float uFogOn;
 out vec4 vColour;
+#if defined(TEXTURED) || defined(DISTANCE)
 out vec2 vUv;
+#endif
+#if defined(FOG) && (defined(TEXTURED) || defined(DISTANCE))
+#define FOG_ADDED
 out vec3 vFogAdd;
-out float vKeep;
+#endif
 #ifdef DISTANCE
 out vec2 vInk;  // the distance-field edge and softness, carried in the normal's place
 #endif
@@ -66,12 +72,23 @@ void main() {
                uSunColour * max(dot(normal, uSunDirection), 0.0);
   colour.rgb *= light;
 #endif
-  float f = clamp((distance(world.xyz, uCamera) - uFog.x) * uFog.y, 0.0, 1.0) * uFogOn;
-  float h = (1.0 - exp(-uFog.w * max(uFog.z - world.y, 0.0))) * uFogOn;
-  vKeep = (1.0 - h) * (1.0 - f);
-  vFogAdd = uHeightFogColour * (h * (1.0 - f)) + uFogColour * f;
+#ifdef FOG
+  float f = clamp((distance(world.xyz, uCamera) - uFog.x) * uFog.y, 0.0, 1.0);
+  float h = 1.0 - exp(-uFog.w * max(uFog.z - world.y, 0.0));
+  float keep = (1.0 - h) * (1.0 - f);
+  vec3 fogAdd = uHeightFogColour * (h * (1.0 - f)) + uFogColour * f;
+#ifdef FOG_ADDED
+  vColour = vec4(colour.rgb * keep, colour.a);
+  vFogAdd = fogAdd;
+#else
+  vColour = vec4(colour.rgb * keep + fogAdd, colour.a);
+#endif
+#else
   vColour = colour;
+#endif
+#if defined(TEXTURED) || defined(DISTANCE)
   vUv = aUv + uUvOffset;
+#endif
 #ifdef DISTANCE
   vInk = aNormal.xy;
 #endif
@@ -81,11 +98,12 @@ void main() {
 constexpr const char* kSurfaceFragment = R"(
 precision highp float;
 in vec4 vColour;
-in vec2 vUv;
-in vec3 vFogAdd;
-in float vKeep;
 #if defined(TEXTURED) || defined(DISTANCE)
+in vec2 vUv;
 uniform sampler2D uTexture;
+#endif
+#if defined(FOG) && (defined(TEXTURED) || defined(DISTANCE))
+in vec3 vFogAdd;
 #endif
 #ifdef DISTANCE
 in vec2 vInk;
@@ -103,7 +121,9 @@ void main() {
   float pixel = length(vec2(dFdx(d), dFdy(d)));
   c.a *= clamp((d - vInk.x) / (pixel + 2.0 * vInk.y + 1e-4) + 0.5, 0.0, 1.0);
 #endif
-  c.rgb = c.rgb * vKeep + vFogAdd;
+#if defined(FOG) && (defined(TEXTURED) || defined(DISTANCE))
+  c.rgb += vFogAdd;
+#endif
 #ifdef PREMULTIPLIED
   c.rgb *= c.a;
 #endif
@@ -255,6 +275,7 @@ SurfaceProgram& Programs::surface(unsigned variant) {
   if (variant & kTextured) defines += "#define TEXTURED\n";
   if (variant & kPremultiplied) defines += "#define PREMULTIPLIED\n";
   if (variant & kDistance) defines += "#define DISTANCE\n";
+  if (variant & kFog) defines += "#define FOG\n";
   auto p = std::make_unique<SurfaceProgram>();
   p->id = link(defines, kSurfaceVertex, kSurfaceFragment, fmt::format("surface {}", variant));
   const auto at = [&](const char* name) { return glGetUniformLocation(p->id, name); };
@@ -271,7 +292,6 @@ SurfaceProgram& Programs::surface(unsigned variant) {
   p->fog = at("uFog");
   p->fogColour = at("uFogColour");
   p->heightFogColour = at("uHeightFogColour");
-  p->fogOn = at("uFogOn");
   p->bones = at("uBones");
   p->texture = at("uTexture");
   glUseProgram(p->id);

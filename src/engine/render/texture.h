@@ -14,6 +14,7 @@ enum class Wrap { Repeat, Clamp };
 struct TextureOptions {
   Wrap wrap = Wrap::Repeat;
   bool mipmaps = true;
+  int mipLevels = 1000;  // the smallest mipmap drawn, as levels below the picture
 };
 
 class Texture {
@@ -35,6 +36,8 @@ class Texture {
   const TextureOptions& options() const { return options_; }
   /// Edits the pixels; the GPU copy is remade before the next draw.
   Image& edit();
+  /// Counts the edits, so that copies of the pixels know when they are old.
+  std::uint64_t version() const { return version_; }
 
   std::string name;
 

@@ -1,0 +1,149 @@
+// Packing pictures onto atlas pages: shelves of cells, each picture with a border of its own edge.
+#include "engine/render/texture_atlas.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+#include "engine/render/texture.h"
+
+namespace eng {
+namespace {
+
+int roundUp(int v, int step) { return (v + step - 1) / step * step; }
+
+/// A row of cells across a page, as tall as its tallest.
+struct Shelf {
+  int y = 0, height = 0, used = 0;
+};
+
+}  // namespace
+
+struct TextureAtlas::Entry {
+  std::weak_ptr<Texture> picture;
+  std::uint64_t version = 0;
+  size_t page = 0;
+  glm::ivec2 at{0};  // the picture's top left on its page, inside its border
+  glm::ivec2 size{0};
+};
+
+struct TextureAtlas::Page {
+  std::shared_ptr<Texture> texture;
+  std::vector<Shelf> shelves;
+  int live = 0;  // pictures on it that still exist
+
+  explicit Page(int size)
+      : texture(std::make_shared<Texture>(Image::solid({size, size}, vec4(0)),
+                                          TextureOptions{.wrap = Wrap::Clamp, .mipLevels = kMipLevels})) {
+    texture->name = "screen atlas";
+  }
+
+  /// The top left of a free cell of `cell` pixels, on a shelf that fits it or a new one.
+  std::optional<glm::ivec2> allot(glm::ivec2 cell) {
+    const int side = texture->size().x;
+    for (Shelf& s : shelves) {
+      if (cell.y <= s.height && s.used + cell.x <= side) {
+        const glm::ivec2 at(s.used, s.y);
+        s.used += cell.x;
+        return at;
+      }
+    }
+    const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+    if (top + cell.y > side || cell.x > side) return std::nullopt;
+    shelves.push_back({top, cell.y, cell.x});
+    return glm::ivec2(0, top);
+  }
+
+  void empty() {
+    shelves.clear();
+    std::fill(texture->edit().pixels.begin(), texture->edit().pixels.end(), std::uint8_t{0});
+  }
+
+  /// Copies the picture to `at`, and its edge pixels out across the border around it.
+  void copy(const Image& picture, glm::ivec2 at) {
+    Image& page = texture->edit();
+    const int side = page.size.x;
+    for (int y = -kPadding; y < picture.size.y + kPadding; ++y) {
+      const int sy = std::clamp(y, 0, picture.size.y - 1);
+      std::uint8_t* row = &page.pixels[(static_cast<size_t>(at.y + y) * side + at.x) * 4];
+      const std::uint8_t* from = &picture.pixels[static_cast<size_t>(sy) * picture.size.x * 4];
+      std::memcpy(row, from, static_cast<size_t>(picture.size.x) * 4);
+      for (int x = 1; x <= kPadding; ++x) {
+        std::memcpy(row - x * 4, from, 4);
+        std::memcpy(row + (picture.size.x - 1 + x) * 4, from + (picture.size.x - 1) * 4, 4);
+      }
+    }
+  }
+};
+
+TextureAtlas::TextureAtlas() : TextureAtlas(Settings{}) {}
+TextureAtlas::TextureAtlas(Settings settings) : settings_(settings) {}
+TextureAtlas::~TextureAtlas() = default;
+
+int TextureAtlas::pageCount() const { return static_cast<int>(pages_.size()); }
+
+std::optional<TextureAtlas::Spot> TextureAtlas::spot(const std::shared_ptr<Texture>& picture) {
+  if (!picture) return std::nullopt;
+  const glm::ivec2 size = picture->size();
+  if (size.x <= 0 || size.y <= 0 || std::max(size.x, size.y) > settings_.largest) return std::nullopt;
+  auto it = entries_.find(picture.get());
+  if (it != entries_.end() && it->second.picture.lock() != picture) {
+    // The address belongs to a new picture now: the old one's cell is dead.
+    --pages_[it->second.page]->live;
+    entries_.erase(it);
+    it = entries_.end();
+  }
+  if (it == entries_.end()) return place(picture);
+  Entry& e = it->second;
+  if (e.version != picture->version()) {
+    if (picture->size() != e.size) {
+      --pages_[e.page]->live;
+      entries_.erase(it);
+      return place(picture);
+    }
+    pages_[e.page]->copy(picture->image(), e.at);
+    e.version = picture->version();
+  }
+  return spotOf(e);
+}
+
+TextureAtlas::Spot TextureAtlas::spotOf(const Entry& e) const {
+  const auto side = static_cast<float>(settings_.pageSize);
+  return {pages_[e.page]->texture, vec4(vec2(e.at) / side, vec2(e.at + e.size) / side)};
+}
+
+std::optional<TextureAtlas::Spot> TextureAtlas::place(const std::shared_ptr<Texture>& picture) {
+  const glm::ivec2 size = picture->size();
+  const glm::ivec2 cell(roundUp(size.x + 2 * kPadding, kPadding), roundUp(size.y + 2 * kPadding, kPadding));
+  for (bool swept : {false, true}) {
+    if (swept) sweep();
+    for (size_t p = 0; p <= pages_.size(); ++p) {
+      if (p == pages_.size()) {
+        if (static_cast<int>(pages_.size()) >= settings_.pages) break;
+        pages_.push_back(std::make_unique<Page>(settings_.pageSize));
+      }
+      const std::optional<glm::ivec2> corner = pages_[p]->allot(cell);
+      if (!corner) continue;
+      Entry e{picture, picture->version(), p, *corner + kPadding, size};
+      pages_[p]->copy(picture->image(), e.at);
+      ++pages_[p]->live;
+      return spotOf(entries_.insert_or_assign(picture.get(), e).first->second);
+    }
+  }
+  return std::nullopt;
+}
+
+void TextureAtlas::sweep() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->second.picture.expired()) {
+      --pages_[it->second.page]->live;
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& page : pages_)
+    if (page->live == 0 && !page->shelves.empty()) page->empty();
+}
+
+}  // namespace eng
