@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 namespace content {
 
@@ -101,6 +102,33 @@ void appendMesh(eng::Mesh& dst, const eng::Mesh& src, const eng::mat4& m, vec4 t
     }
     for (std::uint32_t k = 0; k < 3; ++k) dst.indices.push_back(first + k);
   }
+}
+
+std::vector<std::shared_ptr<eng::Mesh>> splitIntoCells(const eng::Mesh& src, float cell) {
+  const bool hasNormals = src.normals.size() == src.positions.size();
+  const bool hasColours = src.colours.size() == src.positions.size();
+  const bool hasUvs = src.uvs.size() == src.positions.size();
+  std::map<std::pair<int, int>, std::shared_ptr<eng::Mesh>> cells;
+  for (size_t t = 0; t + 2 < src.indices.size(); t += 3) {
+    const std::uint32_t corners[3] = {src.indices[t], src.indices[t + 1], src.indices[t + 2]};
+    const vec3 middle =
+        (src.positions[corners[0]] + src.positions[corners[1]] + src.positions[corners[2]]) / 3.0f;
+    auto& mesh =
+        cells[{static_cast<int>(std::floor(middle.x / cell)), static_cast<int>(std::floor(middle.z / cell))}];
+    if (!mesh) mesh = std::make_shared<eng::Mesh>();
+    for (std::uint32_t k : corners) {
+      mesh->indices.push_back(static_cast<std::uint32_t>(mesh->positions.size()));
+      mesh->positions.push_back(src.positions[k]);
+      if (hasNormals) mesh->normals.push_back(src.normals[k]);
+      if (hasColours) mesh->colours.push_back(src.colours[k]);
+      if (hasUvs) mesh->uvs.push_back(src.uvs[k]);
+      mesh->bounds.include(src.positions[k]);
+    }
+  }
+  std::vector<std::shared_ptr<eng::Mesh>> meshes;
+  meshes.reserve(cells.size());
+  for (auto& [at, mesh] : cells) meshes.push_back(std::move(mesh));
+  return meshes;
 }
 
 }  // namespace content

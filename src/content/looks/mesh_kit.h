@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -56,5 +57,10 @@ namespace content {
 
 /// Appends `src`'s triangles to `dst`, placed by `m`, each colour multiplied by `tint`.
 void appendMesh(eng::Mesh& dst, const eng::Mesh& src, const eng::mat4& m, vec4 tint = vec4(1));
+
+/// `src`'s triangles sorted into square cells of `cell` metres across the ground (x and z) by
+/// where their middles lie, a mesh a cell, so that a view culls what lies outside it. Vertex
+/// colours, normals and uvs go with their triangles; empty cells are left out.
+std::vector<std::shared_ptr<eng::Mesh>> splitIntoCells(const eng::Mesh& src, float cell);
 
 }  // namespace content

@@ -20,6 +20,7 @@ using namespace place;
 constexpr float kWest = -460, kEast = 420;         // m of x that the backdrop spans
 constexpr float kNearest = -450, kFarthest = 520;  // m of z: the upgrade stage stands inside
 constexpr float kFloorBelowRiver = 0.3f;           // m
+constexpr float kLandmarkCell = 120;               // m across a piece of the landmarks, which each view culls
 
 /// The river's middle line: it sweeps past the riverside and on across the canyon.
 float riverMiddle(float x) { return 19 + 7 * std::sin(x * 0.011f) + 5 * std::sin(x * 0.031f + 1.3f); }
@@ -105,7 +106,9 @@ void composeCanyonBackdrop(Object& root) {
   for (const vec3 at : {vec3(-90, 0, -60), vec3(120, 0, -40), vec3(-80, 0, -190), vec3(95, 0, -210)})
     appendProp(*landmarks, *model, "Butte.B",
                {at + vec3(0, kRiverLevel - 1, 0), eng::euler(0, at.x, 0), vec3(1.1f)});
-  meshChild(backdrop, "Landmarks", landmarks);
+  int piece = 0;
+  for (auto& cell : splitIntoCells(*landmarks, kLandmarkCell))
+    meshChild(backdrop, "Landmarks " + std::to_string(++piece), std::move(cell));
   composeCloudBank(backdrop, {.x0 = kWest - 100,
                               .x1 = kEast + 100,
                               .gapMin = 60,

@@ -131,7 +131,6 @@ void logo(Object& set, const WorldLook& look) {
     const float x = -wide + 1 + (2 * wide - 2) * static_cast<float>(i) / 5;
     glow(sign, "Logo Lamp", {x, base - 0.4f, z - 1.2f}, 3.2f, withAlpha(hex("FFB060"), 0.55f));
   }
-  glow(sign, "Logo Light", {0, base + kLetterHeight, z - 0.6f}, 26, withAlpha(hex("FF9A6A"), 0.16f));
 }
 
 /// The drain pipe in the far bank; its fall is Pipe_Water, seen on the opening flight only.
@@ -258,7 +257,7 @@ void dressing(Object& set, const WorldLook& look) {
     kit.box({x + (x < 0 ? 0.6f : -0.6f), 3.05f, 2.0f}, {0.3f, 0.22f, 0.3f}, hex("FFE7B0"));
     Object& lamp = meshChild(set, "Lamp Post", post);
     glow(lamp, "Lamp", {x + (x < 0 ? 0.6f : -0.6f), 2.95f, 1.9f}, 1.8f, withAlpha(hex("FFD89A"), 0.8f));
-    glow(lamp, "Lamp Pool", {x + (x < 0 ? 0.6f : -0.6f), 1.5f, 1.9f}, 5.5f, withAlpha(hex("FFB070"), 0.14f));
+    glow(lamp, "Lamp Pool", {x + (x < 0 ? 0.6f : -0.6f), 1.9f, 1.9f}, 3.6f, withAlpha(hex("FFB070"), 0.2f));
   }
 }
 
