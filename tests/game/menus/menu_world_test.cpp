@@ -68,6 +68,7 @@ void resetStatics() {
   QZ_Menu::isFromNextscene = true;  // most tests start past the opening flight
   QZ_Menu::isNextLevelClicked = false;
   QZ_Menu::AllStarCount = QZ_Menu::UnlockStarCount = 0;
+  QZ_Menu::levelsPerWorld.clear();  // every level has a track
   SelectWorld_TW::selectedWorld = 1;
   LevelsManager::levelToLoad = 0;
   BackNavController::pageNavigationStr.clear();
