@@ -129,7 +129,7 @@ void logo(Object& set, const WorldLook& look) {
   // Lamps along the foot of the frame throw warm light up the letters.
   for (int i = 0; i < 6; ++i) {
     const float x = -wide + 1 + (2 * wide - 2) * static_cast<float>(i) / 5;
-    glow(sign, "Logo Lamp", {x, base - 0.4f, z - 1.2f}, 3.2f, withAlpha(hex("FFB060"), 0.55f));
+    glow(sign, "Logo Lamp", {x, base - 0.4f, z - 1.2f}, 2.4f, withAlpha(hex("FFB060"), 0.65f));
   }
 }
 
@@ -257,7 +257,6 @@ void dressing(Object& set, const WorldLook& look) {
     kit.box({x + (x < 0 ? 0.6f : -0.6f), 3.05f, 2.0f}, {0.3f, 0.22f, 0.3f}, hex("FFE7B0"));
     Object& lamp = meshChild(set, "Lamp Post", post);
     glow(lamp, "Lamp", {x + (x < 0 ? 0.6f : -0.6f), 2.95f, 1.9f}, 1.8f, withAlpha(hex("FFD89A"), 0.8f));
-    glow(lamp, "Lamp Pool", {x + (x < 0 ? 0.6f : -0.6f), 1.9f, 1.9f}, 3.6f, withAlpha(hex("FFB070"), 0.2f));
   }
 }
 
