@@ -792,7 +792,7 @@ TEST_F(ModelTest, InstancesAreObjectsNamedAsTheNodesWhoseFrontFacesShowFromTheFr
   EXPECT_LT(difference(colourAt(drawn(), cam, vec3(0, 0, -1)), kSky), 0.02f);
 }
 
-TEST_F(ModelTest, SkinnedMeshesFollowTheirBonesOnTheGpu) {
+TEST_F(ModelTest, SkinnedMeshesFollowTheirBones) {
   Camera& cam = camera({0, 0, -6});
   environment();
   const ModelInstance instance = model()->instantiate(engine.create("Holder"));

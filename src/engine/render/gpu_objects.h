@@ -15,8 +15,6 @@ constexpr unsigned kPosition = 0;
 constexpr unsigned kNormal = 1;
 constexpr unsigned kColour = 2;
 constexpr unsigned kUv = 3;
-constexpr unsigned kJoints = 4;
-constexpr unsigned kWeights = 5;
 }  // namespace attribute
 
 /// The interleaved vertex that meshes, particles and screen quads are drawn from.

@@ -31,13 +31,13 @@ Bounds Bounds::transformed(const mat4& m) const {
 struct Mesh::Gpu {
   std::uint64_t generation = 0;
   std::uint64_t version = 0;
-  GLuint vao = 0, vertices = 0, skin = 0, indices = 0;
+  GLuint vao = 0, vertices = 0, indices = 0;
 
   ~Gpu() {
     if (generation == 0 || generation != gpu::generation()) return;
     glDeleteVertexArrays(1, &vao);
-    const GLuint buffers[] = {vertices, skin, indices};
-    glDeleteBuffers(3, buffers);
+    const GLuint buffers[] = {vertices, indices};
+    glDeleteBuffers(2, buffers);
   }
 };
 
@@ -106,13 +106,7 @@ const void* bufferOffset(size_t bytes) {
   return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
-// Joints as bytes and weights as floats, beside the main vertices.
-struct SkinVertex {
-  std::uint8_t joints[4];
-  float weights[4];
-};
-
-void uploadMesh(const Mesh& m, GLuint vertexBuffer, GLuint skinBuffer, GLuint indexBuffer) {
+void uploadMesh(const Mesh& m, GLuint vertexBuffer, GLuint indexBuffer) {
   std::vector<GpuVertex> vertices(m.positions.size());
   const bool hasNormals = m.normals.size() == m.positions.size();
   const bool hasColours = m.colours.size() == m.positions.size();
@@ -134,29 +128,6 @@ void uploadMesh(const Mesh& m, GLuint vertexBuffer, GLuint skinBuffer, GLuint in
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(),
                GL_STATIC_DRAW);
   describeGpuVertex();
-  if (m.skinned()) {
-    std::vector<SkinVertex> skin(m.positions.size());
-    const bool hasWeights = m.weights.size() == m.positions.size();
-    for (size_t i = 0; i < skin.size(); ++i) {
-      const vec4 w = hasWeights ? m.weights[i] : vec4(1, 0, 0, 0);
-      for (int k = 0; k < 4; ++k) {
-        skin[i].joints[k] = static_cast<std::uint8_t>(std::min(m.joints[i][k], 255u));
-        skin[i].weights[k] = w[k];
-      }
-    }
-    glBindBuffer(GL_ARRAY_BUFFER, skinBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(skin.size() * sizeof(SkinVertex)), skin.data(),
-                 GL_STATIC_DRAW);
-    glEnableVertexAttribArray(attribute::kJoints);
-    glVertexAttribPointer(attribute::kJoints, 4, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(SkinVertex),
-                          bufferOffset(offsetof(SkinVertex, joints)));
-    glEnableVertexAttribArray(attribute::kWeights);
-    glVertexAttribPointer(attribute::kWeights, 4, GL_FLOAT, GL_FALSE, sizeof(SkinVertex),
-                          bufferOffset(offsetof(SkinVertex, weights)));
-  } else {
-    glDisableVertexAttribArray(attribute::kJoints);
-    glDisableVertexAttribArray(attribute::kWeights);
-  }
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(std::uint32_t)),
                m.indices.data(), GL_STATIC_DRAW);
@@ -188,12 +159,11 @@ void MeshUpload::bind(const Mesh& mesh) {
     gpu->generation = live;
     glGenVertexArrays(1, &gpu->vao);
     glGenBuffers(1, &gpu->vertices);
-    glGenBuffers(1, &gpu->skin);
     glGenBuffers(1, &gpu->indices);
   }
   glBindVertexArray(gpu->vao);
   if (gpu->version != mesh.version_) {
-    uploadMesh(mesh, gpu->vertices, gpu->skin, gpu->indices);
+    uploadMesh(mesh, gpu->vertices, gpu->indices);
     gpu->version = mesh.version_;
   }
 }

@@ -41,12 +41,10 @@ class MeshRenderer : public Component, public Tinted {
   std::shared_ptr<Material> own_;
 };
 
-/// A mesh deformed on the GPU by up to kMaxBones bone objects: each vertex follows its bones'
-/// drawn poses, weighted, from the pose it was modelled in (undone by the inverse bind matrices).
+/// A mesh deformed by bone objects: each vertex follows up to four bones' drawn poses, weighted,
+/// from the pose it was modelled in (undone by the inverse bind matrices).
 class SkinnedMeshRenderer : public MeshRenderer {
  public:
-  static constexpr int kMaxBones = 64;
-
   std::vector<Ref<Object>> bones;
   std::vector<mat4> inverseBindMatrices;  // one a bone, from model space to the bone's space
 

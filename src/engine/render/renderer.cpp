@@ -198,10 +198,9 @@ struct DrawItem {
   unsigned variant = 0;
 };
 
-unsigned variantOf(const Material& m, bool skinned) {
+unsigned variantOf(const Material& m) {
   unsigned v = 0;
   if (m.shading == Shading::Lit) v |= shaders::kLit;
-  if (skinned) v |= shaders::kSkinned;
   if (m.shading == Shading::Distance)
     v |= shaders::kDistance;
   else if (m.texture)
@@ -211,7 +210,38 @@ unsigned variantOf(const Material& m, bool skinned) {
   return v;
 }
 
-/// A growing GL buffer refilled each draw: particles and screen quads.
+/// A skinned mesh's triangles in world space, each vertex moved by its bones' matrices. Skinning
+/// is done here rather than in the vertex program: a software rasteriser runs vertex programs on
+/// the drawing thread, where looking up a palette of bones for every vertex cost more (measured:
+/// the ride's and the main menu's frames 0.2 to 0.6 ms shorter).
+void skinnedTriangles(const Mesh& mesh, const std::vector<mat4>& bones, std::vector<GpuVertex>& out) {
+  const size_t n = mesh.positions.size();
+  const bool hasWeights = mesh.weights.size() == n;
+  const bool hasNormals = mesh.normals.size() == n;
+  const bool hasColours = mesh.colours.size() == n;
+  const bool hasUvs = mesh.uvs.size() == n;
+  std::vector<vec3> positions(n), normals(n, vec3(0, 1, 0));
+  for (size_t i = 0; i < n; ++i) {
+    const vec4 w = hasWeights ? mesh.weights[i] : vec4(1, 0, 0, 0);
+    mat4 skin(0);
+    for (int k = 0; k < 4; ++k)
+      if (w[k] != 0 && mesh.joints[i][k] < bones.size()) skin += w[k] * bones[mesh.joints[i][k]];
+    positions[i] = vec3(skin * vec4(mesh.positions[i], 1));
+    if (hasNormals) {
+      const vec3 turned = glm::mat3(skin) * mesh.normals[i];
+      if (glm::dot(turned, turned) > 0) normals[i] = glm::normalize(turned);
+    }
+  }
+  out.clear();
+  for (std::uint32_t i : mesh.indices) {
+    GpuVertex v =
+        gpuVertex(positions[i], hasUvs ? mesh.uvs[i] : vec2(0), hasColours ? mesh.colours[i] : vec4(1));
+    for (int k = 0; k < 3; ++k) v.normal[k] = normals[i][k];
+    out.push_back(v);
+  }
+}
+
+/// A growing GL buffer refilled each draw: particles, skinned meshes and screen quads.
 struct StreamBuffer {
   GLuint vao = 0, buffer = 0;
 
@@ -585,7 +615,7 @@ void Renderer::Impl::gatherItems(const Camera& camera) {
                   .model = o.displayWorld().matrix(),
                   .distance = distanceTo(bounds.centre()),
                   .queue = m.queue(),
-                  .variant = variantOf(m, skin != nullptr)};
+                  .variant = variantOf(m)};
     items.push_back(item);
   }
 
@@ -614,7 +644,7 @@ void Renderer::Impl::gatherItems(const Camera& camera) {
                      .distance = distanceTo(pose.position),
                      .queue = m.queue(),
                      .order = s->sortOrder,
-                     .variant = variantOf(m, false)});
+                     .variant = variantOf(m)});
   }
 
   for (const ParticleSystem* ps : contents.particles) {
@@ -633,7 +663,7 @@ void Renderer::Impl::gatherItems(const Camera& camera) {
                      .distance = distanceTo(ps->object().displayWorld().position),
                      .queue = m.queue(),
                      .order = ps->sortOrder,
-                     .variant = variantOf(m, false)});
+                     .variant = variantOf(m)});
   }
 
   // Opaque things front to back by program, so that near ones hide far ones before they are
@@ -681,10 +711,8 @@ shaders::SurfaceProgram& Renderer::Impl::useSurface(unsigned variant, const Mate
 }
 
 void Renderer::Impl::drawQuadMesh(const Material& material, const mat4& model) {
-  DrawItem item{.kind = DrawItem::Kind::Sprite,
-                .material = &material,
-                .model = model,
-                .variant = variantOf(material, false)};
+  DrawItem item{
+      .kind = DrawItem::Kind::Sprite, .material = &material, .model = model, .variant = variantOf(material)};
   drawItem(item);
 }
 
@@ -724,16 +752,21 @@ void Renderer::Impl::drawItem(const DrawItem& item) {
   const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0;
   gl.cull(!m.doubleSided && m.shading != Shading::Sprite, mirrored);
   if (item.skin) {
+    // Already in world space.
     item.skin->boneMatrices(bones);
-    const auto count = static_cast<GLsizei>(std::min<size_t>(bones.size(), SkinnedMeshRenderer::kMaxBones));
-    glUniformMatrix4fv(p.bones, count, GL_FALSE, glm::value_ptr(bones.front()));
+    skinnedTriangles(mesh, bones, streamVertices);
+    const mat4 identity(1);
+    glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(identity));
+    glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(glm::mat3(1)));
+    device->stream.fill(streamVertices);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(streamVertices.size()));
   } else {
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
     glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
     glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    MeshUpload::bind(mesh);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
   }
-  MeshUpload::bind(mesh);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
   ++stats.drawCalls;
   stats.triangles += mesh.triangleCount();
   if (stats.triangles - handedOver >= kTrianglesPerHandOver) {
@@ -789,7 +822,7 @@ void Renderer::Impl::drawImmediate() {
                      .depthWrite = false,
                      .depthTest = false,
                      .fog = false};
-    unsigned variant = variantOf(m, false);
+    unsigned variant = variantOf(m);
     if (batch.distance) variant = (variant & ~shaders::kTextured) | shaders::kDistance;
     shaders::SurfaceProgram& p = useSurface(variant, m);
     glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(identity));

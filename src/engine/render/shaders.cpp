@@ -9,7 +9,6 @@
 #include <fmt/format.h>
 
 #include "engine/render/gpu_objects.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 
 namespace eng::shaders {
@@ -25,11 +24,6 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColour;
 layout(location = 3) in vec2 aUv;
-#ifdef SKINNED
-layout(location = 4) in vec4 aJoints;
-layout(location = 5) in vec4 aWeights;
-uniform mat4 uBones[MAX_BONES];
-#endif
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
@@ -56,15 +50,8 @@ out vec2 vInk;  // the distance-field edge and softness, carried in the normal's
 #endif
 
 void main() {
-#ifdef SKINNED
-  mat4 skin = aWeights.x * uBones[int(aJoints.x)] + aWeights.y * uBones[int(aJoints.y)] +
-              aWeights.z * uBones[int(aJoints.z)] + aWeights.w * uBones[int(aJoints.w)];
-  vec4 world = skin * vec4(aPosition, 1.0);
-  vec3 normal = normalize(mat3(skin) * aNormal);
-#else
   vec4 world = uModel * vec4(aPosition, 1.0);
   vec3 normal = normalize(uNormalMatrix * aNormal);
-#endif
   gl_Position = uViewProjection * world;
   vec4 colour = aColour * uTint;
 #ifdef LIT
@@ -270,8 +257,6 @@ SurfaceProgram& Programs::surface(unsigned variant) {
   if (slot) return *slot;
   std::string defines;
   if (variant & kLit) defines += "#define LIT\n";
-  if (variant & kSkinned)
-    defines += fmt::format("#define SKINNED\n#define MAX_BONES {}\n", SkinnedMeshRenderer::kMaxBones);
   if (variant & kTextured) defines += "#define TEXTURED\n";
   if (variant & kPremultiplied) defines += "#define PREMULTIPLIED\n";
   if (variant & kDistance) defines += "#define DISTANCE\n";
@@ -292,7 +277,6 @@ SurfaceProgram& Programs::surface(unsigned variant) {
   p->fog = at("uFog");
   p->fogColour = at("uFogColour");
   p->heightFogColour = at("uHeightFogColour");
-  p->bones = at("uBones");
   p->texture = at("uTexture");
   glUseProgram(p->id);
   if (p->texture >= 0) glUniform1i(p->texture, 0);

@@ -10,19 +10,18 @@ namespace eng::shaders {
 /// What a surface program does beyond vertex colour x tint, as bits.
 enum Variant : unsigned {
   kLit = 1,            // hemisphere ambient + sun, per vertex
-  kSkinned = 2,        // vertices follow up to four bones
-  kTextured = 4,       // samples a texture (else the texture is white and skipped)
-  kPremultiplied = 8,  // outputs colour x alpha, for the multiply blend
-  kDistance = 16,      // the texture's alpha is a distance field, inked past the vertex's edge
-  kFog = 32,           // fades with distance and height into the environment's fog colours
-  kVariants = 64,
+  kTextured = 2,       // samples a texture (else the texture is white and skipped)
+  kPremultiplied = 4,  // outputs colour x alpha, for the multiply blend
+  kDistance = 8,       // the texture's alpha is a distance field, inked past the vertex's edge
+  kFog = 16,           // fades with distance and height into the environment's fog colours
+  kVariants = 32,
 };
 
 struct SurfaceProgram {
   unsigned id = 0;
   int model = -1, normalMatrix = -1, viewProjection = -1, tint = -1, camera = -1;
   int sunDirection = -1, sunColour = -1, ambientSky = -1, ambientGround = -1;
-  int fog = -1, fogColour = -1, heightFogColour = -1, bones = -1, texture = -1;
+  int fog = -1, fogColour = -1, heightFogColour = -1, texture = -1;
   int uvOffset = -1;
   /// The camera pass whose uniforms this program holds, so they are set once a pass.
   std::uint64_t pass = 0;
