@@ -56,7 +56,8 @@ struct TextureAtlas::Page {
 
   void empty() {
     shelves.clear();
-    std::fill(texture->edit().pixels.begin(), texture->edit().pixels.end(), std::uint8_t{0});
+    std::vector<std::uint8_t>& pixels = texture->edit().pixels;
+    std::fill(pixels.begin(), pixels.end(), std::uint8_t{0});
   }
 
   /// Copies the picture to `at`, and its edge pixels out across the border around it.
