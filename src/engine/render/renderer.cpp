@@ -220,23 +220,21 @@ void skinnedTriangles(const Mesh& mesh, const std::vector<mat4>& bones, std::vec
   const bool hasNormals = mesh.normals.size() == n;
   const bool hasColours = mesh.colours.size() == n;
   const bool hasUvs = mesh.uvs.size() == n;
-  std::vector<vec3> positions(n), normals(n, vec3(0, 1, 0));
-  for (size_t i = 0; i < n; ++i) {
+  out.clear();
+  // Meshes are flat-shaded, each vertex in one triangle: skinning them in index order does each once.
+  for (std::uint32_t i : mesh.indices) {
     const vec4 w = hasWeights ? mesh.weights[i] : vec4(1, 0, 0, 0);
     mat4 skin(0);
     for (int k = 0; k < 4; ++k)
       if (w[k] != 0 && mesh.joints[i][k] < bones.size()) skin += w[k] * bones[mesh.joints[i][k]];
-    positions[i] = vec3(skin * vec4(mesh.positions[i], 1));
+    GpuVertex v = gpuVertex(vec3(skin * vec4(mesh.positions[i], 1)), hasUvs ? mesh.uvs[i] : vec2(0),
+                            hasColours ? mesh.colours[i] : vec4(1));
+    vec3 normal(0, 1, 0);
     if (hasNormals) {
       const vec3 turned = glm::mat3(skin) * mesh.normals[i];
-      if (glm::dot(turned, turned) > 0) normals[i] = glm::normalize(turned);
+      if (glm::dot(turned, turned) > 0) normal = glm::normalize(turned);
     }
-  }
-  out.clear();
-  for (std::uint32_t i : mesh.indices) {
-    GpuVertex v =
-        gpuVertex(positions[i], hasUvs ? mesh.uvs[i] : vec2(0), hasColours ? mesh.colours[i] : vec4(1));
-    for (int k = 0; k < 3; ++k) v.normal[k] = normals[i][k];
+    for (int k = 0; k < 3; ++k) v.normal[k] = normal[k];
     out.push_back(v);
   }
 }
