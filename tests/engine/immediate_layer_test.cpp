@@ -67,6 +67,24 @@ TEST(ImmediateLayer, QuadsJoinAnEarlierBatchOnlyWhereNothingDrawnSinceCoversThem
   EXPECT_EQ(layer.quadCount(), 0);
 }
 
+TEST(ImmediateLayer, PicturesShownWellBelowTheirSizeAreBatchedApartForTheirMipmaps) {
+  ImmediateLayer layer;
+  const auto icon = picture({128, 128}, vec4(1));
+  layer.rect({vec2(0), vec2(128)}, icon, vec4(0, 0, 0, 1));       // at its size
+  layer.rect({vec2(200, 0), vec2(32)}, icon, vec4(1, 0, 0, 1));   // a quarter across: shrunk
+  layer.rect({vec2(400, 0), vec2(256)}, icon, vec4(2, 0, 0, 1));  // twice across
+  // A radial fill's wedge has a corner twice over; its density comes from its other side.
+  layer.quad({vec2(700), vec2(700), vec2(764, 700), vec2(764, 764)},
+             {vec2(0.5f), vec2(0.5f), vec2(1, 0.5f), vec2(1, 0)}, vec4(3, 0, 0, 1), icon);
+
+  EXPECT_EQ(batchOfEachQuad(layer, 4), (std::vector<int>{0, 1, 0, 0}));
+  const auto batches = layer.batches();
+  EXPECT_FALSE(batches[0].shrunk);
+  EXPECT_NEAR(batches[0].density, 1.0f, 1e-3f);
+  EXPECT_TRUE(batches[1].shrunk);
+  EXPECT_NEAR(batches[1].density, 4.0f, 1e-3f);
+}
+
 TEST(ImmediateLayer, SmallPicturesComeFromTheAtlasAndLargeOrRepeatedOnesStayThemselves) {
   ImmediateLayer layer;
   const auto icon = picture({64, 32}, vec4(1, 0, 0, 1));

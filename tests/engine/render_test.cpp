@@ -173,6 +173,29 @@ TEST_F(RenderTest, SkyRunsFromTheHorizonColourUpToTheTopColour) {
   EXPECT_LT(difference(middle, env.skyHorizon), difference(env.skyHorizon, env.skyTop));
 }
 
+TEST_F(RenderTest, TheSunsGlowFadesOutToItsRimBehindWhatStandsBeforeIt) {
+  Camera& cam = camera();
+  Environment& env = environment();
+  env.sunDirection = vec3(0, 0, 1);  // straight ahead of the camera
+  env.sunGlowSize = 40;
+  env.sunGlowColour = vec3(0.6f, 0.4f, 0);
+  env.sunGlowStrength = 0.5f;
+  const vec3 glow = env.sunGlowColour * env.sunGlowStrength;
+  box(vec3(2, 0, 0), kRed, vec3(1));  // 11 degrees to the right, inside the glow
+  const Image image = drawn();
+
+  const auto skyAt = [&](float degreesLeft) {
+    const float a = glm::radians(degreesLeft);
+    return colourAt(image, cam, cam.object().position() + vec3(-std::sin(a), 0, std::cos(a)) * 500.0f);
+  };
+  // The fade is the square of the way out to the rim, measured in the angle's tangent.
+  const float at10 = 1 - std::tan(glm::radians(10.0f)) / std::tan(glm::radians(20.0f));
+  EXPECT_LT(difference(skyAt(0), kSky + glow), 0.03f);
+  EXPECT_LT(difference(skyAt(10), kSky + glow * at10 * at10), 0.03f);
+  EXPECT_LT(difference(skyAt(30), kSky), 0.02f);
+  EXPECT_LT(difference(colourAt(image, cam, vec3(1.5f, 0, -0.5f)), vec3(kRed)), 0.03f);
+}
+
 TEST_F(RenderTest, ObjectsOnLayersOutsideTheCullingMaskAreNotDrawn) {
   constexpr int kHiddenLayer = 5;
   Camera& cam = camera();

@@ -5,6 +5,8 @@
 #include "engine/input/input.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
+#include "engine/render/immediate_layer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/behaviour.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -232,6 +234,43 @@ TEST_F(UiTest, AScrollViewFollowsTheFingerWithinItsEnds) {
   bool clipped = false;
   for (const auto& batch : layer.batches()) clipped = clipped || batch.clip == view.screenBounds();
   EXPECT_TRUE(clipped);
+}
+
+TEST_F(UiTest, ASlicedPictureWithAMiddleOfOneColourDrawsItPlainAndFirst) {
+  // A 32 px plate: a rim that fades, and a middle of one colour from 6 px in.
+  eng::Image pixels = eng::Image::solid({32, 32}, eng::vec4(0.2f, 0.4f, 0.6f, 1));
+  for (int i = 0; i < 32; ++i) {
+    for (int rim = 0; rim < 6; ++rim) {
+      const eng::vec4 fade(1, 1, 1, static_cast<float>(rim) / 6);
+      for (auto [x, y] : {std::pair{i, rim}, {i, 31 - rim}, {rim, i}, {31 - rim, i}}) pixels.set(x, y, fade);
+    }
+  }
+  auto picture = std::make_shared<eng::Texture>(std::move(pixels));
+  auto& plate = widget<eng::ui::Image>(canvas, "Plate", {0, 0}, {300, 100});
+  plate.texture = picture;
+  plate.type = eng::ui::Image::Type::Sliced;
+  plate.border = eng::vec4(8);
+  engine.frame();
+  const auto drawn = [&](eng::vec4 colour) {
+    plate.colour = colour;
+    eng::ImmediateLayer layer;
+    engine.ui().draw(layer);
+    std::vector<std::tuple<bool, eng::Blend, size_t>> batches;  // textured, blend, quads
+    for (const auto& b : layer.batches())
+      batches.emplace_back(b.texture != nullptr, b.blend, b.vertices.size() / 6);
+    return std::pair{batches, layer.batches()[0].vertices[0].colour};
+  };
+
+  const auto [opaque, middle] = drawn(eng::vec4(1, 1, 0.5f, 1));
+  using Batches = std::vector<std::tuple<bool, eng::Blend, size_t>>;
+  EXPECT_EQ(opaque, (Batches{{false, eng::Blend::Opaque, 1}, {true, eng::Blend::Alpha, 8}}));
+  EXPECT_NEAR(glm::distance(middle, eng::vec4(0.2f, 0.4f, 0.3f, 1)), 0, 1e-2f);
+  // See-through, it blends.
+  EXPECT_EQ(drawn(eng::vec4(1, 1, 1, 0.5f)).first,
+            (Batches{{false, eng::Blend::Alpha, 1}, {true, eng::Blend::Alpha, 8}}));
+  // A middle that is not all alike, after an edit, is drawn from the picture with the rest.
+  picture->edit().set(16, 16, eng::vec4(1));
+  EXPECT_EQ(drawn(eng::vec4(1)).first, (Batches{{true, eng::Blend::Alpha, 9}}));
 }
 
 TEST_F(UiTest, ATogglesFlipsAndAFieldTakesTypedLettersUpToItsLimit) {

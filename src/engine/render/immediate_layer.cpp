@@ -38,6 +38,17 @@ bool insideThePicture(const std::array<vec2, 4>& uvs) {
   });
 }
 
+/// How many of the picture's pixels a logical pixel spans along the quad's two sides, at most.
+float densityOf(const std::array<vec2, 4>& corners, const std::array<vec2, 4>& uvs, vec2 pictureSize) {
+  float most = 0;
+  for (int i : {0, 1}) {
+    const float across = glm::distance(corners[i], corners[i + 1]);
+    // A side of no length (the centre of a radial fill's wedge) spans nothing.
+    if (across > 1e-3f) most = std::max(most, glm::length((uvs[i + 1] - uvs[i]) * pictureSize) / across);
+  }
+  return most;
+}
+
 }  // namespace
 
 void ImmediateLayer::rect(ScreenRect r, const std::shared_ptr<Texture>& texture, vec4 colour, vec4 uv,
@@ -50,7 +61,7 @@ void ImmediateLayer::rect(ScreenRect r, const std::shared_ptr<Texture>& texture,
 
 void ImmediateLayer::quad(const std::array<vec2, 4>& corners, const std::array<vec2, 4>& uvs, vec4 colour,
                           const std::shared_ptr<Texture>& texture, Blend blend) {
-  push(corners, uvs, colour, texture ? texture : Texture::white(), blend, false, {});
+  push(corners, uvs, colour, texture, blend, false, {});
 }
 
 void ImmediateLayer::distanceQuad(const std::array<vec2, 4>& corners, const std::array<vec2, 4>& uvs,
@@ -64,15 +75,17 @@ void ImmediateLayer::setClip(std::optional<ScreenRect> clip) { clip_ = clip; }
 void ImmediateLayer::push(const std::array<vec2, 4>& corners, std::array<vec2, 4> uvs, vec4 colour,
                           std::shared_ptr<Texture> texture, Blend blend, bool distance, DistanceInk ink) {
   // A picture shown whole or in part comes from the atlas; one repeated across a quad cannot.
-  if (!distance && insideThePicture(uvs)) {
+  if (texture && !distance && insideThePicture(uvs)) {
     if (const std::optional<TextureAtlas::Spot> spot = atlas_.spot(texture)) {
       texture = spot->page;
       for (vec2& uv : uvs) uv = TextureAtlas::onPage(*spot, uv);
     }
   }
   const ScreenRect bounds = boundsOf(corners);
-  Batch& batch = batchFor(texture, blend, distance, bounds);
+  const float density = texture ? densityOf(corners, uvs, vec2(texture->size())) : 0.0f;
+  Batch& batch = batchFor(texture, blend, distance, density > kMipmapsAbove, bounds);
   for (int i : {0, 1, 2, 0, 2, 3}) batch.vertices.push_back({corners[i], uvs[i], colour, ink});
+  batch.density = std::max(batch.density, density);
 
   const auto index = static_cast<size_t>(&batch - batches_.data());
   if (index == lastJoined_ && !batch.covers.empty() &&
@@ -85,12 +98,14 @@ void ImmediateLayer::push(const std::array<vec2, 4>& corners, std::array<vec2, 4
 }
 
 ImmediateLayer::Batch& ImmediateLayer::batchFor(const std::shared_ptr<Texture>& texture, Blend blend,
-                                                bool distance, const ScreenRect& bounds) {
+                                                bool distance, bool shrunk, const ScreenRect& bounds) {
   // Back through the batches: the latest that can take the quad, unless one drawn after it
   // covers the quad's place.
   for (size_t i = used_; i-- > 0;) {
     Batch& b = batches_[i];
-    if (b.texture == texture && b.blend == blend && b.distance == distance && b.clip == clip_) return b;
+    if (b.texture == texture && b.blend == blend && b.distance == distance && b.shrunk == shrunk &&
+        b.clip == clip_)
+      return b;
     const bool inTheWay = std::any_of(b.covers.begin(), b.covers.end(),
                                       [&](const ScreenRect& c) { return c.overlaps(bounds); });
     if (inTheWay) break;
@@ -100,6 +115,7 @@ ImmediateLayer::Batch& ImmediateLayer::batchFor(const std::shared_ptr<Texture>& 
   b.texture = texture;
   b.blend = blend;
   b.distance = distance;
+  b.shrunk = shrunk;
   b.clip = clip_;
   return b;
 }
@@ -110,6 +126,7 @@ void ImmediateLayer::clear() {
     b.texture.reset();
     b.vertices.clear();
     b.covers.clear();
+    b.density = 0;
   }
   used_ = 0;
   lastJoined_ = kNone;

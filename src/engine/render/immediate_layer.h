@@ -36,6 +36,11 @@ struct DistanceInk {
   bool operator==(const DistanceInk&) const = default;
 };
 
+/// Up to this many picture pixels to a screen pixel, a screen picture is drawn without its
+/// mipmaps: bilinear filtering still reads every pixel that it shrinks over, and on a software
+/// rasteriser the mipmaps' second lookup is most of what a screen quad costs.
+inline constexpr float kMipmapsAbove = 1.5f;
+
 /// Quads are drawn in the order they are queued wherever they overlap. Where they don't, a quad
 /// joins the latest batch that can take it, so that a page's rows of buttons, each a plate, an
 /// icon and a label, draw in two calls rather than three a button. Small pictures are drawn from
@@ -71,8 +76,13 @@ class ImmediateLayer {
     std::shared_ptr<Texture> texture;
     Blend blend = Blend::Alpha;
     bool distance = false;
+    /// Whether its pictures are shown smaller than kMipmapsAbove: quads that are not, and can be
+    /// drawn without mipmaps, are kept apart from them.
+    bool shrunk = false;
     std::optional<ScreenRect> clip;
     std::vector<Vertex> vertices;  // six a quad
+    /// The most picture pixels that one logical pixel of its quads spans.
+    float density = 0;
     /// Rectangles that hold its quads, for telling what a later quad may be drawn before.
     std::vector<ScreenRect> covers;
   };
@@ -90,7 +100,7 @@ class ImmediateLayer {
 
   void push(const std::array<vec2, 4>& corners, std::array<vec2, 4> uvs, vec4 colour,
             std::shared_ptr<Texture> texture, Blend blend, bool distance, DistanceInk ink);
-  Batch& batchFor(const std::shared_ptr<Texture>& texture, Blend blend, bool distance,
+  Batch& batchFor(const std::shared_ptr<Texture>& texture, Blend blend, bool distance, bool shrunk,
                   const ScreenRect& bounds);
 };
 

@@ -29,7 +29,7 @@
 namespace eng {
 namespace {
 
-constexpr int kSkyColumns = 8;
+constexpr int kSkyColumns = 16;
 constexpr int kSkyRows = 24;
 /// Auto smoothing looks at a running mean of this many frames' drawing time.
 constexpr float kTimingWindow = 30;
@@ -332,14 +332,23 @@ struct DeviceState {
   shaders::Programs programs;
   SceneTarget sceneTarget;
   StreamBuffer stream;
-  GLuint skyVao = 0, skyBuffer = 0, emptyVao = 0;
-  int skyVertices = 0;
+  GLuint skyVao = 0, skyBuffer = 0, skyIndexBuffer = 0, emptyVao = 0;
+  GLuint bilinear[2] = {0, 0};  // filtering without mipmaps, clamped and repeated
+  int skyIndices = 0;
   Mesh quad;  // the unit quad that sprites and the sun are drawn with
 
   DeviceState() {
     stream.create();
     makeSky();
     glGenVertexArrays(1, &emptyVao);
+    glGenSamplers(2, bilinear);
+    for (int i : {0, 1}) {
+      const GLint wrap = i == 1 ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+      glSamplerParameteri(bilinear[i], GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glSamplerParameteri(bilinear[i], GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glSamplerParameteri(bilinear[i], GL_TEXTURE_WRAP_S, wrap);
+      glSamplerParameteri(bilinear[i], GL_TEXTURE_WRAP_T, wrap);
+    }
     // A unit quad from (0, 0) to (1, 1) facing -z: clockwise seen from the camera.
     quad.addQuad(vec3(0, 0, 0), vec3(0, 1, 0), vec3(1, 1, 0), vec3(1, 0, 0));
     quad.uvs = {vec2(0, 1), vec2(0, 0), vec2(1, 0), vec2(0, 1), vec2(1, 0), vec2(1, 1)};
@@ -350,28 +359,42 @@ struct DeviceState {
     stream.destroy();
     glDeleteVertexArrays(1, &skyVao);
     glDeleteBuffers(1, &skyBuffer);
+    glDeleteBuffers(1, &skyIndexBuffer);
     glDeleteVertexArrays(1, &emptyVao);
+    glDeleteSamplers(2, bilinear);
   }
 
   void makeSky() {
-    std::vector<vec2> grid;
-    for (int r = 0; r < kSkyRows; ++r) {
-      for (int c = 0; c < kSkyColumns; ++c) {
-        const auto at = [](int i, int n) { return static_cast<float>(i) / n * 2.0f - 1.0f; };
-        const vec2 a(at(c, kSkyColumns), at(r, kSkyRows));
-        const vec2 b(at(c + 1, kSkyColumns), at(r + 1, kSkyRows));
-        for (vec2 p : {a, vec2(b.x, a.y), b, a, b, vec2(a.x, b.y)}) grid.push_back(p);
+    // Corners shared between cells, so that each is worked out once.
+    std::vector<vec2> corners;
+    for (int r = 0; r <= kSkyRows; ++r) {
+      for (int c = 0; c <= kSkyColumns; ++c) {
+        corners.emplace_back(static_cast<float>(c) / kSkyColumns * 2.0f - 1.0f,
+                             static_cast<float>(r) / kSkyRows * 2.0f - 1.0f);
       }
     }
-    skyVertices = static_cast<int>(grid.size());
+    std::vector<std::uint16_t> cells;
+    const auto corner = [](int r, int c) { return static_cast<std::uint16_t>(r * (kSkyColumns + 1) + c); };
+    for (int r = 0; r < kSkyRows; ++r) {
+      for (int c = 0; c < kSkyColumns; ++c) {
+        for (std::uint16_t i : {corner(r, c), corner(r, c + 1), corner(r + 1, c + 1), corner(r, c),
+                                corner(r + 1, c + 1), corner(r + 1, c)})
+          cells.push_back(i);
+      }
+    }
+    skyIndices = static_cast<int>(cells.size());
     glGenVertexArrays(1, &skyVao);
     glGenBuffers(1, &skyBuffer);
+    glGenBuffers(1, &skyIndexBuffer);
     glBindVertexArray(skyVao);
     glBindBuffer(GL_ARRAY_BUFFER, skyBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(grid.size() * sizeof(vec2)), grid.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(vec2)), corners.data(),
                  GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(vec2), nullptr);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyIndexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(cells.size() * sizeof(std::uint16_t)),
+                 cells.data(), GL_STATIC_DRAW);
   }
 };
 
@@ -418,7 +441,7 @@ struct Renderer::Impl {
   void draw(World& engine);
   void drawCamera(const Camera& camera, glm::ivec2 origin, glm::ivec2 size);
   void drawSky(const Camera& camera);
-  void drawSun(const Camera& camera);
+  void drawSunDisc(const Camera& camera, vec3 toSun);
   void gatherItems(const Camera& camera);
   void drawItem(const DrawItem& item);
   void drawSmoothing();
@@ -548,14 +571,20 @@ void Renderer::Impl::drawSky(const Camera& camera) {
   glUniform1f(p.middleHeight, std::clamp(env.skyMiddleHeight, 0.01f, 0.99f));
   glUniform1f(p.topElevation, std::max(env.skyTopElevation, 1.0f) * kDegToRad);
   glUniform1f(p.orthographic, camera.orthographic ? 1.0f : 0.0f);
+  const vec3 toSun = glm::normalize(env.sunDiscDirection.value_or(env.sunDirection));
+  const bool glows = !camera.orthographic && env.sunGlowSize > 0 && env.sunGlowStrength > 0;
+  glUniform3fv(p.toSun, 1, glm::value_ptr(toSun));
+  const vec3 glow = glows ? env.sunGlowColour * env.sunGlowStrength : vec3(0);
+  glUniform3fv(p.glow, 1, glm::value_ptr(glow));
+  glUniform1f(p.glowTangent, glows ? std::tan(std::min(env.sunGlowSize, 179.0f) * 0.5f * kDegToRad) : 1.0f);
   glBindVertexArray(device->skyVao);
-  glDrawArrays(GL_TRIANGLES, 0, device->skyVertices);
+  glDrawElements(GL_TRIANGLES, device->skyIndices, GL_UNSIGNED_SHORT, nullptr);
   ++stats.drawCalls;
-  stats.triangles += device->skyVertices / 3;
-  if (!camera.orthographic) {
-    // The sun too lies at the far plane, behind everything, whatever its quad's own depth.
+  stats.triangles += device->skyIndices / 3;
+  if (!camera.orthographic && env.sunDiscSize > 0) {
+    // The disc too lies at the far plane, behind everything, whatever its quad's own depth.
     glDepthRangef(1, 1);
-    drawSun(camera);
+    drawSunDisc(camera, toSun);
     glDepthRangef(0, 1);
   }
 }
@@ -569,28 +598,20 @@ mat4 Renderer::Impl::billboard(vec3 position, vec2 size, vec2 pivot) const {
   return m;
 }
 
-void Renderer::Impl::drawSun(const Camera& camera) {
+void Renderer::Impl::drawSunDisc(const Camera& camera, vec3 toSun) {
   static const Environment neutral;
   const Environment& env = environment ? *environment : neutral;
-  const vec3 toSun = glm::normalize(env.sunDiscDirection.value_or(env.sunDirection));
   if (glm::dot(toSun, cameraForward) <= 0) return;
   // Halfway into the view's depth, where it is never clipped.
   const float distance = (camera.nearPlane + camera.farPlane) * 0.5f;
-  const vec3 at = cameraPosition + toSun * distance;
-  const auto across = [&](float degrees) { return 2.0f * distance * std::tan(degrees * 0.5f * kDegToRad); };
-  Material glow{.shading = Shading::Sprite,
-                .colour = vec4(env.sunGlowColour * env.sunGlowStrength, 1),
-                .texture = Texture::softSpot(),
-                .blend = Blend::Additive,
-                .depthWrite = false,
-                .fog = false};
-  if (env.sunGlowSize > 0 && env.sunGlowStrength > 0)
-    drawQuadMesh(glow, billboard(at, vec2(across(env.sunGlowSize)), vec2(0.5f)));
-  Material disc = glow;
-  disc.colour = vec4(env.sunDiscColour, 1);
-  disc.texture = Texture::disc();
-  disc.blend = Blend::Alpha;
-  if (env.sunDiscSize > 0) drawQuadMesh(disc, billboard(at, vec2(across(env.sunDiscSize)), vec2(0.5f)));
+  const float across = 2.0f * distance * std::tan(env.sunDiscSize * 0.5f * kDegToRad);
+  const Material disc{.shading = Shading::Sprite,
+                      .colour = vec4(env.sunDiscColour, 1),
+                      .texture = Texture::disc(),
+                      .blend = Blend::Alpha,
+                      .depthWrite = false,
+                      .fog = false};
+  drawQuadMesh(disc, billboard(cameraPosition + toSun * distance, vec2(across), vec2(0.5f)));
 }
 
 void Renderer::Impl::gatherItems(const Camera& camera) {
@@ -835,6 +856,11 @@ void Renderer::Impl::drawImmediate() {
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
+    // A picture shown near its own size is filtered without its mipmaps, which cost the
+    // rasteriser a second lookup and a level's choice at every pixel for no visible gain.
+    const bool nearItsSize = batch.density / std::max(toTarget.x, 1e-6f) <= kMipmapsAbove;
+    const bool repeats = batch.texture && batch.texture->options().wrap == Wrap::Repeat;
+    glBindSampler(0, nearItsSize ? device->bilinear[repeats ? 1 : 0] : 0);
     const auto count = static_cast<GLsizei>(batch.vertices.size());
     glBindVertexArray(device->stream.vao);
     glDrawArrays(GL_TRIANGLES, first, count);
@@ -842,6 +868,7 @@ void Renderer::Impl::drawImmediate() {
     ++stats.drawCalls;
     stats.triangles += count / 3;
   }
+  glBindSampler(0, 0);
   glDisable(GL_SCISSOR_TEST);
 }
 

@@ -119,7 +119,9 @@ void main() {
 )";
 
 // The sky is a grid over the screen; its colour is found at the grid's corners from the height of
-// the view ray above the horizon, so no pixel pays for the gradient.
+// the view ray above the horizon, so no pixel pays for the gradient. The sun's glow is added there
+// too: a soft spot that fades with the square of the way out to its rim, measured as the tangent of
+// the angle from the sun, as a picture of it on a plane facing the sun would.
 constexpr const char* kSkyVertex = R"(
 layout(location = 0) in vec2 aPosition;
 uniform mat4 uInverseViewProjection;
@@ -130,6 +132,9 @@ uniform vec3 uHorizon;
 uniform float uMiddleHeight;  // 0..1 of the way from the horizon to the top
 uniform float uTopElevation;  // radians
 uniform float uOrthographic;
+uniform vec3 uToSun;
+uniform vec3 uGlow;            // colour times strength; black for none
+uniform float uGlowTangent;    // tangent of half the glow's angle across
 out vec3 vColour;
 
 void main() {
@@ -140,6 +145,12 @@ void main() {
   float t = clamp(height, 0.0, 1.0);
   vColour = t < uMiddleHeight ? mix(uHorizon, uMiddle, t / uMiddleHeight)
                               : mix(uMiddle, uTop, (t - uMiddleHeight) / (1.0 - uMiddleHeight));
+  float toward = dot(ray, uToSun);
+  if (toward > 0.0) {
+    float rim = sqrt(max(1.0 - toward * toward, 0.0)) / (toward * uGlowTangent);
+    float fade = max(1.0 - rim, 0.0);
+    vColour += uGlow * (fade * fade);
+  }
   gl_Position = vec4(aPosition, 1.0, 1.0);  // on the far plane
 }
 )";
@@ -297,6 +308,9 @@ const SkyProgram& Programs::sky() {
   p->middleHeight = at("uMiddleHeight");
   p->topElevation = at("uTopElevation");
   p->orthographic = at("uOrthographic");
+  p->toSun = at("uToSun");
+  p->glow = at("uGlow");
+  p->glowTangent = at("uGlowTangent");
   sky_ = std::move(p);
   return *sky_;
 }

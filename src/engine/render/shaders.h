@@ -32,6 +32,7 @@ struct SkyProgram {
   int inverseViewProjection = -1, camera = -1, top = -1, middle = -1, horizon = -1;
   int middleHeight = -1, topElevation = -1;
   int orthographic = -1;
+  int toSun = -1, glow = -1, glowTangent = -1;
 };
 
 struct FxaaProgram {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include <GLES3/gl3.h>
 
@@ -43,6 +44,31 @@ Texture::~Texture() = default;
 Image& Texture::edit() {
   ++version_;
   return image_;
+}
+
+std::optional<vec4> Texture::solidColour(glm::ivec2 from, glm::ivec2 to) const {
+  from = glm::clamp(from, glm::ivec2(0), image_.size);
+  to = glm::clamp(to, glm::ivec2(0), image_.size);
+  for (const Solid& s : solids_) {
+    if (s.from == from && s.to == to && s.version == version_) return s.colour;
+  }
+  std::optional<vec4> colour;
+  if (from.x < to.x && from.y < to.y) {
+    const auto pixel = [&](int x, int y) {
+      const size_t at =
+          (static_cast<size_t>(y) * static_cast<size_t>(image_.size.x) + static_cast<size_t>(x)) * 4;
+      return std::span<const std::uint8_t, 4>(image_.pixels.data() + at, 4);
+    };
+    const auto first = pixel(from.x, from.y);
+    bool alike = true;
+    for (int y = from.y; y < to.y && alike; ++y) {
+      for (int x = from.x; x < to.x && alike; ++x) alike = std::ranges::equal(pixel(x, y), first);
+    }
+    if (alike) colour = image_.at(from.x, from.y);
+  }
+  std::erase_if(solids_, [&](const Solid& s) { return s.version != version_; });
+  solids_.push_back({from, to, version_, colour});
+  return colour;
 }
 
 const std::shared_ptr<Texture>& Texture::white() {

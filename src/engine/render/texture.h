@@ -3,7 +3,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/image.h"
 
@@ -38,6 +40,9 @@ class Texture {
   Image& edit();
   /// Counts the edits, so that copies of the pixels know when they are old.
   std::uint64_t version() const { return version_; }
+  /// The one colour of the pixels from `from` to before `to` (x right, y down from the top
+  /// left), if they are all alike: such a part can be drawn as a plain colour.
+  std::optional<vec4> solidColour(glm::ivec2 from, glm::ivec2 to) const;
 
   std::string name;
 
@@ -46,6 +51,12 @@ class Texture {
   Image image_;
   TextureOptions options_;
   std::uint64_t version_ = 1;
+  struct Solid {
+    glm::ivec2 from, to;
+    std::uint64_t version;
+    std::optional<vec4> colour;
+  };
+  mutable std::vector<Solid> solids_;  // the parts asked about, kept until the next edit
   struct Gpu;
   mutable std::unique_ptr<Gpu> gpu_;
 };

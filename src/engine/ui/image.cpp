@@ -51,10 +51,26 @@ void Image::drawSliced(const Paint& paint, vec4 c) const {
   const float ys[4] = {0, edge.y * fitY, paint.size.y - edge.w * fitY, paint.size.y};
   const float us[4] = {uv.x, uv.x + border.x / pic.x, uv.z - border.z / pic.x, uv.z};
   const float vs[4] = {uv.w, uv.w - border.y / pic.y, uv.y + border.w / pic.y, uv.y};
+  const auto cell = [&](int col, int row) {
+    return corners(paint, {xs[col], ys[row]}, {xs[col + 1], ys[row + 1]});
+  };
+  const auto shows = [&](int col, int row) { return xs[col + 1] > xs[col] && ys[row + 1] > ys[row]; };
+  // A middle of one colour, with a pixel around it that filtering reads, is drawn as that plain
+  // colour: the rasteriser then looks nothing up for the largest piece, and leaves out the blend
+  // where it is opaque. It goes first, so that the rim and what lies on the plate share batches
+  // with the next plate's.
+  const glm::ivec2 middleFrom(std::floor(us[1] * pic.x) - 1, std::floor(vs[2] * pic.y) - 1);
+  const glm::ivec2 middleTo(std::ceil(us[2] * pic.x) + 1, std::ceil(vs[1] * pic.y) + 1);
+  const std::optional<vec4> middle = shown()->solidColour(middleFrom, middleTo);
+  if (middle && shows(1, 1)) {
+    const vec4 plain = c * *middle;
+    paint.layer.quad(cell(1, 1), {}, plain, nullptr,
+                     blend == Blend::Alpha && plain.a >= 1 ? Blend::Opaque : blend);
+  }
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
-      if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
-      paint.layer.quad(corners(paint, {xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}),
+      if (!shows(col, row) || (row == 1 && col == 1 && middle)) continue;
+      paint.layer.quad(cell(col, row),
                        {vec2(us[col], vs[row]), vec2(us[col + 1], vs[row]), vec2(us[col + 1], vs[row + 1]),
                         vec2(us[col], vs[row + 1])},
                        c, shown(), blend);
