@@ -45,6 +45,7 @@ RIDER_MESHES = {"Helmet": "helmet_01", "Jacket": "jersey_01", "Pant": "pants_01"
 PROP_NODES = {
     "Butte.A",
     "Butte.B",
+    "Butte.B.Far",
     "Butte.C",
     "Mesa.Wide",
     "Arch",

@@ -324,8 +324,10 @@ def bake(name, part, rng, occluders=None, location=(0, 0, 0), parent=None):
 
 
 PROPS = {
-    "Butte.A": lambda rng: butte(rng, 58.0, 16.0, 0.8, 0.45),
+    # Butte.A and Butte.B.Far stand only in the far bands, where fewer sides show no less.
+    "Butte.A": lambda rng: butte(rng, 58.0, 16.0, 0.8, 0.45, sides=11),
     "Butte.B": lambda rng: butte(rng, 36.0, 12.0, 0.75, 0.5, sides=14),
+    "Butte.B.Far": lambda rng: butte(rng, 36.0, 12.0, 0.75, 0.5, sides=9),
     "Butte.C": lambda rng: butte(rng, 17.0, 3.4, 0.9, 0.35, sides=10),
     "Mesa.Wide": mesa,
     "Arch": arch,

@@ -31,7 +31,7 @@ void floorAndRiver(Object& root, const WorldLook& look) {
   MeshKit kit(*mesh, 88u, 0.03f);
   const float floor = kRiverLevel - kFloorBelowRiver;
   const vec4 ground = mix(look.far, look.mid, 0.45f);
-  const float step = 30;
+  const float step = 60;
   for (float x = kWest; x < kEast; x += step)
     for (float z = kNearest; z < kFarthest; z += step)
       kit.quad({x, floor, z}, {x + step, floor, z}, {x + step, floor, z + step}, {x, floor, z + step},
@@ -95,7 +95,7 @@ void composeCanyonBackdrop(Object& root) {
   auto model = eng::resources().model("models/canyon_props.glb");
   const std::vector<Band> bands{
       {75, 12, 230, 48, 0.8f, 1.1f, {"Butte.B", "Butte.C", "Butte.C"}, "Mid Buttes"},
-      {170, 25, 340, 85, 1.0f, 1.3f, {"Butte.A", "Butte.B"}, "Far Buttes"},
+      {170, 25, 340, 85, 1.0f, 1.3f, {"Butte.A", "Butte.B.Far"}, "Far Buttes"},
       {420, 40, 420, 280, 1.8f, 2.3f, {"Mesa.Wide"}, "Horizon Mesas"},
   };
   for (size_t i = 0; i < bands.size(); ++i)

@@ -113,7 +113,7 @@ void composeCanyonBackground(Object& root, const TrackLayout& layout) {
   const std::vector<Layer> layers{
       {-5, 16, 2.5f, 4.0f, floor + 2.2f, {"Tuft"}, shade(look.near, 0.45f), 60},
       {45, 36, 0.75f, 1.0f, 2, {"Butte.B", "Butte.C"}, vec4(1), 150},
-      {140, 110, 1.0f, 1.3f, 4, {"Butte.A", "Butte.B"}, vec4(1), 330},
+      {140, 110, 1.0f, 1.3f, 4, {"Butte.A", "Butte.B.Far"}, vec4(1), 330},
       {380, 300, 1.8f, 2.3f, 6, {"Mesa.Wide"}, vec4(1), 900},
   };
   const char* names[] = {"Near", "Mid", "Far", "Horizon"};
