@@ -267,15 +267,18 @@ void exitPopup(Object& pages) {
           .keys = {Key::Enter}});
 }
 
-/// A hint above a ride button: its keys, a finger and what the button does.
+/// A hint above a ride button: its keys, a finger and what the button does. It is no wider than
+/// the 96 px between two ride buttons' centres, so that the hints of a pair shown together stand
+/// side by side; the words take two lines where they need them.
 Object& hint(Object& hints, const char* name, float x, const char* key, std::vector<const char*> keys) {
-  Object& o = group(hints, name, {.anchor = {0, 0}, .at = {x, 190}, .size = {150, 120}});
+  Object& o = group(hints, name, {.anchor = {0, 0}, .at = {x, 196}, .size = {94, 132}});
   plate(o, "Plate", "rounded", fill(), vec4(colour::kInk.r, colour::kInk.g, colour::kInk.b, 0.82f));
-  label(o, "Words", key, {.at = {0, 34}, .size = {140, 34}}, TextKind::Heading, 22);
-  float at = -30.0f * static_cast<float>(keys.size() - 1) / 2;
+  label(o, "Words", key, {.at = {0, 34}, .size = {88, 52}}, TextKind::Heading, 18);
+  constexpr float kCap = 38, kCapsApart = 42;  // px
+  float at = -kCapsApart * static_cast<float>(keys.size() - 1) / 2;
   for (const char* cap : keys) {
-    picture(o, cap, cap, {.at = {at, -10}, .size = vec2(48)});
-    at += 60;
+    picture(o, cap, cap, {.at = {at, -22}, .size = vec2(kCap)});
+    at += kCapsApart;
   }
   picture(o, "Finger", "tap_hand", {.at = {0, -86}, .size = vec2(56)});
   return o;
@@ -300,12 +303,11 @@ void coinMessage(Object& hud) {
 void controlHints(Object& hud) {
   Object& o = group(hud, "ControlHints", fill());
   auto& help = o.add<Help>();
-  // Over the ride buttons, whose centres stand 70, 166, 1114 and 1210 px from the left, kept
-  // within the screen.
-  help.leftlean = &hint(o, "LeanBackHint", 85, "leanback", {"key_left", "key_a"});
-  help.rightlean = &hint(o, "LeanForwardHint", 181, "leanforward", {"key_right", "key_d"});
-  help.backwardbtn = &hint(o, "BrakeHint", 1099, "brake", {"key_down", "key_s"});
-  help.forwardbtn = &hint(o, "ThrottleHint", 1195, "throttle", {"key_up", "key_w"});
+  // Over the ride buttons, whose centres stand 70, 166, 1114 and 1210 px from the left.
+  help.leftlean = &hint(o, "LeanBackHint", 70, "leanback", {"key_left", "key_a"});
+  help.rightlean = &hint(o, "LeanForwardHint", 166, "leanforward", {"key_right", "key_d"});
+  help.backwardbtn = &hint(o, "BrakeHint", 1114, "brake", {"key_down", "key_s"});
+  help.forwardbtn = &hint(o, "ThrottleHint", 1210, "throttle", {"key_up", "key_w"});
   for (Object* h : {help.leftlean.get(), help.rightlean.get(), help.backwardbtn.get(), help.forwardbtn.get()})
     h->setActive(false);
 }
