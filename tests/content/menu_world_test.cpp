@@ -193,7 +193,7 @@ TEST_F(MenuWorldTest, TheSkyAndTheRiversidesRockAreTheCanyonsLook) {
 }
 
 TEST_F(MenuWorldTest, EveryViewDrawsWithinTheTriangleBudgetOfAWholeView) {
-  constexpr int kFewest = 15000, kMost = 43000;  // triangles in a whole view, as the look allows
+  constexpr int kFewest = 18000, kMost = 43000;  // triangles in a whole view, as the look allows
   auto& camera = engine.create("Main Camera").add<eng::Camera>();
   content::MenuWorld& w = world;
   // Each view as the menu shows it: its scenery on, the others' off.

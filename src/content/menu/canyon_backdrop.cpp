@@ -31,7 +31,7 @@ void floorAndRiver(Object& root, const WorldLook& look) {
   MeshKit kit(*mesh, 88u, 0.03f);
   const float floor = kRiverLevel - kFloorBelowRiver;
   const vec4 ground = mix(look.far, look.mid, 0.45f);
-  const float step = 60;
+  const float step = 40;
   for (float x = kWest; x < kEast; x += step)
     for (float z = kNearest; z < kFarthest; z += step)
       kit.quad({x, floor, z}, {x + step, floor, z}, {x + step, floor, z + step}, {x, floor, z + step},
