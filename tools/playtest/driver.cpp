@@ -291,13 +291,14 @@ void Driver::command(const std::string& line) {
   } else if (c == "track") {
     need(1);
     startUp();
+    int world = 1;
     try {
-      content::rideTrackFile(1, 1, w[1]);
+      world = content::rideTrackFile(w[1]);
       hints_ = RideHints::besideTrack(w[1]);
     } catch (const std::runtime_error& e) {
       throw Failure(e.what());
     }
-    SelectWorld_TW::selectedWorld = 1;
+    SelectWorld_TW::selectedWorld = world;
     LevelsManager::levelToLoad = 0;
     open("InGameNew");
   } else if (c == "look") {

@@ -40,8 +40,12 @@ std::map<std::pair<int, int>, TrackLayout>& layouts() {
 
 }  // namespace
 
-void rideTrackFile(int world, int level, const std::string& path) {
-  layouts().insert_or_assign(std::make_pair(world, level), layOut(readTrack(path)));
+int rideTrackFile(const std::string& path) {
+  const TrackFile track = readTrack(path);
+  const int world = worldNumber(track.world);
+  if (world == 0) throw TrackError(fmt::format("{}: no world is called \"{}\"", path, track.world));
+  layouts().insert_or_assign(std::make_pair(world, 1), layOut(track));
+  return world;
 }
 
 const TrackLayout& levelLayout(int world, int level) {

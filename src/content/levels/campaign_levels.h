@@ -20,9 +20,10 @@ std::string levelTemplateName(int world, int level);
 std::vector<std::vector<std::string>> levelTemplateNames();
 /// The layout of a level's track, read once and kept.
 const TrackLayout& levelLayout(int world, int level);
-/// Rides the track file at `path` (not below the assets folder) as that level from now on: for
-/// the tracks that prove the set pieces, and for trying a track out. Throws TrackError.
-void rideTrackFile(int world, int level, const std::string& path);
+/// Rides the track file at `path` (not below the assets folder) as the first level of the world
+/// that it names, from now on: for the tracks that prove the set pieces, and for trying a track
+/// out. Returns that world; throws TrackError, also for a world that is not one of the five.
+int rideTrackFile(const std::string& path);
 
 void registerCampaignLevels(eng::Engine& engine);
 

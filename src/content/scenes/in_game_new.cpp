@@ -127,8 +127,10 @@ void compose(eng::Engine& e) {
   std::vector<std::string>* lists[] = {&build.levels_w1, &build.levels_w2, &build.levels_w3, &build.levels_w4,
                                        &build.levels_w5};
   for (size_t w = 0; w < names.size(); ++w) *lists[w] = names[w];
-  build.WorldSky = {"World 1 Sky"};
-  build.Levels_Bg = {"World 1 Background"};
+  for (int w = 1; w <= kWorldCount; ++w) {
+    build.WorldSky.push_back(fmt::format("World {} Sky", w));
+    build.Levels_Bg.push_back(fmt::format("World {} Background", w));
+  }
 
   const TrackLayout& layout = levelLayout(world, LevelsManager::levelToLoad + 1);
   eng::Object& holder = e.create("BikeParent");
@@ -153,10 +155,13 @@ void compose(eng::Engine& e) {
 
 void registerInGameNew(eng::Engine& engine) {
   engine.registerScene("InGameNew", compose);
-  engine.registerTemplate("World 1 Sky", [](eng::Object& root) { composeWorldSky(root, 1); });
-  engine.registerTemplate("World 1 Background", [](eng::Object& root) {
-    composeWorldBackground(root, levelLayout(1, LevelsManager::levelToLoad + 1), 1);
-  });
+  for (int w = 1; w <= kWorldCount; ++w) {
+    engine.registerTemplate(fmt::format("World {} Sky", w),
+                            [w](eng::Object& root) { composeWorldSky(root, w); });
+    engine.registerTemplate(fmt::format("World {} Background", w), [w](eng::Object& root) {
+      composeWorldBackground(root, levelLayout(w, LevelsManager::levelToLoad + 1), w);
+    });
+  }
 }
 
 }  // namespace content

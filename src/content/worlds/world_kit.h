@@ -2,7 +2,9 @@
 // track itself (rock ledges, plank ramps on trestles, props beside the line).
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/looks/world_look.h"
@@ -13,6 +15,13 @@ class Object;
 }
 
 namespace content {
+
+/// The worlds in their order, as track files name them.
+inline constexpr std::array<std::string_view, 5> kWorldNames = {"canyon", "harbour", "forest", "glacier",
+                                                                "city"};
+inline constexpr int kWorldCount = static_cast<int>(kWorldNames.size());
+/// The number (1..5) of the world that a track file names, or 0 for none of them.
+int worldNumber(std::string_view name);
 
 /// Dresses a built track of `world` with its meshes and props (part of the level template).
 void dressTrack(eng::Object& root, const TrackLayout& layout, int world);
