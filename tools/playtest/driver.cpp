@@ -33,6 +33,7 @@
 #include "game/level/levels_manager.h"
 #include "game/menus/select_world.h"
 #include "game/progress/store_manager.h"
+#include "game/ride/bike_trigger.h"
 #include "game/ride/campaign_bike.h"
 #include "game/ride/follow_camera.h"
 #include "game/services/plugin_manager.h"
@@ -283,11 +284,19 @@ void Driver::command(const std::string& line) {
     waitUntil(w);
   } else if (c == "level") {
     need(2);
+    if (w.size() != 3 && (w.size() != 5 || w[3] != "from")) throw Failure("level takes W N [from SAVEPOINT]");
     startUp();
-    hints_ = {};
-    SelectWorld_TW::selectedWorld = static_cast<int>(number(w[1]));
-    LevelsManager::levelToLoad = static_cast<int>(number(w[2])) - 1;
+    const int world = static_cast<int>(number(w[1])), level = static_cast<int>(number(w[2]));
+    const auto& tracks = content::campaignTracks();
+    hints_ = world >= 1 && world <= static_cast<int>(tracks.size()) && level >= 1 &&
+                     level <= static_cast<int>(tracks[static_cast<size_t>(world - 1)].size())
+                 ? RideHints::forLevel(tracks[static_cast<size_t>(world - 1)][static_cast<size_t>(level - 1)])
+                 : RideHints{};
+    SelectWorld_TW::selectedWorld = world;
+    LevelsManager::levelToLoad = level - 1;
+    GameController::savepoint = GameController::kNoSavepoint;  // chosen afresh, as in the menu
     open("InGameNew");
+    if (w.size() == 5) fromSavePoint(static_cast<int>(number(w[4])));
   } else if (c == "track") {
     need(1);
     startUp();
@@ -361,8 +370,13 @@ void Driver::command(const std::string& line) {
     frame();
   } else if (c == "ride") {
     const bool toCrash = w.size() > 1 && w[1] == "crash";
-    const size_t at = toCrash ? 2 : 1;
-    ride(w.size() > at ? std::optional<float>(number(w[at])) : std::nullopt, toCrash);
+    const bool throttle = w.size() > 1 && w[1] == "throttle";
+    const size_t at = toCrash || throttle ? 2 : 1;
+    const std::optional<float> limit = w.size() > at ? std::optional<float>(number(w[at])) : std::nullopt;
+    if (throttle)
+      rideThrottleOnly(limit.value_or(kRideLimit));
+    else
+      ride(limit, toCrash);
   } else if (c == "fails") {
     need(1);
     if (lastFails_ != static_cast<int>(number(w[1])))
@@ -488,6 +502,50 @@ void Driver::ride(std::optional<float> limit, bool toCrash) {
   }
   if (toCrash) throw Failure(fmt::format("no crash within {} s", until));
   if (!limit) throw Failure(fmt::format("no finish within {} s", kRideLimit));
+}
+
+void Driver::fromSavePoint(int number) {
+  std::vector<eng::vec3> points;
+  for (const auto& root : engine_->roots()) {
+    std::function<void(const eng::Object&)> walk = [&](const eng::Object& o) {
+      if (const auto* t = o.get<BikeTrigger>(); t && t->Type == BikeTrigger::isSavePoint)
+        points.push_back(o.position());
+      for (const auto& child : o.children()) walk(*child);
+    };
+    walk(*root);
+  }
+  std::sort(points.begin(), points.end(), [](const eng::vec3& a, const eng::vec3& b) { return a.x < b.x; });
+  if (number < 1 || number > static_cast<int>(points.size()))
+    throw Failure(fmt::format("the level has {} save points, not a number {}", points.size(), number));
+  // As the game resumes after a fall: the scene again, the bike at the save point.
+  GameController::savepoint = points[static_cast<size_t>(number - 1)];
+  open("InGameNew");
+}
+
+void Driver::rideThrottleOnly(float limit) {
+  if (!RBike::obj) throw Failure("no bike is in play");
+  rider_ = std::make_unique<TestRider>(*engine_, RideHints{}, TestRider::Style::ThrottleOnly);
+  struct Stop {
+    std::unique_ptr<TestRider>& r;
+    ~Stop() { r.reset(); }
+  } stop{rider_};
+  const double start = engine_->time().time();
+  eng::Ref<RBike> bike = RBike::obj;
+  while (engine_->time().time() - start < limit) {
+    frame();
+    const double took = engine_->time().time() - start;
+    if (GameController::isLevelCompleted) {
+      out_ << fmt::format("finished {:.2f}\n", took);
+      return;
+    }
+    if (!bike || bike->holded != RBike::Riding) {
+      out_ << fmt::format("crashed at x = {:.1f} after {:.1f} s\n", bike ? bike->body->position().x : 0.0f,
+                          took);
+      return;
+    }
+  }
+  out_ << fmt::format("rode on for {:.0f} s at x = {:.1f} without finishing\n", limit,
+                      bike->body->position().x);
 }
 
 void Driver::look(const std::string& name) {

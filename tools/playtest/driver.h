@@ -36,6 +36,11 @@ class Driver {
   eng::vec2 target(const std::string& name);
   /// Rides to the finish, or with `toCrash` to a crash and the fail that follows it.
   void ride(std::optional<float> limit, bool toCrash);
+  /// Holds the throttle alone until the finish, a crash or `limit` s, and prints which came.
+  void rideThrottleOnly(float limit);
+  /// Loads the level again as it resumes after a fall past its save point `number` (1 is the first
+  /// along the track).
+  void fromSavePoint(int number);
   /// Prints the set pieces: each command, its template and its narrowest gap, or the table of
   /// docs/tracks.md.
   void pieces(bool table);

@@ -2,10 +2,12 @@
 #include "tools/playtest/test_rider.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "content/assets_folder.h"
 #include "engine/input/input.h"
 #include "engine/physics2d/physics2d.h"
 #include "game/ride/campaign_bike.h"
@@ -32,8 +34,19 @@ float signedAngle(float degrees) {
 }  // namespace
 
 RideHints RideHints::besideTrack(const std::string& trackPath) {
+  return read(trackPath.substr(0, trackPath.rfind('.')) + ".hints");
+}
+
+RideHints RideHints::forLevel(const std::string& trackFile) {
+  // The assets folder stands in the source tree, beside the tests.
+  const std::filesystem::path source =
+      std::filesystem::path(content::assetPath(".")).parent_path().parent_path();
+  const std::string stem = std::filesystem::path(trackFile).stem().string();
+  return read((source / "tests" / "levels" / (stem + ".hints")).string());
+}
+
+RideHints RideHints::read(const std::string& path) {
   RideHints hints;
-  const std::string path = trackPath.substr(0, trackPath.rfind('.')) + ".hints";
   std::ifstream in(path);
   std::string line;
   for (int n = 1; std::getline(in, line); ++n) {
@@ -80,6 +93,16 @@ void TestRider::update() {
   if (frame_++ % kFramesPerDecision != 0) return;
   RBike* bike = RBike::obj.get();
   if (!bike) return;
+  if (style_ == Style::ThrottleOnly) {
+    if (!pressed_) hold(names::kForwardInput, true, kThrottleFinger);
+    pressed_ = true;
+    return;
+  }
+  if (frame_ == 1) {
+    // Ridden on from a save point, the waits behind the bike are over.
+    const float x = bike->frontwheel->position().x;
+    while (wait_ < hints_.waits.size() && hints_.waits[wait_].x < x) ++wait_;
+  }
   if (const Pedal want = pedal(); want != pedal_ || !pressed_) {
     hold({}, false, kThrottleFinger);
     if (want == Throttle) hold(names::kForwardInput, true, kThrottleFinger);

@@ -26,6 +26,11 @@ struct RideHints {
   /// The hints beside a track file; none when there is no such file. Throws std::runtime_error
   /// naming the file and line of a malformed hint.
   static RideHints besideTrack(const std::string& trackPath);
+  /// The hints of a campaign level's track ("tracks/canyon_04.track"), which live with the tests
+  /// in tests/levels/ as canyon_04.hints.
+  static RideHints forLevel(const std::string& trackFile);
+  /// Reads a hints file; none when there is no such file.
+  static RideHints read(const std::string& path);
 };
 
 class TestRider {
@@ -38,7 +43,11 @@ class TestRider {
   static constexpr float kCreep = 3;            // units/s on the way to a wait
   static constexpr float kBrakeOver = 2;        // units/s over a limit at which it brakes, not coasts
 
-  explicit TestRider(eng::Engine& engine, RideHints hints = {}) : engine_(engine), hints_(std::move(hints)) {}
+  /// How it rides: as well as it can, or holding the throttle and pressing nothing else.
+  enum class Style { Skilled, ThrottleOnly };
+
+  explicit TestRider(eng::Engine& engine, RideHints hints = {}, Style style = Style::Skilled)
+      : engine_(engine), hints_(std::move(hints)), style_(style) {}
   ~TestRider();
   /// Called every frame before it runs: presses and releases the buttons it wants.
   void update();
@@ -58,6 +67,7 @@ class TestRider {
   bool pressed_ = false;  // the pedal has been set at least once
   Lean lean_ = None;
   RideHints hints_;
+  Style style_;
   size_t wait_ = 0;            // the next wait of the hints
   double standingSince_ = -1;  // s of game time the bike has stood at that wait, or -1
 };

@@ -1,7 +1,9 @@
 // The campaign's level templates, each built from its track file.
 #include "content/levels/campaign_levels.h"
 
+#include <filesystem>
 #include <map>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -13,9 +15,22 @@
 namespace content {
 
 const std::vector<std::vector<std::string>>& campaignTracks() {
-  static const std::vector<std::vector<std::string>> tracks{
-      {"tracks/canyon_01.track", "tracks/canyon_02.track", "tracks/canyon_03.track"},
-  };
+  static const std::vector<std::vector<std::string>> tracks = [] {
+    // A world's levels are its files named in order from 01; the first number missing ends them,
+    // and the worlds end at the first with no level.
+    std::vector<std::vector<std::string>> found;
+    for (std::string_view world : kWorldNames) {
+      std::vector<std::string> levels;
+      for (int n = 1; n <= kLevelsPerWorld; ++n) {
+        std::string file = fmt::format("tracks/{}_{:02}.track", world, n);
+        if (!std::filesystem::exists(assetPath(file))) break;
+        levels.push_back(std::move(file));
+      }
+      if (levels.empty()) break;
+      found.push_back(std::move(levels));
+    }
+    return found;
+  }();
   return tracks;
 }
 

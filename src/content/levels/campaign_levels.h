@@ -12,7 +12,10 @@ class Engine;
 
 namespace content {
 
-/// Track files of each world's levels, relative to the assets folder, indexed [world - 1][level].
+inline constexpr int kLevelsPerWorld = 15;
+
+/// Track files of each world's levels, relative to the assets folder, indexed [world - 1][level]:
+/// tracks/canyon_01.track to tracks/city_15.track, as far as they exist.
 const std::vector<std::vector<std::string>>& campaignTracks();
 /// The template name of a level: "Level W-N".
 std::string levelTemplateName(int world, int level);
