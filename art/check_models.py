@@ -87,6 +87,7 @@ CITY_PROP_NODES = {
     "Fence.Rail",
     "Fence.Picket",
     "StreetLamp",
+    "LightString",
     "StairHut",
     "Skylight",
 }

@@ -1,20 +1,21 @@
 """The city world's props at night: building blocks with lit windows at four distances, the lit
 landmark tower, and the rooftop clutter beside the riding line (water tower, roof units, chimneys,
-vents, antennas, a dish, a billboard, a neon blade sign, fences, a street lamp, a stair hut and a
-skylight), each a root node with its origin at its base centre."""
+vents, antennas, a dish, a billboard, a neon blade sign, fences, a street lamp, festoon lights,
+a stair hut and a skylight), each a root node with its origin at its base centre."""
 
 import sys
 import zlib
 from pathlib import Path
+from typing import NamedTuple
 
 import numpy as np
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
 from kit import scene  # noqa: E402
-from kit.colour import mix, shade  # noqa: E402
+from kit.colour import mix, rgb, shade  # noqa: E402
 from kit.export import export_glb  # noqa: E402
-from kit.mesh import MeshBuilder, face_normals, rot_x, rot_y, rot_z  # noqa: E402
+from kit.mesh import MeshBuilder, rot_x, rot_y, rot_z  # noqa: E402
 from kit.occlusion import corner_occlusion  # noqa: E402
 from kit.run import output_path, seeded  # noqa: E402
 from kit.shapes import beam, box, disc, loft, polygon, tube  # noqa: E402
@@ -56,44 +57,76 @@ GROUND_SPAN = 4.0  # x the prop's size
 # --- Building blocks -------------------------------------------------------------------------
 
 
-def rect_ring(half_x, half_y, z, chamfer=0.0):
-    """A rectangle about the z axis starting at the front (-y) face; chamfer cuts its corners."""
-    if not chamfer:
-        return [(-half_x, -half_y, z), (half_x, -half_y, z), (half_x, half_y, z), (-half_x, half_y, z)]
-    c = chamfer
-    return [
-        (-half_x + c, -half_y, z),
-        (half_x - c, -half_y, z),
-        (half_x, -half_y + c, z),
-        (half_x, half_y - c, z),
-        (half_x - c, half_y, z),
-        (-half_x + c, half_y, z),
-        (-half_x, half_y - c, z),
-        (-half_x, -half_y + c, z),
-    ]
+def rect_ring(half_x, half_y, z, chamfer=0.0, pitch=None):
+    """A rectangle about the z axis starting at the front (-y) face; chamfer cuts its corners,
+    pitch splits each side into panels about that wide, to hold face colours and baked light."""
+    if chamfer:
+        c = chamfer
+        corners = [
+            (-half_x + c, -half_y),
+            (half_x - c, -half_y),
+            (half_x, -half_y + c),
+            (half_x, half_y - c),
+            (half_x - c, half_y),
+            (-half_x + c, half_y),
+            (-half_x, half_y - c),
+            (-half_x, -half_y + c),
+        ]
+    else:
+        corners = [(-half_x, -half_y), (half_x, -half_y), (half_x, half_y), (-half_x, half_y)]
+    points = []
+    for side, (a, e) in enumerate(zip(corners, corners[1:] + corners[:1])):
+        a, e = np.asarray(a), np.asarray(e)
+        # The back of a plain block is never seen from the track, so it stays one panel.
+        unseen = pitch is None or (len(corners) == 4 and side == 2)
+        parts = 1 if unseen else panels_along(np.linalg.norm(e - a) / 2, pitch)
+        points += [a + (e - a) * t for t in np.arange(parts) / parts]
+    return [(x, y, z) for x, y in points]
 
 
-def tiered_body(b, tiers, floor, wall, rng, chamfer=0.0):
+def panels_along(half_span, pitch):
+    """How many bays of about pitch fit across a face, the same count for panels and windows."""
+    return max(1, int(round(2 * half_span / pitch)))
+
+
+def tiered_body(b, tiers, floor, wall, rng, chamfer=0.0, pitch=None):
     """Stacked blocks set back at each tier, one ring per floor so every floor is its own band.
 
-    tiers are (height, half width, half depth) from the ground up; ledges and the roof take a
-    lighter tone, as the sky catches them."""
-    rings, colours, z = [], [], 0.0
+    tiers are (height, half width, half depth) from the ground up. Each tier is open below, as it
+    stands on the ground or the tier under it; its roof takes a lighter tone, as the sky catches
+    it. Returns the height of the top roof."""
+    roof = shade(wall, 1.3)
+    z = 0.0
     for height, half_x, half_y in tiers:
         floors = max(1, int(round(height / floor)))
-        for k in range(floors + 1):
-            rings.append(rect_ring(half_x, half_y, z + height * k / floors, chamfer))
-            colours.append(shade(wall, 1 + rng.uniform(-0.05, 0.05)))
+        levels = z + height * np.arange(floors + 1) / floors
+        rings = [rect_ring(half_x, half_y, level, chamfer, pitch) for level in levels]
+        bands = [shade(wall, 1 + rng.uniform(-0.05, 0.05)) for _ in range(floors)]
+        # Rings run anticlockwise seen from above, so the open loft already faces outward.
+        loft(b, rings, bands, caps=False)
         z += height
-    loft(b, rings, colours)
-    roof = shade(wall, 1.3)
-    b.recolour(lambda t, c: roof if face_normals(t[None])[0][2] > 0.8 else c)
+        polygon(b, rect_ring(half_x, half_y, z, chamfer), roof, facing=(0, 0, 1))
     return z
+
+
+def lamp_pool(b, centre, reach, colour, strength=0.7):
+    """Light a lamp throws on the faces around it, fading to nothing at reach (m)."""
+    centre = np.asarray(centre, float)
+
+    def pick(triangle, c):
+        if isinstance(c, Glow):
+            return c
+        fall = max(0.0, 1.0 - np.linalg.norm(triangle.mean(0) - centre) / reach) ** 2
+        return np.clip(rgb(c) + rgb(colour) * strength * fall, 0, 1) if fall > 0 else c
+
+    b.recolour(pick)
 
 
 def cornice(b, half_x, half_y, z, depth, wall):
     """The lighter lip along a roof's edge, which catches the sky and draws the skyline's line."""
-    box(b, (0, 0, z + depth / 2), (2 * half_x + depth, 2 * half_y + depth, depth), shade(wall, 1.25))
+    box(
+        b, (0, 0, z + depth / 2), (2 * half_x + depth, 2 * half_y + depth, depth), shade(wall, 1.25)
+    )
 
 
 def window_colours(rng, lit_share, dark_share, wall):
@@ -115,8 +148,8 @@ def facade(b, span, half_depth, z0, z1, spec, pick, rng):
 
     Floors are lit unevenly, as offices and flats are at night: each row scales the lit share."""
     pitch, floor, (w, h), proud, split = spec
-    columns = max(1, int((2 * span - pitch * 0.4) / pitch))
-    xs = (np.arange(columns) - (columns - 1) / 2) * pitch
+    columns = panels_along(span, pitch)
+    xs = (np.arange(columns) + 0.5 - columns / 2) * (2 * span / columns)
     y = -half_depth - proud
     z = z0 + floor * 0.35
     while z + h < z1 - floor * 0.15:
@@ -138,21 +171,27 @@ def pane(b, x, y, z, w, h, colour):
     polygon(b, quad, colour, facing=(0, -1, 0))
 
 
-def windows(b, tiers, spec, pick, rng, sides):
-    """Window grids on the front of every tier, and on its two ends when sides is set."""
+def windows(b, tiers, spec, pick, rng, sides, margin=0.0):
+    """Window grids on the front of every tier, and on its two ends when sides is set; margin (m)
+    keeps them that far in from each corner."""
     z = 0.0
     for height, half_x, half_y in tiers:
-        facade(b, half_x, half_y, z, z + height, spec, pick, rng)
+        facade(b, half_x - margin, half_y, z, z + height, spec, pick, rng)
         if sides:
             for turn in (90, -90):
                 with b.placed(rotation=rot_z(turn)):
-                    facade(b, half_y, half_x, z, z + height, spec, pick, rng)
+                    facade(b, half_y - margin, half_x, z, z + height, spec, pick, rng)
         z += height
 
 
 def roof_box(b, x, y, size, z, wall):
     box(b, (x, y, z + size[2] / 2), size, shade(wall, 0.9))
-    box(b, (x, y, z + size[2] + 0.1 * size[2]), (size[0] * 1.08, size[1] * 1.08, size[2] * 0.2), shade(wall, 1.2))
+    box(
+        b,
+        (x, y, z + size[2] + 0.1 * size[2]),
+        (size[0] * 1.08, size[1] * 1.08, size[2] * 0.2),
+        shade(wall, 1.2),
+    )
 
 
 def spire(b, z, height, radius, colour):
@@ -173,36 +212,48 @@ def crown(b, half, z, steps, wall, neon):
     return z
 
 
-# Window layouts: (pitch along the face, floor height, pane size, how proud of the wall, split).
-NEAR_WINDOWS = (1.4, 3.0, (0.8, 1.3), 0.03, True)
-MID_WINDOWS = (2.0, 3.4, (1.0, 1.5), 0.08, False)
-FAR_WINDOWS = (3.4, 4.2, (1.6, 2.0), 0.15, False)
-HORIZON_WINDOWS = (6.0, 7.0, (2.6, 3.0), 0.3, False)
+class WindowLayout(NamedTuple):
+    """How a band's windows are set out, in metres; split panes glow warmer in their lower half."""
+
+    pitch: float
+    floor: float
+    pane: tuple
+    proud: float
+    split: bool
+
+
+# Farther bands have larger panes at a wider pitch: the same few pixels, far fewer triangles.
+NEAR_WINDOWS = WindowLayout(1.4, 3.0, (0.8, 1.3), 0.03, True)
+MID_WINDOWS = WindowLayout(2.0, 3.4, (1.0, 1.5), 0.08, False)
+LANDMARK_WINDOWS = WindowLayout(2.2, 3.6, (1.2, 1.7), 0.08, False)
+FAR_WINDOWS = WindowLayout(3.4, 4.2, (1.6, 2.0), 0.15, False)
+HORIZON_WINDOWS = WindowLayout(6.0, 7.0, (2.6, 3.0), 0.3, False)
 
 
 def near_block(rng, width, depth, height, wall, roof_things):
     """A block 10 m behind the track: floors of panel bands, lit windows, a cornice, roof boxes."""
     b = MeshBuilder()
     tiers = [(height, width / 2, depth / 2)]
-    top = tiered_body(b, tiers, NEAR_WINDOWS[1], wall, rng)
+    top = tiered_body(b, tiers, NEAR_WINDOWS.floor, wall, rng, pitch=NEAR_WINDOWS.pitch)
     cornice(b, width / 2, depth / 2, top, 0.4, wall)
-    windows(b, tiers, NEAR_WINDOWS, window_colours(rng, 0.45, 0.4, wall), rng, sides=True)
+    windows(b, tiers, NEAR_WINDOWS, window_colours(rng, 0.5, 0.4, wall), rng, sides=True)
     for x, size in roof_things:
         roof_box(b, x, 0.0, size, top + 0.4, wall)
     return b
 
 
 def mid_block(rng, tiers, wall, crown_steps=0, neon=None, tank=False):
+    """A block for the 40 m band, topped by a stepped crown, a water tank or a plant room."""
     b = MeshBuilder()
-    top = tiered_body(b, tiers, MID_WINDOWS[1], wall, rng)
-    height, half_x, half_y = tiers[-1]
+    top = tiered_body(b, tiers, MID_WINDOWS.floor, wall, rng)
+    _, half_x, half_y = tiers[-1]
     cornice(b, half_x, half_y, top, 0.6, wall)
     windows(b, tiers, MID_WINDOWS, window_colours(rng, 0.4, 0.25, wall), rng, sides=True)
     if crown_steps:
         top = crown(b, half_x, top + 0.6, crown_steps, wall, neon)
         spire(b, top, half_x * 1.2, half_x * 0.06, shade(wall, 0.8))
     elif tank:
-        with b.placed((half_x * 0.4, 0, top + 0.6), scale=2.2):
+        with b.placed((half_x * 0.4, 0, top + 0.6), scale=3.5):
             water_tank_body(b, sides=10)
     else:
         roof_box(b, -half_x * 0.3, 0, (half_x * 0.7, half_y * 0.7, 2.5), top + 0.6, wall)
@@ -212,9 +263,9 @@ def mid_block(rng, tiers, wall, crown_steps=0, neon=None, tank=False):
 def far_tower(rng, tiers, crown_steps=0, neon=None):
     """A tower for the 120 m band: front windows only, a crown and beacon on some."""
     b = MeshBuilder()
-    top = tiered_body(b, tiers, FAR_WINDOWS[1] * 2, FAR, rng)
-    height, half_x, half_y = tiers[-1]
-    windows(b, tiers, FAR_WINDOWS, window_colours(rng, 0.3, 0.0, FAR), rng, sides=False)
+    top = tiered_body(b, tiers, FAR_WINDOWS.floor * 2, FAR, rng)
+    _, half_x, _ = tiers[-1]
+    windows(b, tiers, FAR_WINDOWS, window_colours(rng, 0.42, 0.0, FAR), rng, sides=False)
     if crown_steps:
         top = crown(b, half_x, top, crown_steps, FAR, neon)
         spire(b, top, half_x, half_x * 0.08, shade(FAR, 0.85))
@@ -234,7 +285,7 @@ def horizon_skyline(rng, width, count):
             tiers.append((height * 0.25, half_x * 0.65, half_x * 0.55))
         with b.placed((x, rng.uniform(-10, 10), 0)):
             top = tiered_body(b, tiers, height, HORIZON, rng)
-            windows(b, tiers, HORIZON_WINDOWS, window_colours(rng, 0.14, 0.0, HORIZON), rng, False)
+            windows(b, tiers, HORIZON_WINDOWS, window_colours(rng, 0.24, 0.0, HORIZON), rng, False)
             if rng.uniform() < 0.3:
                 spire(b, top, height * 0.18, 0.6, HORIZON)
     return b
@@ -246,15 +297,14 @@ def landmark_tower(rng):
     b = MeshBuilder()
     tiers = [(52.0, 11.0, 9.0), (24.0, 8.5, 7.0), (14.0, 6.0, 5.0)]
     wall = mix(MID, FAR, 0.4)
-    tiered_body(b, tiers, 3.6, wall, rng, chamfer=1.6)
+    tiered_body(b, tiers, LANDMARK_WINDOWS.floor, wall, rng, chamfer=1.6)
     z = 0.0
     for i, (height, half_x, half_y) in enumerate(tiers):
         z += height
         band = (2 * half_x + 0.6, 2 * half_y + 0.6, 0.5)
         box(b, (0, 0, z - 0.4), band, NEON_CYAN if i < 2 else NEON_PINK)
-    spec = (2.2, 3.6, (1.2, 1.7), 0.08, False)
     pick = window_colours(rng, 0.55, 0.3, wall)
-    windows(b, [(h, hx - 1.8, hy) for h, hx, hy in tiers], spec, pick, rng, sides=True)
+    windows(b, tiers, LANDMARK_WINDOWS, pick, rng, sides=True, margin=1.8)
     top = crown(b, 6.0, z, 3, wall, NEON_PINK)
     tube(b, [(0, 0, top), (0, 0, top + 8.0), (0, 0, top + 22.0)], [0.9, 0.45, 0.1], wall, 6)
     for k, lift in enumerate((6.0, 12.0, 17.0)):
@@ -325,16 +375,31 @@ def roof_unit(rng):
     return b
 
 
+def brickwork(b, half_x, half_y, height, course, rng):
+    """Brick walls open below, one ring per course in alternating tones, split into bricks about
+    0.3 m long so each takes its own shade and a lamp's pool; a flat top closes them."""
+    levels = np.linspace(0.0, height, max(2, int(round(height / course)) + 1))
+    rows = [rect_ring(half_x, half_y, z, pitch=0.3) for z in levels]
+    tones = [
+        shade(BRICK if i % 2 else BRICK_DARK, rng.uniform(0.92, 1.08)) for i in range(len(rows))
+    ]
+    loft(b, rows, tones, caps=False)
+    polygon(b, rect_ring(half_x, half_y, height), TRIM, facing=(0, 0, 1))
+
+
 def chimney(rng, height, half_x, half_y, pots):
     """A brick stack, one ring per course so the courses band, under a slab with clay pots."""
     b = MeshBuilder()
-    course = 0.13
-    rows = [rect_ring(half_x, half_y, z) for z in np.arange(0.0, height + 1e-6, course)]
-    bricks = [shade(BRICK if i % 2 else BRICK_DARK, rng.uniform(0.92, 1.08)) for i in range(len(rows))]
-    loft(b, rows, bricks)
+    brickwork(b, half_x, half_y, height, 0.16, rng)
     box(b, (0, 0, height + 0.05), (2 * half_x + 0.12, 2 * half_y + 0.12, 0.1), TRIM)
     for x in pots:
-        tube(b, [(x, 0, height + 0.1), (x, 0, height + 0.38), (x, 0, height + 0.42)], [0.09, 0.08, 0.1], "8c5060", 6)
+        tube(
+            b,
+            [(x, 0, height + 0.1), (x, 0, height + 0.38), (x, 0, height + 0.42)],
+            [0.09, 0.08, 0.1],
+            "8c5060",
+            6,
+        )
     return b
 
 
@@ -343,7 +408,13 @@ def vent_pipe(rng, height):
     b = MeshBuilder()
     tube(b, [(0, 0, 0), (0, 0, height)], 0.12, STEEL, 8)
     tube(b, [(0, 0, 0), (0, 0, 0.08)], 0.18, TRIM, 8)
-    tube(b, [(0, 0, height), (0, 0, height + 0.02), (0, 0, height + 0.2)], [0.12, 0.25, 0.03], STEEL, 8)
+    tube(
+        b,
+        [(0, 0, height), (0, 0, height + 0.02), (0, 0, height + 0.2)],
+        [0.12, 0.25, 0.03],
+        STEEL,
+        8,
+    )
     return b
 
 
@@ -403,18 +474,31 @@ def billboard(rng):
         beam(b, (x, 0.1, 0.1), (x, 0.6, 0), 0.06, 0.06, IRON)
         beam(b, (x, 0.1, board_low - 0.1), (x, 0.6, 0.05), 0.05, 0.05, IRON)
     beam(b, (-1.2, 0.1, 0.15), (1.2, 0.1, board_low - 0.2), 0.05, 0.05, IRON)
-    box(b, (0, -0.02, (board_low + board_high) / 2), (width + 0.16, 0.12, board_high - board_low + 0.16), TRIM)
+    box(
+        b,
+        (0, -0.02, (board_low + board_high) / 2),
+        (width + 0.16, 0.12, board_high - board_low + 0.16),
+        TRIM,
+    )
     y = -0.085
-    face = [(-width / 2, board_low), (width / 2, board_low), (width / 2, board_high), (-width / 2, board_high)]
+    face = [
+        (-width / 2, board_low),
+        (width / 2, board_low),
+        (width / 2, board_high),
+        (-width / 2, board_high),
+    ]
     polygon(b, [(x, y, z) for x, z in face], Glow("e84a9c"), facing=(0, -1, 0))
-    stripes = [((-1.5, 2.3), (0.4, 2.3), (0.7, 2.95), (-1.5, 2.95), Glow("ffd890")),
-               ((-1.5, 1.62), (1.5, 1.62), (1.5, 1.98), (-0.2, 1.98), Glow("70e0f0"))]
+    stripes = [
+        ((-1.5, 2.3), (0.4, 2.3), (0.7, 2.95), (-1.5, 2.95), Glow("ffd890")),
+        ((-1.5, 1.62), (1.5, 1.62), (1.5, 1.98), (-0.2, 1.98), Glow("70e0f0")),
+    ]
     for *corners, colour in stripes:
         polygon(b, [(x, y - 0.01, z) for x, z in corners], colour, facing=(0, -1, 0))
     box(b, (0, -0.3, board_low - 0.06), (width + 0.3, 0.5, 0.06), IRON)
     for x in (-1.1, 0.0, 1.1):
         beam(b, (x, -0.05, board_high + 0.06), (x, -0.45, board_high + 0.3), 0.04, 0.04, IRON)
         box(b, (x, -0.5, board_high + 0.28), (0.2, 0.14, 0.08), LAMP)
+    lamp_pool(b, (0, -0.6, board_low), 2.0, "e84a9c", strength=0.4)
     return b
 
 
@@ -432,6 +516,7 @@ def blade_sign(rng):
     for z in np.linspace(low + 0.45, height - 0.6, 4):
         for side in (-1, 1):
             beam(b, (side * 0.22, y - 0.02, z + 0.28), (0, y - 0.02, z), 0.07, 0.07, NEON_PALE)
+    lamp_pool(b, (0, y - 0.3, mid), 2.2, "f050b0", strength=0.35)
     return b
 
 
@@ -446,6 +531,8 @@ def fence(rng, length, pickets):
     beam(b, (-length / 2, 0, height * 0.5), (length / 2, 0, height * 0.5), 0.035, 0.035, IRON)
     if pickets:
         for x in np.arange(-length / 2 + 0.13, length / 2, 0.26):
+            if np.min(np.abs(posts - x)) < 0.1:
+                continue
             beam(b, (x, 0, 0.05), (x, 0, height - 0.02), 0.025, 0.025, IRON)
     return b
 
@@ -456,10 +543,35 @@ def street_lamp(rng):
     height = 3.8
     tube(b, [(0, 0, 0), (0, 0, 0.35), (0, 0, 0.4)], [0.12, 0.1, 0.07], IRON, 8)
     tube(b, [(0, 0, 0.4), (0, 0, height)], [0.055, 0.04], IRON, 6)
-    arm = [(0, 0, height - 0.1), (0.15, 0, height + 0.12), (0.45, 0, height + 0.2), (0.8, 0, height + 0.15)]
+    arm = [
+        (0, 0, height - 0.1),
+        (0.15, 0, height + 0.12),
+        (0.45, 0, height + 0.2),
+        (0.8, 0, height + 0.15),
+    ]
     tube(b, arm, 0.035, IRON, 5)
-    tube(b, [(0.62, 0, height + 0.16), (0.95, 0, height + 0.1)], [(0.16, 0.1), (0.14, 0.08)], TRIM, 8)
+    tube(
+        b, [(0.62, 0, height + 0.16), (0.95, 0, height + 0.1)], [(0.16, 0.1), (0.14, 0.08)], TRIM, 8
+    )
     box(b, (0.79, 0, height + 0.05), (0.3, 0.18, 0.03), LAMP)
+    lamp_pool(b, (0.79, 0, height - 0.1), 0.6, "ffd890", strength=0.5)
+    return b
+
+
+def light_string(rng, span, sag, bulbs):
+    """Festoon lights slung between two poles: a sagging wire with warm bulbs along it."""
+    b = MeshBuilder()
+    height = 2.3
+    for x in (-span / 2, span / 2):
+        beam(b, (x, 0, 0), (x, 0, height + 0.1), 0.05, 0.05, IRON)
+        box(b, (x, 0, 0.03), (0.2, 0.2, 0.06), IRON)
+    ts = np.linspace(0, 1, bulbs + 2)
+    wire = [(-span / 2 + span * t, 0, height - sag * 4 * t * (1 - t)) for t in ts]
+    for a, e in zip(wire, wire[1:]):
+        beam(b, a, e, 0.012, 0.012, "141430")
+    for x, y, z in wire[1:-1]:
+        warm = WINDOW_WARM[rng.randint(len(WINDOW_WARM))]
+        box(b, (x, y, z - 0.06), (0.06, 0.06, 0.08), warm)
     return b
 
 
@@ -467,19 +579,27 @@ def stair_hut(rng):
     """The roof's stair house: brick courses, a steel door under a lit glass pane and a lamp."""
     b = MeshBuilder()
     width, depth, height = 1.8, 1.1, 1.8
-    rows = [rect_ring(width / 2, depth / 2, z) for z in np.arange(0.0, height + 1e-6, 0.128)]
-    courses = [shade(BRICK if i % 2 else BRICK_DARK, rng.uniform(0.9, 1.1)) for i in range(len(rows))]
-    loft(b, rows, courses)
+    brickwork(b, width / 2, depth / 2, height, 0.128, rng)
     box(b, (0, 0, height + 0.05), (width + 0.2, depth + 0.2, 0.1), TRIM)
     y = -depth / 2
     box(b, (0.2, y - 0.02, 0.7), (0.76, 0.04, 1.4), IRON)
-    polygon(b, [(-0.12, y - 0.045, 0.02), (0.52, y - 0.045, 0.02), (0.52, y - 0.045, 1.32),
-                (-0.12, y - 0.045, 1.32)], DOOR, facing=(0, -1, 0))
+    polygon(
+        b,
+        [
+            (-0.12, y - 0.045, 0.02),
+            (0.52, y - 0.045, 0.02),
+            (0.52, y - 0.045, 1.32),
+            (-0.12, y - 0.045, 1.32),
+        ],
+        DOOR,
+        facing=(0, -1, 0),
+    )
     box(b, (0.2, y - 0.05, 1.0), (0.3, 0.02, 0.32), Glow("ffc878"))
     box(b, (0.43, y - 0.06, 0.62), (0.04, 0.04, 0.13), "c0c0d0")
     tube(b, [(0.2, y - 0.13, 1.62), (0.2, y - 0.13, 1.52)], [0.03, 0.15], IRON, 8)
     box(b, (0.2, y - 0.13, 1.515), (0.16, 0.16, 0.02), LAMP)
     beam(b, (0.2, y, 1.62), (0.2, y - 0.13, 1.62), 0.03, 0.03, IRON)
+    lamp_pool(b, (0.2, y - 0.2, 1.4), 1.3, "ffa050", strength=0.55)
     return b
 
 
@@ -487,8 +607,10 @@ def skylight(rng):
     """A glazed ridge light on a kerb, lit from the stairwell under it."""
     b = MeshBuilder()
     box(b, (0, 0, 0.12), (1.4, 0.9, 0.24), TRIM)
-    ridge = [[(-0.65, -0.42, 0.24), (-0.65, 0.42, 0.24), (-0.65, 0, 0.6)],
-             [(0.65, -0.42, 0.24), (0.65, 0.42, 0.24), (0.65, 0, 0.6)]]
+    ridge = [
+        [(-0.65, -0.42, 0.24), (-0.65, 0.42, 0.24), (-0.65, 0, 0.6)],
+        [(0.65, -0.42, 0.24), (0.65, 0.42, 0.24), (0.65, 0, 0.6)],
+    ]
     loft(b, ridge, Glow("d8b070"))
     for x in (-0.65, -0.22, 0.22, 0.65):
         beam(b, (x, -0.43, 0.25), (x, 0, 0.61), 0.03, 0.03, IRON)
@@ -531,7 +653,7 @@ PROPS = {
     "Tower.Far.A": lambda rng: far_tower(rng, [(80.0, 10.0, 9.0), (18.0, 7.0, 6.0)], 2, NEON_CYAN),
     "Tower.Far.B": lambda rng: far_tower(rng, [(58.0, 13.0, 10.0)]),
     "Tower.Far.C": lambda rng: far_tower(rng, [(100.0, 8.0, 8.0)], 1),
-    "Skyline.Horizon": lambda rng: horizon_skyline(rng, 260.0, 13),
+    "Skyline.Horizon": lambda rng: horizon_skyline(rng, 260.0, 17),
     "Tower.Landmark": landmark_tower,
     "WaterTower": water_tower,
     "AirCon": air_con,
@@ -549,6 +671,7 @@ PROPS = {
     "Fence.Rail": lambda rng: fence(rng, 4.0, pickets=False),
     "Fence.Picket": lambda rng: fence(rng, 3.0, pickets=True),
     "StreetLamp": street_lamp,
+    "LightString": lambda rng: light_string(rng, 6.0, 0.5, 11),
     "StairHut": stair_hut,
     "Skylight": skylight,
 }
