@@ -333,16 +333,28 @@ def water_tank_body(b, sides=16):
     tube(b, [(0, 0, height + 0.08), (0, 0, height + 0.64)], [1.0, 0.04], TRIM, 12)
 
 
-def water_tower(rng):
-    """The rooftop water tank on four splayed iron legs with crossed braces."""
+def water_tower(rng, legs):
+    """The rooftop water tank on four splayed iron legs (legs m tall) with crossed braces."""
     b = MeshBuilder()
-    legs = 1.5
     for x, y in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
         beam(b, (x * 0.75, y * 0.6, 0), (x * 0.58, y * 0.52, legs), 0.09, 0.09, IRON)
     for x0, y0, x1, y1 in ((-1, -1, 1, -1), (1, -1, 1, 1), (1, 1, -1, 1), (-1, 1, -1, -1)):
         beam(b, (x0 * 0.72, y0 * 0.58, 0.12), (x1 * 0.6, y1 * 0.53, legs - 0.1), 0.035, 0.035, IRON)
     with b.placed((0, 0, legs)):
         water_tank_body(b, sides=18)
+    return b
+
+
+def air_con_rack(rng):
+    """Two split units, one above the other, on an iron rack."""
+    b = MeshBuilder()
+    for x in (-0.45, 0.45):
+        for y in (-0.28, 0.28):
+            beam(b, (x, y, 0), (x, y, 1.55), 0.05, 0.05, IRON)
+    for z in (0.06, 0.8):
+        box(b, (0, 0, z), (1.0, 0.62, 0.05), IRON)
+        with b.placed((0, 0, z + 0.02)):
+            b.extend(air_con(rng))
     return b
 
 
@@ -375,11 +387,11 @@ def roof_unit(rng):
     return b
 
 
-def brickwork(b, half_x, half_y, height, course, rng):
+def brickwork(b, half_x, half_y, height, course, rng, brick=0.3):
     """Brick walls open below, one ring per course in alternating tones, split into bricks about
     0.3 m long so each takes its own shade and a lamp's pool; a flat top closes them."""
     levels = np.linspace(0.0, height, max(2, int(round(height / course)) + 1))
-    rows = [rect_ring(half_x, half_y, z, pitch=0.3) for z in levels]
+    rows = [rect_ring(half_x, half_y, z, pitch=brick) for z in levels]
     tones = [
         shade(BRICK if i % 2 else BRICK_DARK, rng.uniform(0.92, 1.08)) for i in range(len(rows))
     ]
@@ -464,16 +476,18 @@ def dish(rng):
     return b
 
 
-def billboard(rng):
-    """A lit board on a braced trestle: a glowing panel with two bands of its own design, a
-    walkway under it and lamps leaning over its top."""
+def billboard(rng, width, board_low, board_high, face, stripes):
+    """A lit board on a braced trestle: a glowing panel with bands of its own design, a walkway
+    under it and lamps leaning over its top. stripes are corner lists in board units (across
+    -0.5..0.5, up 0..1), each with its colour."""
     b = MeshBuilder()
-    width, board_low, board_high = 3.4, 1.4, 3.2
-    for x in (-1.2, 1.2):
+    leg = width / 2 - 0.5
+    lamps = np.linspace(-leg, leg, 3)
+    for x in (-leg, leg):
         beam(b, (x, 0.1, 0), (x, 0.1, board_high), 0.1, 0.1, IRON)
         beam(b, (x, 0.1, 0.1), (x, 0.6, 0), 0.06, 0.06, IRON)
         beam(b, (x, 0.1, board_low - 0.1), (x, 0.6, 0.05), 0.05, 0.05, IRON)
-    beam(b, (-1.2, 0.1, 0.15), (1.2, 0.1, board_low - 0.2), 0.05, 0.05, IRON)
+    beam(b, (-leg, 0.1, 0.15), (leg, 0.1, board_low - 0.2), 0.05, 0.05, IRON)
     box(
         b,
         (0, -0.02, (board_low + board_high) / 2),
@@ -481,42 +495,43 @@ def billboard(rng):
         TRIM,
     )
     y = -0.085
+    face_colour = face
     face = [
         (-width / 2, board_low),
         (width / 2, board_low),
         (width / 2, board_high),
         (-width / 2, board_high),
     ]
-    polygon(b, [(x, y, z) for x, z in face], Glow("e84a9c"), facing=(0, -1, 0))
-    stripes = [
-        ((-1.5, 2.3), (0.4, 2.3), (0.7, 2.95), (-1.5, 2.95), Glow("ffd890")),
-        ((-1.5, 1.62), (1.5, 1.62), (1.5, 1.98), (-0.2, 1.98), Glow("70e0f0")),
-    ]
-    for *corners, colour in stripes:
-        polygon(b, [(x, y - 0.01, z) for x, z in corners], colour, facing=(0, -1, 0))
+    polygon(b, [(x, y, z) for x, z in face], face_colour, facing=(0, -1, 0))
+    rise = board_high - board_low
+    for corners, colour in stripes:
+        at = [
+            (u * width * 0.92, y - 0.01, board_low + rise * (0.06 + v * 0.88)) for u, v in corners
+        ]
+        polygon(b, at, colour, facing=(0, -1, 0))
     box(b, (0, -0.3, board_low - 0.06), (width + 0.3, 0.5, 0.06), IRON)
-    for x in (-1.1, 0.0, 1.1):
+    for x in lamps:
         beam(b, (x, -0.05, board_high + 0.06), (x, -0.45, board_high + 0.3), 0.04, 0.04, IRON)
         box(b, (x, -0.5, board_high + 0.28), (0.2, 0.14, 0.08), LAMP)
-    lamp_pool(b, (0, -0.6, board_low), 2.0, "e84a9c", strength=0.4)
+    lamp_pool(b, (0, -0.6, board_low), width * 0.6, face_colour, strength=0.4)
     return b
 
 
-def blade_sign(rng):
-    """A tall neon blade: a dark board framed in pink tube with stacked chevrons down its face."""
+def blade_sign(rng, height, neon, marks, chevrons):
+    """A tall neon blade: a dark board framed in neon tube with stacked chevrons down its face."""
     b = MeshBuilder()
-    height, low = 3.4, 0.5
-    half_w, mid = 0.4, low + 1.45
+    low, half_w = 0.5, 0.4
+    mid = (low + height) / 2
     beam(b, (0, 0.1, 0), (0, 0.1, low + 0.1), 0.12, 0.12, IRON)
     box(b, (0, 0, mid), (2 * half_w, 0.16, height - low), SIGN_BACK)
     y = -0.1
     frame = [(-half_w, low), (half_w, low), (half_w, height), (-half_w, height)]
     for a, e in zip(frame, frame[1:] + frame[:1]):
-        beam(b, (a[0], y, a[1]), (e[0], y, e[1]), 0.05, 0.05, NEON_PINK)
-    for z in np.linspace(low + 0.45, height - 0.6, 4):
+        beam(b, (a[0], y, a[1]), (e[0], y, e[1]), 0.05, 0.05, neon)
+    for z in np.linspace(low + 0.45, height - 0.6, chevrons):
         for side in (-1, 1):
-            beam(b, (side * 0.22, y - 0.02, z + 0.28), (0, y - 0.02, z), 0.07, 0.07, NEON_PALE)
-    lamp_pool(b, (0, y - 0.3, mid), 2.2, "f050b0", strength=0.35)
+            beam(b, (side * 0.22, y - 0.02, z + 0.28), (0, y - 0.02, z), 0.07, 0.07, marks)
+    lamp_pool(b, (0, y - 0.3, mid), (height - low) * 0.75, neon, strength=0.35)
     return b
 
 
@@ -537,24 +552,23 @@ def fence(rng, length, pickets):
     return b
 
 
-def street_lamp(rng):
-    """A tall lamp post with a curved arm and a lit hood, for roads between the roofs."""
+def street_lamp(rng, sides):
+    """A tall lamp post with a curved arm and a lit hood to each side in sides (+1 ahead, -1
+    behind), for roads between the roofs."""
     b = MeshBuilder()
     height = 3.8
     tube(b, [(0, 0, 0), (0, 0, 0.35), (0, 0, 0.4)], [0.12, 0.1, 0.07], IRON, 8)
     tube(b, [(0, 0, 0.4), (0, 0, height)], [0.055, 0.04], IRON, 6)
-    arm = [
-        (0, 0, height - 0.1),
-        (0.15, 0, height + 0.12),
-        (0.45, 0, height + 0.2),
-        (0.8, 0, height + 0.15),
-    ]
-    tube(b, arm, 0.035, IRON, 5)
-    tube(
-        b, [(0.62, 0, height + 0.16), (0.95, 0, height + 0.1)], [(0.16, 0.1), (0.14, 0.08)], TRIM, 8
-    )
-    box(b, (0.79, 0, height + 0.05), (0.3, 0.18, 0.03), LAMP)
-    lamp_pool(b, (0.79, 0, height - 0.1), 0.6, "ffd890", strength=0.5)
+    for side in sides:
+        arm = [
+            (side * x, 0, height + z)
+            for x, z in ((0, -0.1), (0.15, 0.12), (0.45, 0.2), (0.8, 0.15))
+        ]
+        tube(b, arm, 0.035, IRON, 5)
+        hood = [(side * 0.62, 0, height + 0.16), (side * 0.95, 0, height + 0.1)]
+        tube(b, hood, [(0.16, 0.1), (0.14, 0.08)], TRIM, 8)
+        box(b, (side * 0.79, 0, height + 0.05), (0.3, 0.18, 0.03), LAMP)
+        lamp_pool(b, (side * 0.79, 0, height - 0.1), 0.6, "ffd890", strength=0.5)
     return b
 
 
@@ -579,7 +593,7 @@ def stair_hut(rng):
     """The roof's stair house: brick courses, a steel door under a lit glass pane and a lamp."""
     b = MeshBuilder()
     width, depth, height = 1.8, 1.1, 1.8
-    brickwork(b, width / 2, depth / 2, height, 0.128, rng)
+    brickwork(b, width / 2, depth / 2, height, 0.15, rng, brick=0.45)
     box(b, (0, 0, height + 0.05), (width + 0.2, depth + 0.2, 0.1), TRIM)
     y = -depth / 2
     box(b, (0.2, y - 0.02, 0.7), (0.76, 0.04, 1.4), IRON)
@@ -603,15 +617,15 @@ def stair_hut(rng):
     return b
 
 
-def skylight(rng):
-    """A glazed ridge light on a kerb, lit from the stairwell under it."""
+def skylight(rng, glass):
+    """A glazed ridge light on a kerb, lit from the stairwell under it when glass is a Glow."""
     b = MeshBuilder()
     box(b, (0, 0, 0.12), (1.4, 0.9, 0.24), TRIM)
     ridge = [
         [(-0.65, -0.42, 0.24), (-0.65, 0.42, 0.24), (-0.65, 0, 0.6)],
         [(0.65, -0.42, 0.24), (0.65, 0.42, 0.24), (0.65, 0, 0.6)],
     ]
-    loft(b, ridge, Glow("d8b070"))
+    loft(b, ridge, glass)
     for x in (-0.65, -0.22, 0.22, 0.65):
         beam(b, (x, -0.43, 0.25), (x, 0, 0.61), 0.03, 0.03, IRON)
     beam(b, (-0.67, 0, 0.61), (0.67, 0, 0.61), 0.04, 0.04, IRON)
@@ -644,6 +658,16 @@ def bake(name, part, rng):
     return scene.mesh_object(name, tris, colours)
 
 
+# The posters' bands in board units: (across -0.5..0.5, up 0..1) corners and their colour.
+POSTER_A = [
+    ([(-0.5, 0.5), (0.1, 0.5), (0.2, 0.9), (-0.5, 0.9)], Glow("ffd890")),
+    ([(-0.5, 0.1), (0.5, 0.1), (0.5, 0.32), (-0.1, 0.32)], Glow("70e0f0")),
+]
+POSTER_B = [
+    ([(-0.5, 0.55), (0.5, 0.55), (0.5, 0.85), (-0.5, 0.85)], Glow("f878c0")),
+    ([(-0.35, 0.12), (0.05, 0.12), (0.05, 0.42), (-0.35, 0.42)], Glow("ffe8a0")),
+]
+
 PROPS = {
     "Block.Near.A": lambda rng: near_block(rng, 14.0, 10.0, 22.0, NEAR, [(-3.0, (3.0, 2.5, 2.4))]),
     "Block.Near.B": lambda rng: near_block(rng, 10.0, 9.0, 31.0, NEAR, [(2.0, (2.4, 2.0, 3.0))]),
@@ -655,8 +679,10 @@ PROPS = {
     "Tower.Far.C": lambda rng: far_tower(rng, [(100.0, 8.0, 8.0)], 1),
     "Skyline.Horizon": lambda rng: horizon_skyline(rng, 260.0, 17),
     "Tower.Landmark": landmark_tower,
-    "WaterTower": water_tower,
-    "AirCon": air_con,
+    "WaterTower.A": lambda rng: water_tower(rng, 1.5),
+    "WaterTower.B": lambda rng: water_tower(rng, 0.7),
+    "AirCon.A": air_con,
+    "AirCon.B": air_con_rack,
     "RoofUnit": roof_unit,
     "Chimney.A": lambda rng: chimney(rng, 1.3, 0.35, 0.3, [-0.12, 0.14]),
     "Chimney.B": lambda rng: chimney(rng, 2.2, 0.5, 0.35, [-0.25, 0.0, 0.25]),
@@ -666,14 +692,18 @@ PROPS = {
     "Antenna.B": lambda rng: tv_antenna(rng, 1.6, 2),
     "Antenna.Mast": lambda rng: lattice_mast(rng, 4.0),
     "Antenna.Dish": dish,
-    "Billboard": billboard,
-    "Sign.Blade": blade_sign,
+    "Billboard.A": lambda rng: billboard(rng, 3.4, 1.4, 3.2, Glow("e84a9c"), POSTER_A),
+    "Billboard.B": lambda rng: billboard(rng, 2.2, 1.1, 2.4, Glow("4ab8d8"), POSTER_B),
+    "Sign.Blade.A": lambda rng: blade_sign(rng, 3.4, NEON_PINK, NEON_PALE, 4),
+    "Sign.Blade.B": lambda rng: blade_sign(rng, 2.4, NEON_CYAN, Glow("e0fcff"), 2),
     "Fence.Rail": lambda rng: fence(rng, 4.0, pickets=False),
     "Fence.Picket": lambda rng: fence(rng, 3.0, pickets=True),
-    "StreetLamp": street_lamp,
+    "StreetLamp.A": lambda rng: street_lamp(rng, (1,)),
+    "StreetLamp.B": lambda rng: street_lamp(rng, (-1, 1)),
     "LightString": lambda rng: light_string(rng, 6.0, 0.5, 11),
     "StairHut": stair_hut,
-    "Skylight": skylight,
+    "Skylight.A": lambda rng: skylight(rng, Glow("d8b070")),
+    "Skylight.B": lambda rng: skylight(rng, mix(GLASS_DARK, NEAR, 0.3)),
 }
 
 
