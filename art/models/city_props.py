@@ -21,8 +21,16 @@ from kit.run import output_path, seeded  # noqa: E402
 from kit.shapes import beam, box, disc, loft, polygon, tube  # noqa: E402
 
 
-class Glow(str):
+class Shadowless(str):
+    """A colour whose faces shade nothing else: window panes laid on a wall, and every light."""
+
+
+class Glow(Shadowless):
     """A colour that gives its own light (a lit window, neon, a lamp): occlusion leaves it whole."""
+
+
+def shadowless(colour):
+    return Shadowless("%02x%02x%02x" % tuple(int(round(c * 255)) for c in rgb(colour)))
 
 
 NEAR = "1c1840"
@@ -132,7 +140,7 @@ def cornice(b, half_x, half_y, z, depth, wall):
 def window_colours(rng, lit_share, dark_share, wall):
     """One pick per window: a warm lit pane, a dark reflecting pane, or none (bare wall)."""
     warm = WINDOW_WARM[rng.randint(len(WINDOW_WARM))]
-    dark = mix(wall, GLASS_DARK, 0.45)
+    dark = shadowless(mix(wall, GLASS_DARK, 0.45))
 
     def pick():
         r = rng.uniform()
@@ -245,7 +253,8 @@ def near_block(rng, width, depth, height, wall, roof_things):
 def mid_block(rng, tiers, wall, crown_steps=0, neon=None, tank=False):
     """A block for the 40 m band, topped by a stepped crown, a water tank or a plant room."""
     b = MeshBuilder()
-    top = tiered_body(b, tiers, MID_WINDOWS.floor, wall, rng)
+    # Seen from 40 m, a band of two floors and a panel of three bays hold the light as well.
+    top = tiered_body(b, tiers, MID_WINDOWS.floor * 2, wall, rng, pitch=MID_WINDOWS.pitch * 3)
     _, half_x, half_y = tiers[-1]
     cornice(b, half_x, half_y, top, 0.6, wall)
     windows(b, tiers, MID_WINDOWS, window_colours(rng, 0.4, 0.25, wall), rng, sides=True)
@@ -263,8 +272,10 @@ def mid_block(rng, tiers, wall, crown_steps=0, neon=None, tank=False):
 def far_tower(rng, tiers, crown_steps=0, neon=None):
     """A tower for the 120 m band: front windows only, a crown and beacon on some."""
     b = MeshBuilder()
-    top = tiered_body(b, tiers, FAR_WINDOWS.floor * 2, FAR, rng)
-    _, half_x, _ = tiers[-1]
+    top = tiered_body(b, tiers, FAR_WINDOWS.floor * 2, FAR, rng, pitch=FAR_WINDOWS.pitch * 3)
+    _, half_x, half_y = tiers[-1]
+    cornice(b, half_x, half_y, top, 0.8, FAR)
+    top += 0.8
     windows(b, tiers, FAR_WINDOWS, window_colours(rng, 0.42, 0.0, FAR), rng, sides=False)
     if crown_steps:
         top = crown(b, half_x, top, crown_steps, FAR, neon)
@@ -649,7 +660,8 @@ def ground_under(size):
 def bake(name, part, rng):
     tris = part.triangles()
     size = prop_size(tris)
-    shade_with = np.concatenate([tris, ground_under(size)])
+    casts = np.array([not isinstance(c, Shadowless) for c in part.face_colours()])
+    shade_with = np.concatenate([tris[casts], ground_under(size)])
     light = corner_occlusion(tris, shade_with, reach=size * 0.3, rays=16, strength=0.6)
     glowing = np.array([isinstance(c, Glow) for c in part.face_colours()])
     light[glowing] = 1.0
