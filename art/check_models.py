@@ -92,7 +92,8 @@ CITY_PROP_NODES = {
     "Fence.Picket",
     "StreetLamp.A",
     "StreetLamp.B",
-    "LightString",
+    "LightString.A",
+    "LightString.B",
     "StairHut",
     "Skylight.A",
     "Skylight.B",
@@ -304,7 +305,8 @@ def check_world_props(report, props, nodes):
 
 
 def check_standing_props(report, props, nodes):
-    for name in sorted(nodes):
+    # A missing node is already reported by the node set's check.
+    for name in sorted(nodes & set(props.names)):
         i = props.node(name)
         report.check(i not in props.parents, f"{name} is a root node")
         points = props.mesh_positions(name)

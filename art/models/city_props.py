@@ -38,9 +38,8 @@ MID = "3b276e"
 FAR = "5b3783"
 FOG = "7c4898"
 HORIZON = mix(FAR, FOG, 0.3)
-TRACK_EDGE = "cdfdff"
 ACCENT = "ffc870"
-WINDOW_WARM = [Glow("ffc870"), Glow("ffb060"), Glow("ffd890"), Glow("ffb878")]
+WINDOW_WARM = [Glow(ACCENT), Glow("ffb060"), Glow("ffd890"), Glow("ffb878")]
 WINDOW_LOW = Glow("f09848")  # the lower half of a near window, where the room's lamp is warmer
 WINDOW_HIGH = Glow("ffd888")
 NEON_CYAN = Glow("70e0f0")
@@ -98,7 +97,7 @@ def panels_along(half_span, pitch):
 
 
 def tiered_body(b, tiers, floor, wall, rng, chamfer=0.0, pitch=None):
-    """Stacked blocks set back at each tier, one ring per floor so every floor is its own band.
+    """Stacked blocks set back at each tier, one ring every floor (m) so each is its own band.
 
     tiers are (height, half width, half depth) from the ground up. Each tier is open below, as it
     stands on the ground or the tier under it; its roof takes a lighter tone, as the sky catches
@@ -352,7 +351,7 @@ def water_tower(rng, legs):
     for x0, y0, x1, y1 in ((-1, -1, 1, -1), (1, -1, 1, 1), (1, 1, -1, 1), (-1, 1, -1, -1)):
         beam(b, (x0 * 0.72, y0 * 0.58, 0.12), (x1 * 0.6, y1 * 0.53, legs - 0.1), 0.035, 0.035, IRON)
     with b.placed((0, 0, legs)):
-        water_tank_body(b, sides=18)
+        water_tank_body(b, sides=16)
     return b
 
 
@@ -400,7 +399,7 @@ def roof_unit(rng):
 
 def brickwork(b, half_x, half_y, height, course, rng, brick=0.3):
     """Brick walls open below, one ring per course in alternating tones, split into bricks about
-    0.3 m long so each takes its own shade and a lamp's pool; a flat top closes them."""
+    brick m long so each takes its own shade and a lamp's pool; a flat top closes them."""
     levels = np.linspace(0.0, height, max(2, int(round(height / course)) + 1))
     rows = [rect_ring(half_x, half_y, z, pitch=brick) for z in levels]
     tones = [
@@ -712,7 +711,8 @@ PROPS = {
     "Fence.Picket": lambda rng: fence(rng, 3.0, pickets=True),
     "StreetLamp.A": lambda rng: street_lamp(rng, (1,)),
     "StreetLamp.B": lambda rng: street_lamp(rng, (-1, 1)),
-    "LightString": lambda rng: light_string(rng, 6.0, 0.5, 11),
+    "LightString.A": lambda rng: light_string(rng, 6.0, 0.5, 11),
+    "LightString.B": lambda rng: light_string(rng, 3.6, 0.25, 6),
     "StairHut": stair_hut,
     "Skylight.A": lambda rng: skylight(rng, Glow("d8b070")),
     "Skylight.B": lambda rng: skylight(rng, mix(GLASS_DARK, NEAR, 0.3)),
