@@ -1,7 +1,11 @@
-"""The city world's props at night: building blocks with lit windows at four distances, the lit
-landmark tower, and the rooftop clutter beside the riding line (water tower, roof units, chimneys,
-vents, antennas, a dish, a billboard, a neon blade sign, fences, a street lamp, festoon lights,
-a stair hut and a skylight), each a root node with its origin at its base centre."""
+"""The city world's props at night: building blocks with lit windows for the near, mid, far and
+horizon bands, the lit landmark tower, and the rooftop clutter beside the riding line (water
+towers, air conditioners, a plant cabinet, chimneys, vents, antennas, a dish, billboards, neon
+blade signs, fences, street lamps, festoon lights, a stair hut and skylights), each a root node
+with its origin at its base centre.
+
+Windows, neon and lamps are lit in the vertex colours alone: their faces skip the occlusion bake
+and cast no shade, and the brightest lamps add a pool of light to the faces around them."""
 
 import sys
 import zlib
@@ -192,6 +196,7 @@ def windows(b, tiers, spec, pick, rng, sides, margin=0.0):
 
 
 def roof_box(b, x, y, size, z, wall):
+    """A stair house or plant room on a roof, under a lighter slab, its door lit from inside."""
     box(b, (x, y, z + size[2] / 2), size, shade(wall, 0.9))
     box(
         b,
@@ -199,6 +204,8 @@ def roof_box(b, x, y, size, z, wall):
         (size[0] * 1.08, size[1] * 1.08, size[2] * 0.2),
         shade(wall, 1.2),
     )
+    door_w, door_h = min(1.0, size[0] * 0.3), min(2.0, size[2] * 0.75)
+    pane(b, x + size[0] * 0.2, y - size[1] / 2 - 0.03, z, door_w, door_h, WINDOW_WARM[0])
 
 
 def spire(b, z, height, radius, colour):
