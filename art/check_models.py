@@ -60,6 +60,44 @@ PROP_NODES = {
     "Flag",
     "Sign.Chevron",
 }
+CITY_PROP_NODES = {
+    "Block.Near.A",
+    "Block.Near.B",
+    "Block.Mid.A",
+    "Block.Mid.B",
+    "Block.Mid.C",
+    "Tower.Far.A",
+    "Tower.Far.B",
+    "Tower.Far.C",
+    "Skyline.Horizon",
+    "Tower.Landmark",
+    "WaterTower.A",
+    "WaterTower.B",
+    "AirCon.A",
+    "AirCon.B",
+    "RoofUnit",
+    "Chimney.A",
+    "Chimney.B",
+    "Vent.A",
+    "Vent.B",
+    "Antenna.A",
+    "Antenna.B",
+    "Antenna.Mast",
+    "Antenna.Dish",
+    "Billboard.A",
+    "Billboard.B",
+    "Sign.Blade.A",
+    "Sign.Blade.B",
+    "Fence.Rail",
+    "Fence.Picket",
+    "StreetLamp.A",
+    "StreetLamp.B",
+    "LightString.A",
+    "LightString.B",
+    "StairHut",
+    "Skylight.A",
+    "Skylight.B",
+}
 PICKUP_NODES = {"SavePoint", "SavePoint.Lamp", "Star", "Coin", "Bomb", "Bomb.Fuse", "FinishGate"}
 PICKUP_CHILDREN = {"SavePoint.Lamp": "SavePoint", "Bomb.Fuse": "Bomb"}
 PICKUPS_STANDING = {"SavePoint", "Bomb", "FinishGate"}
@@ -76,6 +114,7 @@ BUDGETS = {
     **{bike: 4000 for bike in BIKES},
     "rider.glb": 4000,
     "canyon_props.glb": 12000,
+    "city_props.glb": 12000,
     "pickups.glb": 4000,
 }
 AT_REST = {
@@ -255,7 +294,19 @@ def check_props(report, props):
     report.check(set(props.names) == PROP_NODES, f"prop nodes {sorted(props.names)}")
     wheel = props.node("WindPump.Wheel")
     report.check(props.names[props.parents.get(wheel, wheel)] == "WindPump", "wheel on the pump")
-    for name in PROP_NODES - {"WindPump.Wheel"}:
+    check_standing_props(report, props, PROP_NODES - {"WindPump.Wheel"})
+
+
+def check_world_props(report, props, nodes):
+    """A world's props: exactly these nodes, each a root standing on its origin."""
+    name = props.path.name
+    report.check(set(props.names) == nodes, f"{name} nodes {sorted(props.names)}")
+    check_standing_props(report, props, nodes)
+
+
+def check_standing_props(report, props, nodes):
+    # A missing node is already reported by the node set's check.
+    for name in sorted(nodes & set(props.names)):
         i = props.node(name)
         report.check(i not in props.parents, f"{name} is a root node")
         points = props.mesh_positions(name)
@@ -304,6 +355,7 @@ def main():
         check_same_mounts(report, models[bike], models[BIKES[0]])
         check_rider(report, models["rider.glb"], models[bike])
     check_props(report, models["canyon_props.glb"])
+    check_world_props(report, models["city_props.glb"], CITY_PROP_NODES)
     check_pickups(report, models["pickups.glb"])
     for name, model in models.items():
         print(f"{name}: {model.triangles()} triangles")
