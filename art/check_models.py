@@ -60,6 +60,33 @@ PROP_NODES = {
     "Flag",
     "Sign.Chevron",
 }
+FOREST_PROP_NODES = {
+    "Pine.Near",
+    "Tree.Giant",
+    "Pine.Mid.A",
+    "Pine.Mid.B",
+    "Crag.Mid",
+    "Ridge.Far.A",
+    "Ridge.Far.B",
+    "Peaks.Horizon",
+    "FireTower",
+    "Pine.Young.A",
+    "Pine.Young.B",
+    "Tree.Broad",
+    "Log.A",
+    "Log.Pile",
+    "Stump.A",
+    "Stump.B",
+    "Fern.A",
+    "Fern.B",
+    "Mushroom.A",
+    "Mushroom.Cluster",
+    "Rock.A",
+    "Rock.B",
+    "Rock.C",
+    "Tuft",
+    "Post",
+}
 PICKUP_NODES = {"SavePoint", "SavePoint.Lamp", "Star", "Coin", "Bomb", "Bomb.Fuse", "FinishGate"}
 PICKUP_CHILDREN = {"SavePoint.Lamp": "SavePoint", "Bomb.Fuse": "Bomb"}
 PICKUPS_STANDING = {"SavePoint", "Bomb", "FinishGate"}
@@ -76,6 +103,7 @@ BUDGETS = {
     **{bike: 4000 for bike in BIKES},
     "rider.glb": 4000,
     "canyon_props.glb": 12000,
+    "forest_props.glb": 12000,
     "pickups.glb": 4000,
 }
 AT_REST = {
@@ -255,7 +283,18 @@ def check_props(report, props):
     report.check(set(props.names) == PROP_NODES, f"prop nodes {sorted(props.names)}")
     wheel = props.node("WindPump.Wheel")
     report.check(props.names[props.parents.get(wheel, wheel)] == "WindPump", "wheel on the pump")
-    for name in PROP_NODES - {"WindPump.Wheel"}:
+    check_standing_props(report, props, PROP_NODES - {"WindPump.Wheel"})
+
+
+def check_world_props(report, props, nodes):
+    """A world's props file: exactly its nodes, every one a root standing on its origin."""
+    name = props.path.name
+    report.check(set(props.names) == nodes, f"{name} nodes {sorted(props.names)}")
+    check_standing_props(report, props, nodes & set(props.names))
+
+
+def check_standing_props(report, props, names):
+    for name in sorted(names):
         i = props.node(name)
         report.check(i not in props.parents, f"{name} is a root node")
         points = props.mesh_positions(name)
@@ -304,6 +343,7 @@ def main():
         check_same_mounts(report, models[bike], models[BIKES[0]])
         check_rider(report, models["rider.glb"], models[bike])
     check_props(report, models["canyon_props.glb"])
+    check_world_props(report, models["forest_props.glb"], FOREST_PROP_NODES)
     check_pickups(report, models["pickups.glb"])
     for name, model in models.items():
         print(f"{name}: {model.triangles()} triangles")
