@@ -85,6 +85,8 @@ FOREST_PROP_NODES = {
     "Rock.B",
     "Rock.C",
     "Tuft",
+    "Waterfall",
+    "Cabin",
     "Post",
 }
 PICKUP_NODES = {"SavePoint", "SavePoint.Lamp", "Star", "Coin", "Bomb", "Bomb.Fuse", "FinishGate"}

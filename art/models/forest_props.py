@@ -16,7 +16,7 @@ from kit.colour import mix, shade  # noqa: E402
 from kit.export import export_glb  # noqa: E402
 from kit.mesh import MeshBuilder, face_normals, normalised  # noqa: E402
 from kit.run import output_path  # noqa: E402
-from kit.shapes import beam, box, loft, ring_stack, tube  # noqa: E402
+from kit.shapes import beam, box, loft, prism, ring_stack, tube  # noqa: E402
 
 FAR = "97beb3"
 MID = "62827a"
@@ -54,6 +54,9 @@ PLANK = "8a6440"
 WINDOW = EDGE
 ROOF = shade(ACCENT, 0.85)
 ROPE = "d8c090"
+ROOF_MOSS = mix(TIMBER_DARK, MOSS, 0.35)
+WATER = "78c8d0"
+FOAM = "e8fcf4"
 
 # How much of a pine's height is bare trunk below its lowest skirt.
 PINE_BARE = 0.12
@@ -427,7 +430,8 @@ def stump(rng, height, radius, top):
 
 
 def frond_faces(rng, root, direction, size, leaflets):
-    """One fern frond rising steeply, arching out and over, leaflets in a shallow V along it."""
+    """One fern frond: a bare stalk rising steeply, then leaflets swept toward its arching tip,
+    each spanning the midrib between its neighbours so the frond reads as one feathered blade."""
     rise = rng.uniform(1.0, 1.6)
 
     def at(t):
@@ -435,21 +439,23 @@ def frond_faces(rng, root, direction, size, leaflets):
             root + (direction * t * 0.8 + np.array([0, 0, rise * (1.7 * t - 1.2 * t * t)])) * size
         )
 
-    faces = []
-    for t in np.linspace(0.15, 0.95, leaflets):
-        tangent = normalised(at(t + 0.05) - at(t))
+    stalk = normalised(np.cross(direction, (0, 0, 1))) * size * 0.015
+    faces = [(root - stalk, root + stalk, at(0.14))]
+    ts = np.linspace(0.12, 1.0, leaflets + 1)
+    for t0, t1 in zip(ts, ts[1:]):
+        tangent = normalised(at(t1) - at(t0))
         side = normalised(np.cross(tangent, (0, 0, 1)))
         lift = normalised(np.cross(side, tangent))
-        width = size * 0.26 * np.sin(np.pi * min(1.0, t * 0.85 + 0.12))
+        width = size * 0.3 * np.sin(np.pi * min(1.0, t0 * 0.9 + 0.1))
         for m in (-1, 1):
-            tip = at(t + 0.07) + (side * m + lift * 0.5) * width
-            faces.append((at(t - 0.05), at(t + 0.06), tip))
+            tip = at(t1) + (side * m + lift * 0.45 + tangent * 0.35) * width
+            faces.append((at(t0), at(t1), tip))
     return faces
 
 
 def fern(rng, size, fronds=8, leaflets=7):
     b = MeshBuilder()
-    root = np.array([0, 0, -0.03 * size])
+    root = np.array([0, 0, -0.02 * size])
     for i in range(fronds):
         a = i * 2 * np.pi / fronds + rng.uniform(-0.3, 0.3)
         direction = np.array([np.cos(a), np.sin(a), 0.0])
@@ -493,10 +499,11 @@ def mushrooms(rng, spots):
     return b
 
 
-def mossy_rock(rng, size, sides=7):
+def mossy_rock(rng, size, sides=7, tall=0.7):
+    """A boulder of blue-grey stone, its upward faces green with moss."""
     b = MeshBuilder()
-    h = 0.7 * size
-    profile = [(-0.12 * h, 0.75), (0.15 * h, 1.0), (0.6 * h, 0.8), (h, 0.35)]
+    h = tall * size
+    profile = [(-0.12 * h, 0.75), (0.15 * h, 1.0), (0.55 * h, 0.88), (0.85 * h, 0.6), (h, 0.25)]
     rx, ry = size * rng.uniform(0.9, 1.2), size * rng.uniform(0.7, 0.95)
     ring_stack(b, (0, 0, 0), rx, ry, profile, STONE[0], rng, sides=sides, flare=0.2, jitter=0.14)
 
@@ -504,9 +511,63 @@ def mossy_rock(rng, size, sides=7):
         up = face_normals(triangle[None])[0][2]
         if up > 0.55:
             return MOSS_LIGHT if up > 0.85 else mix(STONE[1], MOSS, 0.7)
-        return STONE[int(abs(triangle.mean(0)[0] * 37 + triangle.mean(0)[1] * 53)) % len(STONE)]
+        return STONE[rng.randint(len(STONE))]
 
     b.recolour(moss)
+    return b
+
+
+def waterfall(rng, height=14.0, width=5.0, ribbons=7):
+    """Falling water: ribbons pouring over a lip and down, paling to white, foam at the foot."""
+    b = MeshBuilder()
+    drop = [(0.0, 1.0), (-0.6, 0.97), (-1.1, 0.8), (-1.3, 0.45), (-1.35, 0.12), (-1.4, 0.0)]
+    edges = np.linspace(-width / 2, width / 2, ribbons + 1)
+    for n, (x0, x1) in enumerate(zip(edges, edges[1:])):
+        sway = rng.uniform(-0.15, 0.15)
+        rows = [
+            [(x0 + sway * (1 - z), y, z * height), (x1 + sway * (1 - z), y, z * height)]
+            for y, z in drop
+        ]
+        blue = rng.uniform(0.1, 0.9)
+        colours = [mix(WATER, "ffffff", 1.0 if r in (0, 4) else blue) for r in range(len(drop))]
+        b.extend(both_sides(rows, colours))
+    for n in range(4):
+        x = (n - 1.5) * width * 0.3
+        foam = [(-0.4, 0.7), (0.5, 1.0), (1.2, 0.3)]
+        ring_stack(b, (x, -1.4, 0), 1.2, 0.9, foam, FOAM, rng, sides=7, jitter=0.2)
+    return b
+
+
+def both_sides(rows, colours):
+    """An open strip lofted between pairs of points, shown from both of its sides."""
+    front, back = MeshBuilder(), MeshBuilder()
+    loft(front, rows, colours, closed=False)
+    loft(back, rows, colours, closed=False, flip=True)
+    front.extend(back)
+    return front
+
+
+def cabin(rng):
+    """A log cabin, gable toward the viewer: stacked logs, a lit window, a mossy roof and a
+    stone chimney."""
+    b = MeshBuilder()
+    half_x, half_y, wall = 2.0, 1.5, 2.3
+    house = [(-half_x, -0.05), (half_x, -0.05), (half_x, wall), (0.0, 3.6), (-half_x, wall)]
+    prism(b, house, -half_y, half_y, PLANK, bevel=0.03)
+    for row in range(5):
+        z = 0.22 + row * 0.44
+        tone = shade(LOG_BARK, 1.12 if row % 2 else 0.95)
+        for y in (-half_y, half_y):
+            beam(b, (-half_x - 0.25, y, z), (half_x + 0.25, y, z), 0.42, 0.42, tone)
+        for x in (-half_x, half_x):
+            beam(b, (x, -half_y - 0.25, z + 0.22), (x, half_y + 0.25, z + 0.22), 0.42, 0.42, tone)
+    box(b, (-0.7, -half_y - 0.22, 1.0), (0.8, 0.06, 1.75), TIMBER_DARK)
+    box(b, (0.9, -half_y - 0.22, 1.35), (0.8, 0.06, 0.6), WINDOW)
+    box(b, (0.0, -half_y - 0.05, 2.85), (0.5, 0.06, 0.4), WINDOW)
+    for side in (-1, 1):
+        eave = (side * (half_x + 0.5), 0, wall - 0.3)
+        beam(b, (0, 0, 3.75), eave, half_y * 2 + 0.7, 0.2, ROOF_MOSS, segments=3)
+    box(b, (1.2, 0.8, 3.3), (0.6, 0.6, 2.2), STONE[1])
     return b
 
 
@@ -566,8 +627,10 @@ PROPS = {
     ),
     "Rock.A": lambda rng: mossy_rock(rng, 0.2),
     "Rock.B": lambda rng: mossy_rock(rng, 0.5),
-    "Rock.C": lambda rng: mossy_rock(rng, 1.1, sides=8),
+    "Rock.C": lambda rng: mossy_rock(rng, 1.1, sides=8, tall=0.95),
     "Tuft": grass,
+    "Waterfall": waterfall,
+    "Cabin": cabin,
     "Post": rope_post,
 }
 
