@@ -129,10 +129,11 @@ def trunk_profile(height, radius, taper=0.7, flare=1.0):
     sunk = min(1.1 * radius, 0.06 * height)
     roots = [(-sunk, 2.1), (0.0, 1.65), (0.7 * radius, 1.25), (1.8 * radius, 1.05)]
     rows = [(z, 1 + (f - 1) * flare) for z, f in roots if z < height * 0.8]
-    for share, factor in ((0.3, 0.95), (0.6, 0.86), (1.0, taper)):
-        if share * height > rows[-1][0]:
-            rows.append((share * height, factor))
-    return rows
+    # A short trunk goes straight from its roots to its top, without narrowing in between.
+    rows += [
+        (s * height, f) for s, f in ((0.3, 0.95), (0.6, 0.86)) if s * height > rows[-1][0] + radius
+    ]
+    return rows + [(height, taper)]
 
 
 def bark_colour(bark, moss, mossy_rings=2):
@@ -160,8 +161,10 @@ def flared_trunk(b, rng, height, radius, bark, moss=MOSS, sides=9, top=None, fla
             rings.append(ring_at(angles, radius * factor * spread * 0.9, height - drop))
         top_colours = [END_GRAIN[2], END_GRAIN[1], END_GRAIN[0]]
     elif top == "broken":
-        jag = np.where(np.arange(sides) % 2, 0.1, 0.5) * rng.uniform(0.4, 1.0, sides)
-        rings.append(ring_at(angles, radius * spread * 0.55, height * (1 + jag)))
+        splinter = np.arange(sides) % 2 == 0
+        jag = np.where(splinter, rng.uniform(0.3, 0.8, sides), rng.uniform(0.0, 0.08, sides))
+        reach = np.where(splinter, 0.75, 0.45) * radius * spread
+        rings.append(ring_at(angles, reach, height * (1 + jag)))
         top_colours = [END_GRAIN[1], END_GRAIN[0]]
     side = bark_colour(bark, moss)
 
@@ -189,13 +192,35 @@ def giant_tree(rng):
     return b
 
 
-def bough(b, rng, root, side, palette, bark):
-    """A bare low branch reaching out of a trunk with a tuft of needles hanging at its end."""
+def bough(b, rng, root, side, palette, bark, sprays=9):
+    """A long low branch sagging out of a trunk, hung with curtains of needles along it; the
+    curtains face the viewer and are shown from both sides."""
     root = np.asarray(root, float)
-    reach = rng.uniform(2.6, 3.4)
-    tip = root + (side * reach, rng.uniform(-0.4, 0.4), 0.6)
-    tube(b, [root, (root + tip) / 2 + (0, 0, 0.3), tip], [0.22, 0.13, 0.06], bark, 5)
-    skirt(b, rng, tip - (side * 0.6, 0, 0.7), 1.4, 2.0, 10, palette)
+    reach = rng.uniform(4.0, 5.0)
+    tip = root + (side * reach, rng.uniform(-0.4, 0.4), -0.3)
+    middle = (root + tip) / 2 + (0, 0, 0.4)
+    tube(b, [root, middle, tip], [0.24, 0.14, 0.05], bark, 5)
+    faces, colours = [], []
+    along = normalised(tip - root)
+    for t in np.linspace(0.25, 1.0, sprays):
+        at = (1 - t) ** 2 * root + 2 * t * (1 - t) * middle + t * t * tip
+        length = 1.6 * (1.15 - t * 0.6) * rng.uniform(0.6, 1.1)
+        for drop, colour in (
+            (-length, palette[1]),
+            (-length * 0.6, palette[2]),
+            (length * 0.3, palette[0]),
+        ):
+            hang = at + along * rng.uniform(0.2, 0.5) + (0, rng.uniform(-0.3, 0.3), drop)
+            faces.append((at - along * 0.3, at + along * 0.2, hang))
+            colours.append(colour)
+    two_sided(b, faces, colours)
+
+
+def two_sided(b, faces, colours):
+    """Thin sheets (leaflets, blades, needle curtains) added facing both ways."""
+    faces = np.asarray(faces, float)
+    b.add(faces, colours)
+    b.add(faces[:, ::-1], colours)
 
 
 def broad_tree(rng):
@@ -236,7 +261,7 @@ def far_ridge(rng, length, rise, trees):
     for x in spots * half:
         ground = rise * (1 - (x / half) ** 2) * 0.9
         height = rng.uniform(11.0, 18.0) * (0.6 + 0.4 * (1 - abs(x) / half))
-        tree = pine(rng, height, height * 0.3, 2, 6, NEEDLES_FAR, None, False, 0.04)
+        tree = pine(rng, height, height * 0.34, 2, 6, NEEDLES_FAR, None, False, 0.04)
         with b.placed((x, rng.uniform(-2.0, 2.0), ground - 1.0)):
             b.extend(tree)
     return b
@@ -244,11 +269,11 @@ def far_ridge(rng, length, rise, trees):
 
 # (x, y, height, radius) in metres: a tall peak, its shoulders and two lower ones behind.
 PEAKS = [
-    (0.0, 0.0, 125.0, 80.0),
-    (-85.0, 10.0, 82.0, 62.0),
-    (95.0, 5.0, 96.0, 66.0),
-    (-170.0, 25.0, 60.0, 60.0),
-    (175.0, 25.0, 54.0, 58.0),
+    (0.0, 0.0, 115.0, 105.0),
+    (-100.0, 15.0, 78.0, 80.0),
+    (105.0, 8.0, 92.0, 84.0),
+    (-190.0, 30.0, 58.0, 70.0),
+    (195.0, 30.0, 50.0, 66.0),
 ]
 
 
@@ -256,9 +281,20 @@ def peaks(rng):
     """The horizon: misty mountains, one tall peak between two shoulders, paling into the fog."""
     b = MeshBuilder()
     for x, y, height, radius in PEAKS:
-        profile = [(-4, 1.05), (0.25, 0.72), (0.5, 0.44), (0.78, 0.18), (1.0, 0.02)]
+        profile = [(-4, 1.05), (0.22, 0.7), (0.5, 0.42), (0.8, 0.16), (1.0, 0.02)]
         rows = [(z if z < 0 else z * height, f) for z, f in profile]
-        ring_stack(b, (x, y, 0), radius, radius * 0.5, rows, peak_colour, rng, sides=9, jitter=0.14)
+        ring_stack(
+            b,
+            (x, y, 0),
+            radius,
+            radius * 0.5,
+            rows,
+            peak_colour,
+            rng,
+            sides=9,
+            flare=0.3,
+            jitter=0.2,
+        )
     return b
 
 
@@ -464,8 +500,7 @@ def fern(rng, size, fronds=8, leaflets=7):
             mix(FERN_ROOT, FERN_TIP, n / len(faces) * rng.uniform(0.8, 1.1))
             for n in range(len(faces))
         ]
-        b.add(faces, colours)
-        b.add([f[::-1] for f in faces], colours)
+        two_sided(b, faces, colours)
     return b
 
 
@@ -517,7 +552,7 @@ def mossy_rock(rng, size, sides=7, tall=0.7):
     return b
 
 
-def waterfall(rng, height=14.0, width=5.0, ribbons=7):
+def waterfall(rng, height=14.0, width=6.0, ribbons=7):
     """Falling water: ribbons pouring over a lip and down, paling to white, foam at the foot."""
     b = MeshBuilder()
     drop = [(0.0, 1.0), (-0.6, 0.97), (-1.1, 0.8), (-1.3, 0.45), (-1.35, 0.12), (-1.4, 0.0)]
@@ -586,8 +621,7 @@ def grass(rng, size=0.35, blades=10):
             mix(GRASS_ROOT, GRASS_TIP, 0.35),
             mix(GRASS_ROOT, GRASS_TIP, rng.uniform(0.6, 1)),
         ]
-        b.add(faces, colours)
-        b.add([f[::-1] for f in faces], colours)
+        two_sided(b, faces, colours)
     return b
 
 
