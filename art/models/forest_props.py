@@ -1,6 +1,7 @@
-"""The misty forest's props: pines of several heights and distances, broad and giant trees, far
-tree ridges, misty peaks, a mossy crag, the fire tower, logs, stumps, ferns, mushrooms, mossy
-rocks, grass and rope-bound posts, each a root node with its origin at its base centre."""
+"""The misty forest's props: pines of several heights for every distance, broad and giant trees,
+wooded far ridges, misty peaks, a mossy crag, a waterfall, the fire tower, a log cabin, logs,
+stumps, ferns, mushrooms, mossy rocks, grass and rope-bound posts, each a root node with its
+origin at its base centre."""
 
 import sys
 from pathlib import Path
@@ -38,7 +39,7 @@ LEAVES = ["4c7a44", "5e8c4a", "6f9e54"]
 LEAVES_TOP = "8cb860"
 END_GRAIN = ["b88858", "d8b078", "f4d8a0"]  # heart, growth rings, pale sapwood
 LOG_BARK = "5a4030"
-LOG_TOP = "a88c58"
+LOG_MOSS = mix(MOSS, "a88c58", 0.35)
 STONE = ["3a5458", "446064", "304c54", "486060"]
 CRAG_STRATA = [shade(MID, 0.82), MID, shade(MID, 0.9), mix(MID, "446064", 0.5), shade(MID, 0.76)]
 CRAG_TOP = mix(MID, MOSS_LIGHT, 0.55)
@@ -60,7 +61,7 @@ FOAM = "e8fcf4"
 
 # How much of a pine's height is bare trunk below its lowest skirt.
 PINE_BARE = 0.12
-TIER_DROOP = 0.28  # x a skirt's radius: how far its needle tips hang below its base
+SKIRT_DROOP = 0.28  # x a skirt's radius: how far its needle tips hang below its base
 
 
 SQUARE_CORNERS = ((-1, -1), (1, -1), (1, 1), (-1, 1))
@@ -92,7 +93,7 @@ def skirt(b, rng, centre, height, radius, sides, palette, underside=True):
     angles = angles_round(rng, sides)
     tips = np.arange(sides) % 2 == 0
     reach = np.where(tips, rng.uniform(0.92, 1.1, sides), rng.uniform(0.62, 0.74, sides))
-    hang = np.where(tips, -TIER_DROOP * radius * rng.uniform(0.7, 1.2, sides), 0.14 * height)
+    hang = np.where(tips, -SKIRT_DROOP * radius * rng.uniform(0.7, 1.2, sides), 0.14 * height)
     cx, cy, z = centre
     rings = [
         ring_at(angles, radius * 0.04, z + height, (cx, cy)),
@@ -155,29 +156,26 @@ def flared_trunk(b, rng, height, radius, bark, moss=MOSS, sides=9, top=None, fla
     for z, factor in trunk_profile(height, radius, 0.92 if top else 0.7, flare):
         rings.append(ring_at(angles, radius * factor * spread * rng.uniform(0.95, 1.05, sides), z))
     bark_gaps = len(rings) - 1
-    top_colours = []
+    top_colours, cap = [], None
     if top == "sawn":
         for drop, factor in ((0.01, 0.72), (0.02, 0.28)):
             rings.append(ring_at(angles, radius * factor * spread * 0.9, height - drop))
-        top_colours = [END_GRAIN[2], END_GRAIN[1], END_GRAIN[0]]
+        top_colours, cap = [END_GRAIN[2], END_GRAIN[1]], END_GRAIN[0]
     elif top == "broken":
         splinter = np.arange(sides) % 2 == 0
         jag = np.where(splinter, rng.uniform(0.3, 0.8, sides), rng.uniform(0.0, 0.08, sides))
         reach = np.where(splinter, 0.75, 0.45) * radius * spread
         rings.append(ring_at(angles, reach, height * (1 + jag)))
-        top_colours = [END_GRAIN[1], END_GRAIN[0]]
+        top_colours, cap = [END_GRAIN[1]], END_GRAIN[0]
     side = bark_colour(bark, moss)
 
     def colour(i, k):
-        return (
-            top_colours[min(i - bark_gaps, len(top_colours) - 1)] if i >= bark_gaps else side(i, k)
-        )
+        # The loft paints its top cap as the last gap's first face.
+        if cap is not None and (i, k) == (len(rings) - 2, 0):
+            return cap
+        return side(i, k) if i < bark_gaps else top_colours[i - bark_gaps]
 
-    loft(
-        b,
-        rings,
-        lambda i, k: top_colours[-1] if top and (i, k) == (len(rings) - 2, 0) else colour(i, k),
-    )
+    loft(b, rings, colour)
 
 
 def giant_tree(rng):
@@ -281,21 +279,24 @@ def peaks(rng):
     """The horizon: misty mountains, one tall peak between two shoulders, paling into the fog."""
     b = MeshBuilder()
     for x, y, height, radius in PEAKS:
-        profile = [(-4, 1.05), (0.22, 0.7), (0.5, 0.42), (0.8, 0.16), (1.0, 0.02)]
-        rows = [(z if z < 0 else z * height, f) for z, f in profile]
-        ring_stack(
-            b,
-            (x, y, 0),
-            radius,
-            radius * 0.5,
-            rows,
-            peak_colour,
-            rng,
-            sides=9,
-            flare=0.3,
-            jitter=0.2,
-        )
+        mountain(b, rng, (x, y), height, radius)
     return b
+
+
+def mountain(b, rng, centre, height, radius, sides=10, depth=0.5):
+    """A faceted peak: ridges and gullies run down from a summit set off its centre."""
+    angles = angles_round(rng, sides, 0.3)
+    ridges = np.arange(sides) % 2 == 0
+    spurs = np.where(ridges, rng.uniform(1.0, 1.3, sides), rng.uniform(0.62, 0.85, sides))
+    summit = rng.uniform(-0.3, 0.3) * radius
+    rings = []
+    for share, factor in ((-0.04, 1.05), (0.22, 0.7), (0.5, 0.42), (0.8, 0.16), (1.0, 0.02)):
+        rise = max(share, 0.0)
+        spread = (1 + (spurs - 1) * min(1.0, rise * 2)) * rng.uniform(0.92, 1.08, sides)
+        ring = ring_at(angles, radius * factor * spread, share * height)
+        ring[:, 1] *= depth
+        rings.append(ring + (centre[0] + summit * rise, centre[1], 0))
+    loft(b, rings, peak_colour)
 
 
 def peak_colour(i, k):
@@ -397,7 +398,7 @@ def cab(b, deck):
 
 
 def log(b, rng, length, radius, along=(1, 0, 0), sides=8, stubs=0):
-    """A felled log: ribbed bark mossy on top, pale end grain in rings at both cut ends."""
+    """A felled log: ribbed bark with moss along its top, pale end grain in rings at both cut ends."""
     along = normalised(along)
     side = normalised(np.cross(along, (0, 0, 1)) if abs(along[2]) < 0.9 else (1, 0, 0))
     up = np.cross(side, along)
@@ -425,11 +426,11 @@ def log(b, rng, length, radius, along=(1, 0, 0), sides=8, stubs=0):
         if i >= 2 + bark_rows:
             return END_GRAIN[len(rings) - 2 - i]
         if moss_angle[k] > 0.55 and (k + i) % 2:
-            return LOG_TOP
+            return LOG_MOSS
         return shade(LOG_BARK, 1.12 if k % 2 else 0.92)
 
-    loft(b, rings, lambda i, k: END_GRAIN[0] if (i, k) == (0, 0) else colour(i, k))
-    for n in range(stubs):
+    loft(b, rings, colour)
+    for _ in range(stubs):
         at = rng.uniform(-0.3, 0.3) * length * along + up * radius * 0.6
         stub_tip = at + up * radius * 0.9 + side * radius * rng.uniform(-0.6, 0.6)
         tube(b, [at, stub_tip], [radius * 0.22, radius * 0.12], LOG_BARK, 5)
@@ -538,7 +539,7 @@ def mossy_rock(rng, size, sides=7, tall=0.7):
     """A boulder of blue-grey stone, its upward faces green with moss."""
     b = MeshBuilder()
     h = tall * size
-    profile = [(-0.12 * h, 0.75), (0.15 * h, 1.0), (0.55 * h, 0.88), (0.85 * h, 0.6), (h, 0.25)]
+    profile = [(-0.12 * h, 0.75), (0.15 * h, 1.0), (0.55 * h, 0.88), (0.85 * h, 0.62), (h, 0.4)]
     rx, ry = size * rng.uniform(0.9, 1.2), size * rng.uniform(0.7, 0.95)
     ring_stack(b, (0, 0, 0), rx, ry, profile, STONE[0], rng, sides=sides, flare=0.2, jitter=0.14)
 
@@ -557,7 +558,7 @@ def waterfall(rng, height=14.0, width=6.0, ribbons=7):
     b = MeshBuilder()
     drop = [(0.0, 1.0), (-0.6, 0.97), (-1.1, 0.8), (-1.3, 0.45), (-1.35, 0.12), (-1.4, 0.0)]
     edges = np.linspace(-width / 2, width / 2, ribbons + 1)
-    for n, (x0, x1) in enumerate(zip(edges, edges[1:])):
+    for x0, x1 in zip(edges, edges[1:]):
         sway = rng.uniform(-0.15, 0.15)
         rows = [
             [(x0 + sway * (1 - z), y, z * height), (x1 + sway * (1 - z), y, z * height)]
@@ -659,9 +660,9 @@ PROPS = {
     "Mushroom.Cluster": lambda rng: mushrooms(
         rng, [(-0.1, 0, 0.2, 0.1), (0.08, 0.05, 0.13, 0.07), (0.02, -0.1, 0.09, 0.05)]
     ),
-    "Rock.A": lambda rng: mossy_rock(rng, 0.2),
+    "Rock.A": lambda rng: mossy_rock(rng, 0.2, sides=6, tall=0.55),
     "Rock.B": lambda rng: mossy_rock(rng, 0.5),
-    "Rock.C": lambda rng: mossy_rock(rng, 1.1, sides=8, tall=0.95),
+    "Rock.C": lambda rng: mossy_rock(rng, 1.0, sides=8, tall=1.4),
     "Tuft": grass,
     "Waterfall": waterfall,
     "Cabin": cabin,
