@@ -249,19 +249,37 @@ def leaf_colour(clump):
     return pick
 
 
+def spire(rng, height, radius, tiers, sides, palette):
+    """A distant conifer as one closed shell: each tier slopes up from its drooping rim to a
+    narrow neck tucked above the next tier's rim, so the outline keeps a pine's saw-tooth at a
+    fraction of a full pine's faces."""
+    b = MeshBuilder()
+    angles = angles_round(rng, sides)
+    levels = height * (0.05 + 0.7 * np.arange(tiers) / tiers)
+    widths = [radius * (1 - 0.75 * i / tiers) * rng.uniform(0.9, 1.1, sides) for i in range(tiers)]
+    rings = []
+    for i, (z, r) in enumerate(zip(levels, widths)):
+        if i:
+            rings.append(ring_at(angles, r * 0.4, z + height * 0.05))
+        rings.append(ring_at(angles, r, z - r.mean() * SKIRT_DROOP))
+    rings.append(ring_at(angles, radius * 0.03, height))
+    # The gaps run rim to neck (a sunlit slope), then neck to rim (a shaded underside).
+    loft(b, rings, needle_colour(palette, [1 if n % 2 == 0 else 2 for n in range(len(rings))]))
+    return b
+
+
 def far_ridge(rng, length, rise, trees):
-    """A wooded ridge for the far band: a long low mound crowned by a row of simple pines."""
+    """A wooded ridge for the far band: a long low mound crowned by a row of spires."""
     b = MeshBuilder()
     half = length / 2
     mound = [(-1.0, 1.04), (rise * 0.5, 0.8), (rise, 0.3)]
-    ring_stack(b, (0, 0, 0), half, 6.0, mound, shade(FAR, 0.9), rng, sides=8, flare=0.08)
+    ring_stack(b, (0, 0, 0), half, 6.0, mound, shade(FAR, 0.86), rng, sides=8, flare=0.08)
     spots = (np.arange(trees) + rng.uniform(-0.3, 0.3, trees)) / (trees - 1) * 1.6 - 0.8
     for x in spots * half:
         ground = rise * (1 - (x / half) ** 2) * 0.9
         height = rng.uniform(11.0, 18.0) * (0.6 + 0.4 * (1 - abs(x) / half))
-        tree = pine(rng, height, height * 0.34, 2, 6, NEEDLES_FAR, None, False, 0.04)
         with b.placed((x, rng.uniform(-2.0, 2.0), ground - 1.0)):
-            b.extend(tree)
+            b.extend(spire(rng, height, height * 0.3, 3, 5, NEEDLES_FAR))
     return b
 
 
@@ -643,8 +661,8 @@ PROPS = {
     "Pine.Mid.A": lambda rng: pine(rng, 13.0, 3.6, 6, 10, NEEDLES_MID, shade(BARK, 0.9)),
     "Pine.Mid.B": lambda rng: pine(rng, 9.5, 3.0, 5, 10, NEEDLES_MID, shade(BARK, 0.9)),
     "Crag.Mid": crag,
-    "Ridge.Far.A": lambda rng: far_ridge(rng, 46.0, 5.0, 8),
-    "Ridge.Far.B": lambda rng: far_ridge(rng, 34.0, 8.0, 7),
+    "Ridge.Far.A": lambda rng: far_ridge(rng, 46.0, 5.0, 9),
+    "Ridge.Far.B": lambda rng: far_ridge(rng, 34.0, 7.0, 8),
     "Peaks.Horizon": peaks,
     "FireTower": fire_tower,
     "Pine.Young.A": lambda rng: pine(rng, 3.8, 1.2, 4, 10, NEEDLES_TRACK),
