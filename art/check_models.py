@@ -88,6 +88,8 @@ FOREST_PROP_NODES = {
     "Waterfall",
     "Cabin",
     "Post",
+    "Flag",
+    "Sign.Chevron",
 }
 PICKUP_NODES = {"SavePoint", "SavePoint.Lamp", "Star", "Coin", "Bomb", "Bomb.Fuse", "FinishGate"}
 PICKUP_CHILDREN = {"SavePoint.Lamp": "SavePoint", "Bomb.Fuse": "Bomb"}

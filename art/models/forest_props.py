@@ -11,7 +11,8 @@ import numpy as np
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from canyon_props import bake, finer, prop_random  # noqa: E402
+import canyon_props  # noqa: E402
+from canyon_props import bake, chevron_sign, finer, flag, prop_random  # noqa: E402
 from kit import scene  # noqa: E402
 from kit.colour import mix, shade  # noqa: E402
 from kit.export import export_glb  # noqa: E402
@@ -644,6 +645,14 @@ def grass(rng, size=0.35, blades=10):
     return b
 
 
+def repainted(part, colours):
+    """The part with some of its face colours swapped, e.g. a canyon marker in forest colours."""
+    part.recolour(
+        lambda triangle, colour: colours.get(colour, colour) if isinstance(colour, str) else colour
+    )
+    return part
+
+
 def rope_post(rng, height=1.4):
     """A bridge post: a round timber, pale where it was sawn, bound by three turns of rope."""
     b = MeshBuilder()
@@ -685,6 +694,12 @@ PROPS = {
     "Waterfall": waterfall,
     "Cabin": cabin,
     "Post": rope_post,
+    # The ride's markers keep the canyon's shapes, so they read the same in every world; the
+    # flag takes the forest's accent on a timber pole.
+    "Flag": lambda rng: repainted(
+        flag(), {canyon_props.ACCENT: ACCENT, canyon_props.POLE: TIMBER_DARK}
+    ),
+    "Sign.Chevron": lambda rng: chevron_sign(),
 }
 
 
