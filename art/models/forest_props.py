@@ -1,7 +1,7 @@
 """The misty forest's props: pines of several heights for every distance, broad and giant trees,
 wooded far ridges, misty peaks, a mossy crag, a waterfall, the fire tower, a log cabin, logs,
-stumps, ferns, mushrooms, mossy rocks, grass and rope-bound posts, each a root node with its
-origin at its base centre."""
+stumps, ferns, mushrooms, mossy rocks, grass, rope-bound posts and the ride's markers, each a
+root node with its origin at its base centre."""
 
 import sys
 from pathlib import Path
@@ -319,7 +319,7 @@ def mountain(b, rng, centre, height, radius, sides=10, depth=0.5):
 
 
 def peak_colour(i, k):
-    """Pale in the fog at the foot, the far colour higher up, sunlit and shaded facets alternating."""
+    """Pale in the fog at the foot, the far colour higher up, lit and shaded facets alternating."""
     tone = [mix(FAR, FOG, 0.6), mix(FAR, FOG, 0.3), FAR, shade(FAR, 1.04)]
     return shade(tone[min(i, len(tone) - 1)], 1.05 if k % 2 else 0.95)
 
@@ -417,7 +417,7 @@ def cab(b, deck):
 
 
 def log(b, rng, length, radius, along=(1, 0, 0), sides=8, stubs=0):
-    """A felled log: ribbed bark with moss along its top, pale end grain in rings at both cut ends."""
+    """A felled log: ribbed bark mossy along its top, pale end grain in rings at both cut ends."""
     along = normalised(along)
     side = normalised(np.cross(along, (0, 0, 1)) if abs(along[2]) < 0.9 else (1, 0, 0))
     up = np.cross(side, along)
@@ -622,7 +622,7 @@ def cabin(rng):
     for side in (-1, 1):
         eave = (side * (half_x + 0.5), 0, wall - 0.3)
         beam(b, (0, 0, 3.75), eave, half_y * 2 + 0.7, 0.2, ROOF_MOSS, segments=3)
-    box(b, (1.2, 0.8, 3.3), (0.6, 0.6, 2.2), STONE[1])
+    box(b, (1.2, 0.8, 3.2), (0.6, 0.6, 1.6), STONE[1])
     return b
 
 
@@ -665,18 +665,24 @@ def rope_post(rng, height=1.4):
 
 
 PROPS = {
+    # The near band, about 10 m behind the line, in the near colour.
     "Pine.Near": lambda rng: pine(rng, 17.0, 4.6, 7, 12, NEEDLES_NEAR, BARK_NEAR),
     "Tree.Giant": giant_tree,
+    "Tree.Broad": broad_tree,
+    # The mid band, about 40 m, in the mid colour.
     "Pine.Mid.A": lambda rng: pine(rng, 13.0, 3.6, 6, 10, NEEDLES_MID, shade(BARK, 0.9)),
     "Pine.Mid.B": lambda rng: pine(rng, 9.5, 3.0, 5, 10, NEEDLES_MID, shade(BARK, 0.9)),
     "Crag.Mid": crag,
+    "Waterfall": waterfall,
+    # The far band, about 120 m, and the horizon at 350 m, in the far colour paling into the fog.
     "Ridge.Far.A": lambda rng: far_ridge(rng, 46.0, 5.0, 9),
     "Ridge.Far.B": lambda rng: far_ridge(rng, 34.0, 7.0, 8),
     "Peaks.Horizon": peaks,
+    # The landmark, seen once a view.
     "FireTower": fire_tower,
+    # Beside the riding line, 0.3 to 4 m tall.
     "Pine.Young.A": lambda rng: pine(rng, 3.8, 1.2, 4, 10, NEEDLES_TRACK),
     "Pine.Young.B": lambda rng: pine(rng, 2.2, 0.8, 3, 8, NEEDLES_TRACK),
-    "Tree.Broad": broad_tree,
     "Log.A": single_log,
     "Log.Pile": log_pile,
     "Stump.A": lambda rng: stump(rng, 0.45, 0.32, "sawn"),
@@ -691,7 +697,6 @@ PROPS = {
     "Rock.B": lambda rng: mossy_rock(rng, 0.5),
     "Rock.C": lambda rng: mossy_rock(rng, 1.0, sides=8, tall=1.4),
     "Tuft": grass,
-    "Waterfall": waterfall,
     "Cabin": cabin,
     "Post": rope_post,
     # The ride's markers keep the canyon's shapes, so they read the same in every world; the
