@@ -85,9 +85,11 @@ FOREST_PROP_NODES = {
     "Rock.B",
     "Rock.C",
     "Tuft",
+    "Tuft.B",
     "Waterfall",
     "Cabin",
     "Post",
+    "Post.Short",
     "Flag",
     "Sign.Chevron",
 }

@@ -697,8 +697,10 @@ PROPS = {
     "Rock.B": lambda rng: mossy_rock(rng, 0.5),
     "Rock.C": lambda rng: mossy_rock(rng, 1.0, sides=8, tall=1.4),
     "Tuft": grass,
+    "Tuft.B": lambda rng: grass(rng, size=0.55, blades=14),
     "Cabin": cabin,
     "Post": rope_post,
+    "Post.Short": lambda rng: rope_post(rng, height=0.9),
     # The ride's markers keep the canyon's shapes, so they read the same in every world; the
     # flag takes the forest's accent on a timber pole.
     "Flag": lambda rng: repainted(
