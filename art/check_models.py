@@ -98,6 +98,44 @@ CITY_PROP_NODES = {
     "Skylight.A",
     "Skylight.B",
 }
+FOREST_PROP_NODES = {
+    "Pine.Near",
+    "Tree.Giant",
+    "Pine.Mid.A",
+    "Pine.Mid.B",
+    "Crag.Mid",
+    "Ridge.Far.A",
+    "Ridge.Far.B",
+    "Peaks.Horizon",
+    "FireTower",
+    "Pine.Young.A",
+    "Pine.Young.B",
+    "Tree.Broad",
+    "Log.A",
+    "Log.Pile",
+    "Stump.A",
+    "Stump.B",
+    "Fern.A",
+    "Fern.B",
+    "Mushroom.A",
+    "Mushroom.Cluster",
+    "Rock.A",
+    "Rock.B",
+    "Rock.C",
+    "Tuft",
+    "Tuft.B",
+    "Waterfall",
+    "Cabin",
+    "Post",
+    "Post.Short",
+    "Flag",
+    "Sign.Chevron",
+}
+# Each world's props file after the canyon's, and the nodes that it must hold.
+WORLD_PROP_NODES = {
+    "forest_props.glb": FOREST_PROP_NODES,
+    "city_props.glb": CITY_PROP_NODES,
+}
 PICKUP_NODES = {"SavePoint", "SavePoint.Lamp", "Star", "Coin", "Bomb", "Bomb.Fuse", "FinishGate"}
 PICKUP_CHILDREN = {"SavePoint.Lamp": "SavePoint", "Bomb.Fuse": "Bomb"}
 PICKUPS_STANDING = {"SavePoint", "Bomb", "FinishGate"}
@@ -115,6 +153,7 @@ BUDGETS = {
     "rider.glb": 4000,
     "canyon_props.glb": 12000,
     "city_props.glb": 12000,
+    "forest_props.glb": 12000,
     "pickups.glb": 4000,
 }
 AT_REST = {
@@ -355,7 +394,8 @@ def main():
         check_same_mounts(report, models[bike], models[BIKES[0]])
         check_rider(report, models["rider.glb"], models[bike])
     check_props(report, models["canyon_props.glb"])
-    check_world_props(report, models["city_props.glb"], CITY_PROP_NODES)
+    for file, nodes in WORLD_PROP_NODES.items():
+        check_world_props(report, models[file], nodes)
     check_pickups(report, models["pickups.glb"])
     for name, model in models.items():
         print(f"{name}: {model.triangles()} triangles")

@@ -65,9 +65,6 @@ SIGN_BACK = "1c1440"
 GROUND_SPAN = 4.0  # x the prop's size
 
 
-# --- Building blocks -------------------------------------------------------------------------
-
-
 def rect_ring(half_x, half_y, z, chamfer=0.0, pitch=None):
     """A rectangle about the z axis starting at the front (-y) face; chamfer cuts its corners,
     pitch splits each side into panels about that wide, to hold face colours and baked light."""
@@ -328,9 +325,6 @@ def landmark_tower(rng):
         box(b, (0, 0, top + lift), (1.6 - 0.4 * k, 1.6 - 0.4 * k, 0.25), NEON_CYAN)
     box(b, (0, 0, top + 22.0), (0.7, 0.7, 0.7), BEACON)
     return b
-
-
-# --- Rooftop props beside the riding line ------------------------------------------------------
 
 
 def staves(colour, lighter=1.14):
@@ -647,9 +641,6 @@ def skylight(rng, glass):
         beam(b, (x, -0.43, 0.25), (x, 0, 0.61), 0.03, 0.03, IRON)
     beam(b, (-0.67, 0, 0.61), (0.67, 0, 0.61), 0.04, 0.04, IRON)
     return b
-
-
-# --- Baking ------------------------------------------------------------------------------------
 
 
 def prop_size(triangles):
