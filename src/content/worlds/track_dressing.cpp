@@ -263,25 +263,10 @@ void dressWater(Object& root, const TrackLayout& layout, const WorldLook& look) 
 
 constexpr float kEndButteScale = 0.5f;  // of the far buttes' size: a wall beside the line
 
-/// Places copies of a prop's meshes into `into`, merged, so that props cost no draw calls of their own.
+/// Stands a prop at `at`, turned `yaw` degrees about the vertical.
 void placeProp(eng::Mesh& into, const eng::Model& props, const std::string& name, vec3 at, float scale,
-               float yaw, vec4 tint = vec4(1)) {
-  const int index = [&] {
-    for (size_t i = 0; i < props.nodes.size(); ++i)
-      if (props.nodes[i].name == name) return static_cast<int>(i);
-    return -1;
-  }();
-  if (index < 0) return;
-  std::function<void(int, const eng::mat4&)> walk = [&](int n, const eng::mat4& parent) {
-    const eng::ModelNode& node = props.nodes[static_cast<size_t>(n)];
-    const eng::mat4 m = parent * node.local.matrix();
-    if (node.mesh >= 0)
-      for (const auto& part : props.meshes[static_cast<size_t>(node.mesh)].parts)
-        appendMesh(into, *part.mesh, m, tint);
-    for (int c : node.children) walk(c, m);
-  };
-  // Props stand at their model's origin; the placement puts that origin at `at`.
-  walk(index, eng::Pose{at, eng::euler(0, yaw, 0), vec3(scale)}.matrix());
+               float yaw) {
+  appendProp(into, props, name, eng::Pose{at, eng::euler(0, yaw, 0), vec3(scale)});
 }
 
 void dressProps(Object& root, const TrackLayout& layout, const WorldLook& look, std::uint32_t seed) {
