@@ -60,6 +60,41 @@ PROP_NODES = {
     "Flag",
     "Sign.Chevron",
 }
+HARBOUR_PROP_NODES = {
+    "Crane.Gantry",
+    "Crane.Jib",
+    "Crane.Far",
+    "Ship.Cargo",
+    "Ship.Far",
+    "Tug",
+    "Warehouse.A",
+    "Warehouse.B",
+    "Stack.Mid",
+    "Stack.Far",
+    "Lighthouse",
+    "Hills.A",
+    "Hills.B",
+    "Container.A",
+    "Container.B",
+    "Container.C",
+    "Container.D",
+    "Bollard.A",
+    "Bollard.B",
+    "Crate.A",
+    "Crate.B",
+    "Barrel.A",
+    "Barrel.B",
+    "Barrel.C",
+    "Pallet",
+    "Pallet.Loaded",
+    "RopeCoil",
+    "Buoy.A",
+    "Buoy.B",
+    "Piling.A",
+    "Piling.B",
+    "Cone",
+    "LifeRing",
+}
 PICKUP_NODES = {"SavePoint", "SavePoint.Lamp", "Star", "Coin", "Bomb", "Bomb.Fuse", "FinishGate"}
 PICKUP_CHILDREN = {"SavePoint.Lamp": "SavePoint", "Bomb.Fuse": "Bomb"}
 PICKUPS_STANDING = {"SavePoint", "Bomb", "FinishGate"}
@@ -76,6 +111,7 @@ BUDGETS = {
     **{bike: 4000 for bike in BIKES},
     "rider.glb": 4000,
     "canyon_props.glb": 12000,
+    "harbour_props.glb": 12000,
     "pickups.glb": 4000,
 }
 AT_REST = {
@@ -255,7 +291,18 @@ def check_props(report, props):
     report.check(set(props.names) == PROP_NODES, f"prop nodes {sorted(props.names)}")
     wheel = props.node("WindPump.Wheel")
     report.check(props.names[props.parents.get(wheel, wheel)] == "WindPump", "wheel on the pump")
-    for name in PROP_NODES - {"WindPump.Wheel"}:
+    check_standing_props(report, props, PROP_NODES - {"WindPump.Wheel"})
+
+
+def check_world_props(report, props, nodes):
+    """A world's props: exactly its node set, every one a root standing on its origin."""
+    name = props.path.name
+    report.check(set(props.names) == nodes, f"{name} nodes {sorted(props.names)}")
+    check_standing_props(report, props, nodes & set(props.names))
+
+
+def check_standing_props(report, props, names):
+    for name in sorted(names):
         i = props.node(name)
         report.check(i not in props.parents, f"{name} is a root node")
         points = props.mesh_positions(name)
@@ -304,6 +351,7 @@ def main():
         check_same_mounts(report, models[bike], models[BIKES[0]])
         check_rider(report, models["rider.glb"], models[bike])
     check_props(report, models["canyon_props.glb"])
+    check_world_props(report, models["harbour_props.glb"], HARBOUR_PROP_NODES)
     check_pickups(report, models["pickups.glb"])
     for name, model in models.items():
         print(f"{name}: {model.triangles()} triangles")
