@@ -94,6 +94,8 @@ HARBOUR_PROP_NODES = {
     "Piling.B",
     "Cone",
     "LifeRing",
+    "Lamp.Quay",
+    "Mast.Flood",
 }
 PICKUP_NODES = {"SavePoint", "SavePoint.Lamp", "Star", "Coin", "Bomb", "Bomb.Fuse", "FinishGate"}
 PICKUP_CHILDREN = {"SavePoint.Lamp": "SavePoint", "Bomb.Fuse": "Bomb"}

@@ -105,7 +105,7 @@ def container(paint, door_bars=4):
     length, width, height = CONTAINER
     hx, hy = length / 2, width / 2
     frame = shade(paint, 0.78)
-    box(b, (0, 0, height / 2), (length - 0.3, width - 0.3, height - 0.02), shade(paint, 0.7))
+    box(b, (0, 0, height / 2 - 0.05), (length - 0.3, width - 0.3, height - 0.2), shade(paint, 0.7))
     inset = 0.1
     for side in (-1, 1):
         y = side * (hy - 0.07)
@@ -222,7 +222,7 @@ def jib_crane(paint, jib_angle=60.0):
     jib = 22.0
     tip = foot + jib * np.array([-np.cos(np.radians(jib_angle)), 0, np.sin(np.radians(jib_angle))])
     for y in (-0.7, 0.7):
-        lattice(b, foot + (0, y, 0), tip + (0, y * 0.3, 0), (0, 0, 1.2), 9, paint, (0.5, 0.5), 0.25)
+        lattice(b, foot + (0, y, 0), tip + (0, y * 0.3, 0), (0, 0, 1.3), 9, paint, (0.6, 0.6), 0.3)
     beam(b, tower_top, tip + (0, 0, 1.0), 0.12, 0.12, INK)
     hook = tip + (0, 0, -11.0)
     beam(b, tip, hook, 0.08, 0.08, INK)
@@ -352,10 +352,10 @@ def warehouse(length, depth, eaves, ridge, wall, roof, door, pitch=2.0):
                  (side * (hx + 0.05), 0, ridge)]
         polygon(b, gable, shade(wall, 0.88), facing=(side, 0, 0))
         with b.placed((0, side * hy / 2, (eaves + ridge) / 2), rot_x(-side * slope)):
-            box(b, (0, 0, 0.1), (length + 0.8, width, 0.2), shade(roof, 0.7))
+            box(b, (0, 0, 0.05), (length + 0.8, width, 0.1), shade(roof, 0.7))
             panel_grid(b, (-hx - 0.4, -width / 2, 0.205), (length + 0.8, 0, 0), (0, width, 0), 12,
                        3, lambda k: shade(roof, 1.0 - 0.06 * (k % 2)), facing=(0, 0, 1))
-        y = side * (hy + 0.13)
+        y = side * (hy + 0.16)
         wall_band(b, -hx, hx, y, eaves - 0.7, eaves - 0.35, ACCENT, side)
         wall_band(b, -hx + 1, hx - 1, y, eaves - 2.2, eaves - 1.3, mix(wall, FAR, 0.45), side)
     door_width = min(6.0, length * 0.3)
@@ -378,7 +378,7 @@ def sawtooth_shed(bays, bay_length, depth, walls, wall, roof, glass, door):
         outline = [(x0, walls), (x0 + bay_length, walls), (x0 + bay_length, walls + tooth),
                    (x0 + bay_length - 0.8, walls + tooth)]
         prism(b, outline, -hy - 0.2, hy + 0.2, lambda r, k: glass if k == 1 else roof, 0.1)
-    wall_band(b, -hx + 1, hx - 1, -hy - 0.13, walls - 2.0, walls - 1.2, glass, -1)
+    wall_band(b, -hx + 1, hx - 1, -hy - 0.16, walls - 2.0, walls - 1.2, glass, -1)
     roller_doors(b, (-length * 0.25,), 5.0, walls * 0.6, -hy, door)
     chimney = [(hx * 0.5, -hy * 0.3, z) for z in (walls, walls + tooth + 7, walls + tooth + 7.6)]
     tube(b, chimney, [0.8, 0.6, 0.66], [shade(wall, 1.2), ACCENT], 8)
@@ -456,7 +456,7 @@ def crate(size, braced):
     b = MeshBuilder()
     sx, sy, sz = size
     planks = [[(x * (sx / 2 - 0.02), y * (sy / 2 - 0.02), z) for x, y in SQUARE]
-              for z in np.linspace(0, sz - 0.01, 4)]
+              for z in np.linspace(0, sz - 0.05, 4)]
     loft(b, planks, lambda i, k: shade(WOOD, 1.0 - 0.07 * (i % 2)))
     plank = 0.07
     for side in (-1, 1):
@@ -594,6 +594,33 @@ def cone():
     return b
 
 
+def quay_lamp(height=4.0):
+    """A quay lamp: a tapered post on a plinth, an arm, and a head lit from below."""
+    b = MeshBuilder()
+    box(b, (0, 0, 0.15), (0.32, 0.32, 0.3), IRON)
+    tube(b, [(0, 0, z) for z in (0.3, height * 0.5, height)], [0.08, 0.065, 0.05], INK, 8)
+    arm = [(0, 0, height - 0.1), (0.25, 0, height + 0.05), (0.7, 0, height + 0.05)]
+    tube(b, arm, 0.035, INK, 5)
+    head = np.array([0.75, 0, height - 0.02])
+    box(b, head, (0.55, 0.26, 0.14), IRON)
+    glow = [head + (x, y, -0.075) for x, y in ((-0.24, -0.1), (0.24, -0.1), (0.24, 0.1), (-0.24, 0.1))]
+    polygon(b, glow, LAMP, facing=(0, 0, -1))
+    return b
+
+
+def flood_mast(paint, height=32.0):
+    """A floodlight mast over the container yard: a tapered pole, a ladder cage and a head
+    frame carrying a row of lamps turned toward the quay."""
+    b = MeshBuilder()
+    tube(b, [(0, 0, z) for z in (0, height * 0.4, height)], [0.7, 0.5, 0.32], paint, 6)
+    frame = np.array([0, 0, height + 0.6])
+    box(b, frame, (4.2, 1.2, 1.4), shade(paint, 0.8))
+    for x in np.linspace(-1.6, 1.6, 4):
+        box(b, frame + (x, -0.75, 0.1), (0.8, 0.3, 0.8), LAMP)
+    beam(b, (0, 0, height), frame + (0, 0, -0.7), 0.4, 0.4, paint)
+    return b
+
+
 def life_ring():
     """A life ring on its post and board: orange with four white bands."""
     b = MeshBuilder()
@@ -660,6 +687,8 @@ PROPS = {
     "Piling.B": dolphin,
     "Cone": lambda rng: cone(),
     "LifeRing": lambda rng: life_ring(),
+    "Lamp.Quay": lambda rng: quay_lamp(),
+    "Mast.Flood": lambda rng: flood_mast(mix(MID, FAR, 0.3)),
 }
 
 
