@@ -75,15 +75,35 @@ def panel_grid(b, corner, along, across, columns, rows, colour_of, facing):
     loft(b, lines, lambda i, k: colour_of(k), closed=False, facing=facing)
 
 
-def stack_column(b, x0, x1, y0, y1, tiers, paints, base=0.0, tier=CONTAINER[2]):
+# The chamfer at the foot of each container in a stack, which reads as the seam between tiers.
+SEAM = 0.12  # m, high and deep
+
+
+def stack_column(b, x0, x1, y0, y1, tiers, paints, base=0.0, tier=CONTAINER[2], seams=True):
     """Containers stacked in one column as a single loft: each tier's sides have their own paint,
-    the ends a shade darker."""
-    heights = base + tier * np.arange(tiers + 1)
-    rings = [[(x0, y0, z), (x1, y0, z), (x1, y1, z), (x0, y1, z)] for z in heights]
-    loft(b, rings, lambda i, k: shade(paints[i], 0.86 if k % 2 else 1.0))
+    the ends a shade darker; with seams, a dark chamfer at each tier's foot (far stacks, too
+    small to show one, go without)."""
+    corners = [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
+    inward = [(1, 1), (-1, 1), (-1, -1), (1, -1)]
+
+    def ring(z, inset=0.0):
+        return [(x + dx * inset, y + dy * inset, z) for (x, y), (dx, dy) in zip(corners, inward)]
+
+    steps = 2 if seams else 1
+    rings = []
+    for level in range(tiers):
+        z = base + level * tier
+        rings += [ring(z, SEAM), ring(z + SEAM)] if seams else [ring(z)]
+    rings.append(ring(base + tiers * tier))
+
+    def paint(i, k):
+        seam = 0.55 if seams and i % 2 == 0 else 1.0
+        return shade(paints[i // steps], seam * (0.86 if k % 2 else 1.0))
+
+    loft(b, rings, paint)
 
 
-def container_block(b, rng, origin, bays, rows, tiers, paints, gap=0.3):
+def container_block(b, rng, origin, bays, rows, tiers, paints, gap=0.3, seams=True):
     """A block of stacked containers on a grid: bays along x, rows across y, a random number of
     tiers per column, each container painted from paints."""
     length, width, _ = CONTAINER
@@ -95,7 +115,7 @@ def container_block(b, rng, origin, bays, rows, tiers, paints, gap=0.3):
             if count == 0:
                 continue
             column = [paints[int(rng.randint(len(paints)))] for _ in range(count)]
-            stack_column(b, x0, x0 + length, y0, y0 + width, count, column, base=origin[2])
+            stack_column(b, x0, x0 + length, y0, y0 + width, count, column, origin[2], seams=seams)
 
 
 def container(paint, door_bars=4):
@@ -256,9 +276,10 @@ def hull(b, length, beam_half, freeboard, draft, paints, bow_rise=1.5):
     loft(b, rings, lambda i, k: paints[band[k]])
 
 
-def cargo_ship(rng, length, paints, tint, bays, windows=True, tiers=(1, 4)):
+def cargo_ship(rng, length, paints, tint, bays, detail=True, tiers=(1, 4)):
     """A container ship: the hull, containers in bays over the fore deck, the bridge house aft
-    with its window band and funnel, and a mast on the bow."""
+    with its window band and funnel, and a mast on the bow; with detail, the house's windows and
+    the seams between stacked containers."""
     b = MeshBuilder()
     half, freeboard = length * 0.085, length * 0.07
     hull_paints = [WHITE, mix("1c4470", tint, 0.35), mix("c05040", tint, 0.35), "8a9a9c"]
@@ -274,7 +295,7 @@ def cargo_ship(rng, length, paints, tint, bays, windows=True, tiers=(1, 4)):
             column = [paints[int(rng.randint(len(paints)))] for _ in range(count + half_row)]
             y0 = -rows * width / 2 + half_row * rows * width / 2
             stack_column(b, x0, x0 + bay_length - 0.3, y0, y0 + rows * width / 2 - 0.1,
-                         len(column), column, base=freeboard)
+                         len(column), column, freeboard, seams=detail)
     house = np.array([-length * 0.36, 0, freeboard])
     white = mix(WHITE, tint, 0.15)
     box(b, house + (0, 0, 6.0), (length * 0.09, half * 1.6, 12.0), white)
@@ -282,7 +303,7 @@ def cargo_ship(rng, length, paints, tint, bays, windows=True, tiers=(1, 4)):
     box(b, house + (0.3, 0, 12.9), (length * 0.102, half * 2.22, 0.7), mix(GLASS, tint, 0.3))
     box(b, house + (-length * 0.03, 0, 15.5), (2.6, 3.6, 4.0), mix(ACCENT, tint, 0.3))
     beam(b, (length * 0.42, 0, freeboard), (length * 0.42, 0, freeboard + 9), 0.3, 0.3, white)
-    if windows:
+    if detail:
         for level in range(4):
             for column in range(4):
                 x = house[0] - length * 0.032 + column * length * 0.021
@@ -420,9 +441,9 @@ def hills(rng, length, depth, height, peaks, stations=18):
         ends = 1 - (2 * x / length) ** 6
         crest = (height * 0.12 + (tops * np.exp(-(((x - centres) / spreads) ** 2))).max()) * ends
         crest = max(crest, height * 0.03)
-        shift = rng.uniform(-0.2, 0.2) * length / stations
+        shift = rng.uniform(-0.1, 0.1) * length / stations
         rings.append([
-            (x + shift, y * depth / 2 * rng.uniform(0.85, 1.15), z * crest * rng.uniform(0.9, 1.08))
+            (x + shift, y * depth / 2 * rng.uniform(0.93, 1.07), z * crest * rng.uniform(0.96, 1.03))
             for y, z in section
         ])
     loft(b, rings, HILLS[0])
@@ -635,12 +656,12 @@ def life_ring():
     return b
 
 
-def stack_block(rng, bays, rows, tiers, paints):
+def stack_block(rng, bays, rows, tiers, paints, seams=True):
     """A block of containers stacked on the quay, centred on its footprint."""
     b = MeshBuilder()
     length = bays * (CONTAINER[0] + 0.3) - 0.3
     width = rows * (CONTAINER[1] + 0.09) - 0.09
-    container_block(b, rng, (-length / 2, -width / 2, 0.0), bays, rows, tiers, paints)
+    container_block(b, rng, (-length / 2, -width / 2, 0.0), bays, rows, tiers, paints, seams=seams)
     return b
 
 
@@ -654,7 +675,7 @@ PROPS = {
         rng, 76.0, [mix(p, MID, 0.3) for p in PAINTS], MID, bays=7
     ),
     "Ship.Far": lambda rng: cargo_ship(
-        rng, 90.0, [mix(p, FAR, 0.6) for p in PAINTS], FAR, bays=6, windows=False, tiers=(1, 3)
+        rng, 90.0, [mix(p, FAR, 0.6) for p in PAINTS], FAR, bays=6, detail=False, tiers=(1, 3)
     ),
     "Tug": lambda rng: tug(),
     "Warehouse.A": lambda rng: warehouse(30.0, 16.0, 7.5, 10.0, NEAR, mix(NEAR, FAR, 0.3), "143640"),
@@ -663,10 +684,12 @@ PROPS = {
         "143640"
     ),
     "Stack.Mid": lambda rng: stack_block(rng, 3, 2, (1, 4), [mix(p, MID, 0.45) for p in PAINTS]),
-    "Stack.Far": lambda rng: stack_block(rng, 4, 1, (1, 3), [mix(p, FAR, 0.65) for p in PAINTS]),
+    "Stack.Far": lambda rng: stack_block(
+        rng, 4, 1, (1, 3), [mix(p, FAR, 0.65) for p in PAINTS], seams=False
+    ),
     "Lighthouse": lighthouse,
-    "Hills.A": lambda rng: hills(rng, 320.0, 90.0, 60.0, 3, stations=24),
-    "Hills.B": lambda rng: hills(rng, 220.0, 70.0, 34.0, 2),
+    "Hills.A": lambda rng: hills(rng, 360.0, 90.0, 44.0, 3, stations=24),
+    "Hills.B": lambda rng: hills(rng, 240.0, 70.0, 26.0, 2),
     "Container.A": lambda rng: container("1f5068"),
     "Container.B": lambda rng: container("8c4438"),
     "Container.C": lambda rng: container("3a5670"),
