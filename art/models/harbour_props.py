@@ -52,8 +52,11 @@ def corrugated_wall(b, start, end, z0, z1, paint, depth=0.05, pitch=0.5, facing=
     start, end, out = (np.asarray(v, float) for v in (start, end, facing))
     count = max(1, int(round(np.linalg.norm(end - start) / pitch)))
     steps = [(0.0, 0.0), (0.35, 0.0), (0.5, 1.0), (0.85, 1.0)]
-    plan = [start + (end - start) * (i + t) / count + out * depth * lift
-            for i in range(count) for t, lift in steps] + [end]
+    plan = [
+        start + (end - start) * (i + t) / count + out * depth * lift
+        for i in range(count)
+        for t, lift in steps
+    ] + [end]
     rows = [[(x, y, z) for x, y in plan] for z in (z0, z1)]
     loft(
         b,
@@ -129,13 +132,26 @@ def container(paint, door_bars=4):
     inset = 0.1
     for side in (-1, 1):
         y = side * (hy - 0.07)
-        corrugated_wall(b, (-hx + inset, y), (hx - inset, y), 0.12, height - 0.12, paint,
-                        facing=(0, side))
-        plate = [(hx - 1.6, y + side * 0.06, 1.6), (hx - 0.6, y + side * 0.06, 1.6),
-                 (hx - 0.6, y + side * 0.06, 2.1), (hx - 1.6, y + side * 0.06, 2.1)]
+        corrugated_wall(
+            b, (-hx + inset, y), (hx - inset, y), 0.12, height - 0.12, paint, facing=(0, side)
+        )
+        plate = [
+            (hx - 1.6, y + side * 0.06, 1.6),
+            (hx - 0.6, y + side * 0.06, 1.6),
+            (hx - 0.6, y + side * 0.06, 2.1),
+            (hx - 1.6, y + side * 0.06, 2.1),
+        ]
         polygon(b, plate, mix(paint, "ffffff", 0.55), facing=(0, side, 0))
-    corrugated_wall(b, (-hx + 0.07, -hy + inset), (-hx + 0.07, hy - inset), 0.12, height - 0.12,
-                    paint, pitch=0.45, facing=(-1, 0))
+    corrugated_wall(
+        b,
+        (-hx + 0.07, -hy + inset),
+        (-hx + 0.07, hy - inset),
+        0.12,
+        height - 0.12,
+        paint,
+        pitch=0.45,
+        facing=(-1, 0),
+    )
     for side in (-1, 1):
         box(b, (hx - 0.02, side * hy / 2, height / 2), (0.06, hy - 0.06, height - 0.24), paint)
     bar = mix(paint, "ffffff", 0.35)
@@ -149,8 +165,16 @@ def container(paint, door_bars=4):
             beam(b, (-hx, y, z), (hx, y, z), 0.12, 0.16, frame)
         for x in (-hx + 0.06, hx - 0.06):
             beam(b, (x, -hy, z), (x, hy, z), 0.12, 0.16, frame)
-    panel_grid(b, (-hx + 0.1, -hy + 0.1, height - 0.005), (length - 0.2, 0, 0), (0, width - 0.2, 0),
-               10, 1, lambda k: shade(paint, 1.1 - 0.07 * (k % 2)), facing=(0, 0, 1))
+    panel_grid(
+        b,
+        (-hx + 0.1, -hy + 0.1, height - 0.005),
+        (length - 0.2, 0, 0),
+        (0, width - 0.2, 0),
+        10,
+        1,
+        lambda k: shade(paint, 1.1 - 0.07 * (k % 2)),
+        facing=(0, 0, 1),
+    )
     return b
 
 
@@ -199,7 +223,9 @@ def gantry_crane(paint, boom_raise=0.0, braces=18, detail=True):
     lean = rot_y(-boom_raise)
     with b.placed(pivot, lean):
         for y in (-1.1, 1.1):
-            lattice(b, (0, y, -0.5), (-boom_length, y, -0.5), (0, 0, 2.2), braces, paint, (0.9, 0.35))
+            lattice(
+                b, (0, y, -0.5), (-boom_length, y, -0.5), (0, 0, 2.2), braces, paint, (0.9, 0.35)
+            )
         for x in np.linspace(0, -boom_length, 4 if detail else 2):
             beam(b, (x, -1.1, 1.7), (x, 1.1, 1.7), 0.2, 0.2, paint)
     for reach in (14.0, boom_length - 2):
@@ -211,8 +237,16 @@ def gantry_crane(paint, boom_raise=0.0, braces=18, detail=True):
         for dx in (-2.0, 2.0):
             beam(b, trolley + (dx * 0.5, 0, -0.9), trolley + (dx, 0, -6.4), 0.1, 0.1, INK)
         box(b, trolley + (0, 0, -6.6), (6.2, 2.4, 0.4), EDGE)
-        stack_column(b, trolley[0] - 3.03, trolley[0] + 3.03, -1.22, 1.22, 1, [PAINTS[1]],
-                     base=trolley[2] - 9.4)
+        stack_column(
+            b,
+            trolley[0] - 3.03,
+            trolley[0] + 3.03,
+            -1.22,
+            1.22,
+            1,
+            [PAINTS[1]],
+            base=trolley[2] - 9.4,
+        )
     return b
 
 
@@ -264,13 +298,23 @@ def hull(b, length, beam_half, freeboard, draft, paints, bow_rise=1.5):
     ]
     # Across the hull from the -y topsides round the keel to the deck, and which paint each
     # edge takes; the bow and stern caps take the topsides' paint.
-    section = [(-1, 0.86), (-0.97, 0.3), (-0.55, 0.0), (0.55, 0.0), (0.97, 0.3), (1, 0.86),
-               (1, 1.0), (-1, 1.0)]
+    section = [
+        (-1, 0.86),
+        (-0.97, 0.3),
+        (-0.55, 0.0),
+        (0.55, 0.0),
+        (0.97, 0.3),
+        (1, 0.86),
+        (1, 1.0),
+        (-1, 1.0),
+    ]
     band = [1, 2, 2, 2, 1, 0, 3, 0]
     height = freeboard + draft
     rings = [
-        [(t * length, y * beam_half * width, -draft + z * height + rise * bow_rise)
-         for y, z in section]
+        [
+            (t * length, y * beam_half * width, -draft + z * height + rise * bow_rise)
+            for y, z in section
+        ]
         for t, width, rise in stations
     ]
     loft(b, rings, lambda i, k: paints[band[k]])
@@ -294,8 +338,17 @@ def cargo_ship(rng, length, paints, tint, bays, detail=True, tiers=(1, 4)):
         for half_row in (0, 1):
             column = [paints[int(rng.randint(len(paints)))] for _ in range(count + half_row)]
             y0 = -rows * width / 2 + half_row * rows * width / 2
-            stack_column(b, x0, x0 + bay_length - 0.3, y0, y0 + rows * width / 2 - 0.1,
-                         len(column), column, freeboard, seams=detail)
+            stack_column(
+                b,
+                x0,
+                x0 + bay_length - 0.3,
+                y0,
+                y0 + rows * width / 2 - 0.1,
+                len(column),
+                column,
+                freeboard,
+                seams=detail,
+            )
     house = np.array([-length * 0.36, 0, freeboard])
     white = mix(WHITE, tint, 0.15)
     box(b, house + (0, 0, 6.0), (length * 0.09, half * 1.6, 12.0), white)
@@ -309,7 +362,12 @@ def cargo_ship(rng, length, paints, tint, bays, detail=True, tiers=(1, 4)):
                 x = house[0] - length * 0.032 + column * length * 0.021
                 z = house[2] + 2.0 + level * 2.4
                 y = -half * 0.8 - 0.02
-                pane = [(x - 0.5, y, z), (x + 0.5, y, z), (x + 0.5, y, z + 0.8), (x - 0.5, y, z + 0.8)]
+                pane = [
+                    (x - 0.5, y, z),
+                    (x + 0.5, y, z),
+                    (x + 0.5, y, z + 0.8),
+                    (x - 0.5, y, z + 0.8),
+                ]
                 polygon(b, pane, GLASS, facing=(0, -1, 0))
     return b
 
@@ -336,10 +394,20 @@ def ribbed_walls(b, length, depth, height, wall, pitch):
     hx, hy = length / 2, depth / 2
     box(b, (0, 0, height / 2), (length - 0.3, depth - 0.3, height), shade(wall, 0.7))
     for side in (-1, 1):
-        corrugated_wall(b, (-hx, side * hy), (hx, side * hy), 0, height, wall, 0.12, pitch,
-                        facing=(0, side))
-        corrugated_wall(b, (side * hx, -hy), (side * hx, hy), 0, height, shade(wall, 0.92), 0.12,
-                        pitch, facing=(side, 0))
+        corrugated_wall(
+            b, (-hx, side * hy), (hx, side * hy), 0, height, wall, 0.12, pitch, facing=(0, side)
+        )
+        corrugated_wall(
+            b,
+            (side * hx, -hy),
+            (side * hx, hy),
+            0,
+            height,
+            shade(wall, 0.92),
+            0.12,
+            pitch,
+            facing=(side, 0),
+        )
 
 
 def wall_band(b, x0, x1, y, z0, z1, colour, side):
@@ -351,10 +419,17 @@ def wall_band(b, x0, x1, y, z0, z1, colour, side):
 def roller_doors(b, centres, width, height, front, colour):
     """Roller doors in the -y wall: slatted shutters in dark posts under a lintel box."""
     for x in centres:
-        rows = [[(x - width / 2, front - 0.18, z), (x + width / 2, front - 0.18, z)]
-                for z in np.linspace(0, height, 7)]
-        loft(b, rows, lambda i, k: shade(colour, 1.0 - 0.08 * (i % 2)), closed=False,
-             facing=(0, -1, 0))
+        rows = [
+            [(x - width / 2, front - 0.18, z), (x + width / 2, front - 0.18, z)]
+            for z in np.linspace(0, height, 7)
+        ]
+        loft(
+            b,
+            rows,
+            lambda i, k: shade(colour, 1.0 - 0.08 * (i % 2)),
+            closed=False,
+            facing=(0, -1, 0),
+        )
         for post in (x - width / 2 - 0.2, x + width / 2 + 0.2):
             beam(b, (post, front - 0.2, 0), (post, front - 0.2, height * 1.06), 0.3, 0.3, INK)
         box(b, (x, front - 0.25, height * 1.06), (width + 0.7, 0.5, 0.45), INK)
@@ -369,13 +444,24 @@ def warehouse(length, depth, eaves, ridge, wall, roof, door, pitch=2.0):
     slope = np.degrees(np.arctan2(ridge - eaves, hy))
     width = np.hypot(hy, ridge - eaves) + 0.6
     for side in (-1, 1):
-        gable = [(side * (hx + 0.05), -hy, eaves), (side * (hx + 0.05), hy, eaves),
-                 (side * (hx + 0.05), 0, ridge)]
+        gable = [
+            (side * (hx + 0.05), -hy, eaves),
+            (side * (hx + 0.05), hy, eaves),
+            (side * (hx + 0.05), 0, ridge),
+        ]
         polygon(b, gable, shade(wall, 0.88), facing=(side, 0, 0))
         with b.placed((0, side * hy / 2, (eaves + ridge) / 2), rot_x(-side * slope)):
             box(b, (0, 0, 0.05), (length + 0.8, width, 0.1), shade(roof, 0.7))
-            panel_grid(b, (-hx - 0.4, -width / 2, 0.205), (length + 0.8, 0, 0), (0, width, 0), 12,
-                       3, lambda k: shade(roof, 1.0 - 0.06 * (k % 2)), facing=(0, 0, 1))
+            panel_grid(
+                b,
+                (-hx - 0.4, -width / 2, 0.205),
+                (length + 0.8, 0, 0),
+                (0, width, 0),
+                12,
+                3,
+                lambda k: shade(roof, 1.0 - 0.06 * (k % 2)),
+                facing=(0, 0, 1),
+            )
         y = side * (hy + 0.16)
         wall_band(b, -hx, hx, y, eaves - 0.7, eaves - 0.35, ACCENT, side)
         wall_band(b, -hx + 1, hx - 1, y, eaves - 2.2, eaves - 1.3, mix(wall, FAR, 0.45), side)
@@ -396,8 +482,12 @@ def sawtooth_shed(bays, bay_length, depth, walls, wall, roof, glass, door):
     tooth = walls * 0.4
     for i in range(bays):
         x0 = -hx + i * bay_length
-        outline = [(x0, walls), (x0 + bay_length, walls), (x0 + bay_length, walls + tooth),
-                   (x0 + bay_length - 0.8, walls + tooth)]
+        outline = [
+            (x0, walls),
+            (x0 + bay_length, walls),
+            (x0 + bay_length, walls + tooth),
+            (x0 + bay_length - 0.8, walls + tooth),
+        ]
         prism(b, outline, -hy - 0.2, hy + 0.2, lambda r, k: glass if k == 1 else roof, 0.1)
     wall_band(b, -hx + 1, hx - 1, -hy - 0.16, walls - 2.0, walls - 1.2, glass, -1)
     roller_doors(b, (-length * 0.25,), 5.0, walls * 0.6, -hy, door)
@@ -410,8 +500,19 @@ def lighthouse(rng, tint=0.15):
     """The lighthouse on its rock: a tapered tower banded white and red, its gallery, its lit
     lantern and dark cap, and the keeper's house at its foot."""
     b = MeshBuilder()
-    ring_stack(b, (0, 0, 0), 9.0, 6.0, [(-0.5, 1.0), (1.2, 0.85), (2.6, 0.55), (3.0, 0.3)],
-               ROCK[0], rng, sides=10, flare=0.2, jitter=0.12, height_jitter=0.3)
+    ring_stack(
+        b,
+        (0, 0, 0),
+        9.0,
+        6.0,
+        [(-0.5, 1.0), (1.2, 0.85), (2.6, 0.55), (3.0, 0.3)],
+        ROCK[0],
+        rng,
+        sides=10,
+        flare=0.2,
+        jitter=0.12,
+        height_jitter=0.3,
+    )
     b.recolour(lambda t, c: ROCK[int(t.mean(0)[2] * 1.2) % len(ROCK)])
     white, red = mix(WHITE, FAR, tint), mix(ACCENT, FAR, tint)
     base = 2.6
@@ -442,10 +543,16 @@ def hills(rng, length, depth, height, peaks, stations=18):
         crest = (height * 0.12 + (tops * np.exp(-(((x - centres) / spreads) ** 2))).max()) * ends
         crest = max(crest, height * 0.03)
         shift = rng.uniform(-0.1, 0.1) * length / stations
-        rings.append([
-            (x + shift, y * depth / 2 * rng.uniform(0.93, 1.07), z * crest * rng.uniform(0.96, 1.03))
-            for y, z in section
-        ])
+        rings.append(
+            [
+                (
+                    x + shift,
+                    y * depth / 2 * rng.uniform(0.93, 1.07),
+                    z * crest * rng.uniform(0.96, 1.03),
+                )
+                for y, z in section
+            ]
+        )
     loft(b, rings, HILLS[0])
     b.recolour(strata(height, height / 5, rng, palette=HILLS, top=HILL_TOP, wobble=0.5))
     return b
@@ -476,8 +583,10 @@ def crate(size, braced):
     """A wooden crate: a core with framed faces, a diagonal brace on each face if braced."""
     b = MeshBuilder()
     sx, sy, sz = size
-    planks = [[(x * (sx / 2 - 0.02), y * (sy / 2 - 0.02), z) for x, y in SQUARE]
-              for z in np.linspace(0, sz - 0.05, 4)]
+    planks = [
+        [(x * (sx / 2 - 0.02), y * (sy / 2 - 0.02), z) for x, y in SQUARE]
+        for z in np.linspace(0, sz - 0.05, 4)
+    ]
     loft(b, planks, lambda i, k: shade(WOOD, 1.0 - 0.07 * (i % 2)))
     plank = 0.07
     for side in (-1, 1):
@@ -487,10 +596,24 @@ def crate(size, braced):
         for x in (-sx / 2 + plank / 2, sx / 2 - plank / 2):
             beam(b, (x, y, plank), (x, y, sz - plank), 0.05, plank, WOOD_DARK)
         if braced:
-            beam(b, (-sx / 2 + plank, y, plank), (sx / 2 - plank, y, sz - plank), 0.05, plank,
-                 WOOD_DARK)
-    panel_grid(b, (-sx / 2, -sy / 2, sz - 0.005), (sx, 0, 0), (0, sy, 0), 4, 1,
-               lambda k: shade(WOOD, 1.08 - 0.08 * (k % 2)), facing=(0, 0, 1))
+            beam(
+                b,
+                (-sx / 2 + plank, y, plank),
+                (sx / 2 - plank, y, sz - plank),
+                0.05,
+                plank,
+                WOOD_DARK,
+            )
+    panel_grid(
+        b,
+        (-sx / 2, -sy / 2, sz - 0.005),
+        (sx, 0, 0),
+        (0, sy, 0),
+        4,
+        1,
+        lambda k: shade(WOOD, 1.08 - 0.08 * (k % 2)),
+        facing=(0, 0, 1),
+    )
     return b
 
 
@@ -518,12 +641,17 @@ def pallet(load=None):
         box(b, (x, 0, 0.011), (0.13, width, 0.022), shade(HEMP, 0.9))
     if load:
         height = 0.75
-        rows = [[(x * 0.56, y * 0.37, 0.144 + z) for x, y in SQUARE]
-                for z in np.linspace(0, height, 5)]
+        rows = [
+            [(x * 0.56, y * 0.37, 0.144 + z) for x, y in SQUARE] for z in np.linspace(0, height, 5)
+        ]
         loft(b, rows, lambda i, k: shade(load, 1.0 - 0.06 * ((i + k) % 2)))
         for x in (-0.3, 0.3):
-            strap = [(x, -0.38, 0.144), (x, -0.38, 0.144 + height + 0.01),
-                     (x, 0.38, 0.144 + height + 0.01), (x, 0.38, 0.144)]
+            strap = [
+                (x, -0.38, 0.144),
+                (x, -0.38, 0.144 + height + 0.01),
+                (x, 0.38, 0.144 + height + 0.01),
+                (x, 0.38, 0.144),
+            ]
             tube(b, strap, (0.03, 0.006), INK, 4, up=(1, 0, 0))
     return b
 
@@ -553,8 +681,14 @@ def channel_buoy(body, topmark):
     tube(b, [(0, 0, z) for z in float_heights], [0.6, 0.66, 0.62, 0.4], [INK, body, body], 10)
     tube(b, [(0, 0, z) for z in (0.4, 1.3, 1.4)], [0.42, 0.2, 0.14], [body, shade(body, 1.2)], 8)
     for a in np.arange(4) * np.pi / 2 + 0.4:
-        beam(b, (0.4 * np.cos(a), 0.4 * np.sin(a), 0.4),
-             (0.15 * np.cos(a), 0.15 * np.sin(a), 1.45), 0.07, 0.07, shade(body, 0.7))
+        beam(
+            b,
+            (0.4 * np.cos(a), 0.4 * np.sin(a), 0.4),
+            (0.15 * np.cos(a), 0.15 * np.sin(a), 1.45),
+            0.07,
+            0.07,
+            shade(body, 0.7),
+        )
     top = [1.4, 1.48, 1.5, 1.72, 1.82]
     tube(b, [(0, 0, z) for z in top], [0.26, 0.26, 0.1, 0.1, 0.02], [body, LAMP, LAMP, body], 8)
     tube(b, [(0, 0, z) for z in (1.82, 2.0, 2.15)], [0.05, 0.18, 0.02], topmark, 6)
@@ -576,10 +710,27 @@ def piling(rng, height, radius, lean=(0.0, 0.0)):
     """A timber pile: a jittered ring stack, dark and weedy at its foot, pale at its cut top."""
     b = MeshBuilder()
     with b.placed((0, 0, 0), rot_x(lean[1]) @ rot_y(lean[0])):
-        profile = [(-0.1, 1.0), (0.4, 1.02), (1.0, 0.98), (1.8, 1.0), (height - 0.05, 0.96),
-                   (height, 0.85)]
-        ring_stack(b, (0, 0, 0), radius, radius, profile, WOOD_DARK, rng, sides=7, flare=0.08,
-                   jitter=0.06, height_jitter=0.02)
+        profile = [
+            (-0.1, 1.0),
+            (0.4, 1.02),
+            (1.0, 0.98),
+            (1.8, 1.0),
+            (height - 0.05, 0.96),
+            (height, 0.85),
+        ]
+        ring_stack(
+            b,
+            (0, 0, 0),
+            radius,
+            radius,
+            profile,
+            WOOD_DARK,
+            rng,
+            sides=7,
+            flare=0.08,
+            jitter=0.06,
+            height_jitter=0.02,
+        )
 
     def weathered(triangle, colour):
         z = triangle.mean(0)[2]
@@ -611,7 +762,9 @@ def cone():
     b = MeshBuilder()
     box(b, (0, 0, 0.015), (0.3, 0.3, 0.03), shade(ACCENT, 0.85))
     heights = [0.03, 0.2, 0.32, 0.48]
-    tube(b, [(0, 0, z) for z in heights], [0.12, 0.085, 0.06, 0.022], ["e87848", WHITE, "e87848"], 8)
+    tube(
+        b, [(0, 0, z) for z in heights], [0.12, 0.085, 0.06, 0.022], ["e87848", WHITE, "e87848"], 8
+    )
     return b
 
 
@@ -624,7 +777,9 @@ def quay_lamp(height=4.0):
     tube(b, arm, 0.035, INK, 5)
     head = np.array([0.75, 0, height - 0.02])
     box(b, head, (0.55, 0.26, 0.14), IRON)
-    glow = [head + (x, y, -0.075) for x, y in ((-0.24, -0.1), (0.24, -0.1), (0.24, 0.1), (-0.24, 0.1))]
+    glow = [
+        head + (x, y, -0.075) for x, y in ((-0.24, -0.1), (0.24, -0.1), (0.24, 0.1), (-0.24, 0.1))
+    ]
     polygon(b, glow, LAMP, facing=(0, 0, -1))
     return b
 
@@ -678,10 +833,11 @@ PROPS = {
         rng, 90.0, [mix(p, FAR, 0.6) for p in PAINTS], FAR, bays=6, detail=False, tiers=(1, 3)
     ),
     "Tug": lambda rng: tug(),
-    "Warehouse.A": lambda rng: warehouse(30.0, 16.0, 7.5, 10.0, NEAR, mix(NEAR, FAR, 0.3), "143640"),
+    "Warehouse.A": lambda rng: warehouse(
+        30.0, 16.0, 7.5, 10.0, NEAR, mix(NEAR, FAR, 0.3), "143640"
+    ),
     "Warehouse.B": lambda rng: sawtooth_shed(
-        4, 6.5, 18.0, 8.0, mix(NEAR, MID, 0.5), mix(NEAR, FAR, 0.25), mix(GLASS, FAR, 0.4),
-        "143640"
+        4, 6.5, 18.0, 8.0, mix(NEAR, MID, 0.5), mix(NEAR, FAR, 0.25), mix(GLASS, FAR, 0.4), "143640"
     ),
     "Stack.Mid": lambda rng: stack_block(rng, 3, 2, (1, 4), [mix(p, MID, 0.45) for p in PAINTS]),
     "Stack.Far": lambda rng: stack_block(
