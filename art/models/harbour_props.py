@@ -40,6 +40,8 @@ HILL_TOP = "c4d2d6"
 
 # A square's corners in turn, for lofting boxes in rings.
 SQUARE = [(-1, -1), (1, -1), (1, 1), (-1, 1)]
+# A locking bar's outline across and up the door, in units of its half width and its length.
+BAR_OUTLINE = np.array([(-1, 0), (1, 0), (1, 1), (-1, 1)])
 # One standard box: the quay's containers stack exactly on each other's tops.
 CONTAINER = np.array([6.06, 2.44, 2.59])  # m, length, width, height
 # Brightness of the four faces of one rib of corrugated steel: face, slope, back, slope.
@@ -156,7 +158,8 @@ def container(paint, door_bars=4):
         box(b, (hx - 0.02, side * hy / 2, height / 2), (0.06, hy - 0.06, height - 0.24), paint)
     bar = mix(paint, "ffffff", 0.35)
     for y in np.linspace(-hy + 0.35, hy - 0.35, door_bars):
-        beam(b, (hx + 0.03, y, 0.15), (hx + 0.03, y, height - 0.15), 0.04, 0.04, bar)
+        rod = [(hx + 0.04, y + dy, z) for dy, z in BAR_OUTLINE * (0.025, height - 0.3) + (0, 0.15)]
+        polygon(b, rod, bar, facing=(1, 0, 0))
     for x in (-hx + 0.08, hx - 0.08):
         for y in (-hy + 0.08, hy - 0.08):
             beam(b, (x, y, 0), (x, y, height), 0.16, 0.16, frame)
@@ -276,7 +279,7 @@ def jib_crane(paint, jib_angle=60.0):
     jib = 22.0
     tip = foot + jib * np.array([-np.cos(np.radians(jib_angle)), 0, np.sin(np.radians(jib_angle))])
     for y in (-0.7, 0.7):
-        lattice(b, foot + (0, y, 0), tip + (0, y * 0.3, 0), (0, 0, 1.3), 9, paint, (0.6, 0.6), 0.3)
+        lattice(b, foot + (0, y, 0), tip + (0, y * 0.3, 0), (0, 0, 1.3), 7, paint, (0.6, 0.6), 0.3)
     beam(b, tower_top, tip + (0, 0, 1.0), 0.12, 0.12, INK)
     hook = tip + (0, 0, -11.0)
     beam(b, tip, hook, 0.08, 0.08, INK)
@@ -435,7 +438,7 @@ def roller_doors(b, centres, width, height, front, colour):
         box(b, (x, front - 0.25, height * 1.06), (width + 0.7, 0.5, 0.45), INK)
 
 
-def warehouse(length, depth, eaves, ridge, wall, roof, door, pitch=2.0):
+def warehouse(length, depth, eaves, ridge, wall, roof, door, pitch=2.4):
     """A long shed with ribbed steel walls, a pitched roof of panels with a vent on its ridge,
     two roller doors, a window band, and an accent stripe under the eaves."""
     b = MeshBuilder()
@@ -668,7 +671,7 @@ def rope_coil():
     for turn, (radius, z) in enumerate(((0.34, 0.06), (0.3, 0.17))):
         with b.placed((0, 0, z), rot_x(90)):
             profile = [(radius + dr, dy) for dr, dy in rope]
-            torus(b, (0, 0, 0), profile, 12, strands, phase=turn * 0.5)
+            torus(b, (0, 0, 0), profile, 10, strands, phase=turn * 0.5)
     end = [(0.34, 0, 0.06), (0.5, -0.12, 0.05), (0.7, -0.15, 0.05)]
     tube(b, end, 0.055, strands, 5)
     return b
@@ -679,7 +682,7 @@ def channel_buoy(body, topmark):
     b = MeshBuilder()
     float_heights = [-0.1, 0.15, 0.35, 0.42]
     tube(b, [(0, 0, z) for z in float_heights], [0.6, 0.66, 0.62, 0.4], [INK, body, body], 10)
-    tube(b, [(0, 0, z) for z in (0.4, 1.3, 1.4)], [0.42, 0.2, 0.14], [body, shade(body, 1.2)], 8)
+    tube(b, [(0, 0, z) for z in (0.4, 1.3, 1.4)], [0.3, 0.13, 0.1], [body, shade(body, 1.2)], 8)
     for a in np.arange(4) * np.pi / 2 + 0.4:
         beam(
             b,
@@ -768,6 +771,32 @@ def cone():
     return b
 
 
+def jetty(length=16.0, width=3.0, deck=2.0, bays=3):
+    """A timber jetty on pairs of piles, dark with weed below the tide line, its deck of planks
+    on a cross head over each pair."""
+    b = MeshBuilder()
+    pile, planks = mix(WOOD_DARK, NEAR, 0.45), mix(WOOD, NEAR, 0.35)
+    for x in np.linspace(-length / 2 + 0.4, length / 2 - 0.4, bays + 1):
+        for y in (-width / 2 + 0.25, width / 2 - 0.25):
+            points = [(x, y, z) for z in (-0.1, 0.7, deck - 0.25)]
+            tube(b, points, [0.17, 0.16, 0.15], ["2c4a48", pile], 5)
+        beam(b, (x, -width / 2, deck - 0.35), (x, width / 2, deck - 0.35), 0.25, 0.25, pile)
+    box(b, (0, 0, deck - 0.16), (length, width - 0.2, 0.08), shade(planks, 0.7))
+    panel_grid(
+        b,
+        (-length / 2, -width / 2, deck - 0.1),
+        (length, 0, 0),
+        (0, width, 0),
+        int(length / 0.5),
+        1,
+        lambda k: shade(planks, 1.0 - 0.07 * (k % 3)),
+        facing=(0, 0, 1),
+    )
+    for y in (-width / 2, width / 2):
+        beam(b, (-length / 2, y, deck - 0.18), (length / 2, y, deck - 0.18), 0.12, 0.2, pile)
+    return b
+
+
 def quay_lamp(height=4.0):
     """A quay lamp: a tapered post on a plinth, an arm, and a head lit from below."""
     b = MeshBuilder()
@@ -827,7 +856,7 @@ PROPS = {
     # The far cranes are lighter: their booms are raised and they carry nothing.
     "Crane.Far": lambda rng: gantry_crane("a8bcc8", 78.0, braces=6, detail=False),
     "Ship.Cargo": lambda rng: cargo_ship(
-        rng, 76.0, [mix(p, MID, 0.3) for p in PAINTS], MID, bays=7
+        rng, 68.0, [mix(p, MID, 0.3) for p in PAINTS], MID, bays=6
     ),
     "Ship.Far": lambda rng: cargo_ship(
         rng, 90.0, [mix(p, FAR, 0.6) for p in PAINTS], FAR, bays=6, detail=False, tiers=(1, 3)
@@ -840,6 +869,8 @@ PROPS = {
         4, 6.5, 18.0, 8.0, mix(NEAR, MID, 0.5), mix(NEAR, FAR, 0.25), mix(GLASS, FAR, 0.4), "143640"
     ),
     "Stack.Mid": lambda rng: stack_block(rng, 3, 2, (1, 4), [mix(p, MID, 0.45) for p in PAINTS]),
+    "Stack.Near": lambda rng: stack_block(rng, 3, 1, (1, 3), [mix(p, NEAR, 0.5) for p in PAINTS]),
+    "Jetty": lambda rng: jetty(),
     "Stack.Far": lambda rng: stack_block(
         rng, 4, 1, (1, 3), [mix(p, FAR, 0.65) for p in PAINTS], seams=False
     ),
