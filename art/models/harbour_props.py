@@ -138,12 +138,12 @@ def container(paint, door_bars=4):
             b, (-hx + inset, y), (hx - inset, y), 0.12, height - 0.12, paint, facing=(0, side)
         )
         plate = [
-            (hx - 1.6, y + side * 0.06, 1.6),
-            (hx - 0.6, y + side * 0.06, 1.6),
-            (hx - 0.6, y + side * 0.06, 2.1),
-            (hx - 1.6, y + side * 0.06, 2.1),
+            (hx - 1.5, y + side * 0.06, 1.75),
+            (hx - 0.7, y + side * 0.06, 1.75),
+            (hx - 0.7, y + side * 0.06, 2.1),
+            (hx - 1.5, y + side * 0.06, 2.1),
         ]
-        polygon(b, plate, mix(paint, "ffffff", 0.55), facing=(0, side, 0))
+        polygon(b, plate, mix(paint, "ffffff", 0.45), facing=(0, side, 0))
     corrugated_wall(
         b,
         (-hx + 0.07, -hy + inset),
@@ -268,9 +268,10 @@ def jib_crane(paint, jib_angle=60.0):
         beam(b, (-1.95, y, deck), (1.95, y, deck), 0.5, 0.5, paint)
         beam(b, (-2.6, y * 1.42, 1.5), (2.3, y * 1.1, deck - 1.2), 0.25, 0.25, paint)
     house = np.array([0.6, 0, deck + 2.0])
-    box(b, house, (5.0, 3.6, 3.6), WHITE)
-    box(b, house + (-2.51, 0, 0.6), (0.05, 2.6, 1.0), GLASS)
-    box(b, house + (3.2, 0, -0.4), (1.6, 3.0, 2.2), shade(paint, 0.75))
+    box(b, house, (6.0, 4.4, 4.4), WHITE)
+    box(b, house + (-3.01, 0, 0.8), (0.05, 3.2, 1.2), GLASS)
+    box(b, house + (0, -2.21, 1.0), (4.4, 0.05, 0.8), GLASS)
+    box(b, house + (3.8, 0, -0.4), (1.8, 3.6, 2.6), shade(paint, 0.75))
     tower_top = house + (1.2, 0, 6.5)
     for y in (-1.2, 1.2):
         beam(b, house + (-0.8, y, 1.8), tower_top + (0, y * 0.3, 0), 0.35, 0.35, paint)
@@ -772,15 +773,20 @@ def cone():
 
 
 def jetty(length=16.0, width=3.0, deck=2.0, bays=3):
-    """A timber jetty on pairs of piles, dark with weed below the tide line, its deck of planks
-    on a cross head over each pair."""
+    """A timber jetty on pairs of piles, dark with weed below the tide line, cross-braced along
+    its front, its deck of planks on a cross head over each pair."""
     b = MeshBuilder()
     pile, planks = mix(WOOD_DARK, NEAR, 0.45), mix(WOOD, NEAR, 0.35)
-    for x in np.linspace(-length / 2 + 0.4, length / 2 - 0.4, bays + 1):
-        for y in (-width / 2 + 0.25, width / 2 - 0.25):
+    rows = np.linspace(-length / 2 + 0.4, length / 2 - 0.4, bays + 1)
+    front = -width / 2 + 0.25
+    for x in rows:
+        for y in (front, -front):
             points = [(x, y, z) for z in (-0.1, 0.7, deck - 0.25)]
-            tube(b, points, [0.17, 0.16, 0.15], ["2c4a48", pile], 5)
+            tube(b, points, [0.22, 0.21, 0.2], ["2c4a48", pile], 5)
         beam(b, (x, -width / 2, deck - 0.35), (x, width / 2, deck - 0.35), 0.25, 0.25, pile)
+    for x0, x1 in zip(rows, rows[1:]):
+        for low, high in ((x0, x1), (x1, x0)):
+            beam(b, (low, front - 0.22, 0.5), (high, front - 0.22, deck - 0.45), 0.1, 0.16, pile)
     box(b, (0, 0, deck - 0.16), (length, width - 0.2, 0.08), shade(planks, 0.7))
     panel_grid(
         b,
