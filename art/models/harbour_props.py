@@ -332,13 +332,14 @@ def cargo_ship(rng, length, paints, tint, bays, detail=True, tiers=(1, 4)):
     half, freeboard = length * 0.085, length * 0.07
     hull_paints = [WHITE, mix("1c4470", tint, 0.35), mix("c05040", tint, 0.35), "8a9a9c"]
     hull(b, length, half, freeboard, length * 0.015, hull_paints)
-    bay_length = (length * 0.56) / bays
+    bay_length = CONTAINER[0] + 0.3
     rows = 4
     width = CONTAINER[1]
-    start = -length * 0.2
+    start = -length * 0.27
     for bay in range(bays):
         count = int(rng.randint(tiers[0], tiers[1] + 1))
         x0 = start + bay * bay_length
+        # The rows behind stand a tier higher; only their top shows, so they go without seams.
         for half_row in (0, 1):
             column = [paints[int(rng.randint(len(paints)))] for _ in range(count + half_row)]
             y0 = -rows * width / 2 + half_row * rows * width / 2
@@ -351,7 +352,7 @@ def cargo_ship(rng, length, paints, tint, bays, detail=True, tiers=(1, 4)):
                 len(column),
                 column,
                 freeboard,
-                seams=detail,
+                seams=detail and half_row == 0,
             )
     house = np.array([-length * 0.36, 0, freeboard])
     white = mix(WHITE, tint, 0.15)
@@ -860,9 +861,9 @@ PROPS = {
     "Crane.Gantry": lambda rng: gantry_crane(mix(ACCENT, "d0583c", 0.5)),
     "Crane.Jib": lambda rng: jib_crane(mix(MID, "5084b8", 0.35)),
     # The far cranes are lighter: their booms are raised and they carry nothing.
-    "Crane.Far": lambda rng: gantry_crane("a8bcc8", 78.0, braces=6, detail=False),
+    "Crane.Far": lambda rng: gantry_crane("a8bcc8", 62.0, braces=6, detail=False),
     "Ship.Cargo": lambda rng: cargo_ship(
-        rng, 68.0, [mix(p, MID, 0.3) for p in PAINTS], MID, bays=6
+        rng, 68.0, [mix(p, MID, 0.3) for p in PAINTS], MID, bays=7, tiers=(3, 4)
     ),
     "Ship.Far": lambda rng: cargo_ship(
         rng, 90.0, [mix(p, FAR, 0.6) for p in PAINTS], FAR, bays=6, detail=False, tiers=(1, 3)
