@@ -1,7 +1,11 @@
 """The harbour world's props: the gantry crane (its landmark), jib and far cranes, ships, a tug,
-warehouses, container stacks, the lighthouse, hills, and the quay's containers, bollards, crates,
-barrels, pallets, rope, buoys, pilings, cones and life rings, each a root node with its origin at
-its base centre."""
+warehouses, container stacks, a jetty, floodlight masts, the lighthouse and hills for the
+background bands, and the quay's containers, bollards, crates, barrels, pallets, rope, buoys,
+pilings, cones, lamps and life rings beside the riding line, each a root node with its origin at
+its base centre.
+
+Each band's pieces take its colour from the world's palette: near pieces its dark teal, mid ones
+its slate, far ones and the hills its pale blue haze."""
 
 import sys
 from pathlib import Path
@@ -44,6 +48,8 @@ SQUARE = [(-1, -1), (1, -1), (1, 1), (-1, 1)]
 BAR_OUTLINE = np.array([(-1, 0), (1, 0), (1, 1), (-1, 1)])
 # One standard box: the quay's containers stack exactly on each other's tops.
 CONTAINER = np.array([6.06, 2.44, 2.59])  # m, length, width, height
+# The chamfer at the foot of each container in a stack, which reads as the seam between tiers.
+SEAM = 0.12  # m, high and deep
 # Brightness of the four faces of one rib of corrugated steel: face, slope, back, slope.
 RIB_SHADES = (1.0, 0.84, 0.9, 1.06)
 
@@ -80,10 +86,6 @@ def panel_grid(b, corner, along, across, columns, rows, colour_of, facing):
     loft(b, lines, lambda i, k: colour_of(k), closed=False, facing=facing)
 
 
-# The chamfer at the foot of each container in a stack, which reads as the seam between tiers.
-SEAM = 0.12  # m, high and deep
-
-
 def stack_column(b, x0, x1, y0, y1, tiers, paints, base=0.0, tier=CONTAINER[2], seams=True):
     """Containers stacked in one column as a single loft: each tier's sides have their own paint,
     the ends a shade darker; with seams, a dark chamfer at each tier's foot (far stacks, too
@@ -117,8 +119,6 @@ def container_block(b, rng, origin, bays, rows, tiers, paints, gap=0.3, seams=Tr
             x0 = origin[0] + bay * (length + gap)
             y0 = origin[1] + row * (width + gap * 0.3)
             count = int(rng.randint(tiers[0], tiers[1] + 1))
-            if count == 0:
-                continue
             column = [paints[int(rng.randint(len(paints)))] for _ in range(count)]
             stack_column(b, x0, x0 + length, y0, y0 + width, count, column, origin[2], seams=seams)
 
@@ -181,17 +181,17 @@ def container(paint, door_bars=4):
     return b
 
 
-def lattice(b, a, b_end, offset, count, colour, chords=(0.3, 0.3), brace=0.2):
-    """A truss side from a to b_end: a lower and an upper chord offset apart (their sizes in
-    chords) and a zigzag of braces between."""
-    a, b_end, offset = (np.asarray(v, float) for v in (a, b_end, offset))
-    beam(b, a, b_end, chords[0], chords[0], colour)
-    beam(b, a + offset, b_end + offset, chords[1], chords[1], colour)
+def lattice(b, start, end, offset, count, colour, chords=(0.3, 0.3), brace=0.2):
+    """A truss side from start to end: a lower and an upper chord offset apart (their sizes in
+    chords) and a zigzag of count braces between."""
+    start, end, offset = (np.asarray(v, float) for v in (start, end, offset))
+    beam(b, start, end, chords[0], chords[0], colour)
+    beam(b, start + offset, end + offset, chords[1], chords[1], colour)
     for i in range(count):
-        low = a + (b_end - a) * i / count
-        high = a + (b_end - a) * (i + 1) / count
-        start, finish = (low, high + offset) if i % 2 else (low + offset, high)
-        beam(b, start, finish, brace, brace, colour)
+        low = start + (end - start) * i / count
+        high = start + (end - start) * (i + 1) / count
+        foot, head = (low, high + offset) if i % 2 else (low + offset, high)
+        beam(b, foot, head, brace, brace, colour)
 
 
 def gantry_crane(paint, boom_raise=0.0, braces=18, detail=True):
@@ -291,6 +291,7 @@ def jib_crane(paint, jib_angle=60.0):
 def hull(b, length, beam_half, freeboard, draft, paints, bow_rise=1.5):
     """A ship's hull lofted from stern (-x) to bow (+x); paints are, from the deck edge down,
     sheer strake, topsides and bottom, then the deck."""
+    # Along the hull: place (share of length), half beam (share of the widest) and sheer rise.
     stations = [
         (-0.5, 0.88, 0.0),
         (-0.47, 0.98, 0.0),
