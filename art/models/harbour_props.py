@@ -16,7 +16,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
 from kit.colour import mix, shade  # noqa: E402
 from kit.export import export_glb  # noqa: E402
-from kit.mesh import MeshBuilder, rot_x, rot_y  # noqa: E402
+from kit.mesh import MeshBuilder, rot_x, rot_y, rot_z  # noqa: E402
 from kit.run import output_path  # noqa: E402
 from kit.shapes import beam, box, loft, polygon, prism, ring_stack, torus, tube  # noqa: E402
 from kit import scene  # noqa: E402
@@ -634,17 +634,24 @@ def drum(paint):
     return b
 
 
-def pallet(load=None):
-    """A wooden pallet: three stringers, deck boards on top and below; with load, a wrapped
-    stack of sacks strapped on top."""
+PALLET_HEIGHT = 0.144  # m
+# Each pallet of a stack is turned a little against the one below, in degrees.
+PALLET_TURNS = (0.0, 5.0, -3.0, 2.0)
+
+
+def pallet(load=None, stacked=1):
+    """Wooden pallets, stacked as many high: each three stringers with deck boards on top and
+    below; with load, a wrapped stack of sacks strapped on the top one."""
     b = MeshBuilder()
     length, width = 1.2, 0.8
-    for y in (-0.34, 0, 0.34):
-        box(b, (0, y, 0.07), (length, 0.1, 0.1), WOOD_DARK)
-    for i, x in enumerate(np.linspace(-length / 2 + 0.07, length / 2 - 0.07, 5)):
-        box(b, (x, 0, 0.133), (0.13, width, 0.022), shade(HEMP, 1.0 - 0.06 * (i % 2)))
-    for x in (-length / 2 + 0.07, 0, length / 2 - 0.07):
-        box(b, (x, 0, 0.011), (0.13, width, 0.022), shade(HEMP, 0.9))
+    for level in range(stacked):
+        with b.placed((0, 0, level * PALLET_HEIGHT), rot_z(PALLET_TURNS[level])):
+            for y in (-0.34, 0, 0.34):
+                box(b, (0, y, 0.07), (length, 0.1, 0.1), WOOD_DARK)
+            for i, x in enumerate(np.linspace(-length / 2 + 0.07, length / 2 - 0.07, 5)):
+                box(b, (x, 0, 0.133), (0.13, width, 0.022), shade(HEMP, 1.0 - 0.06 * (i % 2)))
+            for x in (-length / 2 + 0.07, 0, length / 2 - 0.07):
+                box(b, (x, 0, 0.011), (0.13, width, 0.022), shade(HEMP, 0.9))
     if load:
         height = 0.75
         rows = [
@@ -663,7 +670,7 @@ def pallet(load=None):
 
 
 def rope_coil():
-    """A coil of mooring rope, two turns stacked, its strands shown by alternating faces, and a
+    """A coil of mooring rope, three turns stacked, its strands shown by alternating faces, and a
     loose end trailing out."""
     b = MeshBuilder()
     rope = [(0.06, 0), (0.0, -0.06), (-0.06, 0), (0.0, 0.06)]
@@ -671,7 +678,7 @@ def rope_coil():
     def strands(i, k):
         return shade(HEMP, 1.0 if (i + k) % 2 else 0.86)
 
-    for turn, (radius, z) in enumerate(((0.34, 0.06), (0.3, 0.17))):
+    for turn, (radius, z) in enumerate(((0.34, 0.06), (0.31, 0.17), (0.27, 0.28))):
         with b.placed((0, 0, z), rot_x(90)):
             profile = [(radius + dr, dy) for dr, dy in rope]
             torus(b, (0, 0, 0), profile, 10, strands, phase=turn * 0.5)
@@ -896,7 +903,7 @@ PROPS = {
     "Barrel.A": lambda rng: drum("3f7890"),
     "Barrel.B": lambda rng: drum("c89850"),
     "Barrel.C": lambda rng: drum(ACCENT),
-    "Pallet": lambda rng: pallet(),
+    "Pallet": lambda rng: pallet(stacked=2),
     "Pallet.Loaded": lambda rng: pallet(load="dcd0b0"),
     "RopeCoil": lambda rng: rope_coil(),
     "Buoy.A": lambda rng: channel_buoy(BUOY_GREEN, BUOY_GREEN),
