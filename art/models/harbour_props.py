@@ -340,20 +340,23 @@ def cargo_ship(rng, length, paints, tint, bays, detail=True, tiers=(1, 4)):
     for bay in range(bays):
         count = int(rng.randint(tiers[0], tiers[1] + 1))
         x0 = start + bay * bay_length
-        # The rows behind stand a tier higher; only their top shows, so they go without seams.
-        for half_row in (0, 1):
-            column = [paints[int(rng.randint(len(paints)))] for _ in range(count + half_row)]
-            y0 = -rows * width / 2 + half_row * rows * width / 2
+        # With detail the rows behind stand a tier higher; only their top shows, so they go
+        # without seams. Far off, one column spans the beam.
+        parts = 2 if detail else 1
+        span = rows * width / parts
+        for part in range(parts):
+            column = [paints[int(rng.randint(len(paints)))] for _ in range(count + part)]
+            y0 = -rows * width / 2 + part * span
             stack_column(
                 b,
                 x0,
                 x0 + bay_length - 0.3,
                 y0,
-                y0 + rows * width / 2 - 0.1,
+                y0 + span - 0.1,
                 len(column),
                 column,
                 freeboard,
-                seams=detail and half_row == 0,
+                seams=detail and part == 0,
             )
     house = np.array([-length * 0.36, 0, freeboard])
     white = mix(WHITE, tint, 0.15)
@@ -874,7 +877,7 @@ PROPS = {
         rng, 68.0, [mix(p, MID, 0.3) for p in PAINTS], MID, bays=7, tiers=(3, 4)
     ),
     "Ship.Far": lambda rng: cargo_ship(
-        rng, 90.0, [mix(p, FAR, 0.6) for p in PAINTS], FAR, bays=6, detail=False, tiers=(1, 3)
+        rng, 90.0, [mix(p, FAR, 0.6) for p in PAINTS], FAR, bays=8, detail=False, tiers=(3, 4)
     ),
     "Tug": lambda rng: tug(),
     "Warehouse.A": lambda rng: warehouse(
