@@ -382,8 +382,8 @@ def cargo_ship(rng, length, paints, tint, bays, detail=True, tiers=(1, 4)):
 
 
 def tug():
-    """A harbour tug: a stout hull with a red rail, a white deckhouse and wheelhouse, a funnel
-    and tyre fenders along its side."""
+    """A harbour tug: a stout hull with a red rail, a white deckhouse and wheelhouse, a funnel,
+    a thick fender round its bow and tyre fenders along its side."""
     b = MeshBuilder()
     hull(b, 14.0, 2.6, 1.6, 0.5, [ACCENT, "2c4a66", "1c2836", "b0a890"], bow_rise=0.9)
     box(b, (0.2, 0, 2.4), (6.0, 3.6, 1.6), WHITE)
@@ -393,6 +393,14 @@ def tug():
     tube(b, [(-1.6, 0, 3.1), (-1.6, 0, 4.9), (-1.6, 0, 5.4)], 0.5, [WOOD, "2c3a46"], 8)
     beam(b, (1.2, 0, 5.0), (1.2, 0, 7.4), 0.12, 0.12, INK)
     beam(b, (1.2, -0.6, 6.8), (1.2, 0.6, 6.8), 0.08, 0.08, INK)
+    fender = [
+        (5.4, -2.1, 1.2),
+        (6.6, -1.15, 1.3),
+        (7.15, 0, 1.35),
+        (6.6, 1.15, 1.3),
+        (5.4, 2.1, 1.2),
+    ]
+    tube(b, fender, 0.24, "1c2836", 6)
     for x in (-4.0, -1.0, 2.0):
         torus(b, (x, -2.75, 0.95), [(0.34, 0), (0.26, -0.1), (0.18, 0), (0.26, 0.1)], 7, "1c2836")
     return b
@@ -529,6 +537,8 @@ def lighthouse(rng, tint=0.15):
     radii = [1.7, 1.5, 1.38, 1.25, 1.12, 1.75, 0.9, 0.9, 1.25, 0.06]
     bands = [white, red, white, red, INK, INK, LAMP, LAMP, INK, INK]
     tube(b, [(0, 0, base + z) for z in heights], radii, bands, 10)
+    with b.placed((0, 0, base + 12.6), rot_x(90)):
+        torus(b, (0, 0, 0), [(1.72, 0.0), (1.66, -0.06), (1.66, 0.06)], 12, INK)
     house = (3.2, 1.0, base + 1.1)
     box(b, house, (3.0, 2.6, 2.2), white)
     prism(b, [(1.5, base + 2.2), (4.9, base + 2.2), (3.2, base + 3.4)], -0.5, 2.5, red, 0.05)
