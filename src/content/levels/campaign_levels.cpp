@@ -1,6 +1,7 @@
 // The campaign's level templates, each built from its track file.
 #include "content/levels/campaign_levels.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string_view>
@@ -36,16 +37,6 @@ const std::vector<std::vector<std::string>>& campaignTracks() {
 
 std::string levelTemplateName(int world, int level) { return fmt::format("Level {}-{}", world, level); }
 
-std::vector<std::vector<std::string>> levelTemplateNames() {
-  std::vector<std::vector<std::string>> names;
-  for (size_t w = 0; w < campaignTracks().size(); ++w) {
-    names.emplace_back();
-    for (size_t l = 0; l < campaignTracks()[w].size(); ++l)
-      names.back().push_back(levelTemplateName(static_cast<int>(w + 1), static_cast<int>(l + 1)));
-  }
-  return names;
-}
-
 namespace {
 
 std::map<std::pair<int, int>, TrackLayout>& layouts() {
@@ -53,7 +44,24 @@ std::map<std::pair<int, int>, TrackLayout>& layouts() {
   return cache;
 }
 
+/// The levels of a world: its campaign's, or in a world that has none yet, the track file ridden
+/// as its first level.
+int levelCount(int world) {
+  const auto& tracks = campaignTracks();
+  if (world <= static_cast<int>(tracks.size()))
+    return static_cast<int>(tracks[static_cast<size_t>(world - 1)].size());
+  return layouts().contains({world, 1}) ? 1 : 0;
+}
+
 }  // namespace
+
+std::vector<std::vector<std::string>> levelTemplateNames() {
+  std::vector<std::vector<std::string>> names(kWorldCount);
+  for (int w = 1; w <= kWorldCount; ++w)
+    for (int l = 1; l <= levelCount(w); ++l)
+      names[static_cast<size_t>(w - 1)].push_back(levelTemplateName(w, l));
+  return names;
+}
 
 int rideTrackFile(const std::string& path) {
   const TrackFile track = readTrack(path);
@@ -74,11 +82,14 @@ const TrackLayout& levelLayout(int world, int level) {
 }
 
 void registerCampaignLevels(eng::Engine& engine) {
-  const auto names = levelTemplateNames();
-  for (size_t w = 0; w < names.size(); ++w) {
-    for (size_t l = 0; l < names[w].size(); ++l) {
-      const int world = static_cast<int>(w + 1), level = static_cast<int>(l + 1);
-      engine.registerTemplate(names[w][l], [world, level](eng::Object& root) {
+  // Every world's first level is there for a track file ridden in it, campaign or not.
+  for (int world = 1; world <= kWorldCount; ++world) {
+    const int levels =
+        std::max(1, world <= static_cast<int>(campaignTracks().size())
+                        ? static_cast<int>(campaignTracks()[static_cast<size_t>(world - 1)].size())
+                        : 0);
+    for (int level = 1; level <= levels; ++level) {
+      engine.registerTemplate(levelTemplateName(world, level), [world, level](eng::Object& root) {
         const TrackLayout& layout = levelLayout(world, level);
         buildTrack(root, layout, worldLook(world));
         dressTrack(root, layout, world);

@@ -6,7 +6,7 @@
 
 namespace content {
 
-const WorldLook& worldLook(int /*world*/) {
+const WorldLook& worldLook(int world) {
   static const WorldLook canyon{
       .skyTop = hex("4C377C"),
       .skyHorizon = hex("FFBF94"),
@@ -28,7 +28,30 @@ const WorldLook& worldLook(int /*world*/) {
       .water = hex("48B4C8"),
       .heightFog = hex("946090"),
   };
-  return canyon;
+  static const WorldLook city{
+      .skyTop = hex("161646"),
+      .skyHorizon = hex("7C4898"),
+      .fog = hex("7C4898"),
+      .far = hex("5B3783"),
+      .mid = hex("3B276E"),
+      .near = hex("1C1840"),
+      .edge = hex("CDFDFF"),
+      .accent = hex("FFC870"),
+      // Tar roofs with a neon lip, over walls of dark brick.
+      .top = hex("4A4478"),
+      .rut = hex("3E3868"),
+      .lip = hex("CDFDFF"),
+      .face = {hex("2C2254"), hex("342A60"), hex("2A2050"), hex("3A2E66"), hex("30265A"), hex("281E4C"),
+               hex("221A44"), hex("1E163C")},
+      .plank = hex("98A4DC"),
+      .plank2 = hex("7E8AC8"),
+      .plankEdge = hex("CDFDFF"),
+      .trestle = hex("24204C"),
+      .water = hex("2A2058"),  // the street far below a gap
+      .heightFog = hex("2E1F5C"),
+  };
+  // A world whose look is still to come wears the canyon's.
+  return world == 5 ? city : canyon;
 }
 
 eng::Environment& lookSky(eng::Object& root, const WorldLook& look) {

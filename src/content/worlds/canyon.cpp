@@ -4,6 +4,7 @@
 #include <random>
 
 #include "content/looks/cloud_bank.h"
+#include "content/worlds/backdrop_band.h"
 #include "content/worlds/world_kit.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
@@ -19,43 +20,6 @@ using eng::Object;
 
 constexpr float kCanyonDepth = 26;   // the canyon floor, below the track's lowest point
 constexpr float kArchSpacing = 420;  // units of ride between landmarks
-
-/// A band of scenery at one distance: props of the canyon placed along the whole ride, merged into
-/// a few wide meshes so that each costs one draw call and is culled as a piece.
-struct Layer {
-  float z;        // distance behind the line
-  float spacing;  // units between props along x
-  float scaleLo, scaleHi;
-  float sink;  // how far below the canyon floor their feet stand (negative: above)
-  std::vector<const char*> props;
-  vec4 tint;    // multiplies the props' colours: far layers fade toward the sky
-  float chunk;  // units of x in one mesh
-};
-
-void placeLayer(Object& root, const eng::Model& model, const Layer& layer, float x0, float x1, float floor,
-                std::uint32_t seed, const char* name) {
-  std::mt19937 rng(seed);
-  auto r = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
-  int piece = 0;
-  for (float c0 = x0; c0 < x1; c0 += layer.chunk) {
-    auto mesh = std::make_shared<eng::Mesh>();
-    for (float x = c0 + r(0, layer.spacing); x < c0 + layer.chunk; x += layer.spacing * r(0.6f, 1.4f)) {
-      const char* prop =
-          layer.props[static_cast<size_t>(r(0, static_cast<float>(layer.props.size()) - 0.01f))];
-      const float scale = r(layer.scaleLo, layer.scaleHi);
-      const eng::Pose place{
-          {x, floor - layer.sink, layer.z + r(-std::abs(layer.z) * 0.1f, std::abs(layer.z) * 0.1f)},
-          eng::euler(0, r(0, 360), 0),
-          vec3(scale, scale * r(0.8f, 1.2f), scale)};
-      appendProp(*mesh, model, prop, place, layer.tint);
-    }
-    if (mesh->positions.empty()) continue;
-    mesh->recalculateBounds();
-    Object& o = root.addChild(std::string(name) + " " + std::to_string(++piece));
-    auto material = std::make_shared<eng::Material>();
-    o.add<eng::MeshRenderer>(mesh, material);
-  }
-}
 
 /// The canyon's floor far below the track, with a river winding along it.
 void composeCanyonFloor(Object& root, float x0, float x1, float floor, const WorldLook& look) {
@@ -100,7 +64,7 @@ void composeCanyonBackground(Object& root, const TrackLayout& layout) {
   const float x0 = -150, x1 = layout.length + 250;
   // Silhouettes at four distances, their feet on the canyon floor; the nearer the lower, so that
   // every layer shows over the one in front of it.
-  const std::vector<Layer> layers{
+  const std::vector<BackdropBand> layers{
       {-5, 16, 2.5f, 4.0f, floor + 2.2f, {"Tuft"}, shade(look.near, 0.45f), 60},
       {45, 36, 0.75f, 1.0f, 2, {"Butte.B", "Butte.C"}, vec4(1), 150},
       {140, 110, 1.0f, 1.3f, 4, {"Butte.A", "Butte.B.Far"}, vec4(1), 330},
@@ -108,12 +72,12 @@ void composeCanyonBackground(Object& root, const TrackLayout& layout) {
   };
   const char* names[] = {"Near", "Mid", "Far", "Horizon"};
   for (size_t i = 0; i < layers.size(); ++i)
-    placeLayer(root, *model, layers[i], x0, x1, floor, 4242u + static_cast<std::uint32_t>(i + 1) * 17u,
-               names[i]);
+    placeBand(root, *model, layers[i], x0, x1, floor, 4242u + static_cast<std::uint32_t>(i + 1) * 17u,
+              names[i]);
   // One landmark a view: an arch stands behind the ride every few hundred units.
   for (float x = 120; x < layout.length + 100; x += kArchSpacing) {
-    Layer arch{110, 1e9f, 1.6f, 1.6f, 2, {"Arch"}, vec4(1), 1};
-    placeLayer(root, *model, arch, x, x + 1, floor, static_cast<std::uint32_t>(x), "Arch");
+    const BackdropBand arch{110, 1e9f, 1.6f, 1.6f, 2, {"Arch"}, vec4(1), 1};
+    placeBand(root, *model, arch, x, x + 1, floor, static_cast<std::uint32_t>(x), "Arch");
   }
   composeCanyonFloor(root, x0, x1, floor, look);
   composeCloudBank(root, {.x0 = x0 - 200, .x1 = x1 + 300});

@@ -7,13 +7,15 @@ namespace content {
 
 void composeCanyonSky(eng::Object& root);
 void composeCanyonBackground(eng::Object& root, const TrackLayout& layout);
+void composeCitySky(eng::Object& root);
+void composeCityBackground(eng::Object& root, const TrackLayout& layout);
 
 int worldNumber(std::string_view name) {
   const auto* it = std::find(kWorldNames.begin(), kWorldNames.end(), name);
   return it == kWorldNames.end() ? 0 : static_cast<int>(it - kWorldNames.begin()) + 1;
 }
 
-const WorldDressing& worldDressing(int /*world*/) {
+const WorldDressing& worldDressing(int world) {
   static const WorldDressing canyon{
       .model = "models/canyon_props.glb",
       .beside = {{{"Cactus.A", "Cactus.B"}, 0.18f, 0.8f, 1.15f},
@@ -27,13 +29,33 @@ const WorldDressing& worldDressing(int /*world*/) {
       .ends = "Butte.B",
       .endsScale = 0.5f,  // of the far buttes' size: a wall beside the line
   };
-  return canyon;
+  // Roof clutter behind the line, a water tower now and then, a lamp at each ramp's lip and a
+  // neon blade before it, and a block at each end.
+  static const WorldDressing city{
+      .model = "models/city_props.glb",
+      .beside = {{{"AirCon.A", "AirCon.B", "RoofUnit"}, 0.2f, 0.9f, 1.1f},
+                 {{"Vent.A", "Vent.B", "Chimney.A", "Chimney.B"}, 0.25f, 0.8f, 1.1f},
+                 {{"Antenna.A", "Antenna.B", "Antenna.Dish"}, 0.15f, 0.8f, 1.1f},
+                 {{"Skylight.A", "Skylight.B"}, 0.15f, 0.9f, 1.1f},
+                 {{"Fence.Rail", "Fence.Picket"}, 0.25f, 0.9f, 1.1f}},
+      .every = "WaterTower.A",
+      .everySpacing = 90,
+      .lipMarker = "StreetLamp.A",
+      .rampSign = "Sign.Blade.A",
+      .ends = "Block.Near.B",
+      .endsScale = 1.0f,
+  };
+  return world == 5 ? city : canyon;
 }
 
 // A world whose scenery is still to come rides under the canyon's.
-void composeWorldSky(eng::Object& root, int /*world*/) { composeCanyonSky(root); }
+void composeWorldSky(eng::Object& root, int world) {
+  if (world == 5) return composeCitySky(root);
+  composeCanyonSky(root);
+}
 
-void composeWorldBackground(eng::Object& root, const TrackLayout& layout, int /*world*/) {
+void composeWorldBackground(eng::Object& root, const TrackLayout& layout, int world) {
+  if (world == 5) return composeCityBackground(root, layout);
   composeCanyonBackground(root, layout);
 }
 

@@ -1,0 +1,38 @@
+// Bands of scenery behind a track.
+#include "content/worlds/backdrop_band.h"
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/resources/model.h"
+#include "engine/scene/object.h"
+
+namespace content {
+
+void placeBand(eng::Object& root, const eng::Model& model, const BackdropBand& band, float x0, float x1,
+               float floor, std::uint32_t seed, const char* name) {
+  std::mt19937 rng(seed);
+  auto r = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  int piece = 0;
+  for (float c0 = x0; c0 < x1; c0 += band.chunk) {
+    auto mesh = std::make_shared<eng::Mesh>();
+    for (float x = c0 + r(0, band.spacing); x < c0 + band.chunk; x += band.spacing * r(0.6f, 1.4f)) {
+      const char* prop = band.props[static_cast<size_t>(r(0, static_cast<float>(band.props.size()) - 0.01f))];
+      const float scale = r(band.scaleLo, band.scaleHi);
+      const eng::Pose place{
+          {x, floor - band.sink, band.z + r(-std::abs(band.z) * 0.1f, std::abs(band.z) * 0.1f)},
+          eng::euler(0, r(band.turnLo, band.turnHi), 0),
+          vec3(scale, scale * r(0.8f, 1.2f), scale)};
+      appendProp(*mesh, model, prop, place, band.tint);
+    }
+    if (mesh->positions.empty()) continue;
+    mesh->recalculateBounds();
+    eng::Object& o = root.addChild(std::string(name) + " " + std::to_string(++piece));
+    o.add<eng::MeshRenderer>(mesh, std::make_shared<eng::Material>());
+  }
+}
+
+}  // namespace content

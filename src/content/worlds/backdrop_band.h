@@ -1,0 +1,33 @@
+// A band of scenery at one distance behind a track: a world's props placed along the whole ride,
+// merged into a few wide meshes so that each costs one draw call and is culled as a piece.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "content/looks/mesh_kit.h"
+
+namespace eng {
+class Model;
+class Object;
+}  // namespace eng
+
+namespace content {
+
+struct BackdropBand {
+  float z;        // distance behind the line
+  float spacing;  // units between props along x
+  float scaleLo, scaleHi;
+  float sink;  // how far below the floor their feet stand (negative: above)
+  std::vector<const char*> props;
+  vec4 tint;                       // multiplies the props' colours: far bands fade toward the sky
+  float chunk;                     // units of x in one mesh
+  float turnLo = 0, turnHi = 360;  // degrees about the vertical; buildings keep their fronts to the view
+};
+
+/// Places the band from x0 to x1 as children of `root` named "NAME 1", "NAME 2"..., their feet on
+/// `floor`.
+void placeBand(eng::Object& root, const eng::Model& model, const BackdropBand& band, float x0, float x1,
+               float floor, std::uint32_t seed, const char* name);
+
+}  // namespace content
