@@ -60,6 +60,38 @@ PROP_NODES = {
     "Flag",
     "Sign.Chevron",
 }
+GLACIER_PROP_NODES = {
+    "IceCliff.Near",
+    "IceArch.Near",
+    "Spire.Near.A",
+    "Spire.Near.B",
+    "Bergs.Mid.A",
+    "Bergs.Mid.B",
+    "Berg.Mid",
+    "Bergs.Far",
+    "Peak.Far.A",
+    "Peak.Far.B",
+    "Range.Horizon",
+    "ResearchHut",
+    "Pine.Snowy.A",
+    "Pine.Snowy.B",
+    "Pine.Snowy.C",
+    "Shard.A",
+    "Shard.B",
+    "Shard.C",
+    "IceBlock.A",
+    "IceBlock.B",
+    "SnowMound.A",
+    "SnowMound.B",
+    "Rock.Snow.A",
+    "Rock.Snow.B",
+    "Rock.Snow.C",
+    "Floe.A",
+    "Floe.B",
+    "Floe.C",
+    "Flag",
+    "Post.Marker",
+}
 PICKUP_NODES = {"SavePoint", "SavePoint.Lamp", "Star", "Coin", "Bomb", "Bomb.Fuse", "FinishGate"}
 PICKUP_CHILDREN = {"SavePoint.Lamp": "SavePoint", "Bomb.Fuse": "Bomb"}
 PICKUPS_STANDING = {"SavePoint", "Bomb", "FinishGate"}
@@ -76,6 +108,7 @@ BUDGETS = {
     **{bike: 4000 for bike in BIKES},
     "rider.glb": 4000,
     "canyon_props.glb": 12000,
+    "glacier_props.glb": 12000,
     "pickups.glb": 4000,
 }
 AT_REST = {
@@ -255,7 +288,18 @@ def check_props(report, props):
     report.check(set(props.names) == PROP_NODES, f"prop nodes {sorted(props.names)}")
     wheel = props.node("WindPump.Wheel")
     report.check(props.names[props.parents.get(wheel, wheel)] == "WindPump", "wheel on the pump")
-    for name in PROP_NODES - {"WindPump.Wheel"}:
+    check_standing_props(report, props, PROP_NODES - {"WindPump.Wheel"})
+
+
+def check_world_props(report, props, nodes):
+    """A world's props file: exactly its nodes, every one a root standing on its origin."""
+    name = props.path.name
+    report.check(set(props.names) == nodes, f"{name} nodes {sorted(props.names)}")
+    check_standing_props(report, props, nodes & set(props.names))
+
+
+def check_standing_props(report, props, names):
+    for name in sorted(names):
         i = props.node(name)
         report.check(i not in props.parents, f"{name} is a root node")
         points = props.mesh_positions(name)
@@ -304,6 +348,7 @@ def main():
         check_same_mounts(report, models[bike], models[BIKES[0]])
         check_rider(report, models["rider.glb"], models[bike])
     check_props(report, models["canyon_props.glb"])
+    check_world_props(report, models["glacier_props.glb"], GLACIER_PROP_NODES)
     check_pickups(report, models["pickups.glb"])
     for name, model in models.items():
         print(f"{name}: {model.triangles()} triangles")
