@@ -68,6 +68,7 @@ GLACIER_PROP_NODES = {
     "Bergs.Mid.A",
     "Bergs.Mid.B",
     "Berg.Mid",
+    "Grove.Mid",
     "Bergs.Far",
     "Peak.Far.A",
     "Peak.Far.B",

@@ -140,7 +140,12 @@ def ice_cliff(rng):
         (2.4, -0.2, 10.5, 2.2),
         (5.4, 0.3, 7.0, 1.8),
     ]
-    return column_group(rng, columns, NEAR_ICE, sides=7, icicle_count=5)
+    b = column_group(rng, columns, NEAR_ICE, sides=7, icicle_count=5)
+    for x in (-4.8, -1.9, 1.0, 4.0):
+        height = rng.uniform(1.8, 3.2)
+        lean = (rng.uniform(-0.25, 0.25), -rng.uniform(0.05, 0.2))
+        shard(b, rng, (x, -2.3, 0), height, height * 0.18, lean, NEAR_SHARD_ICE)
+    return b
 
 
 def ice_arch(rng):
@@ -296,19 +301,37 @@ def horizon_range(rng):
 # Snowy pines: tiers of dark needles, each with a star-edged sheet of snow lying on it.
 
 
-def pine(rng, height, tiers=6):
+def pine(rng, height, tiers=6, breadth=0.26, sides=7, snow_points=12):
+    """Breadth is the lowest tier's radius over the height; far pines need fewer sides."""
     b = MeshBuilder()
-    tube(b, [(0, 0, -0.05), (0, 0, height * 0.2)], height * 0.03, BARK, 5)
-    for i in range(tiers):
-        t = i / tiers
-        z = height * (0.12 + 0.836 * t)
-        radius = height * 0.26 * (1 - t * 0.88)
-        tip = min(height, z + height * 0.33)
-        needles = needle_ring(rng, (0, 0, z), radius, 7)
-        # The cone's normals sum upward, which turns its faces outward.
-        loft(b, [needles, [(0, 0, tip)] * 7], PINE[i % 2], caps=False, facing=(0, 0, 1))
-        polygon(b, needles, shade(PINE[i % 2], 0.8), facing=(0, 0, -1))
-        snow_sheet(b, rng, z, radius * 1.04, tip + 0.01)
+    add_pine(b, rng, (0, 0, 0), height, tiers, breadth, sides, snow_points)
+    return b
+
+
+def add_pine(b, rng, base, height, tiers, breadth, sides, snow_points):
+    with b.placed(base):
+        tube(b, [(0, 0, -0.05), (0, 0, height * 0.2)], height * 0.03, BARK, 5)
+        for i in range(tiers):
+            t = i / tiers
+            z = height * (0.12 + 0.836 * t)
+            radius = height * breadth * (1 - t * 0.88) * rng.uniform(0.92, 1.08)
+            tip = min(height, z + height * 0.33)
+            needles = needle_ring(rng, (0, 0, z), radius, sides)
+            colour = PINE[i % 2]
+            # The cone's normals sum upward, which turns its faces outward.
+            loft(b, [needles, [(0, 0, tip)] * sides], colour, caps=False, facing=(0, 0, 1))
+            polygon(b, needles, shade(colour, 0.8), facing=(0, 0, -1))
+            snow_sheet(b, rng, z, radius * 1.04, tip + height * 0.004, snow_points)
+
+
+def grove(rng, trees, height):
+    """A stand of snowy pines for the mid band, the tallest in the middle."""
+    b = MeshBuilder()
+    for i in range(trees):
+        t = (i + 0.5) / trees - 0.5
+        tall = height * (1 - abs(t) * 0.8) * rng.uniform(0.8, 1.05)
+        base = (t * height * 1.1 + rng.uniform(-0.4, 0.4), rng.uniform(-1.0, 1.0), 0)
+        add_pine(b, rng, base, tall, 5, rng.uniform(0.2, 0.25), 6, 8)
     return b
 
 
@@ -324,7 +347,7 @@ def snow_sheet(b, rng, z, radius, tip, points=12):
     edge = []
     for k in range(points):
         a = k * 2 * np.pi / points
-        reach = rng.uniform(0.84, 0.97) if k % 2 else 0.7
+        reach = rng.uniform(0.8, 0.93) if k % 2 else 0.64
         edge.append(
             (np.cos(a) * radius * reach, np.sin(a) * radius * reach, tip - (tip - z) * reach)
         )
@@ -452,17 +475,33 @@ def marker_post(height=1.4, bands=5):
 KNOLL_HEIGHT = 2.4  # m
 HUT_SIZE = np.array([4.2, 2.8, 2.3])  # m, along the track, across it, wall height
 STILT = 0.7  # m
-MAST_HEIGHT = 9.0  # m above the knoll
+MAST_HEIGHT = 11.0  # m above the knoll, to stand clear of the mid band's columns
 
 
 def knoll(b, rng):
+    """Dark rock under a thick drift of snow, flattened on top for the hut to stand on."""
     profile = [
         (-0.1, 1.0),
-        (KNOLL_HEIGHT * 0.35, 0.92),
-        (KNOLL_HEIGHT * 0.75, 0.78),
-        (KNOLL_HEIGHT, 0.62),
+        (KNOLL_HEIGHT * 0.25, 0.96),
+        (KNOLL_HEIGHT * 0.5, 0.88),
+        (KNOLL_HEIGHT * 0.75, 0.76),
+        (KNOLL_HEIGHT * 0.92, 0.66),
+        (KNOLL_HEIGHT, 0.6),
     ]
-    ring_stack(b, (0, 0, 0), 5.6, 4.2, profile, ROCK, rng, sides=11, flare=0.12, jitter=0.06)
+    ring_stack(
+        b,
+        (0, 0, 0),
+        5.6,
+        4.2,
+        profile,
+        ROCK,
+        rng,
+        sides=12,
+        flare=0.12,
+        jitter=0.08,
+        height_jitter=KNOLL_HEIGHT * 0.06,
+    )
+    b.recolour(snow_on_top(KNOLL_HEIGHT * 0.7, 0.1))
     b.recolour(snow_on_top(KNOLL_HEIGHT * 0.3, 0.45))
 
 
@@ -481,7 +520,8 @@ def hut_body(b):
         centre = (x, 0, floor + 0.16 + wall / 2)
         box(b, centre, (length / panels * 0.98, depth, wall), HUT_WALL[i % len(HUT_WALL)])
     for x in (-length / 2, length / 2):
-        box(b, (x, 0, floor + 0.16 + wall / 2), (0.1, depth + 0.08, wall), HUT_TRIM)
+        for y in (-depth / 2, depth / 2):
+            box(b, (x, y, floor + 0.16 + wall / 2), (0.14, 0.14, wall), HUT_TRIM)
     windows = [(-1.2, 0.9), (0.0, 0.9), (1.2, 0.9)]
     for x, z in windows:
         box(b, (x, -depth / 2 - 0.03, floor + 0.16 + z + 0.3), (0.7, 0.06, 0.55), HUT_TRIM)
@@ -583,6 +623,7 @@ PROPS = {
     # Mid band, about 40 m: blue columns.
     "Bergs.Mid.A": lambda rng: bergs(rng, 5, 26.0, 16.0, 2.6, MID_ICE),
     "Bergs.Mid.B": lambda rng: bergs(rng, 3, 14.0, 11.0, 2.4, MID_ICE),
+    "Grove.Mid": lambda rng: grove(rng, 5, 9.0),
     "Berg.Mid": lambda rng: column_group(rng, [(0, 0, 13.0, 3.0)], MID_ICE, sides=7),
     # Far band, about 120 m: pale columns and snow peaks, light enough to repeat.
     "Bergs.Far": lambda rng: bergs(rng, 6, 60.0, 28.0, 5.0, FAR_ICE, sides=5),
@@ -604,9 +645,9 @@ PROPS = {
     "Range.Horizon": horizon_range,
     "ResearchHut": research_hut,
     # Beside the riding line.
-    "Pine.Snowy.A": lambda rng: pine(rng, 1.9),
+    "Pine.Snowy.A": lambda rng: pine(rng, 1.7, tiers=5, breadth=0.3),
     "Pine.Snowy.B": lambda rng: pine(rng, 2.6),
-    "Pine.Snowy.C": lambda rng: pine(rng, 3.6, tiers=7),
+    "Pine.Snowy.C": lambda rng: pine(rng, 3.8, tiers=7, breadth=0.22),
     "Shard.A": lambda rng: shard_cluster(rng, 0.7, 3, SHARD_ICE),
     "Shard.B": lambda rng: shard_cluster(rng, 1.5, 4, SHARD_ICE),
     "Shard.C": lambda rng: shard_cluster(rng, 2.6, 5, SHARD_ICE),
