@@ -277,13 +277,18 @@ def mountain_paint(rng, snow_line, rock, snow, steepness=0.45):
 
 def peaks(rng, cones, snow_line, rock, snow, sides=12, rings=9):
     """Cones given as (x, y, height, radius, lean), all in metres but lean; lower cones get
-    fewer sides and rings, as they show less. Their open feet stand in the ground."""
+    fewer sides and rings, as they show less. Their open feet stand in the ground, and the
+    tallest carries a horn on one shoulder so its ridge line breaks."""
     b = MeshBuilder()
-    tallest = max(c[2] for c in cones)
-    for x, y, height, radius, lean in cones:
+    x, y, tallest, widest, lean = max(cones, key=lambda c: c[2])
+    side = -np.sign(lean) or 1.0
+    horn = (x + side * widest * 0.3, y - widest * 0.1, 0.3 * tallest)
+    placed = [((x, y, 0), height, radius, lean) for x, y, height, radius, lean in cones]
+    placed.append((horn, 0.45 * tallest, 0.34 * widest, side * 0.2))
+    for base, height, radius, lean in placed:
         share = (height / tallest) ** 0.6
         lesser = (max(6, round(sides * share)), max(4, round(rings * share)))
-        cone(b, rng, (x, y, 0), height, radius, *lesser, (lean, 0.0))
+        cone(b, rng, base, height, radius, *lesser, (lean, 0.0))
     b.recolour(mountain_paint(rng, snow_line, rock, snow))
     return b
 
