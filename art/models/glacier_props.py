@@ -533,6 +533,7 @@ def hut_body(b):
         box(b, (x, -depth / 2 - 0.05, floor + 0.16 + z + 0.3), (0.56, 0.06, 0.42), WINDOW)
     door_x = length / 2 + 0.02
     box(b, (door_x, 0.3, floor + 0.16 + 0.95), (0.06, 0.8, 1.9), HUT_DARK)
+    box(b, (door_x + 0.06, 0.3, floor + 0.16 + 2.05), (0.12, 0.2, 0.12), WINDOW)
     steps(b, (door_x + 0.2, 0.3, floor))
     roof(b, floor + 0.16 + wall)
 
@@ -610,9 +611,25 @@ def fuel_drum(b, at):
     tube(b, [at + (0, 0, 0.88), at + (0, 0, 0.93)], 0.31, SNOW, 8)
 
 
+def lamp_pool(centre, reach, strength=0.4):
+    """A repaint that warms the snow within reach (m) of a lit window or lamp."""
+    centre = np.asarray(centre, float)
+
+    def pick(triangle, colour):
+        if not (isinstance(colour, str) and colour == SNOW):
+            return colour
+        near = 1 - np.linalg.norm(triangle.mean(0) - centre) / reach
+        return mix(colour, WINDOW, strength * near) if near > 0 else colour
+
+    return pick
+
+
 def research_hut(rng):
     b = MeshBuilder()
     knoll(b, rng)
+    # The windows light the snow in front of the hut, the door lamp the snow by the steps.
+    b.recolour(lamp_pool((0, -HUT_SIZE[1] / 2 - 0.8, KNOLL_HEIGHT), 3.0))
+    b.recolour(lamp_pool((HUT_SIZE[0] / 2 + 0.8, 0.3, KNOLL_HEIGHT), 2.0))
     hut_body(b)
     antenna_mast(b, (-HUT_SIZE[0] / 2 - 1.0, 0.4, KNOLL_HEIGHT - 0.2))
     fuel_drum(b, np.array((HUT_SIZE[0] / 2 + 0.9, -1.6, KNOLL_HEIGHT - 0.3)))
