@@ -62,6 +62,7 @@ PROP_NODES = {
 }
 GLACIER_PROP_NODES = {
     "IceCliff.Near",
+    "IceCliff.Near.B",
     "IceArch.Near",
     "Spire.Near.A",
     "Spire.Near.B",

@@ -131,17 +131,18 @@ def column_group(rng, columns, ice, sides=6, icicle_count=0):
     return b
 
 
-def ice_cliff(rng):
-    """The near wall of ice beside the track: crowded dark columns hung with icicles."""
-    columns = [
-        (-6.2, 0.4, 6.5, 1.7),
-        (-3.4, -0.3, 9.0, 2.1),
-        (-0.4, 0.5, 7.6, 1.9),
-        (2.4, -0.2, 10.5, 2.2),
-        (5.4, 0.3, 7.0, 1.8),
-    ]
-    b = column_group(rng, columns, NEAR_ICE, sides=7, icicle_count=5)
-    for x in (-4.8, -1.9, 1.0, 4.0):
+TALL_CLIFF = [(-6.2, 0.4, 6.5, 1.7), (-3.4, -0.3, 9.0, 2.1), (-0.4, 0.5, 7.6, 1.9)]
+TALL_CLIFF += [(2.4, -0.2, 10.5, 2.2), (5.4, 0.3, 7.0, 1.8)]
+LOW_CLIFF = [(-4.6, 0.2, 4.2, 2.0), (-1.4, -0.3, 5.6, 2.3), (1.9, 0.4, 3.6, 1.9)]
+LOW_CLIFF += [(4.7, -0.1, 4.8, 1.7)]
+
+
+def ice_cliff(rng, columns, icicle_count):
+    """The near wall of ice beside the track: crowded dark columns hung with icicles, with
+    shards at their foot. Columns are (x, y, height, radius) in metres."""
+    b = column_group(rng, columns, NEAR_ICE, sides=7, icicle_count=icicle_count)
+    xs = [x for x, _, _, _ in columns]
+    for x in np.linspace(min(xs) + 1.4, max(xs) - 1.4, len(columns) - 1):
         height = rng.uniform(1.8, 3.2)
         lean = (rng.uniform(-0.25, 0.25), -rng.uniform(0.05, 0.2))
         shard(b, rng, (x, -2.3, 0), height, height * 0.18, lean, NEAR_SHARD_ICE)
@@ -638,7 +639,8 @@ def research_hut(rng):
 
 PROPS = {
     # Near band, about 10 m off the track: dark ice.
-    "IceCliff.Near": ice_cliff,
+    "IceCliff.Near": lambda rng: ice_cliff(rng, TALL_CLIFF, 5),
+    "IceCliff.Near.B": lambda rng: ice_cliff(rng, LOW_CLIFF, 3),
     "IceArch.Near": ice_arch,
     "Spire.Near.A": lambda rng: shard_cluster(rng, 11.0, 5, NEAR_SHARD_ICE),
     "Spire.Near.B": lambda rng: shard_cluster(rng, 7.0, 4, NEAR_SHARD_ICE),
