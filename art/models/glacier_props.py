@@ -1,6 +1,7 @@
-"""The glacier world's props: ice cliffs, spires and columns, far peaks and the horizon range, the
-research hut with its antenna, snowy pines, ice shards and blocks, snow mounds, capped rocks, ice
-floes, marker flags and posts, each a root node with its origin at its base centre."""
+"""The glacier world's props: ice cliffs, an ice arch, spires, columns and a pine grove, far peaks
+and the horizon range, the research hut with its antenna, snowy pines, ice shards and blocks, snow
+mounds, capped rocks, ice floes, marker flags and posts, each a root node with its origin at its
+base centre."""
 
 import sys
 from pathlib import Path
@@ -17,6 +18,7 @@ from kit.run import output_path  # noqa: E402
 from kit.shapes import beam, box, loft, polygon, ring_stack, tube  # noqa: E402
 from models.canyon_props import bake, prop_random  # noqa: E402
 
+# The palette's band colours as seen on screen; each band's ice and rock runs through its own.
 FAR = "8b95c8"
 MID = "4883d1"
 NEAR = "1c3878"
@@ -25,16 +27,16 @@ SNOW = "f0f4ff"
 SNOW_LIP = "e0ecff"
 SNOW_SHADE = "d0dcf4"
 # Ice from its shadowed foot to its sunlit crown, per distance band.
-NEAR_ICE = ["142a60", "1c3878", "284c94", "3464a8", "4c8cc8"]
-MID_ICE = ["3c80c0", "4883d1", "5c9cd8", "78c0e0"]
-FAR_ICE = ["7c88c0", "8b95c8", "9ca8d8", "b0bce4"]
+NEAR_ICE = ["142a60", NEAR, "284c94", "3464a8", "4c8cc8"]
+MID_ICE = ["3c80c0", MID, "5c9cd8", "78c0e0"]
+FAR_ICE = ["7c88c0", FAR, "9ca8d8", "b0bce4"]
 SHARD_ICE = ["2070c8", "58a8e0", "a0ecff"]
 NEAR_SHARD_ICE = ["0c2460", "24589c", "3c9ce0"]
 ICICLE = "88d8f8"
 FLOE_SIDE = "58acd8"
 FLOE_TOP = "d0e0f8"
 # Peaks: lavender rock under white and lavender snow, paler with distance.
-FAR_ROCK = ["7c86bc", "8b95c8", "727cb4", "9099cc"]
+FAR_ROCK = ["7c86bc", FAR, "727cb4", "9099cc"]
 FAR_SNOW = ["e8ecff", "dde2f8", "f4f6ff"]
 HORIZON_ROCK = ["a4aad8", "b0b6e0", "9ca2d2"]
 HORIZON_SNOW = ["e4e6fa", "dcdff6", "eeeffc"]
@@ -42,17 +44,16 @@ ROCK = ["2c3a64", "344470", "28345a"]
 PINE = ["1c4060", "2c6078"]
 BARK = "1c2c50"
 POLE = "1c2c50"
-HUT_WALL = ["e8703c", "ff8848", "f47c44"]
+HUT_WALL = ["e8703c", ACCENT, "f47c44"]
 HUT_TRIM = "f0f4ff"
 HUT_DARK = "24304c"
 WINDOW = "ffd890"
 STEEL = "3a4870"
 
-# Shards, peaks and towers lean by shearing their rings, so their tips stay pointed.
-
 
 def shear(lean_x, lean_y=0.0):
-    """A linear map that moves each point by lean x its height, leaving the base in place."""
+    """A linear map that moves each point by lean x its height, leaving the base in place:
+    columns, shards and peaks lean this way, so their tips stay pointed."""
     return np.array([[1.0, 0.0, lean_x], [0.0, 1.0, lean_y], [0.0, 0.0, 1.0]])
 
 
@@ -131,15 +132,25 @@ def column_group(rng, columns, ice, sides=6, icicle_count=0):
     return b
 
 
-TALL_CLIFF = [(-6.2, 0.4, 6.5, 1.7), (-3.4, -0.3, 9.0, 2.1), (-0.4, 0.5, 7.6, 1.9)]
-TALL_CLIFF += [(2.4, -0.2, 10.5, 2.2), (5.4, 0.3, 7.0, 1.8)]
-LOW_CLIFF = [(-4.6, 0.2, 4.2, 2.0), (-1.4, -0.3, 5.6, 2.3), (1.9, 0.4, 3.6, 1.9)]
-LOW_CLIFF += [(4.7, -0.1, 4.8, 1.7)]
+# The near cliffs' columns as (x, y, height, radius) in metres.
+TALL_CLIFF = [
+    (-6.2, 0.4, 6.5, 1.7),
+    (-3.4, -0.3, 9.0, 2.1),
+    (-0.4, 0.5, 7.6, 1.9),
+    (2.4, -0.2, 10.5, 2.2),
+    (5.4, 0.3, 7.0, 1.8),
+]
+LOW_CLIFF = [
+    (-4.6, 0.2, 4.2, 2.0),
+    (-1.4, -0.3, 5.6, 2.3),
+    (1.9, 0.4, 3.6, 1.9),
+    (4.7, -0.1, 4.8, 1.7),
+]
 
 
 def ice_cliff(rng, columns, icicle_count):
     """The near wall of ice beside the track: crowded dark columns hung with icicles, with
-    shards at their foot. Columns are (x, y, height, radius) in metres."""
+    shards at their foot."""
     b = column_group(rng, columns, NEAR_ICE, sides=7, icicle_count=icicle_count)
     xs = [x for x, _, _, _ in columns]
     for x in np.linspace(min(xs) + 1.4, max(xs) - 1.4, len(columns) - 1):
@@ -159,8 +170,7 @@ def ice_arch(rng):
     tube(b, path, [(r, r * 0.8) for r in radii], "ffffff", 9, up=(0, 1, 0), jitter=0.14, rng=rng)
     b.recolour(height_paint(rise + 2.0, NEAR_ICE, rng))
     b.recolour(snow_on_top(rise * 0.35, 0.55))
-    for t, radius in zip(ts[4:13], radii[4:13]):
-        x, _, z = path[int(round(t * 16))]
+    for (x, _, z), radius in zip(path[4:13], radii[4:13]):
         for side in (-0.5, 0.0, 0.5):
             top = np.array((x + rng.uniform(-0.4, 0.4), side * radius, z - radius * 0.8))
             drop = rng.uniform(0.4, 1.6)
@@ -170,13 +180,15 @@ def ice_arch(rng):
 
 
 def height_paint(height, ice, rng):
-    """A repaint through ice's colours from the foot up to height (m), banded by ring."""
+    """A repaint through ice's colours in nine bands from the foot up to height (m), the bands
+    wavering along x."""
     offsets = rng.uniform(-0.06, 0.06, 32)
+    bands = graded(ice, 9)
 
     def pick(triangle, colour):
         centre = triangle.mean(0)
         t = np.clip(centre[2] / height + offsets[int(abs(centre[0]) * 2) % 32], 0, 1)
-        return graded(ice, 9)[int(t * 8.99)]
+        return bands[int(t * 8.99)]
 
     return pick
 
