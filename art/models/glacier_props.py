@@ -405,7 +405,8 @@ def capped_rock(rng, size):
     return b
 
 
-def snow_mound(rng, width, height, sides=9):
+def snow_mound(rng, width, height, sides=9, drift=0.0, stones=0):
+    """A heap of snow; drift leans its crest downwind (+x), and stones poke out of its foot."""
     b = MeshBuilder()
     profile = [
         (-0.05 * height, 1.0),
@@ -414,19 +415,27 @@ def snow_mound(rng, width, height, sides=9):
         (0.85 * height, 0.38),
         (height, 0.08),
     ]
-    ring_stack(
-        b,
-        (0, 0, 0),
-        width / 2,
-        width * 0.35,
-        profile,
-        [SNOW_SHADE, SNOW_LIP, SNOW, SNOW],
-        rng,
-        sides=sides,
-        flare=0.15,
-        jitter=0.08,
-        height_jitter=height * 0.05,
-    )
+    with b.placed((0, 0, 0), shear(drift)):
+        ring_stack(
+            b,
+            (0, 0, 0),
+            width / 2,
+            width * 0.35,
+            profile,
+            [SNOW_SHADE, SNOW_LIP, SNOW, SNOW],
+            rng,
+            sides=sides,
+            flare=0.15,
+            jitter=0.08,
+            height_jitter=height * 0.05,
+        )
+    for i in range(stones):
+        a = -np.pi / 2 + (i - (stones - 1) / 2) * 0.9 + rng.uniform(-0.2, 0.2)
+        size = height * rng.uniform(0.5, 0.65)
+        # Half sunk into the drift's flank.
+        at = (np.cos(a) * width * 0.34, np.sin(a) * width * 0.3, -size * 0.15)
+        with b.placed(at, rot_z(rng.uniform(0, 360))):
+            b.extend(capped_rock(rng, size))
     return b
 
 
@@ -689,8 +698,8 @@ PROPS = {
     "Shard.C": lambda rng: shard_cluster(rng, 2.6, 5, SHARD_ICE),
     "IceBlock.A": lambda rng: ice_block(rng, 0.8),
     "IceBlock.B": lambda rng: ice_block(rng, 1.8),
-    "SnowMound.A": lambda rng: snow_mound(rng, 1.4, 0.45),
-    "SnowMound.B": lambda rng: snow_mound(rng, 3.2, 0.9, sides=11),
+    "SnowMound.A": lambda rng: snow_mound(rng, 1.4, 0.45, drift=0.35),
+    "SnowMound.B": lambda rng: snow_mound(rng, 3.2, 0.9, sides=11, stones=2),
     "Rock.Snow.A": lambda rng: capped_rock(rng, 0.3),
     "Rock.Snow.B": lambda rng: capped_rock(rng, 0.7),
     "Rock.Snow.C": lambda rng: capped_rock(rng, 1.4),
