@@ -85,14 +85,16 @@ GLACIER_PROP_NODES = {
     "IceBlock.B",
     "SnowMound.A",
     "SnowMound.B",
-    "Rock.Snow.A",
-    "Rock.Snow.B",
-    "Rock.Snow.C",
+    "Rock.A",
+    "Rock.B",
+    "Rock.C",
     "Floe.A",
     "Floe.B",
     "Floe.C",
     "Flag",
     "Post.Marker",
+    "Sign.Chevron",
+    "Tuft",
 }
 PICKUP_NODES = {"SavePoint", "SavePoint.Lamp", "Star", "Coin", "Bomb", "Bomb.Fuse", "FinishGate"}
 PICKUP_CHILDREN = {"SavePoint.Lamp": "SavePoint", "Bomb.Fuse": "Bomb"}

@@ -16,6 +16,7 @@ from kit.export import export_glb  # noqa: E402
 from kit.mesh import MeshBuilder, face_normals, rot_x, rot_z  # noqa: E402
 from kit.run import output_path  # noqa: E402
 from kit.shapes import beam, box, loft, polygon, ring_stack, tube  # noqa: E402
+from models import canyon_props  # noqa: E402
 from models.canyon_props import bake, prop_random  # noqa: E402
 
 # The palette's band colours as seen on screen; each band's ice and rock runs through its own.
@@ -48,6 +49,8 @@ HUT_WALL = ["e8703c", ACCENT, "f47c44"]
 HUT_TRIM = "f0f4ff"
 HUT_DARK = "24304c"
 WINDOW = "ffd890"
+GRASS_ROOT = "5c5878"
+GRASS_FROST = "e8eeff"
 STEEL = "3a4870"
 
 
@@ -486,6 +489,23 @@ def flag():
     return b
 
 
+def chevron_sign():
+    """The track's warning sign in the glacier's orange, snow lying along its board."""
+    b = canyon_props.chevron_sign()
+    paint = {canyon_props.SIGN: ACCENT, canyon_props.SIGN_INK: POLE}
+    b.recolour(lambda t, c: paint.get(c, c) if isinstance(c, str) else c)
+    box(b, (0, -0.06, 0.85 + 0.2), (0.76, 0.07, 0.05), SNOW)
+    return b
+
+
+def frosted_tuft(rng):
+    """Dry grass through the snow, its blades white with frost toward their tips."""
+    b = canyon_props.tuft(rng, size=0.35, blades=9)
+    # A blade's faces run root to tip, so each face takes the frost of its middle's height.
+    b.recolour(lambda t, c: mix(GRASS_ROOT, GRASS_FROST, t.mean(0)[2] / 0.14))
+    return b
+
+
 def marker_post(height=1.4, bands=5):
     """A snow pole banded orange and white, the kind that marks a buried path."""
     b = MeshBuilder()
@@ -700,14 +720,16 @@ PROPS = {
     "IceBlock.B": lambda rng: ice_block(rng, 1.8),
     "SnowMound.A": lambda rng: snow_mound(rng, 1.4, 0.45, drift=0.35),
     "SnowMound.B": lambda rng: snow_mound(rng, 3.2, 0.9, sides=11, stones=2),
-    "Rock.Snow.A": lambda rng: capped_rock(rng, 0.3),
-    "Rock.Snow.B": lambda rng: capped_rock(rng, 0.7),
-    "Rock.Snow.C": lambda rng: capped_rock(rng, 1.4),
+    "Rock.A": lambda rng: capped_rock(rng, 0.3),
+    "Rock.B": lambda rng: capped_rock(rng, 0.7),
+    "Rock.C": lambda rng: capped_rock(rng, 1.4),
     "Floe.A": lambda rng: floe(rng, 1.2),
     "Floe.B": lambda rng: floe(rng, 2.4),
     "Floe.C": lambda rng: floe(rng, 4.0),
     "Flag": lambda rng: flag(),
     "Post.Marker": lambda rng: marker_post(),
+    "Sign.Chevron": lambda rng: chevron_sign(),
+    "Tuft": frosted_tuft,
 }
 
 
