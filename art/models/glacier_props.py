@@ -86,14 +86,16 @@ def snow_on_top(height_from, steepness=0.62, snow=SNOW):
 # low snow dome, in the ice colours of their distance band.
 
 
-def ice_column(b, rng, base, height, radius, ice, sides=6, lean=(0.0, 0.0)):
-    lip = radius * 0.2
+def ice_column(b, rng, base, height, radius, ice, sides=6, lean=(0.0, 0.0), lip=0.2):
+    """Lip is the snow cap's depth over the radius; a deeper cap bulges further."""
+    bulge = 1 + lip * 0.35
+    lip = radius * lip
     profile = [
         (-0.03 * height, 1.3),
         (0.4 * height, 1.15),
         (0.7 * height, 1.1),
         (height - lip, 1.0),
-        (height - lip * 0.8, 1.07),
+        (height - lip * 0.8, bulge),
         (height, 0.98),
         (height + radius * 0.12, 0.5),
     ]
@@ -246,7 +248,7 @@ def ice_block(rng, size):
     """A squat block broken from the glacier, tipped a little, snow lying on its top."""
     b = MeshBuilder()
     lean = (rng.uniform(-0.1, 0.1), rng.uniform(-0.05, 0.05))
-    ice_column(b, rng, (0, 0, 0), size * 0.75, size * 0.5, MID_ICE, sides=5, lean=lean)
+    ice_column(b, rng, (0, 0, 0), size * 0.75, size * 0.5, MID_ICE, sides=5, lean=lean, lip=0.1)
     return b
 
 
@@ -443,7 +445,7 @@ def snow_mound(rng, width, height, sides=9, drift=0.0, stones=0):
 
 
 def floe(rng, width):
-    """A floating slab of ice, its top a little above the water at its origin."""
+    """A floating slab of ice, to be sunk into the water to most of its thickness."""
     b = MeshBuilder()
     thickness = 0.12 + width * 0.05
     profile = [(-0.02, 1.0), (thickness * 0.8, 1.0), (thickness, 0.85)]
