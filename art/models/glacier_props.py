@@ -524,6 +524,7 @@ def marker_post(height=1.4, bands=5):
 KNOLL_HEIGHT = 2.4  # m
 HUT_SIZE = np.array([4.2, 2.8, 2.3])  # m, along the track, across it, wall height
 STILT = 0.7  # m
+DECK = 0.16  # m, the floor's thickness
 MAST_HEIGHT = 11.0  # m above the knoll, to stand clear of the mid band's columns
 
 
@@ -556,30 +557,31 @@ def knoll(b, rng):
 
 def hut_body(b):
     floor = KNOLL_HEIGHT + STILT
+    inside = floor + DECK  # where the walls stand
     length, depth, wall = HUT_SIZE
     for x in (-1, 1):
         for y in (-1, 1):
             at = np.array((x * (length / 2 - 0.25), y * (depth / 2 - 0.25), 0))
             low, high = at + (0, 0, KNOLL_HEIGHT - 0.4), at + (0, 0, floor)
             beam(b, low, high, 0.14, 0.14, HUT_DARK)
-    box(b, (0, 0, floor + 0.08), (length + 0.2, depth + 0.2, 0.16), HUT_DARK)
+    box(b, (0, 0, floor + DECK / 2), (length + 0.2, depth + 0.2, DECK), HUT_DARK)
     panels = 7
     for i in range(panels):
         x = (i + 0.5) / panels * length - length / 2
-        centre = (x, 0, floor + 0.16 + wall / 2)
+        centre = (x, 0, inside + wall / 2)
         box(b, centre, (length / panels * 0.98, depth, wall), HUT_WALL[i % len(HUT_WALL)])
     for x in (-length / 2, length / 2):
         for y in (-depth / 2, depth / 2):
-            box(b, (x, y, floor + 0.16 + wall / 2), (0.14, 0.14, wall), HUT_TRIM)
+            box(b, (x, y, inside + wall / 2), (0.14, 0.14, wall), HUT_TRIM)
     windows = [(-1.2, 0.9), (0.0, 0.9), (1.2, 0.9)]
     for x, z in windows:
-        box(b, (x, -depth / 2 - 0.03, floor + 0.16 + z + 0.3), (0.7, 0.06, 0.55), HUT_TRIM)
-        box(b, (x, -depth / 2 - 0.05, floor + 0.16 + z + 0.3), (0.56, 0.06, 0.42), WINDOW)
+        box(b, (x, -depth / 2 - 0.03, inside + z + 0.3), (0.7, 0.06, 0.55), HUT_TRIM)
+        box(b, (x, -depth / 2 - 0.05, inside + z + 0.3), (0.56, 0.06, 0.42), WINDOW)
     door_x = length / 2 + 0.02
-    box(b, (door_x, 0.3, floor + 0.16 + 0.95), (0.06, 0.8, 1.9), HUT_DARK)
-    box(b, (door_x + 0.06, 0.3, floor + 0.16 + 2.05), (0.12, 0.2, 0.12), WINDOW)
+    box(b, (door_x, 0.3, inside + 0.95), (0.06, 0.8, 1.9), HUT_DARK)
+    box(b, (door_x + 0.06, 0.3, inside + 2.05), (0.12, 0.2, 0.12), WINDOW)
     steps(b, (door_x + 0.2, 0.3, floor))
-    roof(b, floor + 0.16 + wall)
+    roof(b, inside + wall)
 
 
 def steps(b, top, count=3):
