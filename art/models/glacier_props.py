@@ -166,7 +166,8 @@ def ice_cliff(rng, columns, icicle_count):
 
 
 def ice_arch(rng):
-    """A bow of dark ice over the track's gap, snow on its back and icicles under its crown."""
+    """A bow of dark ice in the near band, a cave mouth the track runs past: snow on its back
+    and icicles under its crown."""
     b = MeshBuilder()
     span, rise = 9.0, 12.0
     ts = np.linspace(0.0, 1.0, 17)
@@ -401,7 +402,7 @@ def capped_rock(rng, size):
         ROCK,
         rng,
         sides=8,
-        flare=0.25,
+        flare=0.18,
         jitter=0.16,
         height_jitter=size * 0.08,
     )
