@@ -60,6 +60,116 @@ PROP_NODES = {
     "Flag",
     "Sign.Chevron",
 }
+HARBOUR_PROP_NODES = {
+    "Crane.Gantry",
+    "Crane.Jib",
+    "Crane.Far",
+    "Ship.Cargo",
+    "Ship.Far",
+    "Tug",
+    "Warehouse.A",
+    "Warehouse.B",
+    "Stack.Mid",
+    "Stack.Near",
+    "Stack.Far",
+    "Jetty",
+    "Lighthouse",
+    "Hills.A",
+    "Hills.B",
+    "Container.A",
+    "Container.B",
+    "Container.C",
+    "Container.D",
+    "Bollard.A",
+    "Bollard.B",
+    "Crate.A",
+    "Crate.B",
+    "Barrel.A",
+    "Barrel.B",
+    "Barrel.C",
+    "Pallet",
+    "Pallet.Loaded",
+    "RopeCoil",
+    "Buoy.A",
+    "Buoy.B",
+    "Piling.A",
+    "Piling.B",
+    "Cone",
+    "LifeRing",
+    "Lamp.Quay",
+    "Mast.Flood",
+}
+CITY_PROP_NODES = {
+    "Block.Near.A",
+    "Block.Near.B",
+    "Block.Mid.A",
+    "Block.Mid.B",
+    "Block.Mid.C",
+    "Tower.Far.A",
+    "Tower.Far.B",
+    "Tower.Far.C",
+    "Skyline.Horizon",
+    "Tower.Landmark",
+    "WaterTower.A",
+    "WaterTower.B",
+    "AirCon.A",
+    "AirCon.B",
+    "RoofUnit",
+    "Chimney.A",
+    "Chimney.B",
+    "Vent.A",
+    "Vent.B",
+    "Antenna.A",
+    "Antenna.B",
+    "Antenna.Mast",
+    "Antenna.Dish",
+    "Billboard.A",
+    "Billboard.B",
+    "Sign.Blade.A",
+    "Sign.Blade.B",
+    "Fence.Rail",
+    "Fence.Picket",
+    "StreetLamp.A",
+    "StreetLamp.B",
+    "LightString.A",
+    "LightString.B",
+    "StairHut",
+    "Skylight.A",
+    "Skylight.B",
+}
+FOREST_PROP_NODES = {
+    "Pine.Near",
+    "Tree.Giant",
+    "Pine.Mid.A",
+    "Pine.Mid.B",
+    "Crag.Mid",
+    "Ridge.Far.A",
+    "Ridge.Far.B",
+    "Peaks.Horizon",
+    "FireTower",
+    "Pine.Young.A",
+    "Pine.Young.B",
+    "Tree.Broad",
+    "Log.A",
+    "Log.Pile",
+    "Stump.A",
+    "Stump.B",
+    "Fern.A",
+    "Fern.B",
+    "Mushroom.A",
+    "Mushroom.Cluster",
+    "Rock.A",
+    "Rock.B",
+    "Rock.C",
+    "Tuft",
+    "Tuft.B",
+    "Waterfall",
+    "Cabin",
+    "Post",
+    "Post.Short",
+    "Flag",
+    "Sign.Chevron",
+}
 GLACIER_PROP_NODES = {
     "IceCliff.Near",
     "IceCliff.Near.B",
@@ -96,6 +206,13 @@ GLACIER_PROP_NODES = {
     "Sign.Chevron",
     "Tuft",
 }
+# Each world's props file after the canyon's, and the nodes that it must hold.
+WORLD_PROP_NODES = {
+    "harbour_props.glb": HARBOUR_PROP_NODES,
+    "forest_props.glb": FOREST_PROP_NODES,
+    "glacier_props.glb": GLACIER_PROP_NODES,
+    "city_props.glb": CITY_PROP_NODES,
+}
 PICKUP_NODES = {"SavePoint", "SavePoint.Lamp", "Star", "Coin", "Bomb", "Bomb.Fuse", "FinishGate"}
 PICKUP_CHILDREN = {"SavePoint.Lamp": "SavePoint", "Bomb.Fuse": "Bomb"}
 PICKUPS_STANDING = {"SavePoint", "Bomb", "FinishGate"}
@@ -112,6 +229,9 @@ BUDGETS = {
     **{bike: 4000 for bike in BIKES},
     "rider.glb": 4000,
     "canyon_props.glb": 12000,
+    "harbour_props.glb": 12000,
+    "city_props.glb": 12000,
+    "forest_props.glb": 12000,
     "glacier_props.glb": 12000,
     "pickups.glb": 4000,
 }
@@ -296,14 +416,15 @@ def check_props(report, props):
 
 
 def check_world_props(report, props, nodes):
-    """A world's props file: exactly its nodes, every one a root standing on its origin."""
+    """A world's props: exactly these nodes, each a root standing on its origin."""
     name = props.path.name
     report.check(set(props.names) == nodes, f"{name} nodes {sorted(props.names)}")
-    check_standing_props(report, props, nodes & set(props.names))
+    check_standing_props(report, props, nodes)
 
 
-def check_standing_props(report, props, names):
-    for name in sorted(names):
+def check_standing_props(report, props, nodes):
+    # A missing node is already reported by the node set's check.
+    for name in sorted(nodes & set(props.names)):
         i = props.node(name)
         report.check(i not in props.parents, f"{name} is a root node")
         points = props.mesh_positions(name)
@@ -352,7 +473,8 @@ def main():
         check_same_mounts(report, models[bike], models[BIKES[0]])
         check_rider(report, models["rider.glb"], models[bike])
     check_props(report, models["canyon_props.glb"])
-    check_world_props(report, models["glacier_props.glb"], GLACIER_PROP_NODES)
+    for file, nodes in WORLD_PROP_NODES.items():
+        check_world_props(report, models[file], nodes)
     check_pickups(report, models["pickups.glb"])
     for name, model in models.items():
         print(f"{name}: {model.triangles()} triangles")

@@ -6,9 +6,15 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <string_view>
 #include <vector>
 
+#include "engine/maths/pose.h"
 #include "engine/render/mesh.h"
+
+namespace eng {
+class Model;
+}
 
 namespace content {
 
@@ -57,6 +63,12 @@ namespace content {
 
 /// Appends `src`'s triangles to `dst`, placed by `m`, each colour multiplied by `tint`.
 void appendMesh(eng::Mesh& dst, const eng::Mesh& src, const eng::mat4& m, vec4 tint = vec4(1));
+
+/// Appends the model's node `name`, with its children, to `mesh` at `place`, colours times `tint`:
+/// props merged into one mesh cost no draw calls of their own. False when the model has no such
+/// node.
+bool appendProp(eng::Mesh& mesh, const eng::Model& model, std::string_view name, const eng::Pose& place,
+                vec4 tint = vec4(1));
 
 /// `src`'s triangles sorted into square cells of `cell` metres across the ground (x and z) by
 /// where their middles lie, a mesh a cell, so that a view culls what lies outside it. Vertex

@@ -221,6 +221,8 @@ Object& marker(Object& parent, std::string name, vec3 at, vec3 eulerDegrees) {
 
 }  // namespace content::menu
 
+namespace content::menu {}  // namespace content::menu
+
 namespace content::menu {
 
 bool appendProp(eng::Mesh& mesh, const eng::Model& model, std::string_view name, const eng::Pose& place,

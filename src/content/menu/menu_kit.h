@@ -74,9 +74,4 @@ eng::Object& glow(eng::Object& parent, std::string name, vec3 at, float size, ve
 /// An empty object at a pose: where a camera goes, where a text will stand.
 eng::Object& marker(eng::Object& parent, std::string name, vec3 at, vec3 eulerDegrees = vec3(0));
 
-/// Appends the model's node `name`, with its children, to `mesh` at `place`, colours times `tint`;
-/// false when the model has no such node.
-bool appendProp(eng::Mesh& mesh, const eng::Model& model, std::string_view name, const eng::Pose& place,
-                vec4 tint = vec4(1));
-
 }  // namespace content::menu

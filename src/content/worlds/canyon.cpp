@@ -42,22 +42,12 @@ void placeLayer(Object& root, const eng::Model& model, const Layer& layer, float
     for (float x = c0 + r(0, layer.spacing); x < c0 + layer.chunk; x += layer.spacing * r(0.6f, 1.4f)) {
       const char* prop =
           layer.props[static_cast<size_t>(r(0, static_cast<float>(layer.props.size()) - 0.01f))];
-      const auto* node = model.node(prop);
-      if (!node) continue;
       const float scale = r(layer.scaleLo, layer.scaleHi);
       const eng::Pose place{
           {x, floor - layer.sink, layer.z + r(-std::abs(layer.z) * 0.1f, std::abs(layer.z) * 0.1f)},
           eng::euler(0, r(0, 360), 0),
           vec3(scale, scale * r(0.8f, 1.2f), scale)};
-      std::function<void(int, const eng::mat4&)> walk = [&](int n, const eng::mat4& parent) {
-        const eng::ModelNode& nd = model.nodes[static_cast<size_t>(n)];
-        const eng::mat4 m = parent * nd.local.matrix();
-        if (nd.mesh >= 0)
-          for (const auto& part : model.meshes[static_cast<size_t>(nd.mesh)].parts)
-            appendMesh(*mesh, *part.mesh, m, layer.tint);
-        for (int c : nd.children) walk(c, m);
-      };
-      walk(static_cast<int>(node - model.nodes.data()), place.matrix());
+      appendProp(*mesh, model, prop, place, layer.tint);
     }
     if (mesh->positions.empty()) continue;
     mesh->recalculateBounds();

@@ -261,31 +261,14 @@ void dressWater(Object& root, const TrackLayout& layout, const WorldLook& look) 
   }
 }
 
-constexpr float kEndButteScale = 0.5f;  // of the far buttes' size: a wall beside the line
-
-/// Places copies of a prop's meshes into `into`, merged, so that props cost no draw calls of their own.
+/// Stands a prop at `at`, turned `yaw` degrees about the vertical.
 void placeProp(eng::Mesh& into, const eng::Model& props, const std::string& name, vec3 at, float scale,
-               float yaw, vec4 tint = vec4(1)) {
-  const int index = [&] {
-    for (size_t i = 0; i < props.nodes.size(); ++i)
-      if (props.nodes[i].name == name) return static_cast<int>(i);
-    return -1;
-  }();
-  if (index < 0) return;
-  std::function<void(int, const eng::mat4&)> walk = [&](int n, const eng::mat4& parent) {
-    const eng::ModelNode& node = props.nodes[static_cast<size_t>(n)];
-    const eng::mat4 m = parent * node.local.matrix();
-    if (node.mesh >= 0)
-      for (const auto& part : props.meshes[static_cast<size_t>(node.mesh)].parts)
-        appendMesh(into, *part.mesh, m, tint);
-    for (int c : node.children) walk(c, m);
-  };
-  // Props stand at their model's origin; the placement puts that origin at `at`.
-  walk(index, eng::Pose{at, eng::euler(0, yaw, 0), vec3(scale)}.matrix());
+               float yaw) {
+  appendProp(into, props, name, eng::Pose{at, eng::euler(0, yaw, 0), vec3(scale)});
 }
 
-void dressProps(Object& root, const TrackLayout& layout, const WorldLook& look, std::uint32_t seed) {
-  auto props = eng::resources().model("models/canyon_props.glb");
+void dressProps(Object& root, const TrackLayout& layout, const WorldDressing& dressing, std::uint32_t seed) {
+  auto props = eng::resources().model(dressing.model);
   auto gates = eng::resources().model(kPickupsModel);
   std::mt19937 rng(seed);
   auto r = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
@@ -296,22 +279,26 @@ void dressProps(Object& root, const TrackLayout& layout, const WorldLook& look, 
       float y = 0;
       if (!layout.surfaceAt(x, y)) continue;
       const float z = r(1.3f, 2.2f);
-      const float pick = r(0, 1);
-      if (pick < 0.18f) {
-        placeProp(*mesh, *props, pick < 0.09f ? "Cactus.A" : "Cactus.B", {x, y, z}, r(0.8f, 1.15f),
-                  r(0, 360));
-      } else if (pick < 0.6f) {
-        placeProp(*mesh, *props, "Tuft", {x, y, z}, r(0.7f, 1.3f), r(0, 360));
-      } else {
-        const char* rocks[] = {"Rock.A", "Rock.B", "Rock.C"};
-        placeProp(*mesh, *props, rocks[static_cast<int>(r(0, 2.99f))], {x, y - 0.05f, z}, r(0.4f, 0.9f),
-                  r(0, 360));
+      // A share of the line for each kind of prop; where the pick falls within its share chooses
+      // among the kind's variants.
+      float pick = r(0, 1);
+      for (const WorldDressing::LineProp& kind : dressing.beside) {
+        if (pick >= kind.share) {
+          pick -= kind.share;
+          continue;
+        }
+        const size_t variant =
+            std::min(kind.variants.size() - 1,
+                     static_cast<size_t>(pick / kind.share * static_cast<float>(kind.variants.size())));
+        const float scale = r(kind.scaleLo, kind.scaleHi);
+        placeProp(*mesh, *props, kind.variants[variant], {x, y - kind.sink, z}, scale, r(0, 360));
+        break;
       }
     }
-    // Now and then a wind pump stands behind the line, its wheel turned into the evening wind.
-    for (float x = c0 + 25; x < std::min(layout.length, c0 + kChunk); x += 160) {
+    // Now and then a bigger prop stands behind the line.
+    for (float x = c0 + 25; x < std::min(layout.length, c0 + kChunk); x += dressing.everySpacing) {
       float y = 0;
-      if (layout.surfaceAt(x, y)) placeProp(*mesh, *props, "WindPump", {x, y - 0.1f, 2.1f}, 1.0f, 200);
+      if (layout.surfaceAt(x, y)) placeProp(*mesh, *props, dressing.every, {x, y - 0.1f, 2.1f}, 1.0f, 200);
     }
     for (const auto& m : layout.markers) {
       if (m.kind != TrackPiece::Finish || m.at.x < c0 || m.at.x >= c0 + kChunk) continue;
@@ -322,23 +309,22 @@ void dressProps(Object& root, const TrackLayout& layout, const WorldLook& look, 
         if (s.kind != TrackLayout::Span::Planks || s.x1 < c0 || s.x1 >= c0 + kChunk) continue;
         float y = 0;
         layout.surfaceAt(s.x1, y);
-        placeProp(*mesh, *props, "Flag", {s.x1 - 0.3f, y, 1.05f}, 1.0f, 0);
+        placeProp(*mesh, *props, dressing.lipMarker, {s.x1 - 0.3f, y, 1.05f}, 1.0f, 0);
         float gy = 0;
         if (layout.surfaceAt(s.x0 - 6, gy))
-          placeProp(*mesh, *props, "Sign.Chevron", {s.x0 - 6, gy, 1.6f}, 1.0f, 0);
+          placeProp(*mesh, *props, dressing.rampSign, {s.x0 - 6, gy, 1.6f}, 1.0f, 0);
       }
     }
     if (!mesh->positions.empty()) meshObject(root, "Props " + std::to_string(++chunk), mesh);
   }
-  // A butte closes each end of the track, where its walls stand.
+  // A wall closes each end of the track.
   if (!layout.runs.empty()) {
     auto ends = std::make_shared<eng::Mesh>();
     const eng::vec2 first = layout.runs.front().top.front(), last = layout.runs.back().top.back();
-    placeProp(*ends, *props, "Butte.B", {first.x - 9, first.y - 12, 4}, kEndButteScale, 20);
-    placeProp(*ends, *props, "Butte.B", {last.x + 9, last.y - 12, 4}, kEndButteScale, 200);
+    placeProp(*ends, *props, dressing.ends, {first.x - 9, first.y - 12, 4}, dressing.endsScale, 20);
+    placeProp(*ends, *props, dressing.ends, {last.x + 9, last.y - 12, 4}, dressing.endsScale, 200);
     meshObject(root, "Ends", ends);
   }
-  (void)look;
 }
 
 }  // namespace
@@ -359,7 +345,7 @@ void dressTrack(Object& root, const TrackLayout& layout, int world) {
     dressLoop(root, layout.loops[i], look, seed + 301u * static_cast<std::uint32_t>(i),
               static_cast<int>(i + 1));
   dressWater(root, layout, look);
-  dressProps(root, layout, look, seed + 55u);
+  dressProps(root, layout, worldDressing(world), seed + 55u);
 }
 
 }  // namespace content

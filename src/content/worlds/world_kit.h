@@ -23,6 +23,26 @@ inline constexpr int kWorldCount = static_cast<int>(kWorldNames.size());
 /// The number (1..5) of the world that a track file names, or 0 for none of them.
 int worldNumber(std::string_view name);
 
+/// What stands along a world's tracks, from its props model.
+struct WorldDressing {
+  /// One kind of prop beside the line: its variants, the share of places that it takes, its size.
+  struct LineProp {
+    std::vector<const char*> variants;
+    float share;
+    float scaleLo, scaleHi;
+    float sink = 0;  // units below the surface that its foot stands
+  };
+  const char* model;
+  std::vector<LineProp> beside;
+  const char* every;      // a bigger prop behind the line now and then
+  float everySpacing;     // units between them
+  const char* lipMarker;  // at the end of every plank span
+  const char* rampSign;   // before every plank span
+  const char* ends;       // the walls at both ends of the track
+  float endsScale;
+};
+const WorldDressing& worldDressing(int world);
+
 /// Dresses a built track of `world` with its meshes and props (part of the level template).
 void dressTrack(eng::Object& root, const TrackLayout& layout, int world);
 /// The world's sky, light and fog.
