@@ -170,10 +170,47 @@ FOREST_PROP_NODES = {
     "Flag",
     "Sign.Chevron",
 }
+GLACIER_PROP_NODES = {
+    "IceCliff.Near",
+    "IceCliff.Near.B",
+    "IceArch.Near",
+    "Spire.Near.A",
+    "Spire.Near.B",
+    "Bergs.Mid.A",
+    "Bergs.Mid.B",
+    "Berg.Mid",
+    "Grove.Mid",
+    "Bergs.Far",
+    "Peak.Far.A",
+    "Peak.Far.B",
+    "Range.Horizon",
+    "ResearchHut",
+    "Pine.Snowy.A",
+    "Pine.Snowy.B",
+    "Pine.Snowy.C",
+    "Shard.A",
+    "Shard.B",
+    "Shard.C",
+    "IceBlock.A",
+    "IceBlock.B",
+    "SnowMound.A",
+    "SnowMound.B",
+    "Rock.A",
+    "Rock.B",
+    "Rock.C",
+    "Floe.A",
+    "Floe.B",
+    "Floe.C",
+    "Flag",
+    "Post.Marker",
+    "Sign.Chevron",
+    "Tuft",
+}
 # Each world's props file after the canyon's, and the nodes that it must hold.
 WORLD_PROP_NODES = {
     "harbour_props.glb": HARBOUR_PROP_NODES,
     "forest_props.glb": FOREST_PROP_NODES,
+    "glacier_props.glb": GLACIER_PROP_NODES,
     "city_props.glb": CITY_PROP_NODES,
 }
 PICKUP_NODES = {"SavePoint", "SavePoint.Lamp", "Star", "Coin", "Bomb", "Bomb.Fuse", "FinishGate"}
@@ -195,6 +232,7 @@ BUDGETS = {
     "harbour_props.glb": 12000,
     "city_props.glb": 12000,
     "forest_props.glb": 12000,
+    "glacier_props.glb": 12000,
     "pickups.glb": 4000,
 }
 AT_REST = {
