@@ -28,6 +28,28 @@ const WorldLook& worldLook(int world) {
       .water = hex("48B4C8"),
       .heightFog = hex("946090"),
   };
+  static const WorldLook harbour{
+      .skyTop = hex("5AA4D1"),
+      .skyHorizon = hex("F4E8D0"),
+      .fog = hex("F4E8D0"),
+      .far = hex("B4C6CD"),
+      .mid = hex("435B6C"),
+      .near = hex("1C4A5B"),
+      .edge = hex("FFD95A"),
+      .accent = hex("C8644C"),
+      // Container roofs with a yellow lip, over their ribbed sides.
+      .top = hex("D8D4C8"),
+      .rut = hex("C2BEB2"),
+      .lip = hex("FFD95A"),
+      .face = {hex("2E5E70"), hex("336A7C"), hex("2A5566"), hex("3A7286"), hex("2C5A6A"), hex("244E5E"),
+               hex("1E4454"), hex("1C4A5B")},
+      .plank = hex("BAC6CC"),
+      .plank2 = hex("9EAAB0"),
+      .plankEdge = hex("FFD95A"),
+      .trestle = hex("1F3340"),
+      .water = hex("3F9CB4"),
+      .heightFog = hex("9DB8C0"),
+  };
   static const WorldLook city{
       .skyTop = hex("161646"),
       .skyHorizon = hex("7C4898"),
@@ -51,7 +73,14 @@ const WorldLook& worldLook(int world) {
       .heightFog = hex("2E1F5C"),
   };
   // A world whose look is still to come wears the canyon's.
-  return world == 5 ? city : canyon;
+  switch (world) {
+    case 2:
+      return harbour;
+    case 5:
+      return city;
+    default:
+      return canyon;
+  }
 }
 
 eng::Environment& lookSky(eng::Object& root, const WorldLook& look) {

@@ -1,6 +1,7 @@
 // Bands of scenery behind a track.
 #include "content/worlds/backdrop_band.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -11,6 +12,13 @@
 #include "engine/scene/object.h"
 
 namespace content {
+
+float lowestTop(const TrackLayout& layout) {
+  float lowest = 0;
+  for (const auto& run : layout.runs)
+    for (const auto& p : run.top) lowest = std::min(lowest, p.y);
+  return lowest;
+}
 
 void placeBand(eng::Object& root, const eng::Model& model, const BackdropBand& band, float x0, float x1,
                float floor, std::uint32_t seed, const char* name) {

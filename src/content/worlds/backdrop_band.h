@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/looks/mesh_kit.h"
+#include "content/track/track_layout.h"
 
 namespace eng {
 class Model;
@@ -24,6 +25,9 @@ struct BackdropBand {
   float chunk;                     // units of x in one mesh
   float turnLo = 0, turnHi = 360;  // degrees about the vertical; buildings keep their fronts to the view
 };
+
+/// The lowest point of the track's riding line, under which a world's floor lies.
+float lowestTop(const TrackLayout& layout);
 
 /// Places the band from x0 to x1 as children of `root` named "NAME 1", "NAME 2"..., their feet on
 /// `floor`.

@@ -55,10 +55,7 @@ void composeCanyonSky(Object& root) {
 
 void composeCanyonBackground(Object& root, const TrackLayout& layout) {
   const WorldLook& look = worldLook(1);
-  float lowest = 0;
-  for (const auto& run : layout.runs)
-    for (const auto& p : run.top) lowest = std::min(lowest, p.y);
-  const float floor = lowest - kCanyonDepth;
+  const float floor = lowestTop(layout) - kCanyonDepth;
 
   auto model = eng::resources().model("models/canyon_props.glb");
   const float x0 = -150, x1 = layout.length + 250;

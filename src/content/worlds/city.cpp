@@ -68,10 +68,7 @@ void composeCitySky(Object& root) {
 
 void composeCityBackground(Object& root, const TrackLayout& layout) {
   const WorldLook& look = worldLook(5);
-  float lowest = 0;
-  for (const auto& run : layout.runs)
-    for (const auto& p : run.top) lowest = std::min(lowest, p.y);
-  const float floor = lowest - kStreetDepth;
+  const float floor = lowestTop(layout) - kStreetDepth;
 
   auto model = eng::resources().model("models/city_props.glb");
   const float x0 = -150, x1 = layout.length + 250;

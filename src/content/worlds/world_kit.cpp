@@ -7,6 +7,8 @@ namespace content {
 
 void composeCanyonSky(eng::Object& root);
 void composeCanyonBackground(eng::Object& root, const TrackLayout& layout);
+void composeHarbourSky(eng::Object& root);
+void composeHarbourBackground(eng::Object& root, const TrackLayout& layout);
 void composeCitySky(eng::Object& root);
 void composeCityBackground(eng::Object& root, const TrackLayout& layout);
 
@@ -45,16 +47,40 @@ const WorldDressing& worldDressing(int world) {
       .ends = "Block.Near.B",
       .endsScale = 1.0f,
   };
-  return world == 5 ? city : canyon;
+  // Bollards, crates, barrels and pallets along the quay, a lamp now and then, cones at a ramp's
+  // lip and a lamp before it, and a shed at each end.
+  static const WorldDressing harbour{
+      .model = "models/harbour_props.glb",
+      .beside = {{{"Bollard.A", "Bollard.B"}, 0.2f, 0.9f, 1.1f},
+                 {{"Crate.A", "Crate.B", "Barrel.A", "Barrel.B", "Barrel.C"}, 0.35f, 0.9f, 1.1f},
+                 {{"Pallet", "Pallet.Loaded", "RopeCoil"}, 0.3f, 0.9f, 1.1f},
+                 {{"Cone", "LifeRing"}, 0.15f, 0.9f, 1.1f}},
+      .every = "Lamp.Quay",
+      .everySpacing = 70,
+      .lipMarker = "Cone",
+      .rampSign = "Lamp.Quay",
+      .ends = "Warehouse.B",
+      .endsScale = 1.0f,
+  };
+  switch (world) {
+    case 2:
+      return harbour;
+    case 5:
+      return city;
+    default:
+      return canyon;
+  }
 }
 
 // A world whose scenery is still to come rides under the canyon's.
 void composeWorldSky(eng::Object& root, int world) {
+  if (world == 2) return composeHarbourSky(root);
   if (world == 5) return composeCitySky(root);
   composeCanyonSky(root);
 }
 
 void composeWorldBackground(eng::Object& root, const TrackLayout& layout, int world) {
+  if (world == 2) return composeHarbourBackground(root, layout);
   if (world == 5) return composeCityBackground(root, layout);
   composeCanyonBackground(root, layout);
 }

@@ -1,0 +1,93 @@
+// The harbour in the morning: a pale sky over a busy port, cranes, ships and stacked containers in
+// four bands of distance, the gantry crane as its landmark, and the sea below the quays.
+#include <cmath>
+
+#include "content/worlds/backdrop_band.h"
+#include "content/worlds/world_kit.h"
+#include "engine/render/environment.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/resources/model.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/object.h"
+
+namespace content {
+namespace {
+
+using eng::Object;
+
+constexpr float kSeaDepth = 7;           // the sea, below the track's lowest quay
+constexpr float kLandmarkSpacing = 380;  // units of ride between gantry cranes
+
+/// The sea from the quays out to the hills: swell in long bands, paler toward the horizon.
+void composeSea(Object& root, float x0, float x1, float level, const WorldLook& look) {
+  auto mesh = std::make_shared<eng::Mesh>();
+  MeshKit kit(*mesh, 61u, 0.02f);
+  const float step = 40;
+  for (float x = x0; x < x1; x += step) {
+    for (float z = -20; z < 420; z += 20) {
+      const vec4 sea = mix(look.water, look.skyHorizon, z / 520);
+      const vec4 swell = shade(sea, 0.94f + 0.08f * std::sin(z * 0.4f + x * 0.01f));
+      kit.quad({x, level, z}, {x + step, level, z}, {x + step, level, z + 20}, {x, level, z + 20}, swell,
+               vec3(0, 1, 0));
+    }
+  }
+  mesh->recalculateBounds();
+  root.addChild("Sea").add<eng::MeshRenderer>(mesh, std::make_shared<eng::Material>());
+}
+
+}  // namespace
+
+void composeHarbourSky(Object& root) {
+  const WorldLook& look = worldLook(2);
+  auto& env = lookSky(root, look);
+  env.fogStart = 50;
+  env.fogEnd = 760;
+  env.skyTopElevation = 30;
+  // A morning sun, low on the left behind the port.
+  env.sunDirection = glm::normalize(vec3(-0.6f, 0.45f, -0.5f));
+  env.sunDiscDirection = glm::normalize(vec3(-0.65f, 0.32f, 1.0f));
+  env.sunColour = vec3(0.42f, 0.4f, 0.34f);
+  env.ambientSky = vec3(0.8f, 0.84f, 0.9f);
+  env.ambientGround = vec3(0.62f, 0.64f, 0.66f);
+  env.sunDiscColour = vec3(1.0f, 0.98f, 0.9f);
+  env.sunDiscSize = 8;
+  env.sunGlowColour = vec3(1.0f, 0.94f, 0.8f);
+  env.sunGlowSize = 40;
+  env.sunGlowStrength = 0.35f;
+  env.heightFogTop = -4;
+  env.heightFogDensity = 0.03f;
+}
+
+void composeHarbourBackground(Object& root, const TrackLayout& layout) {
+  const WorldLook& look = worldLook(2);
+  const float sea = lowestTop(layout) - kSeaDepth;
+  auto model = eng::resources().model("models/harbour_props.glb");
+  const float x0 = -150, x1 = layout.length + 250;
+  // Quays, ships and cranes keep their long sides to the view; the ships' keels sit in the sea.
+  const std::vector<BackdropBand> bands{
+      {14, 26, 0.9f, 1.1f, 0, {"Stack.Near", "Jetty", "Tug", "Stack.Near"}, vec4(1), 150, -4, 4},
+      {60,
+       42,
+       0.9f,
+       1.1f,
+       1.5f,
+       {"Ship.Cargo", "Warehouse.A", "Warehouse.B", "Crane.Jib", "Stack.Mid", "Mast.Flood"},
+       vec4(1),
+       220,
+       -3,
+       3},
+      {160, 70, 0.9f, 1.1f, 2, {"Ship.Far", "Crane.Far", "Stack.Far", "Lighthouse"}, vec4(1), 330, -4, 4},
+      {420, 300, 1.0f, 1.2f, 0, {"Hills.A", "Hills.B"}, vec4(1), 900, -3, 3},
+  };
+  const char* names[] = {"Near", "Mid", "Far", "Horizon"};
+  for (size_t i = 0; i < bands.size(); ++i)
+    placeBand(root, *model, bands[i], x0, x1, sea, 2727u + static_cast<std::uint32_t>(i + 1) * 29u, names[i]);
+  // One gantry crane a view, over a ship at the quay.
+  for (float x = 140; x < layout.length + 100; x += kLandmarkSpacing) {
+    const BackdropBand crane{95, 1e9f, 1.0f, 1.0f, 0, {"Crane.Gantry"}, vec4(1), 1, -2, 2};
+    placeBand(root, *model, crane, x, x + 1, sea, static_cast<std::uint32_t>(x), "Landmark");
+  }
+  composeSea(root, x0, x1, sea, look);
+}
+
+}  // namespace content
