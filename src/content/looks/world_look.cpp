@@ -50,6 +50,50 @@ const WorldLook& worldLook(int world) {
       .water = hex("3F9CB4"),
       .heightFog = hex("9DB8C0"),
   };
+  static const WorldLook forest{
+      .skyTop = hex("86BCB7"),
+      .skyHorizon = hex("B8DCCC"),
+      .fog = hex("B8DCCC"),
+      .far = hex("97BEB3"),
+      .mid = hex("62827A"),
+      .near = hex("203B3D"),
+      .edge = hex("FCE0AC"),
+      .accent = hex("D8683C"),
+      // Grass over mossy dark rock.
+      .top = hex("86BC58"),
+      .rut = hex("6E9E48"),
+      .lip = hex("B4DC78"),
+      .face = {hex("2E4A48"), hex("35524E"), hex("2A4442"), hex("3C5A54"), hex("30504A"), hex("284240"),
+               hex("22383A"), hex("203B3D")},
+      .plank = hex("E8C890"),
+      .plank2 = hex("C9A26A"),
+      .plankEdge = hex("FCE0AC"),
+      .trestle = hex("4A3428"),
+      .water = hex("5EB8B0"),
+      .heightFog = hex("8FB8AC"),
+  };
+  static const WorldLook glacier{
+      .skyTop = hex("3E60B5"),
+      .skyHorizon = hex("D0D4F4"),
+      .fog = hex("D0D4F4"),
+      .far = hex("8B95C8"),
+      .mid = hex("4883D1"),
+      .near = hex("1C3878"),
+      .edge = hex("FFFFFF"),
+      .accent = hex("FF8848"),
+      // Snow over blue ice.
+      .top = hex("F2F4FF"),
+      .rut = hex("D8DEF2"),
+      .lip = hex("FFFFFF"),
+      .face = {hex("4A78C8"), hex("5A88D4"), hex("3E6CBC"), hex("6A98DC"), hex("4C7CCC"), hex("3A66B4"),
+               hex("2E56A0"), hex("1C3878")},
+      .plank = hex("E0E6F8"),
+      .plank2 = hex("C4CCEA"),
+      .plankEdge = hex("FFFFFF"),
+      .trestle = hex("23407C"),
+      .water = hex("3A6EC0"),
+      .heightFog = hex("7C88C4"),
+  };
   static const WorldLook city{
       .skyTop = hex("161646"),
       .skyHorizon = hex("7C4898"),
@@ -76,6 +120,10 @@ const WorldLook& worldLook(int world) {
   switch (world) {
     case 2:
       return harbour;
+    case 3:
+      return forest;
+    case 4:
+      return glacier;
     case 5:
       return city;
     default:

@@ -43,4 +43,23 @@ void placeBand(eng::Object& root, const eng::Model& model, const BackdropBand& b
   }
 }
 
+void composeValleyFloor(eng::Object& root, float x0, float x1, float floor, const WorldLook& look) {
+  auto mesh = std::make_shared<eng::Mesh>();
+  MeshKit kit(*mesh, 77u, 0.03f);
+  const vec4 ground = mix(look.far, look.mid, 0.4f);
+  const float step = 40;
+  for (float x = x0; x < x1; x += step) {
+    for (float z = -10; z < 420; z += 70) {
+      kit.quad({x, floor, z}, {x + step, floor, z}, {x + step, floor, z + 70}, {x, floor, z + 70},
+               shade(ground, 0.9f + 0.1f * std::sin(x * 0.05f + z)), vec3(0, 1, 0));
+    }
+    // The river: a ribbon that wanders across the floor as the ride goes.
+    const float za = 30 + 22 * std::sin(x * 0.013f), zb = 30 + 22 * std::sin((x + step) * 0.013f);
+    kit.quad({x, floor + 0.05f, za - 4}, {x + step, floor + 0.05f, zb - 4}, {x + step, floor + 0.05f, zb + 4},
+             {x, floor + 0.05f, za + 4}, look.water, vec3(0, 1, 0));
+  }
+  mesh->recalculateBounds();
+  root.addChild("Valley Floor").add<eng::MeshRenderer>(mesh, std::make_shared<eng::Material>());
+}
+
 }  // namespace content

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/looks/mesh_kit.h"
+#include "content/looks/world_look.h"
 #include "content/track/track_layout.h"
 
 namespace eng {
@@ -28,6 +29,10 @@ struct BackdropBand {
 
 /// The lowest point of the track's riding line, under which a world's floor lies.
 float lowestTop(const TrackLayout& layout);
+
+/// A valley's floor far below the track, from x0 to x1, with a river winding along it in the
+/// look's water colour.
+void composeValleyFloor(eng::Object& root, float x0, float x1, float floor, const WorldLook& look);
 
 /// Places the band from x0 to x1 as children of `root` named "NAME 1", "NAME 2"..., their feet on
 /// `floor`.

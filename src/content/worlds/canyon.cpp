@@ -21,26 +21,6 @@ using eng::Object;
 constexpr float kCanyonDepth = 26;   // the canyon floor, below the track's lowest point
 constexpr float kArchSpacing = 420;  // units of ride between landmarks
 
-/// The canyon's floor far below the track, with a river winding along it.
-void composeCanyonFloor(Object& root, float x0, float x1, float floor, const WorldLook& look) {
-  auto mesh = std::make_shared<eng::Mesh>();
-  MeshKit kit(*mesh, 77u, 0.03f);
-  const vec4 ground = mix(look.far, look.mid, 0.4f);
-  const float step = 40;
-  for (float x = x0; x < x1; x += step) {
-    for (float z = -10; z < 420; z += 70) {
-      kit.quad({x, floor, z}, {x + step, floor, z}, {x + step, floor, z + 70}, {x, floor, z + 70},
-               shade(ground, 0.9f + 0.1f * std::sin(x * 0.05f + z)), vec3(0, 1, 0));
-    }
-    // The river: a ribbon that wanders across the floor as the ride goes.
-    const float za = 30 + 22 * std::sin(x * 0.013f), zb = 30 + 22 * std::sin((x + step) * 0.013f);
-    kit.quad({x, floor + 0.05f, za - 4}, {x + step, floor + 0.05f, zb - 4}, {x + step, floor + 0.05f, zb + 4},
-             {x, floor + 0.05f, za + 4}, look.water, vec3(0, 1, 0));
-  }
-  mesh->recalculateBounds();
-  root.addChild("Canyon Floor").add<eng::MeshRenderer>(mesh, std::make_shared<eng::Material>());
-}
-
 }  // namespace
 
 void composeCanyonSky(Object& root) {
@@ -76,7 +56,7 @@ void composeCanyonBackground(Object& root, const TrackLayout& layout) {
     const BackdropBand arch{110, 1e9f, 1.6f, 1.6f, 2, {"Arch"}, vec4(1), 1};
     placeBand(root, *model, arch, x, x + 1, floor, static_cast<std::uint32_t>(x), "Arch");
   }
-  composeCanyonFloor(root, x0, x1, floor, look);
+  composeValleyFloor(root, x0, x1, floor, look);
   composeCloudBank(root, {.x0 = x0 - 200, .x1 = x1 + 300});
 }
 

@@ -9,6 +9,10 @@ void composeCanyonSky(eng::Object& root);
 void composeCanyonBackground(eng::Object& root, const TrackLayout& layout);
 void composeHarbourSky(eng::Object& root);
 void composeHarbourBackground(eng::Object& root, const TrackLayout& layout);
+void composeForestSky(eng::Object& root);
+void composeForestBackground(eng::Object& root, const TrackLayout& layout);
+void composeGlacierSky(eng::Object& root);
+void composeGlacierBackground(eng::Object& root, const TrackLayout& layout);
 void composeCitySky(eng::Object& root);
 void composeCityBackground(eng::Object& root, const TrackLayout& layout);
 
@@ -62,9 +66,47 @@ const WorldDressing& worldDressing(int world) {
       .ends = "Warehouse.B",
       .endsScale = 1.0f,
   };
+  // Ferns, grass, rocks, mushrooms, stumps and young pines under the trees, a log pile now and
+  // then, a flag at a ramp's lip and a chevron before it, and a crag at each end.
+  static const WorldDressing forest{
+      .model = "models/forest_props.glb",
+      .beside = {{{"Fern.A", "Fern.B"}, 0.25f, 0.9f, 1.2f},
+                 {{"Tuft", "Tuft.B"}, 0.2f, 0.8f, 1.3f},
+                 {{"Rock.A", "Rock.B", "Rock.C"}, 0.2f, 0.5f, 0.9f, 0.05f},
+                 {{"Mushroom.A", "Mushroom.Cluster"}, 0.1f, 0.9f, 1.3f},
+                 {{"Stump.A", "Stump.B", "Log.A"}, 0.15f, 0.8f, 1.1f},
+                 {{"Pine.Young.A", "Pine.Young.B"}, 0.1f, 0.8f, 1.1f}},
+      .every = "Log.Pile",
+      .everySpacing = 130,
+      .lipMarker = "Flag",
+      .rampSign = "Sign.Chevron",
+      .ends = "Crag.Mid",
+      .endsScale = 0.6f,
+  };
+  // Snowy pines, shards, mounds, rocks and blocks of ice, a marker post now and then, a flag at
+  // a ramp's lip and a chevron before it, and an ice cliff at each end.
+  static const WorldDressing glacier{
+      .model = "models/glacier_props.glb",
+      .beside = {{{"Pine.Snowy.A", "Pine.Snowy.B", "Pine.Snowy.C"}, 0.2f, 0.9f, 1.1f},
+                 {{"Rock.A", "Rock.B", "Rock.C"}, 0.15f, 0.5f, 0.9f, 0.05f},
+                 {{"Shard.A", "Shard.B", "Shard.C"}, 0.2f, 0.8f, 1.1f},
+                 {{"SnowMound.A", "SnowMound.B"}, 0.25f, 0.9f, 1.2f},
+                 {{"Tuft"}, 0.1f, 0.8f, 1.2f},
+                 {{"IceBlock.A", "IceBlock.B"}, 0.1f, 0.7f, 1.0f}},
+      .every = "Post.Marker",
+      .everySpacing = 45,
+      .lipMarker = "Flag",
+      .rampSign = "Sign.Chevron",
+      .ends = "IceCliff.Near.B",
+      .endsScale = 1.0f,
+  };
   switch (world) {
     case 2:
       return harbour;
+    case 3:
+      return forest;
+    case 4:
+      return glacier;
     case 5:
       return city;
     default:
@@ -75,12 +117,16 @@ const WorldDressing& worldDressing(int world) {
 // A world whose scenery is still to come rides under the canyon's.
 void composeWorldSky(eng::Object& root, int world) {
   if (world == 2) return composeHarbourSky(root);
+  if (world == 3) return composeForestSky(root);
+  if (world == 4) return composeGlacierSky(root);
   if (world == 5) return composeCitySky(root);
   composeCanyonSky(root);
 }
 
 void composeWorldBackground(eng::Object& root, const TrackLayout& layout, int world) {
   if (world == 2) return composeHarbourBackground(root, layout);
+  if (world == 3) return composeForestBackground(root, layout);
+  if (world == 4) return composeGlacierBackground(root, layout);
   if (world == 5) return composeCityBackground(root, layout);
   composeCanyonBackground(root, layout);
 }

@@ -1,0 +1,72 @@
+// The misty forest: a pale green sky, giant pines framing the ride, crags and waterfalls, wooded
+// ridges fading into the mist, the fire tower as its landmark, and a stream in the valley below.
+#include "content/worlds/backdrop_band.h"
+#include "content/worlds/world_kit.h"
+#include "engine/render/environment.h"
+#include "engine/resources/model.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/object.h"
+
+namespace content {
+namespace {
+
+constexpr float kValleyDepth = 22;       // the valley floor, below the track's lowest point
+constexpr float kLandmarkSpacing = 400;  // units of ride between fire towers
+// The trees nearest the ride stand on the slope just below the track, not down in the valley.
+constexpr float kSlope = -14;
+
+}  // namespace
+
+void composeForestSky(eng::Object& root) {
+  const WorldLook& look = worldLook(3);
+  auto& env = lookSky(root, look);
+  // Mist: the far ridges fade soon, and it lies thick in the valley.
+  env.fogStart = 18;
+  env.fogEnd = 430;
+  env.skyTopElevation = 35;
+  env.sunDirection = glm::normalize(vec3(0.2f, 0.8f, -0.4f));
+  env.sunDiscDirection = glm::normalize(vec3(0.15f, 0.55f, 1.0f));
+  env.sunColour = vec3(0.36f, 0.38f, 0.3f);
+  env.ambientSky = vec3(0.8f, 0.86f, 0.82f);
+  env.ambientGround = vec3(0.56f, 0.62f, 0.56f);
+  env.sunDiscSize = 0;  // the sun is a brightness in the mist, not a disc
+  env.sunGlowColour = vec3(1.0f, 1.0f, 0.9f);
+  env.sunGlowSize = 70;
+  env.sunGlowStrength = 0.3f;
+  env.heightFogTop = -3;
+  env.heightFogDensity = 0.06f;
+}
+
+void composeForestBackground(eng::Object& root, const TrackLayout& layout) {
+  const WorldLook& look = worldLook(3);
+  const float floor = lowestTop(layout) - kValleyDepth;
+  auto model = eng::resources().model("models/forest_props.glb");
+  const float x0 = -150, x1 = layout.length + 250;
+  const std::vector<BackdropBand> bands{
+      {12, 15, 0.9f, 1.1f, kSlope, {"Pine.Near", "Tree.Giant", "Pine.Near", "Tree.Broad"}, vec4(1), 150},
+      {50,
+       20,
+       0.9f,
+       1.2f,
+       kSlope / 2,
+       {"Pine.Mid.A", "Pine.Mid.B", "Crag.Mid", "Waterfall", "Pine.Mid.A"},
+       vec4(1),
+       200,
+       -10,
+       10},
+      {140, 40, 1.4f, 1.8f, -6, {"Ridge.Far.A", "Ridge.Far.B"}, vec4(1), 330},
+      {420, 420, 1.0f, 1.1f, 10, {"Peaks.Horizon"}, vec4(1), 900, -3, 3},
+  };
+  const char* names[] = {"Near", "Mid", "Far", "Horizon"};
+  for (size_t i = 0; i < bands.size(); ++i)
+    placeBand(root, *model, bands[i], x0, x1, floor, 3131u + static_cast<std::uint32_t>(i + 1) * 31u,
+              names[i]);
+  // One fire tower a view, up on a ridge.
+  for (float x = 160; x < layout.length + 100; x += kLandmarkSpacing) {
+    const BackdropBand tower{70, 1e9f, 1.3f, 1.3f, kSlope, {"FireTower"}, vec4(1), 1, -20, 20};
+    placeBand(root, *model, tower, x, x + 1, floor, static_cast<std::uint32_t>(x), "Landmark");
+  }
+  composeValleyFloor(root, x0, x1, floor, look);
+}
+
+}  // namespace content

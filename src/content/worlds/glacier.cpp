@@ -1,0 +1,82 @@
+// The glacier: a deep blue sky over ice cliffs, bergs and snowy groves, peaks and a far range, the
+// research hut as its landmark, and icy water below the track.
+#include "content/worlds/backdrop_band.h"
+#include "content/worlds/world_kit.h"
+#include "engine/render/environment.h"
+#include "engine/resources/model.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/object.h"
+
+namespace content {
+namespace {
+
+constexpr float kWaterDepth = 18;        // the water, below the track's lowest point
+constexpr float kLandmarkSpacing = 420;  // units of ride between huts
+// The ice nearest the ride rises from the water close below the track.
+constexpr float kShelf = -6;
+
+}  // namespace
+
+void composeGlacierSky(eng::Object& root) {
+  const WorldLook& look = worldLook(4);
+  auto& env = lookSky(root, look);
+  env.fogStart = 40;
+  env.fogEnd = 720;
+  env.skyTopElevation = 30;
+  // A low white sun on the right; the light is cold and clear.
+  env.sunDirection = glm::normalize(vec3(0.6f, 0.5f, -0.6f));
+  env.sunDiscDirection = glm::normalize(vec3(0.62f, 0.22f, 1.0f));
+  env.sunColour = vec3(0.36f, 0.36f, 0.42f);
+  env.ambientSky = vec3(0.84f, 0.86f, 0.98f);
+  env.ambientGround = vec3(0.62f, 0.66f, 0.82f);
+  env.sunDiscColour = vec3(1.0f, 1.0f, 0.96f);
+  env.sunDiscSize = 6;
+  env.sunGlowColour = vec3(0.9f, 0.9f, 1.0f);
+  env.sunGlowSize = 36;
+  env.sunGlowStrength = 0.3f;
+  env.heightFogTop = -6;
+  env.heightFogDensity = 0.035f;
+}
+
+void composeGlacierBackground(eng::Object& root, const TrackLayout& layout) {
+  const WorldLook& look = worldLook(4);
+  const float floor = lowestTop(layout) - kWaterDepth;
+  auto model = eng::resources().model("models/glacier_props.glb");
+  const float x0 = -150, x1 = layout.length + 250;
+  const std::vector<BackdropBand> bands{
+      {12,
+       16,
+       0.9f,
+       1.2f,
+       kShelf,
+       {"IceCliff.Near", "IceCliff.Near.B", "Spire.Near.A", "Spire.Near.B", "IceArch.Near"},
+       vec4(1),
+       150,
+       -15,
+       15},
+      {45,
+       22,
+       0.9f,
+       1.2f,
+       kShelf / 2,
+       {"Bergs.Mid.A", "Bergs.Mid.B", "Berg.Mid", "Grove.Mid"},
+       vec4(1),
+       200,
+       -15,
+       15},
+      {150, 70, 0.9f, 1.2f, 0, {"Bergs.Far", "Peak.Far.A", "Peak.Far.B"}, vec4(1), 330, -10, 10},
+      {420, 330, 1.0f, 1.2f, 0, {"Range.Horizon"}, vec4(1), 900, -3, 3},
+  };
+  const char* names[] = {"Near", "Mid", "Far", "Horizon"};
+  for (size_t i = 0; i < bands.size(); ++i)
+    placeBand(root, *model, bands[i], x0, x1, floor, 4141u + static_cast<std::uint32_t>(i + 1) * 37u,
+              names[i]);
+  // One research hut a view, on a berg behind the ride.
+  for (float x = 170; x < layout.length + 100; x += kLandmarkSpacing) {
+    const BackdropBand hut{38, 1e9f, 1.2f, 1.2f, kShelf, {"ResearchHut"}, vec4(1), 1, -15, 15};
+    placeBand(root, *model, hut, x, x + 1, floor, static_cast<std::uint32_t>(x), "Landmark");
+  }
+  composeValleyFloor(root, x0, x1, floor, look);
+}
+
+}  // namespace content
