@@ -76,8 +76,8 @@ void composeCityBackground(Object& root, const TrackLayout& layout) {
   // track, so that the ride reads as a run across the rooftops.
   const std::vector<BackdropBand> bands{
       {16, 19, 0.9f, 1.1f, 0, {"Block.Near.A", "Block.Near.B"}, vec4(1), 150, -6, 6},
-      {60, 26, 0.8f, 1.1f, 14, {"Block.Mid.A", "Block.Mid.B", "Block.Mid.C"}, vec4(1), 200, -8, 8},
-      {150, 34, 0.9f, 1.1f, 22, {"Tower.Far.A", "Tower.Far.B", "Tower.Far.C"}, vec4(1), 330, -10, 10},
+      {60, 34, 0.8f, 1.1f, 14, {"Block.Mid.A", "Block.Mid.B", "Block.Mid.C"}, vec4(1), 200, -8, 8},
+      {150, 46, 0.9f, 1.1f, 22, {"Tower.Far.A", "Tower.Far.B", "Tower.Far.C"}, vec4(1), 330, -10, 10},
       {380, 230, 1.1f, 1.3f, 45, {"Skyline.Horizon"}, vec4(1), 900, -4, 4},
   };
   const char* names[] = {"Near", "Mid", "Far", "Horizon"};

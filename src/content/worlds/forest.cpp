@@ -14,6 +14,7 @@ constexpr float kValleyDepth = 22;       // the valley floor, below the track's 
 constexpr float kLandmarkSpacing = 400;  // units of ride between fire towers
 // The trees nearest the ride stand on the slope just below the track, not down in the valley.
 constexpr float kSlope = -14;
+constexpr float kMidSlope = kSlope / 2;
 
 }  // namespace
 
@@ -43,13 +44,13 @@ void composeForestBackground(eng::Object& root, const TrackLayout& layout) {
   auto model = eng::resources().model("models/forest_props.glb");
   const float x0 = -150, x1 = layout.length + 250;
   const std::vector<BackdropBand> bands{
-      {12, 15, 0.9f, 1.1f, kSlope, {"Pine.Near", "Tree.Giant", "Pine.Near", "Tree.Broad"}, vec4(1), 150},
+      {12, 21, 0.9f, 1.1f, kSlope, {"Pine.Near", "Tree.Giant", "Pine.Near", "Tree.Broad"}, vec4(1), 150},
       {50,
-       20,
+       30,
        0.9f,
        1.2f,
-       kSlope / 2,
-       {"Pine.Mid.A", "Pine.Mid.B", "Crag.Mid", "Waterfall", "Pine.Mid.A"},
+       kMidSlope,
+       {"Pine.Mid.A", "Pine.Mid.B", "Crag.Mid", "Waterfall"},
        vec4(1),
        200,
        -10,
