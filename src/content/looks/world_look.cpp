@@ -1,6 +1,9 @@
 // The worlds' looks.
 #include "content/looks/world_look.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/render/environment.h"
 #include "engine/scene/object.h"
 
@@ -116,20 +119,11 @@ const WorldLook& worldLook(int world) {
       .water = hex("2A2058"),  // the street far below a gap
       .heightFog = hex("2E1F5C"),
   };
-  // A world whose look is still to come wears the canyon's.
-  switch (world) {
-    case 2:
-      return harbour;
-    case 3:
-      return forest;
-    case 4:
-      return glacier;
-    case 5:
-      return city;
-    default:
-      return canyon;
-  }
+  static const std::array<const WorldLook*, 5> looks{&canyon, &harbour, &forest, &glacier, &city};
+  return *looks[worldIndex(world)];
 }
+
+size_t worldIndex(int world) { return static_cast<size_t>(std::clamp(world, 1, 5) - 1); }
 
 eng::Environment& lookSky(eng::Object& root, const WorldLook& look) {
   auto& env = root.add<eng::Environment>();

@@ -2,6 +2,7 @@
 // set pieces are made of. Everything that dresses a world takes its colours from here.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "content/looks/mesh_kit.h"
@@ -23,7 +24,10 @@ struct WorldLook {
   vec4 heightFog;  // the low fog that fills the gaps under the track, darker than the horizon's
 };
 
+/// A world's look; a number outside 1..5 is the nearest world's.
 const WorldLook& worldLook(int world);
+/// 0..4 for worlds 1..5, the nearest for any other number: where a world stands in a table of five.
+size_t worldIndex(int world);
 
 /// The look's sky and fog colours on a new environment of `root`; its distances, sun and the
 /// height of its low fog are the view's to set.

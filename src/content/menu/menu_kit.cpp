@@ -220,25 +220,3 @@ Object& marker(Object& parent, std::string name, vec3 at, vec3 eulerDegrees) {
 }
 
 }  // namespace content::menu
-
-namespace content::menu {}  // namespace content::menu
-
-namespace content::menu {
-
-bool appendProp(eng::Mesh& mesh, const eng::Model& model, std::string_view name, const eng::Pose& place,
-                vec4 tint) {
-  const eng::ModelNode* node = model.node(name);
-  if (!node) return false;
-  std::function<void(const eng::ModelNode&, const eng::mat4&)> walk = [&](const eng::ModelNode& n,
-                                                                          const eng::mat4& parent) {
-    const eng::mat4 m = parent * n.local.matrix();
-    if (n.mesh >= 0)
-      for (const auto& part : model.meshes[static_cast<size_t>(n.mesh)].parts)
-        appendMesh(mesh, *part.mesh, m, tint);
-    for (int c : n.children) walk(model.nodes[static_cast<size_t>(c)], m);
-  };
-  walk(*node, place.matrix());
-  return true;
-}
-
-}  // namespace content::menu

@@ -43,6 +43,20 @@ void placeBand(eng::Object& root, const eng::Model& model, const BackdropBand& b
   }
 }
 
+void placeBands(eng::Object& root, const eng::Model& model, const std::vector<BackdropBand>& bands, float x0,
+                float x1, float floor, std::uint32_t seed, std::uint32_t stride) {
+  static constexpr const char* kNames[] = {"Near", "Mid", "Far", "Horizon"};
+  for (size_t i = 0; i < bands.size(); ++i)
+    placeBand(root, model, bands[i], x0, x1, floor, seed + static_cast<std::uint32_t>(i + 1) * stride,
+              kNames[std::min(i, std::size(kNames) - 1)]);
+}
+
+void placeLandmarks(eng::Object& root, const eng::Model& model, const BackdropBand& landmark, float firstX,
+                    float spacing, float until, float floor, const char* name) {
+  for (float x = firstX; x < until; x += spacing)
+    placeBand(root, model, landmark, x, x + 1, floor, static_cast<std::uint32_t>(x), name);
+}
+
 void composeValleyFloor(eng::Object& root, float x0, float x1, float floor, const WorldLook& look) {
   auto mesh = std::make_shared<eng::Mesh>();
   MeshKit kit(*mesh, 77u, 0.03f);

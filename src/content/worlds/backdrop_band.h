@@ -30,6 +30,14 @@ struct BackdropBand {
 /// The lowest point of the track's riding line, under which a world's floor lies.
 float lowestTop(const TrackLayout& layout);
 
+/// Bands from near to far ("Near 1", "Mid 1", "Far 1", "Horizon 1"...), band i from seed + (i + 1)
+/// stride.
+void placeBands(eng::Object& root, const eng::Model& model, const std::vector<BackdropBand>& bands, float x0,
+                float x1, float floor, std::uint32_t seed, std::uint32_t stride);
+/// One landmark a view: `landmark` every `spacing` units of ride from `firstX` until `until`.
+void placeLandmarks(eng::Object& root, const eng::Model& model, const BackdropBand& landmark, float firstX,
+                    float spacing, float until, float floor, const char* name);
+
 /// A valley's floor far below the track, from x0 to x1, with a river winding along it in the
 /// look's water colour.
 void composeValleyFloor(eng::Object& root, float x0, float x1, float floor, const WorldLook& look);

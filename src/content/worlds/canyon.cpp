@@ -47,15 +47,10 @@ void composeCanyonBackground(Object& root, const TrackLayout& layout) {
       {140, 110, 1.0f, 1.3f, 4, {"Butte.A", "Butte.B.Far"}, vec4(1), 330},
       {380, 300, 1.8f, 2.3f, 6, {"Mesa.Wide"}, vec4(1), 900},
   };
-  const char* names[] = {"Near", "Mid", "Far", "Horizon"};
-  for (size_t i = 0; i < layers.size(); ++i)
-    placeBand(root, *model, layers[i], x0, x1, floor, 4242u + static_cast<std::uint32_t>(i + 1) * 17u,
-              names[i]);
+  placeBands(root, *model, layers, x0, x1, floor, 4242u, 17u);
   // One landmark a view: an arch stands behind the ride every few hundred units.
-  for (float x = 120; x < layout.length + 100; x += kArchSpacing) {
-    const BackdropBand arch{110, 1e9f, 1.6f, 1.6f, 2, {"Arch"}, vec4(1), 1};
-    placeBand(root, *model, arch, x, x + 1, floor, static_cast<std::uint32_t>(x), "Arch");
-  }
+  placeLandmarks(root, *model, {110, 1e9f, 1.6f, 1.6f, 2, {"Arch"}, vec4(1), 1}, 120, kArchSpacing,
+                 layout.length + 100, floor, "Arch");
   composeValleyFloor(root, x0, x1, floor, look);
   composeCloudBank(root, {.x0 = x0 - 200, .x1 = x1 + 300});
 }

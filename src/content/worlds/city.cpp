@@ -80,15 +80,10 @@ void composeCityBackground(Object& root, const TrackLayout& layout) {
       {150, 46, 0.9f, 1.1f, 22, {"Tower.Far.A", "Tower.Far.B", "Tower.Far.C"}, vec4(1), 330, -10, 10},
       {380, 230, 1.1f, 1.3f, 45, {"Skyline.Horizon"}, vec4(1), 900, -4, 4},
   };
-  const char* names[] = {"Near", "Mid", "Far", "Horizon"};
-  for (size_t i = 0; i < bands.size(); ++i)
-    placeBand(root, *model, bands[i], x0, x1, floor, 5151u + static_cast<std::uint32_t>(i + 1) * 23u,
-              names[i]);
+  placeBands(root, *model, bands, x0, x1, floor, 5151u, 23u);
   // One lit tower a view.
-  for (float x = 180; x < layout.length + 100; x += kLandmarkSpacing) {
-    const BackdropBand tower{230, 1e9f, 1.2f, 1.2f, 25, {"Tower.Landmark"}, vec4(1), 1, -5, 5};
-    placeBand(root, *model, tower, x, x + 1, floor, static_cast<std::uint32_t>(x), "Landmark");
-  }
+  placeLandmarks(root, *model, {230, 1e9f, 1.2f, 1.2f, 25, {"Tower.Landmark"}, vec4(1), 1, -5, 5}, 180,
+                 kLandmarkSpacing, layout.length + 100, floor, "Landmark");
   composeStreets(root, x0, x1, floor, look);
 }
 

@@ -58,15 +58,10 @@ void composeForestBackground(eng::Object& root, const TrackLayout& layout) {
       {140, 40, 1.4f, 1.8f, -6, {"Ridge.Far.A", "Ridge.Far.B"}, vec4(1), 330},
       {420, 420, 1.0f, 1.1f, 10, {"Peaks.Horizon"}, vec4(1), 900, -3, 3},
   };
-  const char* names[] = {"Near", "Mid", "Far", "Horizon"};
-  for (size_t i = 0; i < bands.size(); ++i)
-    placeBand(root, *model, bands[i], x0, x1, floor, 3131u + static_cast<std::uint32_t>(i + 1) * 31u,
-              names[i]);
+  placeBands(root, *model, bands, x0, x1, floor, 3131u, 31u);
   // One fire tower a view, up on a ridge.
-  for (float x = 160; x < layout.length + 100; x += kLandmarkSpacing) {
-    const BackdropBand tower{70, 1e9f, 1.3f, 1.3f, kSlope, {"FireTower"}, vec4(1), 1, -20, 20};
-    placeBand(root, *model, tower, x, x + 1, floor, static_cast<std::uint32_t>(x), "Landmark");
-  }
+  placeLandmarks(root, *model, {70, 1e9f, 1.3f, 1.3f, kSlope, {"FireTower"}, vec4(1), 1, -20, 20}, 160,
+                 kLandmarkSpacing, layout.length + 100, floor, "Landmark");
   composeValleyFloor(root, x0, x1, floor, look);
 }
 

@@ -67,15 +67,10 @@ void composeGlacierBackground(eng::Object& root, const TrackLayout& layout) {
       {150, 70, 0.9f, 1.2f, 0, {"Bergs.Far", "Peak.Far.A", "Peak.Far.B"}, vec4(1), 330, -10, 10},
       {420, 330, 1.0f, 1.2f, 0, {"Range.Horizon"}, vec4(1), 900, -3, 3},
   };
-  const char* names[] = {"Near", "Mid", "Far", "Horizon"};
-  for (size_t i = 0; i < bands.size(); ++i)
-    placeBand(root, *model, bands[i], x0, x1, floor, 4141u + static_cast<std::uint32_t>(i + 1) * 37u,
-              names[i]);
+  placeBands(root, *model, bands, x0, x1, floor, 4141u, 37u);
   // One research hut a view, on a berg behind the ride.
-  for (float x = 170; x < layout.length + 100; x += kLandmarkSpacing) {
-    const BackdropBand hut{38, 1e9f, 1.2f, 1.2f, kShelf, {"ResearchHut"}, vec4(1), 1, -15, 15};
-    placeBand(root, *model, hut, x, x + 1, floor, static_cast<std::uint32_t>(x), "Landmark");
-  }
+  placeLandmarks(root, *model, {38, 1e9f, 1.2f, 1.2f, kShelf, {"ResearchHut"}, vec4(1), 1, -15, 15}, 170,
+                 kLandmarkSpacing, layout.length + 100, floor, "Landmark");
   composeValleyFloor(root, x0, x1, floor, look);
 }
 

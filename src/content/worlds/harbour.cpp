@@ -79,14 +79,10 @@ void composeHarbourBackground(Object& root, const TrackLayout& layout) {
       {160, 70, 0.9f, 1.1f, 2, {"Ship.Far", "Crane.Far", "Stack.Far", "Lighthouse"}, vec4(1), 330, -4, 4},
       {420, 300, 1.0f, 1.2f, 0, {"Hills.A", "Hills.B"}, vec4(1), 900, -3, 3},
   };
-  const char* names[] = {"Near", "Mid", "Far", "Horizon"};
-  for (size_t i = 0; i < bands.size(); ++i)
-    placeBand(root, *model, bands[i], x0, x1, sea, 2727u + static_cast<std::uint32_t>(i + 1) * 29u, names[i]);
+  placeBands(root, *model, bands, x0, x1, sea, 2727u, 29u);
   // One gantry crane a view, over a ship at the quay.
-  for (float x = 140; x < layout.length + 100; x += kLandmarkSpacing) {
-    const BackdropBand crane{95, 1e9f, 1.0f, 1.0f, 0, {"Crane.Gantry"}, vec4(1), 1, -2, 2};
-    placeBand(root, *model, crane, x, x + 1, sea, static_cast<std::uint32_t>(x), "Landmark");
-  }
+  placeLandmarks(root, *model, {95, 1e9f, 1.0f, 1.0f, 0, {"Crane.Gantry"}, vec4(1), 1, -2, 2}, 140,
+                 kLandmarkSpacing, layout.length + 100, sea, "Landmark");
   composeSea(root, x0, x1, sea, look);
 }
 

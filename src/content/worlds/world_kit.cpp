@@ -2,6 +2,7 @@
 #include "content/worlds/world_kit.h"
 
 #include <algorithm>
+#include <array>
 
 namespace content {
 
@@ -100,35 +101,22 @@ const WorldDressing& worldDressing(int world) {
       .ends = "IceCliff.Near.B",
       .endsScale = 1.0f,
   };
-  switch (world) {
-    case 2:
-      return harbour;
-    case 3:
-      return forest;
-    case 4:
-      return glacier;
-    case 5:
-      return city;
-    default:
-      return canyon;
-  }
+  static const std::array<const WorldDressing*, kWorldCount> worlds{&canyon, &harbour, &forest, &glacier,
+                                                                    &city};
+  return *worlds[worldIndex(world)];
 }
 
-// A world whose scenery is still to come rides under the canyon's.
 void composeWorldSky(eng::Object& root, int world) {
-  if (world == 2) return composeHarbourSky(root);
-  if (world == 3) return composeForestSky(root);
-  if (world == 4) return composeGlacierSky(root);
-  if (world == 5) return composeCitySky(root);
-  composeCanyonSky(root);
+  static constexpr std::array<void (*)(eng::Object&), kWorldCount> skies{
+      composeCanyonSky, composeHarbourSky, composeForestSky, composeGlacierSky, composeCitySky};
+  skies[worldIndex(world)](root);
 }
 
 void composeWorldBackground(eng::Object& root, const TrackLayout& layout, int world) {
-  if (world == 2) return composeHarbourBackground(root, layout);
-  if (world == 3) return composeForestBackground(root, layout);
-  if (world == 4) return composeGlacierBackground(root, layout);
-  if (world == 5) return composeCityBackground(root, layout);
-  composeCanyonBackground(root, layout);
+  static constexpr std::array<void (*)(eng::Object&, const TrackLayout&), kWorldCount> backgrounds{
+      composeCanyonBackground, composeHarbourBackground, composeForestBackground, composeGlacierBackground,
+      composeCityBackground};
+  backgrounds[worldIndex(world)](root, layout);
 }
 
 }  // namespace content
