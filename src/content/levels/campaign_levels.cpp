@@ -44,13 +44,19 @@ std::map<std::pair<int, int>, TrackLayout>& layouts() {
   return cache;
 }
 
+/// The levels that a world's campaign has: none for a world beyond it.
+int campaignLevels(int world) {
+  const auto& tracks = campaignTracks();
+  return world <= static_cast<int>(tracks.size())
+             ? static_cast<int>(tracks[static_cast<size_t>(world - 1)].size())
+             : 0;
+}
+
 /// The levels of a world: its campaign's, or in a world that has none yet, the track file ridden
 /// as its first level.
 int levelCount(int world) {
-  const auto& tracks = campaignTracks();
-  if (world <= static_cast<int>(tracks.size()))
-    return static_cast<int>(tracks[static_cast<size_t>(world - 1)].size());
-  return layouts().contains({world, 1}) ? 1 : 0;
+  const int campaign = campaignLevels(world);
+  return campaign > 0 ? campaign : (layouts().contains({world, 1}) ? 1 : 0);
 }
 
 }  // namespace
@@ -84,11 +90,7 @@ const TrackLayout& levelLayout(int world, int level) {
 void registerCampaignLevels(eng::Engine& engine) {
   // Every world's first level is there for a track file ridden in it, campaign or not.
   for (int world = 1; world <= kWorldCount; ++world) {
-    const int levels =
-        std::max(1, world <= static_cast<int>(campaignTracks().size())
-                        ? static_cast<int>(campaignTracks()[static_cast<size_t>(world - 1)].size())
-                        : 0);
-    for (int level = 1; level <= levels; ++level) {
+    for (int level = 1; level <= std::max(1, campaignLevels(world)); ++level) {
       engine.registerTemplate(levelTemplateName(world, level), [world, level](eng::Object& root) {
         const TrackLayout& layout = levelLayout(world, level);
         buildTrack(root, layout, worldLook(world));

@@ -7,7 +7,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
-#include "engine/resources/model.h"
 #include "engine/scene/object.h"
 
 namespace content::menu {

@@ -441,7 +441,7 @@ struct Renderer::Impl {
   void draw(World& engine);
   void drawCamera(const Camera& camera, glm::ivec2 origin, glm::ivec2 size);
   void drawSky(const Camera& camera);
-  void drawSunDisc(const Camera& camera, vec3 toSun);
+  void drawSunDisc(const Camera& camera, const Environment& env, vec3 toSun);
   void gatherItems(const Camera& camera);
   void drawItem(const DrawItem& item);
   void drawSmoothing();
@@ -584,7 +584,7 @@ void Renderer::Impl::drawSky(const Camera& camera) {
   if (!camera.orthographic && env.sunDiscSize > 0) {
     // The disc too lies at the far plane, behind everything, whatever its quad's own depth.
     glDepthRangef(1, 1);
-    drawSunDisc(camera, toSun);
+    drawSunDisc(camera, env, toSun);
     glDepthRangef(0, 1);
   }
 }
@@ -598,9 +598,7 @@ mat4 Renderer::Impl::billboard(vec3 position, vec2 size, vec2 pivot) const {
   return m;
 }
 
-void Renderer::Impl::drawSunDisc(const Camera& camera, vec3 toSun) {
-  static const Environment neutral;
-  const Environment& env = environment ? *environment : neutral;
+void Renderer::Impl::drawSunDisc(const Camera& camera, const Environment& env, vec3 toSun) {
   if (glm::dot(toSun, cameraForward) <= 0) return;
   // Halfway into the view's depth, where it is never clipped.
   const float distance = (camera.nearPlane + camera.farPlane) * 0.5f;

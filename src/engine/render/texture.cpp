@@ -71,12 +71,6 @@ std::optional<vec4> Texture::solidColour(glm::ivec2 from, glm::ivec2 to) const {
   return colour;
 }
 
-const std::shared_ptr<Texture>& Texture::white() {
-  static const auto texture =
-      std::make_shared<Texture>(Image::solid({1, 1}, vec4(1)), TextureOptions{.mipmaps = false});
-  return texture;
-}
-
 const std::shared_ptr<Texture>& Texture::softSpot() {
   static const auto texture = roundPicture([](float r) {
     const float t = std::max(0.0f, 1.0f - r);

@@ -26,8 +26,6 @@ class Texture {
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  /// One white pixel: what an untextured material samples.
-  static const std::shared_ptr<Texture>& white();
   /// A soft round spot, opaque in the middle and fading to the rim: glows, dust, smoke.
   static const std::shared_ptr<Texture>& softSpot();
   /// A round disc with a smoothed edge: the sun, lamps, dots.
