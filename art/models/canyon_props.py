@@ -2,19 +2,23 @@
 and a chevron sign, each a root node with its origin at its base centre."""
 
 import sys
-import zlib
 from pathlib import Path
 
 import numpy as np
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
-from kit import scene  # noqa: E402
 from kit.colour import mix, shade  # noqa: E402
-from kit.export import export_glb  # noqa: E402
 from kit.mesh import MeshBuilder, face_normals, normalised, rot_x, rot_y  # noqa: E402
-from kit.occlusion import corner_occlusion  # noqa: E402
-from kit.run import output_path, seeded  # noqa: E402
+from kit.props import (
+    bake,
+    chevron_sign,
+    export_props,
+    finer,
+    flag,
+    prop_random,
+    strata,
+)  # noqa: E402
 from kit.shapes import beam, box, loft, polygon, ring_stack, tube  # noqa: E402
 
 FAR = "b3766d"
@@ -29,38 +33,6 @@ GRASS_ROOT = "8a6038"
 GRASS_TIP = "f0c070"
 IRON = "4a2a40"
 POLE = "4c2830"
-SIGN = "ffd23c"
-SIGN_INK = "2a2030"
-
-# Props stand on the ground, which darkens their feet; this much of it is cast against.
-GROUND_SPAN = 4.0  # x the prop's size
-
-
-def strata(height, band, rng, palette=ROCK_STRATA, top=ROCK_TOP, wobble=0.35):
-    """A repaint that bands faces by height, with sunlit tops on near-flat upward faces."""
-    offsets = rng.uniform(-wobble, wobble, 64)
-
-    def pick(triangle, colour):
-        normal = face_normals(triangle[None])[0]
-        centre = triangle.mean(0)
-        if normal[2] > 0.8 and centre[2] > height * 0.3:
-            return top
-        angle = np.arctan2(centre[1], centre[0])
-        level = centre[2] / band + offsets[int((angle + np.pi) / (2 * np.pi) * 63)]
-        return palette[int(np.floor(level)) % len(palette)]
-
-    return pick
-
-
-def finer(profile, height, rings_between=1):
-    """The profile in metres with extra rings between its rows, to hold strata and shading."""
-    rows = []
-    for (z0, r0), (z1, r1) in zip(profile, profile[1:]):
-        for k in range(rings_between + 1):
-            t = k / (rings_between + 1)
-            rows.append(((z0 + (z1 - z0) * t) * height, r0 + (r1 - r0) * t))
-    rows.append((profile[-1][0] * height, profile[-1][1]))
-    return rows
 
 
 def butte(rng, height, radius, depth_ratio, cap, sides=16):
@@ -96,7 +68,7 @@ def butte(rng, height, radius, depth_ratio, cap, sides=16):
         height_jitter=height * 0.012,
         squareness=0.8,
     )
-    b.recolour(strata(height, height / 9, rng))
+    b.recolour(strata(height, height / 9, rng, ROCK_STRATA, ROCK_TOP))
     talus = shade(TALUS, 0.95)
     b.recolour(lambda t, c: talus if t.mean(0)[2] < height * 0.1 else c)
     return b
@@ -131,7 +103,7 @@ def mesa(rng):
         height_jitter=0.4,
         squareness=0.55,
     )
-    b.recolour(strata(height, 3.2, rng, wobble=0.25))
+    b.recolour(strata(height, 3.2, rng, ROCK_STRATA, ROCK_TOP, wobble=0.25))
     return b
 
 
@@ -158,7 +130,7 @@ def arch(rng):
             jitter=0.08,
             height_jitter=0.3,
         )
-    b.recolour(strata(rise, 2.6, rng))
+    b.recolour(strata(rise, 2.6, rng, ROCK_STRATA, ROCK_TOP))
     return b
 
 
@@ -259,70 +231,6 @@ def wind_pump_wheel():
     return b
 
 
-def flag():
-    """A teal pennant on a pole; the cloth is a thin closed sheet so both sides show."""
-    b = MeshBuilder()
-    height, length = 1.2, 0.45
-    tube(b, [(0, 0, 0), (0, 0, height)], 0.018, POLE, 5)
-    rows = []
-    for t in np.linspace(0, 1, 6):
-        wave = 0.07 * np.sin(t * 7)
-        top = height - 0.02 - length * 0.05 * t
-        bottom = height - 0.02 - length * 0.6 * (1 - t * 0.95)
-        x = -length * t
-        rows.append(
-            [
-                (x, wave - 0.006, top),
-                (x, wave - 0.006, bottom),
-                (x, wave + 0.006, bottom),
-                (x, wave + 0.006, top),
-            ]
-        )
-    loft(b, rows, ACCENT)
-    return b
-
-
-def chevron_sign():
-    """A yellow board of three chevrons on a post, readable from the track side (-y)."""
-    b = MeshBuilder()
-    height = 0.85
-    beam(b, (0, 0, 0), (0, 0, height + 0.1), 0.07, 0.07, SIGN_INK)
-    board = np.array([0, -0.06, height])
-    box(b, board, (0.72, 0.03, 0.36), SIGN)
-    for x in (-0.24, -0.04, 0.16):
-        for side in (-1, 1):
-            arm = [
-                (x - 0.05, 0, side * 0.13),
-                (x + 0.04, 0, side * 0.13),
-                (x + 0.15, 0, 0),
-                (x + 0.06, 0, 0),
-            ]
-            polygon(b, [board + p + (0, -0.017, 0) for p in arm], SIGN_INK, facing=(0, -1, 0))
-    return b
-
-
-def prop_size(triangles):
-    extent = triangles.reshape(-1, 3)
-    return float(np.max(extent.max(0) - extent.min(0)))
-
-
-def ground_under(size):
-    half = size * GROUND_SPAN / 2
-    corners = np.array([(-half, -half, 0), (half, -half, 0), (half, half, 0), (-half, half, 0)])
-    return np.array([corners[[0, 1, 2]], corners[[0, 2, 3]]])
-
-
-def bake(name, part, rng, occluders=None, location=(0, 0, 0), parent=None):
-    tris = part.triangles()
-    size = prop_size(tris)
-    shade_with = tris if occluders is None else occluders
-    shade_with = np.concatenate([shade_with, ground_under(size)])
-    light = corner_occlusion(tris, shade_with, reach=size * 0.3, rays=16, strength=0.6)
-    colours = scene.baked_colours(part.face_colours(), light, rng)
-    print(f"{name}: {len(tris)} triangles")
-    return scene.mesh_object(name, tris, colours, location=location, parent=parent)
-
-
 PROPS = {
     # Butte.A and Butte.B.Far stand only in the far bands, where fewer sides show no less.
     "Butte.A": lambda rng: butte(rng, 58.0, 16.0, 0.8, 0.45, sides=11),
@@ -337,28 +245,21 @@ PROPS = {
     "Rock.B": lambda rng: rock(rng, 0.45),
     "Rock.C": lambda rng: rock(rng, 1.0),
     "Tuft": tuft,
-    "Flag": lambda rng: flag(),
+    "Flag": lambda rng: flag(ACCENT, POLE),
     "Sign.Chevron": lambda rng: chevron_sign(),
 }
 
 
-def prop_random(name):
-    """Each prop draws from its own seed, so reshaping one leaves the others as they were."""
-    return seeded(zlib.crc32(name.encode("utf-8")))
-
-
-def main():
-    out = output_path()
-    scene.clear_scene()
-    for name, make in PROPS.items():
-        rng = prop_random(name)
-        bake(name, make(rng), rng)
+def wind_pump():
     rng = prop_random("WindPump")
     tower, wheel = wind_pump_tower(), wind_pump_wheel()
     pump = bake("WindPump", tower, rng, np.concatenate([tower.triangles(), wheel.triangles()]))
     # The wheel turns, so only its own blades shade it.
     bake("WindPump.Wheel", wheel, rng, location=WIND_PUMP_HUB, parent=pump)
-    export_glb(out)
+
+
+def main():
+    export_props(PROPS, extra=wind_pump)
 
 
 if __name__ == "__main__":

@@ -8,7 +8,6 @@ Windows, neon and lamps are lit in the vertex colours alone: their faces skip th
 and cast no shade, and the brightest lamps add a pool of light to the faces around them."""
 
 import sys
-import zlib
 from pathlib import Path
 from typing import NamedTuple
 
@@ -16,21 +15,10 @@ import numpy as np
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
-from kit import scene  # noqa: E402
 from kit.colour import mix, rgb, shade  # noqa: E402
-from kit.export import export_glb  # noqa: E402
 from kit.mesh import MeshBuilder, rot_x, rot_y, rot_z  # noqa: E402
-from kit.occlusion import corner_occlusion  # noqa: E402
-from kit.run import output_path, seeded  # noqa: E402
+from kit.props import Glow, Shadowless, export_props  # noqa: E402
 from kit.shapes import beam, box, disc, loft, polygon, tube  # noqa: E402
-
-
-class Shadowless(str):
-    """A colour whose faces shade nothing else: window panes laid on a wall, and every light."""
-
-
-class Glow(Shadowless):
-    """A colour that gives its own light (a lit window, neon, a lamp): occlusion leaves it whole."""
 
 
 def shadowless(colour):
@@ -60,9 +48,6 @@ BRICK_DARK = "54345c"
 DOOR = "3c6480"
 GLASS_DARK = "38488c"
 SIGN_BACK = "1c1440"
-
-# Props stand on a roof or the ground, which darkens their feet; this much of it is cast against.
-GROUND_SPAN = 4.0  # x the prop's size
 
 
 def rect_ring(half_x, half_y, z, chamfer=0.0, pitch=None):
@@ -643,30 +628,6 @@ def skylight(rng, glass):
     return b
 
 
-def prop_size(triangles):
-    extent = triangles.reshape(-1, 3)
-    return float(np.max(extent.max(0) - extent.min(0)))
-
-
-def ground_under(size):
-    half = size * GROUND_SPAN / 2
-    corners = np.array([(-half, -half, 0), (half, -half, 0), (half, half, 0), (-half, half, 0)])
-    return np.array([corners[[0, 1, 2]], corners[[0, 2, 3]]])
-
-
-def bake(name, part, rng):
-    tris = part.triangles()
-    size = prop_size(tris)
-    casts = np.array([not isinstance(c, Shadowless) for c in part.face_colours()])
-    shade_with = np.concatenate([tris[casts], ground_under(size)])
-    light = corner_occlusion(tris, shade_with, reach=size * 0.3, rays=16, strength=0.6)
-    glowing = np.array([isinstance(c, Glow) for c in part.face_colours()])
-    light[glowing] = 1.0
-    colours = scene.baked_colours(part.face_colours(), light, rng)
-    print(f"{name}: {len(tris)} triangles")
-    return scene.mesh_object(name, tris, colours)
-
-
 # The posters' bands in board units: (across -0.5..0.5, up 0..1) corners and their colour.
 POSTER_A = [
     ([(-0.5, 0.5), (0.1, 0.5), (0.2, 0.9), (-0.5, 0.9)], Glow("ffd890")),
@@ -717,18 +678,8 @@ PROPS = {
 }
 
 
-def prop_random(name):
-    """Each prop draws from its own seed, so reshaping one leaves the others as they were."""
-    return seeded(zlib.crc32(name.encode("utf-8")))
-
-
 def main():
-    out = output_path()
-    scene.clear_scene()
-    for name, make in PROPS.items():
-        rng = prop_random(name)
-        bake(name, make(rng), rng)
-    export_glb(out)
+    export_props(PROPS)
 
 
 if __name__ == "__main__":

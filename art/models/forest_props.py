@@ -9,15 +9,10 @@ from pathlib import Path
 import numpy as np
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-import canyon_props  # noqa: E402
-from canyon_props import bake, chevron_sign, finer, flag, prop_random  # noqa: E402
-from kit import scene  # noqa: E402
 from kit.colour import mix, shade  # noqa: E402
-from kit.export import export_glb  # noqa: E402
 from kit.mesh import MeshBuilder, face_normals, normalised  # noqa: E402
-from kit.run import output_path  # noqa: E402
+from kit.props import chevron_sign, export_props, finer, flag, strata  # noqa: E402
 from kit.shapes import beam, box, loft, prism, ring_stack, tube  # noqa: E402
 
 FAR = "97beb3"
@@ -324,21 +319,6 @@ def peak_colour(i, k):
     return shade(tone[min(i, len(tone) - 1)], 1.05 if k % 2 else 0.95)
 
 
-def strata(height, band, palette, top, rng):
-    """Bands faces by height, with a mossy top on near-flat upward faces."""
-    offsets = rng.uniform(-0.3, 0.3, 64)
-
-    def pick(triangle, colour):
-        centre = triangle.mean(0)
-        if face_normals(triangle[None])[0][2] > 0.65:
-            return top
-        angle = np.arctan2(centre[1], centre[0])
-        level = centre[2] / band + offsets[int((angle + np.pi) / (2 * np.pi) * 63)]
-        return palette[int(np.floor(level)) % len(palette)]
-
-    return pick
-
-
 def crag(rng):
     """The mid band's mossy rock pillar, ledged and crowned with a few pines."""
     b = MeshBuilder()
@@ -347,7 +327,7 @@ def crag(rng):
     profile += [(0.95, 0.96), (1.0, 0.9), (1.0, 0.5)]
     rows = finer(profile, height)
     ring_stack(b, (0, 0, 0), 8.0, 6.0, rows, MID, rng, sides=9, jitter=0.06, height_jitter=0.3)
-    b.recolour(strata(height, 2.2, CRAG_STRATA, CRAG_TOP, rng))
+    b.recolour(strata(height, 2.2, rng, CRAG_STRATA, CRAG_TOP, wobble=0.3, flat=0.65, top_from=-1))
     for x, y, h in ((-4.0, 0.5, 8.0), (0.8, -1.5, 11.0), (4.5, 1.5, 6.5)):
         with b.placed((x, y, height - 0.6)):
             b.extend(pine(rng, h, h * 0.28, 4, 8, NEEDLES_MID, shade(BARK, 0.9)))
@@ -645,14 +625,6 @@ def grass(rng, size=0.35, blades=10):
     return b
 
 
-def repainted(part, colours):
-    """The part with some of its face colours swapped, e.g. a canyon marker in forest colours."""
-    part.recolour(
-        lambda triangle, colour: colours.get(colour, colour) if isinstance(colour, str) else colour
-    )
-    return part
-
-
 def rope_post(rng, height=1.4):
     """A bridge post: a round timber, pale where it was sawn, bound by three turns of rope."""
     b = MeshBuilder()
@@ -703,20 +675,13 @@ PROPS = {
     "Post.Short": lambda rng: rope_post(rng, height=0.9),
     # The ride's markers keep the canyon's shapes, so they read the same in every world; the
     # flag takes the forest's accent on a timber pole.
-    "Flag": lambda rng: repainted(
-        flag(), {canyon_props.ACCENT: ACCENT, canyon_props.POLE: TIMBER_DARK}
-    ),
+    "Flag": lambda rng: flag(ACCENT, TIMBER_DARK),
     "Sign.Chevron": lambda rng: chevron_sign(),
 }
 
 
 def main():
-    out = output_path()
-    scene.clear_scene()
-    for name, make in PROPS.items():
-        rng = prop_random(name)
-        bake(name, make(rng), rng)
-    export_glb(out)
+    export_props(PROPS)
 
 
 if __name__ == "__main__":

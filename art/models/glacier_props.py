@@ -10,14 +10,12 @@ import numpy as np
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
-from kit import scene  # noqa: E402
+from kit import props  # noqa: E402
 from kit.colour import mix, shade  # noqa: E402
-from kit.export import export_glb  # noqa: E402
 from kit.mesh import MeshBuilder, face_normals, rot_x, rot_z  # noqa: E402
-from kit.run import output_path  # noqa: E402
+from kit.props import export_props  # noqa: E402
 from kit.shapes import beam, box, loft, polygon, ring_stack, tube  # noqa: E402
 from models import canyon_props  # noqa: E402
-from models.canyon_props import bake, prop_random  # noqa: E402
 
 # The palette's band colours as seen on screen; each band's ice and rock runs through its own.
 FAR = "8b95c8"
@@ -469,34 +467,9 @@ def floe(rng, width):
 # The track's markers.
 
 
-def flag():
-    """An orange pennant on a dark pole; the cloth is a thin closed sheet so both sides show."""
-    b = MeshBuilder()
-    height, length = 1.25, 0.46
-    tube(b, [(0, 0, 0), (0, 0, height)], 0.02, POLE, 5)
-    rows = []
-    for t in np.linspace(0, 1, 6):
-        wave = 0.06 * np.sin(t * 6)
-        top = height - 0.02 - length * 0.08 * t
-        bottom = height - 0.02 - length * 0.62 * (1 - t * 0.95)
-        x = -length * t
-        rows.append(
-            [
-                (x, wave - 0.006, top),
-                (x, wave - 0.006, bottom),
-                (x, wave + 0.006, bottom),
-                (x, wave + 0.006, top),
-            ]
-        )
-    loft(b, rows, ACCENT)
-    return b
-
-
 def chevron_sign():
     """The track's warning sign in the glacier's orange, snow lying along its board."""
-    b = canyon_props.chevron_sign()
-    paint = {canyon_props.SIGN: ACCENT, canyon_props.SIGN_INK: POLE}
-    b.recolour(lambda t, c: paint.get(c, c) if isinstance(c, str) else c)
+    b = props.chevron_sign(ACCENT, POLE)
     box(b, (0, -0.06, 0.85 + 0.2), (0.76, 0.07, 0.05), SNOW)
     return b
 
@@ -731,7 +704,7 @@ PROPS = {
     "Floe.A": lambda rng: floe(rng, 1.2),
     "Floe.B": lambda rng: floe(rng, 2.4),
     "Floe.C": lambda rng: floe(rng, 4.0),
-    "Flag": lambda rng: flag(),
+    "Flag": lambda rng: props.flag(ACCENT, POLE),
     "Post.Marker": lambda rng: marker_post(),
     "Sign.Chevron": lambda rng: chevron_sign(),
     "Tuft": frosted_tuft,
@@ -739,12 +712,7 @@ PROPS = {
 
 
 def main():
-    out = output_path()
-    scene.clear_scene()
-    for name, make in PROPS.items():
-        rng = prop_random(name)
-        bake(name, make(rng), rng)
-    export_glb(out)
+    export_props(PROPS)
 
 
 if __name__ == "__main__":

@@ -15,12 +15,9 @@ import numpy as np
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
 from kit.colour import mix, shade  # noqa: E402
-from kit.export import export_glb  # noqa: E402
 from kit.mesh import MeshBuilder, rot_x, rot_y, rot_z  # noqa: E402
-from kit.run import output_path  # noqa: E402
+from kit.props import export_props, finer, strata  # noqa: E402
 from kit.shapes import beam, box, loft, polygon, prism, ring_stack, torus, tube  # noqa: E402
-from kit import scene  # noqa: E402
-from models.canyon_props import bake, finer, prop_random, strata  # noqa: E402
 
 FAR = "b4c6cd"
 MID = "435b6c"
@@ -946,18 +943,7 @@ KEEP_ORIGIN = {"Crane.Gantry", "Crane.Far", "Crane.Jib"}
 
 
 def main():
-    out = output_path()
-    scene.clear_scene()
-    total = 0
-    for name, make in PROPS.items():
-        rng = prop_random(name)
-        part = make(rng)
-        if name not in KEEP_ORIGIN:
-            part = recentred(part)
-        bake(name, part, rng)
-        total += len(part)
-    print(f"harbour props: {total} triangles")
-    export_glb(out)
+    export_props(PROPS, prepare=lambda name, part: part if name in KEEP_ORIGIN else recentred(part))
 
 
 if __name__ == "__main__":
