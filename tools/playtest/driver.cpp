@@ -199,9 +199,10 @@ Driver::~Driver() {
 void Driver::frame() {
   paceWhileRequesting();
   if (rider_) rider_->update();
+  engine_->drawEnabled = drawing_ && framesRun_++ % drawEvery_ == 0;
   engine_->frame();
   const auto& t = engine_->lastFrameTiming();
-  samples_.push_back({t.totalMs - t.drawMs, t.drawMs, t.totalMs});
+  samples_.push_back({t.totalMs - t.drawMs, t.drawMs, t.totalMs, engine_->drawEnabled});
 }
 
 // A server answers in real time, so while a request is out the game runs at its own pace rather
@@ -402,9 +403,13 @@ void Driver::command(const std::string& line) {
   } else if (c == "draw") {
     need(1);
     if (w[1] != "on" && w[1] != "plain" && w[1] != "off") throw Failure("draw takes on, plain or off");
+    if (w.size() != 2 && (w.size() != 4 || w[2] != "every" || number(w[3]) < 1))
+      throw Failure("draw takes on, plain or off, and then every N frames");
     eng::Renderer* r = engine_->renderer();
     if (!r && w[1] != "off") throw Failure("nothing draws here: " + noDrawing_);
-    engine_->drawEnabled = w[1] != "off";
+    drawing_ = w[1] != "off";
+    drawEvery_ = w.size() == 4 ? static_cast<int>(number(w[3])) : 1;
+    framesRun_ = 0;
     if (r) r->setSmoothing(w[1] == "on" ? eng::Smoothing::On : eng::Smoothing::Off);
   } else if (c == "stats") {
     stats();
@@ -653,11 +658,12 @@ void Driver::stats() {
     return v[static_cast<size_t>(std::floor(0.99 * static_cast<double>(v.size() - 1)))];
   };
   std::vector<double> sim, draw;
-  double frameMax = 0;
+  double frameMax = 0, work = 0;
   for (const Sample& s : samples_) {
     sim.push_back(s.simMs);
-    draw.push_back(s.drawMs);
+    if (s.drawn) draw.push_back(s.drawMs);
     frameMax = std::max(frameMax, s.totalMs);
+    work += s.totalMs;
   }
   auto mean = [](const std::vector<double>& v) {
     double sum = 0;
@@ -667,8 +673,8 @@ void Driver::stats() {
   const eng::DrawStats ds = engine_->renderer() ? engine_->renderer()->stats() : eng::DrawStats{};
   out_ << fmt::format(
       "frames={} sim_ms={:.3f} sim_ms_p99={:.3f} draw_ms={:.3f} draw_ms_p99={:.3f} frame_ms_max={:.3f} "
-      "draw_calls={} triangles={} objects={} rss_mb={} time_scale={}\n",
-      samples_.size(), mean(sim), p99(sim), mean(draw), p99(draw), frameMax, ds.drawCalls, ds.triangles,
+      "work_ms={:.1f} draw_calls={} triangles={} objects={} rss_mb={} time_scale={}\n",
+      samples_.size(), mean(sim), p99(sim), mean(draw), p99(draw), frameMax, work, ds.drawCalls, ds.triangles,
       engine_->objectCount(), residentMegabytes(), engine_->time().timeScale());
   samples_.clear();
 }

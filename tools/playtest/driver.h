@@ -70,7 +70,11 @@ class Driver {
   bool started_ = false;  // start-up has run its first scene
   struct Sample {
     double simMs, drawMs, totalMs;
+    bool drawn;
   };
+  bool drawing_ = false;   // draw on or plain
+  int drawEvery_ = 1;      // frames, with `draw MODE every N`: one drawn, the others simulated
+  long framesRun_ = 0;
   std::vector<Sample> samples_;
   std::string noDrawing_;  // why there is no renderer, when there is none
   std::chrono::steady_clock::time_point lastFrameAt_;
