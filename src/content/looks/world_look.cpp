@@ -63,9 +63,9 @@ const WorldLook& worldLook(int world) {
       .edge = hex("FCE0AC"),
       .accent = hex("D8683C"),
       // Grass over mossy dark rock.
-      .top = hex("86BC58"),
-      .rut = hex("6E9E48"),
-      .lip = hex("B4DC78"),
+      .top = hex("6FA048"),
+      .rut = hex("5C8A3E"),
+      .lip = hex("94C062"),
       .face = {hex("2E4A48"), hex("35524E"), hex("2A4442"), hex("3C5A54"), hex("30504A"), hex("284240"),
                hex("22383A"), hex("203B3D")},
       .plank = hex("E8C890"),

@@ -53,12 +53,12 @@ void composeCitySky(Object& root) {
   env.skyTopElevation = 22;  // the night deepens soon above the skyline
   // Moonlight from high on the left, over the viewer's shoulder; the moon itself hangs left.
   env.sunDirection = glm::normalize(vec3(-0.35f, 0.6f, -0.7f));
-  env.sunDiscDirection = glm::normalize(vec3(-0.55f, 0.42f, 1.0f));
+  env.sunDiscDirection = glm::normalize(vec3(-0.19f, 0.235f, 1.0f));
   env.sunColour = vec3(0.22f, 0.22f, 0.36f);
   env.ambientSky = vec3(0.86f, 0.82f, 1.0f);
   env.ambientGround = vec3(0.6f, 0.52f, 0.74f);
   env.sunDiscColour = vec3(1.0f, 0.96f, 0.84f);
-  env.sunDiscSize = 9;
+  env.sunDiscSize = 7;
   env.sunGlowColour = vec3(0.62f, 0.5f, 0.95f);
   env.sunGlowSize = 34;
   env.sunGlowStrength = 0.3f;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/pickups/pickup_templates.h"
+#include "content/worlds/ledge_faces.h"
 #include "content/worlds/world_kit.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources/model.h"
@@ -17,10 +18,10 @@ namespace {
 using eng::Object;
 using eng::vec2;
 
-constexpr float kSlice = 0.6f;    // units between the ledge's cross-sections
-constexpr float kChunk = 40;      // units of track in one drawn piece
-constexpr float kFront = -1.55f;  // z of the ledge's lip, toward the viewer
-constexpr float kBack = 2.4f;     // z where the ledge's top ends behind the line
+constexpr float kSlice = 0.6f;  // units between the ledge's cross-sections
+constexpr float kChunk = 40;    // units of track in one drawn piece
+constexpr float kFront = kLedgeFront;
+constexpr float kBack = 2.4f;  // z where the ledge's top ends behind the line
 constexpr float kDeckHalfWidth = 0.95f;
 constexpr float kPlankPitch = 0.34f;  // units of path per plank
 constexpr float kTrestleSide = 0.72f;
@@ -30,10 +31,17 @@ std::shared_ptr<eng::Material> litMaterial() {
   return m;
 }
 
-Object& meshObject(Object& parent, std::string name, std::shared_ptr<eng::Mesh> mesh) {
+/// For what gives its own light: the night doesn't dim it, the fog still veils it.
+std::shared_ptr<eng::Material> glowMaterial() {
+  static auto m = std::make_shared<eng::Material>(eng::Material{.shading = eng::Shading::Unlit});
+  return m;
+}
+
+Object& meshObject(Object& parent, std::string name, std::shared_ptr<eng::Mesh> mesh,
+                   std::shared_ptr<eng::Material> material = litMaterial()) {
   Object& o = parent.addChild(std::move(name));
   mesh->recalculateBounds();
-  o.add<eng::MeshRenderer>(std::move(mesh), litMaterial());
+  o.add<eng::MeshRenderer>(std::move(mesh), std::move(material));
   return o;
 }
 
@@ -78,14 +86,16 @@ std::vector<vec3> section(float x, float y, float bottom, std::uint32_t seed) {
   return s;
 }
 
-void dressLedges(Object& root, const TrackLayout& layout, const WorldLook& look, std::uint32_t seed) {
+void dressLedges(Object& root, const TrackLayout& layout, const WorldLook& look, LedgeFace face,
+                 std::uint32_t seed) {
   int chunk = 0;
   for (const TrackLayout::Run& run : layout.runs) {
     const float x0 = run.top.front().x, x1 = run.top.back().x;
     for (float c0 = x0; c0 < x1 - 1e-3f; c0 += kChunk) {
       const float c1 = std::min(x1, c0 + kChunk);
-      auto mesh = std::make_shared<eng::Mesh>();
+      auto mesh = std::make_shared<eng::Mesh>(), lights = std::make_shared<eng::Mesh>();
       MeshKit kit(*mesh, seed + static_cast<std::uint32_t>(chunk) * 131u);
+      MeshKit glow(*lights, seed + static_cast<std::uint32_t>(chunk) * 137u, 0.08f);
       std::vector<std::vector<vec3>> rows;
       const int n = std::max(1, static_cast<int>(std::ceil((c1 - c0) / kSlice)));
       for (int i = 0; i <= n; ++i) {
@@ -116,7 +126,11 @@ void dressLedges(Object& root, const TrackLayout& layout, const WorldLook& look,
                    vec3(start ? -1 : 1, 0, 0));
         }
       }
+      dressLedgeFace(kit, glow, face, look,
+                     {c0, c1, x0, x1, [&](float x) { return rockTop(run, layout, x); }, run.bottom});
       meshObject(root, "Ledge " + std::to_string(++chunk), mesh);
+      if (!lights->positions.empty())
+        meshObject(root, "Ledge " + std::to_string(chunk) + " Lights", lights, glowMaterial());
     }
   }
 }
@@ -333,7 +347,7 @@ void dressTrack(Object& root, const TrackLayout& layout, int world) {
   const WorldLook& look = worldLook(world);
   const std::uint32_t seed =
       static_cast<std::uint32_t>(layout.length * 7) + static_cast<std::uint32_t>(world);
-  dressLedges(root, layout, look, seed);
+  dressLedges(root, layout, look, worldDressing(world).ledge, seed);
   int deck = 0;
   for (const auto& run : layout.runs)
     for (const auto& span : run.spans)

@@ -35,6 +35,7 @@ const WorldDressing& worldDressing(int world) {
       .rampSign = "Sign.Chevron",
       .ends = "Butte.B",
       .endsScale = 0.5f,  // of the far buttes' size: a wall beside the line
+      .ledge = LedgeFace::Strata,
   };
   // Roof clutter behind the line, a water tower now and then, a lamp at each ramp's lip and a
   // neon blade before it, and a block at each end.
@@ -51,6 +52,7 @@ const WorldDressing& worldDressing(int world) {
       .rampSign = "Sign.Blade.A",
       .ends = "Block.Near.B",
       .endsScale = 1.0f,
+      .ledge = LedgeFace::Building,
   };
   // Bollards, crates, barrels and pallets along the quay, a lamp now and then, cones at a ramp's
   // lip and a lamp before it, and a shed at each end.
@@ -66,6 +68,7 @@ const WorldDressing& worldDressing(int world) {
       .rampSign = "Lamp.Quay",
       .ends = "Warehouse.B",
       .endsScale = 1.0f,
+      .ledge = LedgeFace::Containers,
   };
   // Ferns, grass, rocks, mushrooms, stumps and young pines under the trees, a log pile now and
   // then, a flag at a ramp's lip and a chevron before it, and a crag at each end.
@@ -83,6 +86,7 @@ const WorldDressing& worldDressing(int world) {
       .rampSign = "Sign.Chevron",
       .ends = "Crag.Mid",
       .endsScale = 0.6f,
+      .ledge = LedgeFace::Grass,
   };
   // Snowy pines, shards, mounds, rocks and blocks of ice, a marker post now and then, a flag at
   // a ramp's lip and a chevron before it, and an ice cliff at each end.
@@ -100,6 +104,7 @@ const WorldDressing& worldDressing(int world) {
       .rampSign = "Sign.Chevron",
       .ends = "IceCliff.Near.B",
       .endsScale = 1.0f,
+      .ledge = LedgeFace::Ice,
   };
   static const std::array<const WorldDressing*, kWorldCount> worlds{&canyon, &harbour, &forest, &glacier,
                                                                     &city};

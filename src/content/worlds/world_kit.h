@@ -9,6 +9,7 @@
 
 #include "content/looks/world_look.h"
 #include "content/track/track_layout.h"
+#include "content/worlds/ledge_faces.h"
 
 namespace eng {
 class Object;
@@ -40,6 +41,7 @@ struct WorldDressing {
   const char* rampSign;   // before every plank span
   const char* ends;       // the walls at both ends of the track
   float endsScale;
+  LedgeFace ledge;        // what the ledges' faces show
 };
 const WorldDressing& worldDressing(int world);
 
