@@ -238,6 +238,7 @@ void Driver::startUp() {
 void Driver::open(const std::string& scene) {
   engine_->loadScene(scene);
   frame();
+  levelOpenedAt_ = engine_->time().time();
   frame();
 }
 
@@ -466,7 +467,7 @@ void Driver::waitUntil(const std::vector<std::string>& w) {
 
 void Driver::ride(std::optional<float> limit, bool toCrash) {
   if (!RBike::obj) throw Failure("no bike is in play");
-  rider_ = std::make_unique<TestRider>(*engine_, hints_);
+  rider_ = std::make_unique<TestRider>(*engine_, hints_, TestRider::Style::Skilled, levelOpenedAt_);
   const double start = engine_->time().time();
   const float until = limit.value_or(kRideLimit);
   const int failsBefore = PluginManager::LevelFailCount;

@@ -67,13 +67,14 @@ class Driver {
   int lastFails_ = 0;      // level fails counted in the last ride to a crash
   std::vector<std::pair<std::string, int>> fingers_;  // target name and finger id held down
   int nextFinger_ = 1;
-  bool started_ = false;  // start-up has run its first scene
+  bool started_ = false;      // start-up has run its first scene
+  double levelOpenedAt_ = 0;  // s of game time at which the last scene opened
   struct Sample {
     double simMs, drawMs, totalMs;
     bool drawn;
   };
-  bool drawing_ = false;   // draw on or plain
-  int drawEvery_ = 1;      // frames, with `draw MODE every N`: one drawn, the others simulated
+  bool drawing_ = false;  // draw on or plain
+  int drawEvery_ = 1;     // frames, with `draw MODE every N`: one drawn, the others simulated
   long framesRun_ = 0;
   std::vector<Sample> samples_;
   std::string noDrawing_;  // why there is no renderer, when there is none

@@ -17,12 +17,12 @@ namespace playtest {
 namespace {
 
 constexpr int kThrottleFinger = 901, kLeanFinger = 902;
-constexpr float kStill = 0.3f;  // units/s: the bike has stopped
-constexpr float kBrakeMargin = 0.3f;
-constexpr float kFramesPerSecond = 60;  // units short of a wait's x that it starts braking
-constexpr float kLookStep = 0.02f;      // s between points of the predicted flight
-constexpr float kLookAhead = 3.0f;      // s of flight it predicts at most
-constexpr float kBodyAngularDrag = 2;   // per second, as the bike's body has
+constexpr float kStill = 0.3f;        // units/s: the bike has stopped
+constexpr float kBrakeMargin = 0.3f;  // units short of a wait's x that it starts braking
+constexpr float kFramesPerSecond = 60;
+constexpr float kLookStep = 0.02f;     // s between points of the predicted flight
+constexpr float kLookAhead = 3.0f;     // s of flight it predicts at most
+constexpr float kBodyAngularDrag = 2;  // per second, as the bike's body has
 
 float signedAngle(float degrees) {
   float a = std::fmod(degrees, 360.0f);
@@ -55,13 +55,22 @@ RideHints RideHints::read(const std::string& path) {
     std::string word;
     if (!(words >> word)) continue;
     float a = 0, b = 0, c = 0;
+    std::string clock;
     if (word == "wait" && words >> a >> b) {
-      hints.waits.push_back({a, b});
+      float period = 0, least = 0;
+      std::string after;
+      if (words >> clock &&
+          ((clock != "every" && clock != "cycle") || !(words >> period) || period <= 0 || b < 0 ||
+           b >= period || (words >> after && (after != "after" || !(words >> least)))))
+        throw std::runtime_error(path + ":" + std::to_string(n) +
+                                 ": a timed wait is 'wait X SECONDS every|cycle PERIOD [after LEAST]', "
+                                 "SECONDS under PERIOD");
+      hints.waits.push_back({a, b, period, clock == "cycle", least});
     } else if (word == "speed" && words >> a >> b >> c) {
       hints.speeds.push_back({a, b, c});
     } else {
       throw std::runtime_error(path + ":" + std::to_string(n) +
-                               ": a hint is 'wait X SECONDS' or 'speed X0 X1 V'");
+                               ": a hint is 'wait X SECONDS [every PERIOD]' or 'speed X0 X1 V'");
     }
     if (words >> word) throw std::runtime_error(path + ":" + std::to_string(n) + ": too many numbers");
   }
@@ -129,8 +138,15 @@ TestRider::Pedal TestRider::pedal() {
     const RideHints::Wait& w = hints_.waits[wait_];
     const double now = engine_.time().time();
     if (standingSince_ >= 0) {
-      // Standing: no button at all, so that whatever carries the bike is not fought.
-      if (now - standingSince_ < w.seconds) return Coast;
+      // Standing: no button at all, so that whatever carries the bike is not fought. A timed
+      // wait lasts until the clock's next pass through its moment of the period.
+      const double decision = kFramesPerDecision / kFramesPerSecond;
+      const double clock = w.sinceOpened ? now - levelOpenedAt_ : now;
+      const bool due = w.period > 0
+                           ? now - standingSince_ >= w.least &&
+                                 std::fmod(clock - w.seconds, static_cast<double>(w.period)) < decision
+                           : now - standingSince_ >= w.seconds;
+      if (!due) return Coast;
       standingSince_ = -1;
       ++wait_;
       return Throttle;

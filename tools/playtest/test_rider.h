@@ -13,10 +13,21 @@ namespace playtest {
 /// What a track tells the test rider beyond what it sees, read from NAME.hints beside
 /// NAME.track: one hint a line, '#' starts a comment.
 ///   wait X SECONDS   brake to a stop with the front wheel before x = X, stand SECONDS, ride on
+///   wait X SECONDS every PERIOD
+///                    the same, riding on when the game clock next stands SECONDS into a period:
+///                    the pieces that swing by the game clock (rockers, pendulums, pingpongs) are
+///                    then where they were on every ride
+///   wait X SECONDS cycle PERIOD
+///                    the same by the clock of the level, from when it opened: for the pieces
+///                    that start their round as the level opens (gate arms, jars, rams)
+///   ... after LEAST  a timed wait that stands LEAST seconds first (on a truck that must arrive)
 ///   speed X0 X1 V    ride no faster than V units/s while the front wheel is between X0 and X1
 struct RideHints {
   struct Wait {
     float x, seconds;
+    float period = 0;          // s; 0 for a plain wait
+    bool sinceOpened = false;  // its period runs from the level's opening, not the game's start
+    float least = 0;           // s that a timed wait stands at the least
   };
   struct Speed {
     float x0, x1, v;
@@ -46,8 +57,10 @@ class TestRider {
   /// How it rides: as well as it can, or holding the throttle and pressing nothing else.
   enum class Style { Skilled, ThrottleOnly };
 
-  explicit TestRider(eng::Engine& engine, RideHints hints = {}, Style style = Style::Skilled)
-      : engine_(engine), hints_(std::move(hints)), style_(style) {}
+  /// `levelOpenedAt` is the game time at which the level being ridden opened.
+  explicit TestRider(eng::Engine& engine, RideHints hints = {}, Style style = Style::Skilled,
+                     double levelOpenedAt = 0)
+      : engine_(engine), hints_(std::move(hints)), style_(style), levelOpenedAt_(levelOpenedAt) {}
   ~TestRider();
   /// Called every frame before it runs: presses and releases the buttons it wants.
   void update();
@@ -68,6 +81,7 @@ class TestRider {
   Lean lean_ = None;
   RideHints hints_;
   Style style_;
+  double levelOpenedAt_;
   size_t wait_ = 0;            // the next wait of the hints
   double standingSince_ = -1;  // s of game time the bike has stood at that wait, or -1
 };
