@@ -1,8 +1,9 @@
-"""Bakes the game's music and jingles into assets/sounds/ from the tunes in art/sounds/tunes/.
+"""Bakes the game's music and jingles into assets/sounds/ from the tunes in art/sounds/tunes/: a
+tune for each world's rides, the menu's and the level's jingles.
 
 Run with Debian's python3 (python3-numpy), abc2midi, FluidSynth with FluidR3_GM and sox:
     python3 art/sounds/music.py assets/sounds
-The riding tune is cut into a seamless loop; the jingles are played once and trimmed. Each is
+The tunes are cut into seamless loops; the jingles are played once and trimmed. Each is
 cleared of rumble below the bass, normalised under its peak and encoded; the same tunes give the
 same bytes every time.
 """
@@ -14,11 +15,16 @@ import score
 import synth as kit
 
 TUNES = Path(__file__).parent / "tunes"
-RIDE_BARS = 40
-RIDE_TEMPO = 140  # quarter notes a minute, as the tune's Q: says
-MENU_BARS = 16
-MENU_TEMPO = 96
 BEATS_PER_BAR = 4
+# Each looping tune's bars and quarter notes a minute, as its Q: says.
+LOOPS = {
+    "canyon_tune": (40, 140),
+    "harbour_tune": (32, 126),
+    "forest_tune": (32, 112),
+    "glacier_tune": (32, 120),
+    "city_tune": (32, 118),
+    "menu_tune": (16, 96),
+}
 RUMBLE_HZ = 35  # below the lowest bass note, which the pads' low swell only muddies
 MUSIC_QUALITY = 2  # Vorbis: a minute of music in under a megabyte, still clean in the game's mix
 JINGLE_QUALITY = 3
@@ -32,14 +38,10 @@ def cleaned(x, peak_db):
     return kit.normalise(kit.spectral(x, kit.highpass(RUMBLE_HZ, 2)), peak_db)
 
 
-def ride_tune():
-    seconds = RIDE_BARS * BEATS_PER_BAR * 60 / RIDE_TEMPO
-    return cleaned(score.loop(tune("ride_tune"), seconds), -3.0)
-
-
-def menu_tune():
-    seconds = MENU_BARS * BEATS_PER_BAR * 60 / MENU_TEMPO
-    return cleaned(score.loop(tune("menu_tune"), seconds), -4.0)
+def looping(name, peak_db):
+    bars, tempo = LOOPS[name]
+    seconds = bars * BEATS_PER_BAR * 60 / tempo
+    return lambda: cleaned(score.loop(tune(name), seconds), peak_db)
 
 
 def jingle(name, longest):
@@ -47,8 +49,8 @@ def jingle(name, longest):
 
 
 MUSIC = {
-    "ride_tune": (ride_tune, MUSIC_QUALITY),
-    "menu_tune": (menu_tune, MUSIC_QUALITY),
+    **{name: (looping(name, -3.0), MUSIC_QUALITY) for name in LOOPS if name != "menu_tune"},
+    "menu_tune": (looping("menu_tune", -4.0), MUSIC_QUALITY),
     "level_start": (jingle("level_start", 2.4), JINGLE_QUALITY),
     "level_complete": (jingle("level_complete", 4.2), JINGLE_QUALITY),
     "level_fail": (jingle("level_fail", 3.2), JINGLE_QUALITY),

@@ -57,8 +57,9 @@ eng::AudioSource& speaker(eng::Object& parent, std::string name, float volume) {
 }
 
 /// The level's sound service with every channel, its clips at the indices that the ride, the
-/// track and the pages play them by, the level's loops, the engine's revs and the jingles.
-void composeSound(eng::Object& o) {
+/// track and the pages play them by, the world's tune and ambience, the engine's revs and the
+/// jingles.
+void composeSound(eng::Object& o, int world) {
   auto& sound = o.add<SoundManager>();
   // The tune is both the music and the level's background loop: one source plays it, under the
   // effects, where two would play it twice over.
@@ -70,7 +71,8 @@ void composeSound(eng::Object& o) {
   auto& ambience = speaker(o, "Ambience", kAmbienceVolume);
   ambience.playOnEnable = true;
   sound.Ambiencesound = &ambience;
-  sound.bg_music_clip = {clip("ride_tune"), clip("canyon_ambience")};
+  const std::string_view place = kWorldNames[worldIndex(world)];
+  sound.bg_music_clip = {clip(fmt::format("{}_tune", place)), clip(fmt::format("{}_ambience", place))};
 
   sound.SORUCE1 = &speaker(o, "Interface", kInterfaceVolume);
   sound.source1clips = {clip("level_complete"), clip("level_fail")};
@@ -117,7 +119,7 @@ void compose(eng::Engine& e) {
 
   eng::Object& hub = e.create("GameController");
   hub.add<GameController>();
-  composeSound(e.create("SoundManager"));
+  composeSound(e.create("SoundManager"), world);
   auto& effects = e.create("GameEffects").add<GameEffectsControler>();
   effects.particleSystems = {kLevelCompleteEffect};
   effects.stareffparent = &e.instantiate(kStarEffect);
