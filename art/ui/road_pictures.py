@@ -1,4 +1,5 @@
-"""The 2D road's pictures: a view of each world, the level tiles' scenes and the pages' backdrop.
+"""The 2D road's pictures: a view of each world, the level tiles' scenes and the pages' backdrop;
+and each world's scenery without a track, which the 3D level carousel's tiles wear.
 
 Each picture is a little landscape in one world's colours: a sky, three ridges of scenery and
 the track in front, with the set piece that a tile stands for drawn on it.
@@ -14,6 +15,7 @@ from pathlib import Path
 from drawing import INK, PANEL, SECONDARY, Picture, bake, circle, number, polygon_path, rect
 
 TILE = 256  # px, the side of a tile's and a world card's picture
+SCENERY = 128  # px, the side of a world's scenery on the carousel's tiles
 BACKDROP_WIDTH, BACKDROP_HEIGHT = 640, 360  # px, stretched over the screen
 CORNER = 10  # px
 PLANK = "#C89A62"
@@ -249,6 +251,13 @@ def world_view(world: int) -> str:
     return framed(TILE, body, name)
 
 
+def world_scenery(world: int) -> str:
+    """The world's sky and scenery filling the square, for the carousel's tiles."""
+    palette, name = WORLDS[world], f"scenery-{world}"
+    body = sky(SCENERY, SCENERY, palette, name) + sun(SCENERY, SCENERY, palette)
+    return body + scenery(SCENERY, SCENERY, palette, SKYLINES[world], seed=world + 50)
+
+
 def backdrop() -> str:
     """Dusk in the interface's own colours, with faint buttes, so the pages read over it."""
     width, height = BACKDROP_WIDTH, BACKDROP_HEIGHT
@@ -266,6 +275,7 @@ def pictures() -> dict[str, Picture]:
     found = {"road_backdrop": Picture(BACKDROP_WIDTH, BACKDROP_HEIGHT, backdrop)}
     for world in WORLDS:
         found[f"road_world_{world}"] = Picture(TILE, TILE, lambda w=world: world_view(w))
+        found[f"WorldTexture_{world}"] = Picture(SCENERY, SCENERY, lambda w=world: world_scenery(w))
     pools = {1: 10, 2: 7}
     for world, count in pools.items():
         for index in range(count):

@@ -15,7 +15,9 @@
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
+#include "game/menus/carousel_pages.h"
 #include "game/menus/qz_menu.h"
+#include "game/menus/select_world.h"
 
 namespace {
 
@@ -149,6 +151,29 @@ TEST_F(MenuWorldTest, ThePadlockShowsClosedWhenLockedAndOpenWhenUnlockedBothUpri
   EXPECT_GT(unlocked.top - locked.top, 0.05f) << "the open shackle stands higher than the closed one";
   EXPECT_NEAR(locked.bottom, unlocked.bottom, 0.02f) << "both bodies sit in the same place";
   EXPECT_EQ(eng::eulerAngles(lock.local().rotation).z, 180) << "tiles start locked";
+}
+
+TEST_F(MenuWorldTest, EveryTileWearsTheChosenWorldsSceneryUnderItsNumber) {
+  auto* dress = world.All_Levels->get<changeTexture>();
+  ASSERT_NE(dress, nullptr);
+  ASSERT_EQ(dress->changeAllTextures.size(), world.levels.size());
+  for (const auto& texture : dress->worldTextures) ASSERT_NE(texture, nullptr);
+  for (int w : {4, 2}) {
+    SelectWorld_TW::selectedWorld = w;
+    dress->changeMyTexture();
+    for (const auto& tile : world.levels) {
+      const Object* scenery = tile->find("Scenery");
+      ASSERT_NE(scenery, nullptr);
+      EXPECT_EQ(scenery->get<eng::MeshRenderer>()->material().texture, dress->worldTextures[w - 1]);
+      // The number's face stands in front of the scenery, so that it reads over it.
+      const float sceneryZ = scenery->get<eng::MeshRenderer>()->mesh->positions.front().z;
+      float numberFront = 1e9f;
+      for (const vec3& p : tile->find("Number")->get<eng::MeshRenderer>()->mesh->positions)
+        numberFront = std::min(numberFront, p.z);
+      EXPECT_LT(numberFront, sceneryZ - 0.05f);
+    }
+  }
+  SelectWorld_TW::selectedWorld = 1;
 }
 
 TEST_F(MenuWorldTest, TheRidingBikeEndsItsEntranceWhereTheStandingBikeStands) {

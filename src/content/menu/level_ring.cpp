@@ -1,14 +1,17 @@
-// The level carousel: fifteen tiles on posts in a ring over the lake, each with its number, its
-// three stars and its padlock, placed so that each of the ring's turns brings its own tile to the
-// front; and the lake with its island around the ring.
+// The level carousel: fifteen tiles on posts in a ring over the lake, each with its number over
+// the chosen world's scenery, its three stars and its padlock, placed so that each of the ring's
+// turns brings its own tile to the front; and the lake with its island around the ring.
 #include <cmath>
 #include <random>
 
 #include "content/menu/menu_sections.h"
 #include "engine/physics3d/physics3d.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/resources/model.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/object.h"
+#include "game/menus/carousel_pages.h"
 #include "game/menus/qz_menu.h"
 
 namespace content::menu {
@@ -27,6 +30,8 @@ constexpr vec3 kLockPivot{0, -0.72f, kTileFront - 0.06f};       // the hidden sh
 constexpr float kLockSize = 0.62f;                              // m
 constexpr float kLockDepth = 0.2f;                              // m
 constexpr float kLockGap = 0.04f;                               // m between the pivot and each padlock's back
+constexpr float kSceneryInset = 0.2f;                           // m of the panel round the world's scenery
+constexpr float kSceneryShade = 0.62f;  // the scenery dimmed under the tile's number, so that it reads
 
 /// The panel on its post: slanted as the interface's buttons are, on a darker lip.
 void panel(MeshKit& kit, const WorldLook& look) {
@@ -78,6 +83,23 @@ void stars(Object& tile) {
     s.setLocalPosition(p.at);
   }
   meshChild(tile, "Star Slots", slots);
+}
+
+/// The world's scenery inside the panel's rim, leaned as the panel is; its picture is the chosen
+/// world's, put on by the ring's `changeTexture`.
+Object& scenery(Object& tile, const std::shared_ptr<eng::Material>& material) {
+  const float w = kTileHalfWidth - kSceneryInset, h = kTileHalfHeight - kSceneryInset;
+  const float lean = std::tan(kButtonSlant * eng::kDegToRad), z = kTileFront - 0.045f;
+  auto mesh = std::make_shared<eng::Mesh>();
+  const vec4 dim(vec3(kSceneryShade), 1);
+  mesh->addQuad({-w - h * lean, -h, z}, {-w + h * lean, h, z}, {w + h * lean, h, z}, {w - h * lean, -h, z},
+                dim);
+  mesh->uvs = {{0, 1}, {0, 0}, {1, 0}, {0, 1}, {1, 0}, {1, 1}};
+  mesh->recalculateBounds();
+  mesh->name = "Scenery";
+  Object& o = tile.addChild("Scenery");
+  o.add<eng::MeshRenderer>(std::move(mesh), material);
+  return o;
 }
 
 Object& levelTile(Object& ring, int level, const WorldLook& look) {
@@ -145,12 +167,19 @@ void composeLevelRing(Object& root, MenuWorld& w) {
   Object& ring = root.addChild("All_Levels");
   w.All_Levels = &ring;
   ring.setLocal({kRingCentre, eng::euler(QZ_Menu::kLevelFronts[0])});
+  auto& dress = ring.add<changeTexture>();
+  for (size_t i = 0; i < dress.worldTextures.size(); ++i)
+    dress.worldTextures[i] =
+        eng::resources().texture("textures/ui/WorldTexture_" + std::to_string(i + 1) + ".png");
+  // One material for every tile, which the ring dresses in the chosen world's picture.
+  auto sceneryMaterial = std::make_shared<eng::Material>(eng::Material{.texture = dress.worldTextures[0]});
   // Tile n stands where the front place is once the ring is turned to level n's angles, turned
   // so that it then faces the camera: the front place carried back by the inverse turn.
   const vec3 front = kRingCentre + vec3(0, kRingTileHeight, -kRingRadius);
   const eng::quat facing = eng::lookRotation(vec3(0, 0, 1));
   for (int n = 1; n <= kLevels; ++n) {
     Object& tile = levelTile(ring, n, look);
+    dress.changeAllTextures.push_back(&scenery(tile, sceneryMaterial));
     const eng::quat undo = glm::inverse(eng::euler(QZ_Menu::kLevelFronts[static_cast<size_t>(n - 1)]));
     tile.setLocal({undo * (front - kRingCentre), undo * facing}, eng::Move::Jump);
     w.levels[static_cast<size_t>(n - 1)] = &tile;
