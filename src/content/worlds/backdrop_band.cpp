@@ -20,14 +20,31 @@ float lowestTop(const TrackLayout& layout) {
   return lowest;
 }
 
+namespace {
+
+// The ride's camera stands this far in front of the line, and sees this wide a stretch for each
+// unit of distance from it.
+constexpr float kCameraDistance = 11;
+constexpr float kViewWidthPerDistance = 1.65f;
+constexpr float kShortestChunk = 40;  // units
+
+/// Units of x in one of a band's meshes: about as wide as the ride's view at the band's distance,
+/// so that the meshes out of view, all but one or two, are left out whole.
+float chunkWidth(const BackdropBand& band) {
+  return std::max(kShortestChunk, (band.z + kCameraDistance) * kViewWidthPerDistance);
+}
+
+}  // namespace
+
 void placeBand(eng::Object& root, const eng::Model& model, const BackdropBand& band, float x0, float x1,
                float floor, std::uint32_t seed, const char* name) {
   std::mt19937 rng(seed);
   auto r = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
   int piece = 0;
-  for (float c0 = x0; c0 < x1; c0 += band.chunk) {
+  const float chunk = chunkWidth(band);
+  for (float c0 = x0; c0 < x1; c0 += chunk) {
     auto mesh = std::make_shared<eng::Mesh>();
-    for (float x = c0 + r(0, band.spacing); x < c0 + band.chunk; x += band.spacing * r(0.6f, 1.4f)) {
+    for (float x = c0 + r(0, band.spacing); x < c0 + chunk; x += band.spacing * r(0.6f, 1.4f)) {
       const char* prop = band.props[static_cast<size_t>(r(0, static_cast<float>(band.props.size()) - 0.01f))];
       const float scale = r(band.scaleLo, band.scaleHi);
       const eng::Pose place{
@@ -38,7 +55,8 @@ void placeBand(eng::Object& root, const eng::Model& model, const BackdropBand& b
     }
     if (mesh->positions.empty()) continue;
     mesh->recalculateBounds();
-    eng::Object& o = root.addChild(std::string(name) + " " + std::to_string(++piece));
+    mesh->name = std::string(name) + " " + std::to_string(++piece);
+    eng::Object& o = root.addChild(mesh->name);
     o.add<eng::MeshRenderer>(mesh, std::make_shared<eng::Material>());
   }
 }

@@ -23,7 +23,6 @@ struct BackdropBand {
   float sink;  // how far below the floor their feet stand (negative: above)
   std::vector<const char*> props;
   vec4 tint;                       // multiplies the props' colours: far bands fade toward the sky
-  float chunk;                     // units of x in one mesh
   float turnLo = 0, turnHi = 360;  // degrees about the vertical; buildings keep their fronts to the view
 };
 

@@ -42,14 +42,14 @@ void composeCanyonBackground(Object& root, const TrackLayout& layout) {
   // Silhouettes at four distances, their feet on the canyon floor; the nearer the lower, so that
   // every layer shows over the one in front of it.
   const std::vector<BackdropBand> layers{
-      {-5, 16, 2.5f, 4.0f, floor + 2.2f, {"Tuft"}, shade(look.near, 0.45f), 60},
-      {45, 36, 0.75f, 1.0f, 2, {"Butte.B", "Butte.C"}, vec4(1), 150},
-      {140, 110, 1.0f, 1.3f, 4, {"Butte.A", "Butte.B.Far"}, vec4(1), 330},
-      {380, 300, 1.8f, 2.3f, 6, {"Mesa.Wide"}, vec4(1), 900},
+      {-5, 16, 2.5f, 4.0f, floor + 2.2f, {"Tuft"}, shade(look.near, 0.45f)},
+      {45, 36, 0.75f, 1.0f, 2, {"Butte.B", "Butte.C"}, vec4(1)},
+      {140, 110, 1.0f, 1.3f, 4, {"Butte.A", "Butte.B.Far"}, vec4(1)},
+      {380, 300, 1.8f, 2.3f, 6, {"Mesa.Wide"}, vec4(1)},
   };
   placeBands(root, *model, layers, x0, x1, floor, 4242u, 17u);
   // One landmark a view: an arch stands behind the ride every few hundred units.
-  placeLandmarks(root, *model, {110, 1e9f, 1.6f, 1.6f, 2, {"Arch"}, vec4(1), 1}, 120, kArchSpacing,
+  placeLandmarks(root, *model, {110, 1e9f, 1.6f, 1.6f, 2, {"Arch"}, vec4(1)}, 120, kArchSpacing,
                  layout.length + 100, floor, "Arch");
   composeValleyFloor(root, x0, x1, floor, look);
   composeCloudBank(root, {.x0 = x0 - 200, .x1 = x1 + 300});

@@ -75,14 +75,14 @@ void composeCityBackground(Object& root, const TrackLayout& layout) {
   // Blocks keep their lit fronts to the view. The first row's roofs stand about level with the
   // track, so that the ride reads as a run across the rooftops.
   const std::vector<BackdropBand> bands{
-      {16, 19, 0.9f, 1.1f, 0, {"Block.Near.A", "Block.Near.B"}, vec4(1), 150, -6, 6},
-      {60, 34, 0.8f, 1.1f, 14, {"Block.Mid.A", "Block.Mid.B", "Block.Mid.C"}, vec4(1), 200, -8, 8},
-      {150, 46, 0.9f, 1.1f, 22, {"Tower.Far.A", "Tower.Far.B", "Tower.Far.C"}, vec4(1), 330, -10, 10},
-      {380, 230, 1.1f, 1.3f, 45, {"Skyline.Horizon"}, vec4(1), 900, -4, 4},
+      {16, 19, 0.9f, 1.1f, 0, {"Block.Near.A", "Block.Near.B"}, vec4(1), -6, 6},
+      {60, 34, 0.8f, 1.1f, 14, {"Block.Mid.A", "Block.Mid.B", "Block.Mid.C"}, vec4(1), -8, 8},
+      {150, 46, 0.9f, 1.1f, 22, {"Tower.Far.A", "Tower.Far.B", "Tower.Far.C"}, vec4(1), -10, 10},
+      {380, 230, 1.1f, 1.3f, 45, {"Skyline.Horizon"}, vec4(1), -4, 4},
   };
   placeBands(root, *model, bands, x0, x1, floor, 5151u, 23u);
   // One lit tower a view.
-  placeLandmarks(root, *model, {230, 1e9f, 1.2f, 1.2f, 25, {"Tower.Landmark"}, vec4(1), 1, -5, 5}, 180,
+  placeLandmarks(root, *model, {230, 1e9f, 1.2f, 1.2f, 25, {"Tower.Landmark"}, vec4(1), -5, 5}, 180,
                  kLandmarkSpacing, layout.length + 100, floor, "Landmark");
   composeStreets(root, x0, x1, floor, look);
 }

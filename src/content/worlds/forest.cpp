@@ -44,7 +44,7 @@ void composeForestBackground(eng::Object& root, const TrackLayout& layout) {
   auto model = eng::resources().model("models/forest_props.glb");
   const float x0 = -150, x1 = layout.length + 250;
   const std::vector<BackdropBand> bands{
-      {12, 21, 0.9f, 1.1f, kSlope, {"Pine.Near", "Tree.Giant", "Pine.Near", "Tree.Broad"}, vec4(1), 150},
+      {12, 21, 0.9f, 1.1f, kSlope, {"Pine.Near", "Tree.Giant", "Pine.Near", "Tree.Broad"}, vec4(1)},
       {50,
        30,
        0.9f,
@@ -52,15 +52,14 @@ void composeForestBackground(eng::Object& root, const TrackLayout& layout) {
        kMidSlope,
        {"Pine.Mid.A", "Pine.Mid.B", "Crag.Mid", "Waterfall"},
        vec4(1),
-       200,
        -10,
        10},
-      {140, 40, 1.4f, 1.8f, -6, {"Ridge.Far.A", "Ridge.Far.B"}, vec4(1), 330},
-      {420, 420, 1.0f, 1.1f, 10, {"Peaks.Horizon"}, vec4(1), 900, -3, 3},
+      {140, 65, 1.4f, 1.8f, -6, {"Ridge.Far.A", "Ridge.Far.B"}, vec4(1)},
+      {420, 420, 1.0f, 1.1f, 10, {"Peaks.Horizon"}, vec4(1), -3, 3},
   };
   placeBands(root, *model, bands, x0, x1, floor, 3131u, 31u);
   // One fire tower a view, up on a ridge.
-  placeLandmarks(root, *model, {70, 1e9f, 1.3f, 1.3f, kSlope, {"FireTower"}, vec4(1), 1, -20, 20}, 160,
+  placeLandmarks(root, *model, {70, 1e9f, 1.3f, 1.3f, kSlope, {"FireTower"}, vec4(1), -20, 20}, 160,
                  kLandmarkSpacing, layout.length + 100, floor, "Landmark");
   composeValleyFloor(root, x0, x1, floor, look);
 }

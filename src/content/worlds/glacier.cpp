@@ -51,7 +51,6 @@ void composeGlacierBackground(eng::Object& root, const TrackLayout& layout) {
        kShelf,
        {"IceCliff.Near", "IceCliff.Near.B", "Spire.Near.A", "Spire.Near.B", "IceArch.Near"},
        vec4(1),
-       150,
        -15,
        15},
       {45,
@@ -61,15 +60,14 @@ void composeGlacierBackground(eng::Object& root, const TrackLayout& layout) {
        kShelf / 2,
        {"Bergs.Mid.A", "Bergs.Mid.B", "Berg.Mid", "Grove.Mid"},
        vec4(1),
-       200,
        -15,
        15},
-      {150, 70, 0.9f, 1.2f, 0, {"Bergs.Far", "Peak.Far.A", "Peak.Far.B"}, vec4(1), 330, -10, 10},
-      {420, 330, 1.0f, 1.2f, 0, {"Range.Horizon"}, vec4(1), 900, -3, 3},
+      {150, 70, 0.9f, 1.2f, 0, {"Bergs.Far", "Peak.Far.A", "Peak.Far.B"}, vec4(1), -10, 10},
+      {420, 330, 1.0f, 1.2f, 0, {"Range.Horizon"}, vec4(1), -3, 3},
   };
   placeBands(root, *model, bands, x0, x1, floor, 4141u, 37u);
   // One research hut a view, on a berg behind the ride.
-  placeLandmarks(root, *model, {38, 1e9f, 1.2f, 1.2f, kShelf, {"ResearchHut"}, vec4(1), 1, -15, 15}, 170,
+  placeLandmarks(root, *model, {38, 1e9f, 1.2f, 1.2f, kShelf, {"ResearchHut"}, vec4(1), -15, 15}, 170,
                  kLandmarkSpacing, layout.length + 100, floor, "Landmark");
   composeValleyFloor(root, x0, x1, floor, look);
 }

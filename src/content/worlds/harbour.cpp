@@ -65,7 +65,7 @@ void composeHarbourBackground(Object& root, const TrackLayout& layout) {
   const float x0 = -150, x1 = layout.length + 250;
   // Quays, ships and cranes keep their long sides to the view; the ships' keels sit in the sea.
   const std::vector<BackdropBand> bands{
-      {14, 26, 0.9f, 1.1f, 0, {"Stack.Near", "Jetty", "Tug", "Stack.Near"}, vec4(1), 150, -4, 4},
+      {14, 26, 0.9f, 1.1f, 0, {"Stack.Near", "Jetty", "Tug", "Stack.Near"}, vec4(1), -4, 4},
       {60,
        42,
        0.9f,
@@ -73,15 +73,14 @@ void composeHarbourBackground(Object& root, const TrackLayout& layout) {
        1.5f,
        {"Ship.Cargo", "Warehouse.A", "Warehouse.B", "Crane.Jib", "Stack.Mid", "Mast.Flood"},
        vec4(1),
-       220,
        -3,
        3},
-      {160, 70, 0.9f, 1.1f, 2, {"Ship.Far", "Crane.Far", "Stack.Far", "Lighthouse"}, vec4(1), 330, -4, 4},
-      {420, 300, 1.0f, 1.2f, 0, {"Hills.A", "Hills.B"}, vec4(1), 900, -3, 3},
+      {160, 70, 0.9f, 1.1f, 2, {"Ship.Far", "Crane.Far", "Stack.Far", "Lighthouse"}, vec4(1), -4, 4},
+      {420, 300, 1.0f, 1.2f, 0, {"Hills.A", "Hills.B"}, vec4(1), -3, 3},
   };
   placeBands(root, *model, bands, x0, x1, sea, 2727u, 29u);
   // One gantry crane a view, over a ship at the quay.
-  placeLandmarks(root, *model, {95, 1e9f, 1.0f, 1.0f, 0, {"Crane.Gantry"}, vec4(1), 1, -2, 2}, 140,
+  placeLandmarks(root, *model, {95, 1e9f, 1.0f, 1.0f, 0, {"Crane.Gantry"}, vec4(1), -2, 2}, 140,
                  kLandmarkSpacing, layout.length + 100, sea, "Landmark");
   composeSea(root, x0, x1, sea, look);
 }

@@ -39,8 +39,9 @@ std::shared_ptr<eng::Material> glowMaterial() {
 
 Object& meshObject(Object& parent, std::string name, std::shared_ptr<eng::Mesh> mesh,
                    std::shared_ptr<eng::Material> material = litMaterial()) {
-  Object& o = parent.addChild(std::move(name));
   mesh->recalculateBounds();
+  mesh->name = name;
+  Object& o = parent.addChild(std::move(name));
   o.add<eng::MeshRenderer>(std::move(mesh), std::move(material));
   return o;
 }
@@ -184,13 +185,16 @@ void dressDeck(Object& root, const TrackLayout& layout, const TrackLayout::Span&
   // The trestle: rails under the deck, posts down to the foot, crossed braces between them.
   const float foot = span.footY;
   const vec4 beam = look.trestle;
+  // The rails bend with the deck every few planks: finer bends would not show.
+  constexpr size_t kPlanksPerRail = 4;
   for (const float z : {-kTrestleSide, kTrestleSide}) {
-    for (size_t i = 0; i + 1 < pts.size(); ++i) {
-      const vec2 d0(pts[i].dir.y, -pts[i].dir.x), d1(pts[i + 1].dir.y, -pts[i + 1].dir.x);
-      kit.beam(vec3(pts[i].p + d0 * 0.14f, z), vec3(pts[i + 1].p + d1 * 0.14f, z), 0.1f, 0.12f, beam);
+    for (size_t i = 0; i + 1 < pts.size(); i += kPlanksPerRail) {
+      const size_t j = std::min(i + kPlanksPerRail, pts.size() - 1);
+      const vec2 d0(pts[i].dir.y, -pts[i].dir.x), d1(pts[j].dir.y, -pts[j].dir.x);
+      kit.beam(vec3(pts[i].p + d0 * 0.14f, z), vec3(pts[j].p + d1 * 0.14f, z), 0.1f, 0.12f, beam);
     }
   }
-  const float postStep = 0.9f;
+  const float postStep = 1.2f;
   std::vector<vec2> posts;
   for (float x = span.x0 + 0.1f; x <= span.x1 - 0.05f; x += postStep) {
     float y = 0;
@@ -331,13 +335,14 @@ void dressProps(Object& root, const TrackLayout& layout, const WorldDressing& dr
     }
     if (!mesh->positions.empty()) meshObject(root, "Props " + std::to_string(++chunk), mesh);
   }
-  // A wall closes each end of the track.
+  // A wall closes each end of the track; each is a mesh of its own, since the view never holds both.
   if (!layout.runs.empty()) {
-    auto ends = std::make_shared<eng::Mesh>();
     const eng::vec2 first = layout.runs.front().top.front(), last = layout.runs.back().top.back();
-    placeProp(*ends, *props, dressing.ends, {first.x - 9, first.y - 12, 4}, dressing.endsScale, 20);
-    placeProp(*ends, *props, dressing.ends, {last.x + 9, last.y - 12, 4}, dressing.endsScale, 200);
-    meshObject(root, "Ends", ends);
+    auto start = std::make_shared<eng::Mesh>(), end = std::make_shared<eng::Mesh>();
+    placeProp(*start, *props, dressing.ends, {first.x - 9, first.y - 12, 4}, dressing.endsScale, 20);
+    placeProp(*end, *props, dressing.ends, {last.x + 9, last.y - 12, 4}, dressing.endsScale, 200);
+    meshObject(root, "Start End", start);
+    meshObject(root, "Finish End", end);
   }
 }
 

@@ -41,7 +41,7 @@ struct WorldDressing {
   const char* rampSign;   // before every plank span
   const char* ends;       // the walls at both ends of the track
   float endsScale;
-  LedgeFace ledge;        // what the ledges' faces show
+  LedgeFace ledge;  // what the ledges' faces show
 };
 const WorldDressing& worldDressing(int world);
 
