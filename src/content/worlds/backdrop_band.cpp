@@ -37,7 +37,7 @@ float chunkWidth(const BackdropBand& band) {
 }  // namespace
 
 void placeBand(eng::Object& root, const eng::Model& model, const BackdropBand& band, float x0, float x1,
-               float floor, std::uint32_t seed, const char* name) {
+               float floor, std::uint32_t seed, const char* name, const TrackLayout* layout) {
   std::mt19937 rng(seed);
   auto r = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
   int piece = 0;
@@ -47,10 +47,15 @@ void placeBand(eng::Object& root, const eng::Model& model, const BackdropBand& b
     for (float x = c0 + r(0, band.spacing); x < c0 + chunk; x += band.spacing * r(0.6f, 1.4f)) {
       const char* prop = band.props[static_cast<size_t>(r(0, static_cast<float>(band.props.size()) - 0.01f))];
       const float scale = r(band.scaleLo, band.scaleHi);
-      const eng::Pose place{
-          {x, floor - band.sink, band.z + r(-std::abs(band.z) * 0.1f, std::abs(band.z) * 0.1f)},
-          eng::euler(0, r(band.turnLo, band.turnHi), 0),
-          vec3(scale, scale * r(0.8f, 1.2f), scale)};
+      float feet = floor - band.sink;
+      if (band.underLine) {
+        float line = 0;
+        if (!layout || !layout->surfaceAt(x, line)) continue;
+        feet = line - band.sink;
+      }
+      const eng::Pose place{{x, feet, band.z + r(-std::abs(band.z) * 0.1f, std::abs(band.z) * 0.1f)},
+                            eng::euler(0, r(band.turnLo, band.turnHi), 0),
+                            vec3(scale, scale * r(0.8f, 1.2f), scale)};
       appendProp(*mesh, model, prop, place, band.tint);
     }
     if (mesh->positions.empty()) continue;
@@ -62,11 +67,11 @@ void placeBand(eng::Object& root, const eng::Model& model, const BackdropBand& b
 }
 
 void placeBands(eng::Object& root, const eng::Model& model, const std::vector<BackdropBand>& bands, float x0,
-                float x1, float floor, std::uint32_t seed, std::uint32_t stride) {
+                float x1, float floor, std::uint32_t seed, std::uint32_t stride, const TrackLayout& layout) {
   static constexpr const char* kNames[] = {"Near", "Mid", "Far", "Horizon"};
   for (size_t i = 0; i < bands.size(); ++i)
     placeBand(root, model, bands[i], x0, x1, floor, seed + static_cast<std::uint32_t>(i + 1) * stride,
-              kNames[std::min(i, std::size(kNames) - 1)]);
+              kNames[std::min(i, std::size(kNames) - 1)], &layout);
 }
 
 void placeLandmarks(eng::Object& root, const eng::Model& model, const BackdropBand& landmark, float firstX,

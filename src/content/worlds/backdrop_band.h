@@ -24,6 +24,9 @@ struct BackdropBand {
   std::vector<const char*> props;
   vec4 tint;                       // multiplies the props' colours: far bands fade toward the sky
   float turnLo = 0, turnHi = 360;  // degrees about the vertical; buildings keep their fronts to the view
+  /// In front of the line: its feet stand `sink` below the riding line where it is, never over a
+  /// gap, so that it frames the bottom of the view and never stands in front of the bike.
+  bool underLine = false;
 };
 
 /// The lowest point of the track's riding line, under which a world's floor lies.
@@ -32,7 +35,7 @@ float lowestTop(const TrackLayout& layout);
 /// Bands from near to far ("Near 1", "Mid 1", "Far 1", "Horizon 1"...), band i from seed + (i + 1)
 /// stride.
 void placeBands(eng::Object& root, const eng::Model& model, const std::vector<BackdropBand>& bands, float x0,
-                float x1, float floor, std::uint32_t seed, std::uint32_t stride);
+                float x1, float floor, std::uint32_t seed, std::uint32_t stride, const TrackLayout& layout);
 /// One landmark a view: `landmark` every `spacing` units of ride from `firstX` until `until`.
 void placeLandmarks(eng::Object& root, const eng::Model& model, const BackdropBand& landmark, float firstX,
                     float spacing, float until, float floor, const char* name);
@@ -42,8 +45,8 @@ void placeLandmarks(eng::Object& root, const eng::Model& model, const BackdropBa
 void composeValleyFloor(eng::Object& root, float x0, float x1, float floor, const WorldLook& look);
 
 /// Places the band from x0 to x1 as children of `root` named "NAME 1", "NAME 2"..., their feet on
-/// `floor`.
+/// `floor`, or under the line of `layout` for a band that stands under it.
 void placeBand(eng::Object& root, const eng::Model& model, const BackdropBand& band, float x0, float x1,
-               float floor, std::uint32_t seed, const char* name);
+               float floor, std::uint32_t seed, const char* name, const TrackLayout* layout = nullptr);
 
 }  // namespace content

@@ -39,15 +39,15 @@ void composeCanyonBackground(Object& root, const TrackLayout& layout) {
 
   auto model = eng::resources().model("models/canyon_props.glb");
   const float x0 = -150, x1 = layout.length + 250;
-  // Silhouettes at four distances, their feet on the canyon floor; the nearer the lower, so that
-  // every layer shows over the one in front of it.
+  // Grass in silhouette in front of the line, and buttes at three distances with their feet on the
+  // canyon floor, the nearer the lower, so that every layer shows over the one in front of it.
   const std::vector<BackdropBand> layers{
-      {-5, 16, 2.5f, 4.0f, floor + 2.2f, {"Tuft"}, shade(look.near, 0.45f)},
+      {-5, 16, 2.5f, 4.0f, 2.2f, {"Tuft"}, shade(look.near, 0.45f), 0, 360, true},
       {45, 36, 0.75f, 1.0f, 2, {"Butte.B", "Butte.C"}, vec4(1)},
       {140, 110, 1.0f, 1.3f, 4, {"Butte.A", "Butte.B.Far"}, vec4(1)},
       {380, 300, 1.8f, 2.3f, 6, {"Mesa.Wide"}, vec4(1)},
   };
-  placeBands(root, *model, layers, x0, x1, floor, 4242u, 17u);
+  placeBands(root, *model, layers, x0, x1, floor, 4242u, 17u, layout);
   // One landmark a view: an arch stands behind the ride every few hundred units.
   placeLandmarks(root, *model, {110, 1e9f, 1.6f, 1.6f, 2, {"Arch"}, vec4(1)}, 120, kArchSpacing,
                  layout.length + 100, floor, "Arch");

@@ -80,7 +80,7 @@ void composeCityBackground(Object& root, const TrackLayout& layout) {
       {150, 46, 0.9f, 1.1f, 22, {"Tower.Far.A", "Tower.Far.B", "Tower.Far.C"}, vec4(1), -10, 10},
       {380, 230, 1.1f, 1.3f, 45, {"Skyline.Horizon"}, vec4(1), -4, 4},
   };
-  placeBands(root, *model, bands, x0, x1, floor, 5151u, 23u);
+  placeBands(root, *model, bands, x0, x1, floor, 5151u, 23u, layout);
   // One lit tower a view.
   placeLandmarks(root, *model, {230, 1e9f, 1.2f, 1.2f, 25, {"Tower.Landmark"}, vec4(1), -5, 5}, 180,
                  kLandmarkSpacing, layout.length + 100, floor, "Landmark");

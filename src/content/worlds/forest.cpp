@@ -44,6 +44,8 @@ void composeForestBackground(eng::Object& root, const TrackLayout& layout) {
   auto model = eng::resources().model("models/forest_props.glb");
   const float x0 = -150, x1 = layout.length + 250;
   const std::vector<BackdropBand> bands{
+      // Ferns in silhouette in front of the line.
+      {-5, 13, 2.0f, 3.0f, 2.4f, {"Fern.A", "Fern.B"}, shade(look.near, 0.5f), 0, 360, true},
       {12, 21, 0.9f, 1.1f, kSlope, {"Pine.Near", "Tree.Giant", "Pine.Near", "Tree.Broad"}, vec4(1)},
       {50,
        30,
@@ -57,7 +59,7 @@ void composeForestBackground(eng::Object& root, const TrackLayout& layout) {
       {140, 65, 1.4f, 1.8f, -6, {"Ridge.Far.A", "Ridge.Far.B"}, vec4(1)},
       {420, 420, 1.0f, 1.1f, 10, {"Peaks.Horizon"}, vec4(1), -3, 3},
   };
-  placeBands(root, *model, bands, x0, x1, floor, 3131u, 31u);
+  placeBands(root, *model, bands, x0, x1, floor, 3131u, 31u, layout);
   // One fire tower a view, up on a ridge.
   placeLandmarks(root, *model, {70, 1e9f, 1.3f, 1.3f, kSlope, {"FireTower"}, vec4(1), -20, 20}, 160,
                  kLandmarkSpacing, layout.length + 100, floor, "Landmark");

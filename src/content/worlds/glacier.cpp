@@ -65,7 +65,7 @@ void composeGlacierBackground(eng::Object& root, const TrackLayout& layout) {
       {150, 70, 0.9f, 1.2f, 0, {"Bergs.Far", "Peak.Far.A", "Peak.Far.B"}, vec4(1), -10, 10},
       {420, 330, 1.0f, 1.2f, 0, {"Range.Horizon"}, vec4(1), -3, 3},
   };
-  placeBands(root, *model, bands, x0, x1, floor, 4141u, 37u);
+  placeBands(root, *model, bands, x0, x1, floor, 4141u, 37u, layout);
   // One research hut a view, on a berg behind the ride.
   placeLandmarks(root, *model, {38, 1e9f, 1.2f, 1.2f, kShelf, {"ResearchHut"}, vec4(1), -15, 15}, 170,
                  kLandmarkSpacing, layout.length + 100, floor, "Landmark");

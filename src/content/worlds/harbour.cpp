@@ -78,7 +78,7 @@ void composeHarbourBackground(Object& root, const TrackLayout& layout) {
       {160, 70, 0.9f, 1.1f, 2, {"Ship.Far", "Crane.Far", "Stack.Far", "Lighthouse"}, vec4(1), -4, 4},
       {420, 300, 1.0f, 1.2f, 0, {"Hills.A", "Hills.B"}, vec4(1), -3, 3},
   };
-  placeBands(root, *model, bands, x0, x1, sea, 2727u, 29u);
+  placeBands(root, *model, bands, x0, x1, sea, 2727u, 29u, layout);
   // One gantry crane a view, over a ship at the quay.
   placeLandmarks(root, *model, {95, 1e9f, 1.0f, 1.0f, 0, {"Crane.Gantry"}, vec4(1), -2, 2}, 140,
                  kLandmarkSpacing, layout.length + 100, sea, "Landmark");
