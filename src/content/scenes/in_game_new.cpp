@@ -158,8 +158,9 @@ void compose(eng::Engine& e) {
 void registerInGameNew(eng::Engine& engine) {
   engine.registerScene("InGameNew", compose);
   for (int w = 1; w <= kWorldCount; ++w) {
-    engine.registerTemplate(fmt::format("World {} Sky", w),
-                            [w](eng::Object& root) { composeWorldSky(root, w); });
+    engine.registerTemplate(fmt::format("World {} Sky", w), [w](eng::Object& root) {
+      composeWorldSky(root, w, levelLayout(w, LevelsManager::levelToLoad + 1));
+    });
     engine.registerTemplate(fmt::format("World {} Background", w), [w](eng::Object& root) {
       composeWorldBackground(root, levelLayout(w, LevelsManager::levelToLoad + 1), w);
     });

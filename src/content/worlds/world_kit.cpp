@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <array>
 
+#include "content/worlds/backdrop_band.h"
+#include "engine/render/environment.h"
+#include "engine/scene/object.h"
+
 namespace content {
 
 void composeCanyonSky(eng::Object& root);
@@ -111,10 +115,13 @@ const WorldDressing& worldDressing(int world) {
   return *worlds[worldIndex(world)];
 }
 
-void composeWorldSky(eng::Object& root, int world) {
+void composeWorldSky(eng::Object& root, int world, const TrackLayout& layout) {
   static constexpr std::array<void (*)(eng::Object&), kWorldCount> skies{
       composeCanyonSky, composeHarbourSky, composeForestSky, composeGlacierSky, composeCitySky};
   skies[worldIndex(world)](root);
+  // The low fog fills what lies under the track, however deep the track itself goes: its top
+  // stands as far below the track's lowest point as the world has it below the start.
+  if (auto* env = root.get<eng::Environment>()) env->heightFogTop += lowestTop(layout);
 }
 
 void composeWorldBackground(eng::Object& root, const TrackLayout& layout, int world) {

@@ -47,8 +47,8 @@ const WorldDressing& worldDressing(int world);
 
 /// Dresses a built track of `world` with its meshes and props (part of the level template).
 void dressTrack(eng::Object& root, const TrackLayout& layout, int world);
-/// The world's sky, light and fog.
-void composeWorldSky(eng::Object& root, int world);
+/// The world's sky, light and fog over a track.
+void composeWorldSky(eng::Object& root, int world, const TrackLayout& layout);
 /// The world's scenery behind a track: the canyon floor, the layers of buttes, the clouds.
 void composeWorldBackground(eng::Object& root, const TrackLayout& layout, int world);
 

@@ -64,6 +64,7 @@ Engine::~Engine() {
   quitting_ = true;
   roots_.clear();
   live_.clear();
+  unstarted_.clear();
   renderer_ = nullptr;
   ownRenderer_.reset();
   // Whatever is still in flight is dropped, and quitting doesn't wait for a slow server.
@@ -188,7 +189,7 @@ void Engine::cleanup() {
   });
   for (auto& ref : due)
     if (Object* o = ref.get()) destroyNow(*o);
-  std::erase_if(live_, [](const Ref<Component>& c) { return !c; });
+  if (std::exchange(liveHasDead_, false)) std::erase_if(live_, [](const Ref<Component>& c) { return !c; });
 
   if (!pendingScene_.empty()) {
     if (asyncFramesLeft_ > 0) {
@@ -209,6 +210,7 @@ void Engine::switchScene() {
   for (auto& ref : gone)
     if (Object* o = ref.get()) destroyNow(*o);
   std::erase_if(live_, [](const Ref<Component>& c) { return !c; });
+  liveHasDead_ = false;
   sceneName_ = name;
   input_->releaseAll();
   beginComposition();

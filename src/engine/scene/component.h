@@ -1,6 +1,7 @@
 // The base of every behaviour and engine component: its callbacks and its place on an object.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/scene/ref.h"
@@ -78,6 +79,7 @@ class Component : public Tracked {
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
+  std::uint64_t composed_ = 0;  // its place in the order of composition, which starts keep
   bool enabledCalled_ = false;  // onEnable ran and onDisable has not
 };
 

@@ -134,6 +134,7 @@ void World::endComposition() {
 
 void World::componentAdded(Component& c) {
   live_.emplace_back(&c);
+  c.composed_ = ++composed_;
   if (composing_ > 0) {
     pending_.emplace_back(&c);
     return;
@@ -144,6 +145,7 @@ void World::componentAdded(Component& c) {
 void World::createComponent(Component& c) {
   if (c.created_) return;
   c.created_ = true;
+  unstarted_.emplace_back(&c);
   guarded([&] { c.onCreate(); });
   // One that hides its object (or switches itself off) in onCreate gets no onEnable.
   if (c.enabled_ && c.object().activeInHierarchy() && !c.enabledCalled_) {
@@ -217,13 +219,21 @@ void World::componentEnabled(Component& c, bool on) {
 }
 
 void World::runStarts() {
-  const size_t count = live_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = live_[i].get();
-    if (!c || c->started_ || !c->created_ || !c->isActiveAndEnabled()) continue;
+  // The ones due start in the order they were composed in; one that a start adds, or creates,
+  // waits for the next frame's pass.
+  std::vector<Ref<Component>> due;
+  for (const auto& ref : unstarted_)
+    if (Component* c = ref.get(); c && !c->started_ && c->isActiveAndEnabled()) due.push_back(ref);
+  std::sort(due.begin(), due.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+    return a.get()->composed_ < b.get()->composed_;
+  });
+  for (const auto& ref : due) {
+    Component* c = ref.get();
+    if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
     guarded([&] { c->onStart(); });
   }
+  std::erase_if(unstarted_, [](const Ref<Component>& c) { return !c || c->started_; });
 }
 
 void World::forEachLive(void (*call)(Component&)) {
@@ -250,6 +260,7 @@ std::size_t World::objectCount() const {
 
 void World::destroyNow(Object& o) {
   if (o.destroyed_) return;
+  liveHasDead_ = true;
   forSubtree(o, [&](Object& x) {
     if (x.activeInHierarchy()) {
       for (const auto& c : x.components()) {

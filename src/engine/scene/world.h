@@ -164,6 +164,10 @@ class World {
   std::vector<std::unique_ptr<Object>> roots_;
   std::vector<Ref<Component>> live_;  // every component, in order of composition
   std::vector<Ref<Component>> pending_;
+  // The components created and not yet started: the start pass looks at these alone.
+  std::vector<Ref<Component>> unstarted_;
+  std::uint64_t composed_ = 0;  // components added so far
+  bool liveHasDead_ = false;    // an object was destroyed since `live_` was last swept
   int composing_ = 0;
   struct DelayedDestroy {
     Ref<Object> object;
