@@ -70,7 +70,8 @@ RideHints RideHints::read(const std::string& path) {
       hints.speeds.push_back({a, b, c});
     } else {
       throw std::runtime_error(path + ":" + std::to_string(n) +
-                               ": a hint is 'wait X SECONDS [every PERIOD]' or 'speed X0 X1 V'");
+                               ": a hint is 'wait X SECONDS [every|cycle PERIOD [after LEAST]]' or 'speed X0 "
+                               "X1 V'");
     }
     if (words >> word) throw std::runtime_error(path + ":" + std::to_string(n) + ": too many numbers");
   }
@@ -112,6 +113,9 @@ void TestRider::update() {
     const float x = bike->frontwheel->position().x;
     while (wait_ < hints_.waits.size() && hints_.waits[wait_].x < x) ++wait_;
   }
+  // As a player does, it sets off once the bike has come down on both wheels at the start line.
+  if (!settled_ && !(bike->frontTouches() && bike->backTouches())) return;
+  settled_ = true;
   if (const Pedal want = pedal(); want != pedal_ || !pressed_) {
     hold({}, false, kThrottleFinger);
     if (want == Throttle) hold(names::kForwardInput, true, kThrottleFinger);
@@ -169,6 +173,17 @@ TestRider::Pedal TestRider::pedal() {
 
 TestRider::Lean TestRider::decide() {
   RBike& bike = *RBike::obj.get();
+  // Held still with the throttle open, hung on a lip or a gap's corner: rock the bike free as a
+  // player would, forward first.
+  const double now = engine_.time().time();
+  const eng::vec2 at = bike.body->position();
+  if (pedal_ != Throttle || glm::length(at - stalledAt_) > kStallReach) {
+    stalledAt_ = at;
+    stalledSince_ = now;
+  }
+  if (now - stalledSince_ > kStallSeconds)
+    return std::fmod(now - stalledSince_ - kStallSeconds, 2.0 * kRockSeconds) < kRockSeconds ? Forward : Back;
+
   const float pitch = signedAngle(bike.body->rotation());
   const bool front = bike.frontTouches(), back = bike.backTouches();
   if (front || back) {

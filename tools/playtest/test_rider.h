@@ -53,6 +53,9 @@ class TestRider {
   static constexpr float kApproach = 8;         // units before a wait where it slows to a creep
   static constexpr float kCreep = 3;            // units/s on the way to a wait
   static constexpr float kBrakeOver = 2;        // units/s over a limit at which it brakes, not coasts
+  static constexpr float kStallSeconds = 1.5f;  // held this long with the throttle open...
+  static constexpr float kStallReach = 0.4f;    // ...within this many units of one place: it rocks
+  static constexpr float kRockSeconds = 0.6f;   // each lean of the rocking
 
   /// How it rides: as well as it can, or holding the throttle and pressing nothing else.
   enum class Style { Skilled, ThrottleOnly };
@@ -78,12 +81,15 @@ class TestRider {
   int frame_ = 0;
   Pedal pedal_ = Coast;
   bool pressed_ = false;  // the pedal has been set at least once
+  bool settled_ = false;  // the bike has stood on both wheels since the ride began
   Lean lean_ = None;
   RideHints hints_;
   Style style_;
   double levelOpenedAt_;
   size_t wait_ = 0;            // the next wait of the hints
   double standingSince_ = -1;  // s of game time the bike has stood at that wait, or -1
+  eng::vec2 stalledAt_{0};     // where the bike has stood with the throttle open...
+  double stalledSince_ = 0;    // ...since this game time
 };
 
 }  // namespace playtest
