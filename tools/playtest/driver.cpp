@@ -301,6 +301,7 @@ void Driver::command(const std::string& line) {
     if (w.size() == 5) fromSavePoint(static_cast<int>(number(w[4])));
   } else if (c == "track") {
     need(1);
+    if (w.size() != 2 && (w.size() != 4 || w[2] != "from")) throw Failure("track takes FILE [from SAVEPOINT]");
     startUp();
     int world = 1;
     try {
@@ -311,7 +312,9 @@ void Driver::command(const std::string& line) {
     }
     SelectWorld_TW::selectedWorld = world;
     LevelsManager::levelToLoad = 0;
+    GameController::savepoint = GameController::kNoSavepoint;
     open("InGameNew");
+    if (w.size() == 4) fromSavePoint(static_cast<int>(number(w[3])));
   } else if (c == "look") {
     need(1);
     look(w[1]);
@@ -514,7 +517,9 @@ void Driver::fromSavePoint(int number) {
   std::vector<eng::vec3> points;
   for (const auto& root : engine_->roots()) {
     std::function<void(const eng::Object&)> walk = [&](const eng::Object& o) {
-      if (const auto* t = o.get<BikeTrigger>(); t && t->Type == BikeTrigger::isSavePoint)
+      // A bomb is known by its name whatever its type, as the game knows it.
+      if (const auto* t = o.get<BikeTrigger>();
+          t && t->Type == BikeTrigger::isSavePoint && o.name() != names::kBombShape)
         points.push_back(o.position());
       for (const auto& child : o.children()) walk(*child);
     };
