@@ -301,7 +301,8 @@ void Driver::command(const std::string& line) {
     if (w.size() == 5) fromSavePoint(static_cast<int>(number(w[4])));
   } else if (c == "track") {
     need(1);
-    if (w.size() != 2 && (w.size() != 4 || w[2] != "from")) throw Failure("track takes FILE [from SAVEPOINT]");
+    if (w.size() != 2 && (w.size() != 4 || w[2] != "from"))
+      throw Failure("track takes FILE [from SAVEPOINT]");
     startUp();
     int world = 1;
     try {
