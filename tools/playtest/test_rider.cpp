@@ -146,10 +146,12 @@ TestRider::Pedal TestRider::pedal() {
       // wait lasts until the clock's next pass through its moment of the period.
       const double decision = kFramesPerDecision / kFramesPerSecond;
       const double clock = w.sinceOpened ? now - levelOpenedAt_ : now;
-      const bool due = w.period > 0
-                           ? now - standingSince_ >= w.least &&
-                                 std::fmod(clock - w.seconds, static_cast<double>(w.period)) < decision
-                           : now - standingSince_ >= w.seconds;
+      // How far the clock is past the wait's moment in the period, as a true modulo: before the
+      // moment's first pass the wait is not yet due.
+      const double period = w.period, past = clock - w.seconds;
+      const bool due =
+          w.period > 0 ? now - standingSince_ >= w.least && past >= 0 && std::fmod(past, period) < decision
+                       : now - standingSince_ >= w.seconds;
       if (!due) return Coast;
       standingSince_ = -1;
       ++wait_;
