@@ -287,12 +287,7 @@ AMBIENCES = {
 
 
 def main(folder):
-    folder = Path(folder)
-    folder.mkdir(parents=True, exist_ok=True)
-    for name, (make, seed) in AMBIENCES.items():
-        path = folder / f"{name}.ogg"
-        kit.encode(make(np.random.default_rng(seed)), path, QUALITY)
-        print(kit.report(name, kit.measure(path)))
+    kit.bake(AMBIENCES, folder, QUALITY)
 
 
 if __name__ == "__main__":

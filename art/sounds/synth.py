@@ -208,13 +208,13 @@ def encode(x, path, quality=5):
     subprocess.run(command, input=interleaved, check=True)
 
 
-def bake(sounds, folder):
+def bake(sounds, folder, quality=5):
     """Makes each sound of a table of name to (maker, seed) into folder/NAME.ogg and reports it."""
     folder = Path(folder)
     folder.mkdir(parents=True, exist_ok=True)
     for name, (make, seed) in sounds.items():
         path = folder / f"{name}.ogg"
-        encode(make(np.random.default_rng(seed)), path)
+        encode(make(np.random.default_rng(seed)), path, quality)
         print(report(name, measure(path)))
 
 
