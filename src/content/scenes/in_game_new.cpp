@@ -35,9 +35,9 @@ namespace content {
 namespace {
 
 // The view: far enough back to see about a second of track ahead at full speed.
-constexpr float kCameraDistance = 11;  // units behind the bike
-constexpr float kCameraHeight = 1.5f;  // units above it
-constexpr float kFieldOfView = 50;     // degrees, vertical
+constexpr float kCameraDistance = kRideCameraDistance;
+constexpr float kCameraHeight = 1.5f;  // units above the bike
+constexpr float kFieldOfView = kRideFieldOfView;
 
 // How loud each of the level's channels plays: the music and ambience under the engine, the
 // engine under the effects, so that nothing clips when everything sounds at once.

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "content/worlds/world_kit.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources/model.h"
 #include "engine/scene/object.h"
@@ -22,16 +23,14 @@ float lowestTop(const TrackLayout& layout) {
 
 namespace {
 
-// The ride's camera stands this far in front of the line, and sees this wide a stretch for each
-// unit of distance from it.
-constexpr float kCameraDistance = 11;
-constexpr float kViewWidthPerDistance = 1.65f;
 constexpr float kShortestChunk = 40;  // units
+constexpr float kScreenAspect = 16.0f / 9.0f;
 
 /// Units of x in one of a band's meshes: about as wide as the ride's view at the band's distance,
 /// so that the meshes out of view, all but one or two, are left out whole.
 float chunkWidth(const BackdropBand& band) {
-  return std::max(kShortestChunk, (band.z + kCameraDistance) * kViewWidthPerDistance);
+  const float widthPerDistance = 2 * std::tan(kRideFieldOfView / 2 * eng::kDegToRad) * kScreenAspect;
+  return std::max(kShortestChunk, (band.z + kRideCameraDistance) * widthPerDistance);
 }
 
 }  // namespace

@@ -17,6 +17,11 @@ class Object;
 
 namespace content {
 
+/// The ride's follow camera: units behind the bike, and its vertical field of view in degrees. The
+/// scenery is cut into meshes by how much of it this camera sees.
+inline constexpr float kRideCameraDistance = 11;
+inline constexpr float kRideFieldOfView = 50;
+
 /// The worlds in their order, as track files name them.
 inline constexpr std::array<std::string_view, 5> kWorldNames = {"canyon", "harbour", "forest", "glacier",
                                                                 "city"};
