@@ -63,7 +63,7 @@ Engine::~Engine() {
   scheduler_->clear();
   quitting_ = true;
   roots_.clear();
-  live_.clear();
+  for (auto& list : hooked_) list.clear();
   unstarted_.clear();
   renderer_ = nullptr;
   ownRenderer_.reset();
@@ -116,7 +116,7 @@ float Engine::loadProgress() const {
 
 void Engine::physicsStep() {
   time_.beginStep();
-  forEachLive([](Component& c) { c.onPhysicsStep(); });
+  forEachLive(Hook::PhysicsStep, [](Component& c) { c.onPhysicsStep(); });
   physics2d_->syncFromScene();
   physics3d_->syncFromScene();
   physics2d_->step(Time::kStep);
@@ -147,14 +147,14 @@ void Engine::frame() {
   PointerRouter::route(*this);
 
   phase_ = Phase::Frame;
-  forEachLive([](Component& c) { c.onFrame(); });
+  forEachLive(Hook::Frame, [](Component& c) { c.onFrame(); });
 
   phase_ = Phase::Waits;
   scheduler_->update(time_.time(), time_.realtime());
   guarded([&] { tweens_->update(time_.deltaTime(), time_.unscaledDeltaTime()); });
 
   phase_ = Phase::AfterFrame;
-  forEachLive([](Component& c) { c.onAfterFrame(); });
+  forEachLive(Hook::AfterFrame, [](Component& c) { c.onAfterFrame(); });
   audio_->update(*this);
 
   phase_ = Phase::Draw;
@@ -174,7 +174,7 @@ void Engine::frame() {
 void Engine::draw() {
   if (!renderer_) return;
   ui_->draw(renderer_->immediate());
-  forEachLive([](Component& c) { c.onDrawImmediate(); });
+  forEachLive(Hook::DrawImmediate, [](Component& c) { c.onDrawImmediate(); });
   guarded([&] { renderer_->draw(*this); });
 }
 
@@ -189,7 +189,7 @@ void Engine::cleanup() {
   });
   for (auto& ref : due)
     if (Object* o = ref.get()) destroyNow(*o);
-  if (std::exchange(liveHasDead_, false)) std::erase_if(live_, [](const Ref<Component>& c) { return !c; });
+  if (hookedHasDead_) sweepDead();
 
   if (!pendingScene_.empty()) {
     if (asyncFramesLeft_ > 0) {
@@ -209,8 +209,7 @@ void Engine::switchScene() {
     if (!r->kept_) gone.emplace_back(r.get());
   for (auto& ref : gone)
     if (Object* o = ref.get()) destroyNow(*o);
-  std::erase_if(live_, [](const Ref<Component>& c) { return !c; });
-  liveHasDead_ = false;
+  sweepDead();
   sceneName_ = name;
   input_->releaseAll();
   beginComposition();

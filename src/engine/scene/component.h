@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/scene/ref.h"
 
@@ -15,6 +16,19 @@ struct Contact2D;
 struct Contact3D;
 struct MessageArg;
 struct Pointer;
+
+/// The hooks that the engine calls on every live component in turn, once or more a frame or on
+/// the application's pause and quit. Each is called only on components whose class overrides it,
+/// so that the thousands of pieces that never use one cost nothing there.
+enum class Hook : std::uint8_t {
+  PhysicsStep,
+  Frame,
+  AfterFrame,
+  DrawImmediate,
+  ApplicationPause,
+  ApplicationQuit
+};
+inline constexpr int kHookCount = 6;
 
 /// What an object carries. The engine calls the hooks of enabled components on active objects,
 /// in the order of composition; each hook is optional.
@@ -73,6 +87,9 @@ class Component : public Tracked {
   friend class PointerRouter;
   friend class ContactRelay;
   using Dispatch = bool (*)(Component&, std::string_view, const MessageArg&);
+  template <class T>
+  static constexpr std::uint8_t hooksOverriddenBy();
+  bool uses(Hook hook) const { return (hooks_ >> static_cast<int>(hook)) & 1u; }
 
   Object* object_ = nullptr;
   Dispatch dispatch_ = nullptr;
@@ -81,6 +98,32 @@ class Component : public Tracked {
   bool started_ = false;
   std::uint64_t composed_ = 0;  // its place in the order of composition, which starts keep
   bool enabledCalled_ = false;  // onEnable ran and onDisable has not
+  std::uint8_t hooks_ = 0;      // one bit for each Hook that its class overrides
 };
+
+/// A hook that T inherits from Component unchanged has Component's type; an override names T's
+/// class (or a base between). The probe derives from T so that it may name the protected hooks.
+template <class T>
+constexpr std::uint8_t Component::hooksOverriddenBy() {
+  struct Probe : T {
+    static constexpr std::uint8_t hooks() {
+      using Plain = void (Component::*)();
+      using Flag = void (Component::*)(bool);
+      const bool overrides[kHookCount] = {
+          !std::is_same_v<decltype(&Probe::onPhysicsStep), Plain>,
+          !std::is_same_v<decltype(&Probe::onFrame), Plain>,
+          !std::is_same_v<decltype(&Probe::onAfterFrame), Plain>,
+          !std::is_same_v<decltype(&Probe::onDrawImmediate), Plain>,
+          !std::is_same_v<decltype(&Probe::onApplicationPause), Flag>,
+          !std::is_same_v<decltype(&Probe::onApplicationQuit), Plain>,
+      };
+      std::uint8_t bits = 0;
+      for (int i = 0; i < kHookCount; ++i)
+        if (overrides[i]) bits = static_cast<std::uint8_t>(bits | (1u << i));
+      return bits;
+    }
+  };
+  return Probe::hooks();
+}
 
 }  // namespace eng

@@ -130,6 +130,7 @@ T& Object::add(Args&&... args) {
   T& c = *owned;
   Component& base = c;
   base.object_ = this;
+  base.hooks_ = Component::hooksOverriddenBy<T>();
   if constexpr (requires { T::messages; }) {
     base.dispatch_ = [](Component& self, std::string_view name, const MessageArg& arg) {
       return dispatchMessage(static_cast<T&>(self), name, arg);

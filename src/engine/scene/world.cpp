@@ -133,7 +133,8 @@ void World::endComposition() {
 }
 
 void World::componentAdded(Component& c) {
-  live_.emplace_back(&c);
+  for (int hook = 0; hook < kHookCount; ++hook)
+    if (c.uses(static_cast<Hook>(hook))) hooked_[hook].emplace_back(&c);
   c.composed_ = ++composed_;
   if (composing_ > 0) {
     pending_.emplace_back(&c);
@@ -236,13 +237,19 @@ void World::runStarts() {
   std::erase_if(unstarted_, [](const Ref<Component>& c) { return !c || c->started_; });
 }
 
-void World::forEachLive(void (*call)(Component&)) {
-  const size_t count = live_.size();
+void World::forEachLive(Hook hook, void (*call)(Component&)) {
+  const auto& list = hooked_[static_cast<int>(hook)];
+  const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = live_[i].get();
+    Component* c = list[i].get();
     if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
     guarded([&] { call(*c); });
   }
+}
+
+void World::sweepDead() {
+  for (auto& list : hooked_) std::erase_if(list, [](const Ref<Component>& c) { return !c; });
+  hookedHasDead_ = false;
 }
 
 std::size_t World::objectCount() const {
@@ -260,7 +267,7 @@ std::size_t World::objectCount() const {
 
 void World::destroyNow(Object& o) {
   if (o.destroyed_) return;
-  liveHasDead_ = true;
+  hookedHasDead_ = true;
   forSubtree(o, [&](Object& x) {
     if (x.activeInHierarchy()) {
       for (const auto& c : x.components()) {
@@ -291,17 +298,19 @@ void World::removeRoot(Object& o) {
 }
 
 void World::setApplicationPaused(bool paused) {
-  const size_t count = live_.size();
+  const auto& list = hooked_[static_cast<int>(Hook::ApplicationPause)];
+  const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = live_[i].get();
+    Component* c = list[i].get();
     if (c && c->isActiveAndEnabled()) guarded([&] { c->onApplicationPause(paused); });
   }
 }
 
 void World::quit() {
-  const size_t count = live_.size();
+  const auto& list = hooked_[static_cast<int>(Hook::ApplicationQuit)];
+  const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = live_[i].get();
+    Component* c = list[i].get();
     if (c && c->isActiveAndEnabled()) guarded([&] { c->onApplicationQuit(); });
   }
   quitting_ = true;

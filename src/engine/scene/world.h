@@ -2,6 +2,7 @@
 // the services that components reach. The engine of frame/engine.h owns the services and runs it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -139,7 +140,10 @@ class World {
   void createPending();
   void createComponent(Component& c);
   void runStarts();
-  void forEachLive(void (*call)(Component&));
+  /// Calls `call` on each started, active and enabled component that overrides `hook`, in the
+  /// order of composition. Components added meanwhile wait for the next pass.
+  void forEachLive(Hook hook, void (*call)(Component&));
+  void sweepDead();
   void destroyNow(Object& o);
   void removeRoot(Object& o);
 
@@ -162,12 +166,13 @@ class World {
   std::map<std::string, TemplateBuilder, std::less<>> templates_;
   std::string sceneName_;
   std::vector<std::unique_ptr<Object>> roots_;
-  std::vector<Ref<Component>> live_;  // every component, in order of composition
+  // For each hook, every component whose class overrides it, in order of composition.
+  std::array<std::vector<Ref<Component>>, kHookCount> hooked_;
   std::vector<Ref<Component>> pending_;
   // The components created and not yet started: the start pass looks at these alone.
   std::vector<Ref<Component>> unstarted_;
   std::uint64_t composed_ = 0;  // components added so far
-  bool liveHasDead_ = false;    // an object was destroyed since `live_` was last swept
+  bool hookedHasDead_ = false;  // an object was destroyed since `hooked_` was last swept
   int composing_ = 0;
   struct DelayedDestroy {
     Ref<Object> object;
