@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/input/input.h"
@@ -44,11 +45,13 @@ bool PointerRouter::screenPointOf(World& engine, Object& object, vec2& at) {
 }
 
 void PointerRouter::route(World& engine) {
-  const std::vector<Camera*> cameras = topmostFirst(engine);
+  // The cameras are gathered from the whole tree, so only when a finger comes down.
+  std::optional<std::vector<Camera*>> cameras;
   for (const Pointer& p : engine.input().touches()) {
     if (p.phase == TouchPhase::Began) {
       if (engine.input().takenByWidgets.contains(p.id)) continue;
-      for (Camera* cam : cameras) {
+      if (!cameras) cameras = topmostFirst(engine);
+      for (Camera* cam : *cameras) {
         const Ray ray = cam->screenPointToRay(p.position);
         const RayHit3D hit =
             engine.physics3d().raycast(ray.origin, ray.direction, cam->farPlane, cam->cullingMask, true);
