@@ -585,12 +585,15 @@ void Physics2D::step(float dt) {
   for (Rigidbody2D* rb : moving) {
     Object& o = rb->object();
     if (rb->def_.type == BodyType::Dynamic) {
-      Pose p = o.world();
-      p.position = vec3(fromB2(rb->body_->GetPosition()), p.position.z);
-      // Keep any turn about x and y; replace the turn about z.
-      const float old = angleAboutZ(p.rotation);
-      p.rotation = glm::angleAxis(rb->body_->GetAngle() - old, vec3(0, 0, 1)) * p.rotation;
-      o.setWorld(p);
+      // A body asleep is where its object already stands.
+      if (rb->body_->IsAwake()) {
+        Pose p = o.world();
+        p.position = vec3(fromB2(rb->body_->GetPosition()), p.position.z);
+        // Keep any turn about x and y; replace the turn about z.
+        const float old = angleAboutZ(p.rotation);
+        p.rotation = glm::angleAxis(rb->body_->GetAngle() - old, vec3(0, 0, 1)) * p.rotation;
+        o.setWorld(p);
+      }
     } else {
       rb->body_->SetLinearVelocity(b2Vec2(0, 0));
       rb->body_->SetAngularVelocity(0);
