@@ -37,6 +37,11 @@ constexpr float kLoneInertiaRadius = 0.5f;         // m; a body without solids t
 constexpr int kDefaultSolverIterations = 10;
 constexpr float kLeastMass = 1e-3f;  // kg; Bullet takes a massless body for scenery
 constexpr float kSameScale = 1e-5f;  // a lone collider scaled by less keeps its shape
+// A travelling collider that code has moved by less than this since it last went stays put: a
+// chain's links creep by fractions of a millimetre every step, and following them costs Bullet a
+// wake-up and fresh bounds each time for nothing that can be seen or felt.
+constexpr float kStillDistance = 1e-3f;    // m
+constexpr float kStillCosine = 1 - 1e-7f;  // |dot| of the turns; about 0.05 degrees
 
 btVector3 toBt(vec3 v) { return {v.x, v.y, v.z}; }
 vec3 fromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -378,6 +383,15 @@ class SteppedWorld : public btDiscreteDynamicsWorld {
   }
 
  protected:
+  /// Bullet refreshes the bounds of everything awake each substep. Only the bodies that Bullet
+  /// itself moves need that; what the engine places has its bounds refreshed where it is placed.
+  void updateAabbs() override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody* body = m_nonStaticRigidBodies[i];
+      if (body->isActive() && !body->isStaticOrKinematicObject()) updateSingleAabb(body);
+    }
+  }
+
   void integrateTransforms(btScalar h) override {
     btTransform predicted;
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
@@ -529,16 +543,22 @@ struct Physics3D::World : btOverlapFilterCallback {
     ci.builtLayer = c.object().layer & 31;
     ci.object->setUserPointer(&ci.owner);
     placeOwn(c);
-    if (auto* rb = btRigidBody::upcast(ci.object.get())) {
-      world.addRigidBody(rb, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
-    } else {
-      world.addCollisionObject(ci.object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
-    }
+    enter(*ci.object);
     ci.inWorld = true;
   }
 
+  /// Puts an object into Bullet's world, its bounds as a substep would give them.
+  void enter(btCollisionObject& o) {
+    if (auto* rb = btRigidBody::upcast(&o)) {
+      world.addRigidBody(rb, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    } else {
+      world.addCollisionObject(&o, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    }
+    world.updateSingleAabb(&o);
+  }
+
   /// Puts a collider's own object where its body or its object stands.
-  static void placeOwn(Collider3D& c) {
+  void placeOwn(Collider3D& c) {
     Collider3D::Impl& ci = *c.impl_;
     if (!ci.object) return;
     btTransform t;
@@ -550,6 +570,7 @@ struct Physics3D::World : btOverlapFilterCallback {
     }
     ci.object->setWorldTransform(t);
     ci.object->setInterpolationWorldTransform(t);
+    if (ci.inWorld) world.updateSingleAabb(ci.object.get());
   }
 
   static void makeKinematic(btRigidBody& body) {
@@ -720,7 +741,7 @@ struct Physics3D::World : btOverlapFilterCallback {
     }
     applyFreeze(rb);
     applyGravity(rb);
-    world.addRigidBody(&body, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    enter(body);
     applyGravity(rb);  // adding a body gives it the world's gravity
     b.inWorld = true;
     body.activate(true);
@@ -887,6 +908,7 @@ struct Physics3D::World : btOverlapFilterCallback {
     t.setRotation(from.getRotation().slerp(to.getRotation(), along));
     body.setWorldTransform(t);
     body.setInterpolationWorldTransform(t);
+    world.updateSingleAabb(&body);
     body.setLinearVelocity(linear);
     body.setAngularVelocity(angular);
     body.setInterpolationLinearVelocity(linear);
@@ -1292,6 +1314,7 @@ void Physics3D::syncFromScene() {
     btRigidBody& body = *b.body;
     if (!rb.def_.kinematic || o.jumpedSinceSync3D) {
       body.setCenterOfMassTransform(target);
+      w.world.updateSingleAabb(&body);
       if (rb.def_.kinematic) {
         body.setLinearVelocity(btVector3(0, 0, 0));
         body.setAngularVelocity(btVector3(0, 0, 0));
@@ -1338,6 +1361,7 @@ void Physics3D::syncFromScene() {
     if (!body || o.jumpedSinceSync3D) {
       ci.object->setWorldTransform(target);
       ci.object->setInterpolationWorldTransform(target);
+      w.world.updateSingleAabb(ci.object.get());
       if (body) {
         body->setLinearVelocity(btVector3(0, 0, 0));
         body->setAngularVelocity(btVector3(0, 0, 0));
@@ -1349,9 +1373,15 @@ void Physics3D::syncFromScene() {
         ci.owner.moving = true;
         w.world.removeRigidBody(body);
         World::makeKinematic(*body);
-        w.world.addRigidBody(body, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+        w.enter(*body);
       }
-      ci.travelFrom = body->getWorldTransform();
+      const btTransform& now = body->getWorldTransform();
+      if ((now.getOrigin() - target.getOrigin()).length2() < kStillDistance * kStillDistance &&
+          std::abs(now.getRotation().dot(target.getRotation())) > kStillCosine) {
+        o.movedSinceSync3D = false;
+        continue;
+      }
+      ci.travelFrom = now;
       ci.travelTo = target;
       btTransformUtil::calculateVelocity(ci.travelFrom, ci.travelTo, dt, ci.travelLinear, ci.travelAngular);
       ci.travelling = true;
@@ -1378,6 +1408,18 @@ void Physics3D::step(float dt) {
   }
 
   const int n = w.substeps;
+  if (getenv("DBG3D")) {
+    static int k;
+    if (++k % 600 == 0)
+      fprintf(stderr,
+              "3d: bodies %zu moving %zu colliders %zu travelling %zu riders %zu substeps %d objects %d\n",
+              w.bodies.size(), moving.size(), w.colliders.size(), travelling.size(), riders.size(), n,
+              w.world.getNumCollisionObjects());
+    if (k == 1200)
+      for (auto* c : travelling)
+        fprintf(stderr, "trav %s / %s\n", c->object().parent() ? c->object().parent()->name().c_str() : "-",
+                c->object().name().c_str());
+  }
   const float h = dt / static_cast<float>(n);
   // Gravity and the step's forces go in once and last through every substep.
   w.world.applyGravity();
@@ -1397,7 +1439,7 @@ void Physics3D::step(float dt) {
         w.drive(*body, ci.travelling, ci.travelFrom, ci.travelTo, ci.travelLinear, ci.travelAngular, along);
       }
     }
-    for (Collider3D* c : riders) World::placeOwn(*c);
+    for (Collider3D* c : riders) w.placeOwn(*c);
     w.world.substep(
         h, [&] { w.settleContacts(); },
         [&] {
@@ -1414,10 +1456,11 @@ void Physics3D::step(float dt) {
   w.world.clearForces();
 
   // Travellers end where their objects are, and stop until code moves them again.
-  auto arrive = [](btRigidBody& body, bool& travelling, const btTransform& to) {
+  auto arrive = [&w](btRigidBody& body, bool& travelling, const btTransform& to) {
     if (!travelling) return;
     body.setWorldTransform(to);
     body.setInterpolationWorldTransform(to);
+    w.world.updateSingleAabb(&body);
     travelling = false;
     body.setLinearVelocity(btVector3(0, 0, 0));
     body.setAngularVelocity(btVector3(0, 0, 0));
@@ -1443,7 +1486,7 @@ void Physics3D::step(float dt) {
   }
   for (Rigidbody3D* rb : moving)
     if (!rb->def_.kinematic) rb->object().movedSinceSync3D = false;
-  for (Collider3D* c : riders) World::placeOwn(*c);
+  for (Collider3D* c : riders) w.placeOwn(*c);
 }
 
 void Physics3D::deliverContacts() {
