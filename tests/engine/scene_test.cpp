@@ -63,6 +63,33 @@ TEST_F(SceneTest, StartComesBeforeTheFirstFrameInCompositionOrder) {
   EXPECT_EQ(gLog, (std::vector<std::string>{"a.start", "b.start", "a.frame", "b.frame"}));
 }
 
+// Hooks are called only on classes that override them, so one inherited from a class between must
+// still count, and every hook must keep its place in composition order among those that use it.
+class FrameRecorder : public eng::Behaviour {
+ protected:
+  void onFrame() override { gLog.push_back("inherited.frame"); }
+};
+
+class InheritingRecorder : public FrameRecorder {};
+
+class AfterRecorder : public eng::Behaviour {
+ protected:
+  void onAfterFrame() override { gLog.push_back("after"); }
+  void onApplicationPause(bool paused) override { gLog.push_back(paused ? "paused" : "resumed"); }
+};
+
+TEST_F(SceneTest, HooksReachTheClassesThatOverrideThemAndInheritThem) {
+  Object& o = engine.create("Hooks");
+  o.add<InheritingRecorder>();
+  o.add<AfterRecorder>();
+  o.add<Recorder>("own");
+  engine.frame();
+  gLog.clear();
+  engine.frame();
+  engine.setApplicationPaused(true);
+  EXPECT_EQ(gLog, (std::vector<std::string>{"inherited.frame", "own.frame", "after", "paused"}));
+}
+
 TEST_F(SceneTest, AnObjectThatHidesItselfInCreateGetsNoEnable) {
   engine.registerTemplate("Shy", [](Object& root) { root.add<Recorder>("s", true); });
   Object& shy = engine.instantiate("Shy");
