@@ -1407,19 +1407,11 @@ void Physics3D::step(float dt) {
     if (c->impl_->body) riders.push_back(c);
   }
 
-  const int n = w.substeps;
-  if (getenv("DBG3D")) {
-    static int k;
-    if (++k % 600 == 0)
-      fprintf(stderr,
-              "3d: bodies %zu moving %zu colliders %zu travelling %zu riders %zu substeps %d objects %d\n",
-              w.bodies.size(), moving.size(), w.colliders.size(), travelling.size(), riders.size(), n,
-              w.world.getNumCollisionObjects());
-    if (k == 1200)
-      for (auto* c : travelling)
-        fprintf(stderr, "trav %s / %s\n", c->object().parent() ? c->object().parent()->name().c_str() : "-",
-                c->object().name().c_str());
-  }
+  // Substeps are for free bodies in flight. While none is awake, what moves is placed by code and
+  // only triggers and contacts at each step's end matter, so one substep does.
+  const bool anyFree = std::ranges::any_of(
+      moving, [](Rigidbody3D* rb) { return !rb->def_.kinematic && rb->impl_->body->isActive(); });
+  const int n = anyFree ? w.substeps : 1;
   const float h = dt / static_cast<float>(n);
   // Gravity and the step's forces go in once and last through every substep.
   w.world.applyGravity();

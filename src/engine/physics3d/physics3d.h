@@ -225,7 +225,8 @@ class Physics3D {
   ~Physics3D();
   void setGravity(vec3 g);
   vec3 gravity() const;
-  void setSubsteps(int substeps);  // of each physics step
+  /// Substeps of each physics step while a free body is awake; without one a step is one substep.
+  void setSubsteps(int substeps);
   int substeps() const;
   void setSolverIterations(int iterations);
   int solverIterations() const;
