@@ -48,12 +48,6 @@ void travel(b2Body& body, const Planar& target) {
   body.SetAngularVelocity(turn / Time::kStep);
 }
 
-int depthOf(const Object& o) {
-  int d = 0;
-  for (const Object* p = o.parent(); p; p = p->parent()) ++d;
-  return d;
-}
-
 Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
 }  // namespace
@@ -581,7 +575,7 @@ void Physics2D::step(float dt) {
     Rigidbody2D* rb = ref.get();
     if (rb->body_ && rb->body_->IsEnabled()) moving.push_back(rb);
   }
-  std::ranges::stable_sort(moving, {}, [](Rigidbody2D* rb) { return depthOf(rb->object()); });
+  sortAncestorsFirst(moving, [](Rigidbody2D* rb) -> Object& { return rb->object(); });
   for (Rigidbody2D* rb : moving) {
     Object& o = rb->object();
     if (rb->def_.type == BodyType::Dynamic) {

@@ -52,12 +52,6 @@ quat fromBt(const btQuaternion& q) { return quat(q.w(), q.x(), q.y(), q.z()); }
 /// sign of the rotation that the object had, so that what comes back is what went in.
 quat sameSign(quat q, quat like) { return glm::dot(q, like) < 0 ? -q : q; }
 
-int depthOf(const Object& o) {
-  int d = 0;
-  for (const Object* p = o.parent(); p; p = p->parent()) ++d;
-  return d;
-}
-
 bool nearlyIdentity(const btTransform& t) {
   const btQuaternion q = t.getRotation();
   return t.getOrigin().length2() < 1e-12f && std::abs(std::abs(q.w()) - 1) < 1e-6f;
@@ -1286,8 +1280,8 @@ void Physics3D::flush() const {
     auto bodies = std::move(w.pendingBodies);
     w.pendingBodies.clear();
     // Parents first, so that a body below takes back the colliders of its own subtree.
-    std::ranges::stable_sort(bodies, {},
-                             [](const Ref<Rigidbody3D>& r) { return r ? depthOf(r->object()) : 0; });
+    std::erase_if(bodies, [](const Ref<Rigidbody3D>& r) { return !r; });
+    sortAncestorsFirst(bodies, [](const Ref<Rigidbody3D>& r) -> Object& { return r->object(); });
     for (auto& ref : bodies)
       if (Rigidbody3D* rb = ref.get()) w.rebuild(*rb);
     if (!w.pendingColliders.empty() || !w.pendingBodies.empty()) continue;
@@ -1463,7 +1457,7 @@ void Physics3D::step(float dt) {
       arrive(*body, c->impl_->travelling, c->impl_->travelTo);
 
   // Objects follow their bodies, parents first, so that a child body keeps its own world pose.
-  std::ranges::stable_sort(moving, {}, [](Rigidbody3D* rb) { return depthOf(rb->object()); });
+  sortAncestorsFirst(moving, [](Rigidbody3D* rb) -> Object& { return rb->object(); });
   for (Rigidbody3D* rb : moving) {
     Rigidbody3D::Impl& b = *rb->impl_;
     Object& o = rb->object();

@@ -33,6 +33,12 @@ Object& Object::root() {
   return *o;
 }
 
+int Object::depth() const {
+  int d = 0;
+  for (const Object* o = parent_; o; o = o->parent_) ++d;
+  return d;
+}
+
 bool Object::isDescendantOf(const Object& ancestor) const {
   for (const Object* o = parent_; o; o = o->parent_)
     if (o == &ancestor) return true;

@@ -1,6 +1,7 @@
 // Scene objects: a tree of named objects with a tag, a layer, a pose and components.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,8 @@ class Object : public Tracked {
   /// The first object named `name` in this subtree, depth first, this object included.
   Object* findInSubtree(std::string_view name);
   bool isDescendantOf(const Object& ancestor) const;
+  /// How many ancestors it has: 0 at the scene's root.
+  int depth() const;
 
   // Components.
   template <class T, class... Args>
@@ -139,6 +142,17 @@ T& Object::add(Args&&... args) {
   components_.push_back(std::move(owned));
   registerComponent(c);
   return c;
+}
+
+/// Orders a list of things on objects so that those on ancestors come before those below them,
+/// keeping the order otherwise; each object's depth is counted once.
+template <class T, class ObjectOf>
+void sortAncestorsFirst(std::vector<T>& list, ObjectOf objectOf) {
+  std::vector<std::pair<int, T>> keyed;
+  keyed.reserve(list.size());
+  for (T& item : list) keyed.emplace_back(objectOf(item).depth(), std::move(item));
+  std::ranges::stable_sort(keyed, {}, &std::pair<int, T>::first);
+  for (size_t i = 0; i < list.size(); ++i) list[i] = std::move(keyed[i].second);
 }
 
 template <class T>
