@@ -33,15 +33,19 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* target) : ptr_(target) {
-    if (target) life_ = target->life();
+    if (target) {
+      life_ = target->life();
+      lifeSeen_ = target->life().get();
+    }
   }
   Ref(T& target) : Ref(&target) {}
   template <class U>
   requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
   T* get() const {
-    auto life = life_.lock();
-    return life && life->alive ? ptr_ : nullptr;
+    // Handles live on the engine's thread alone, so a look at the count does without the lock's
+    // two atomic updates: while any owner holds the flag, it is there to read.
+    return !life_.expired() && lifeSeen_->alive ? ptr_ : nullptr;
   }
   explicit operator bool() const { return get() != nullptr; }
   /// Using an empty handle is an engine fault: logged in play, fatal in tests and playtests.
@@ -57,6 +61,7 @@ class Ref {
 
  private:
   std::weak_ptr<Life> life_;
+  const Life* lifeSeen_ = nullptr;  // what `life_` points at, read only while it has not expired
   T* ptr_ = nullptr;
 };
 
