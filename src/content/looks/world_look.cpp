@@ -125,8 +125,9 @@ const WorldLook& worldLook(int world) {
 
 size_t worldIndex(int world) { return static_cast<size_t>(std::clamp(world, 1, 5) - 1); }
 
-eng::Environment& lookSky(eng::Object& root, const WorldLook& look) {
+eng::Environment& lookSky(eng::Object& root, const WorldLook& look, const eng::Atmosphere& atmosphere) {
   auto& env = root.add<eng::Environment>();
+  static_cast<eng::Atmosphere&>(env) = atmosphere;
   env.skyTop = vec3(look.skyTop);
   env.skyHorizon = vec3(look.skyHorizon);
   env.fogColour = vec3(look.fog);

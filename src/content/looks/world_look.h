@@ -9,6 +9,7 @@
 
 namespace eng {
 class Environment;
+struct Atmosphere;
 class Object;
 }  // namespace eng
 
@@ -29,8 +30,8 @@ const WorldLook& worldLook(int world);
 /// 0..4 for worlds 1..5, the nearest for any other number: where a world stands in a table of five.
 size_t worldIndex(int world);
 
-/// The look's sky and fog colours on a new environment of `root`; its distances, sun and the
-/// height of its low fog are the view's to set.
-eng::Environment& lookSky(eng::Object& root, const WorldLook& look);
+/// A new environment of `root`: the view's atmosphere (its distances, sun and low fog) in the
+/// look's sky and fog colours.
+eng::Environment& lookSky(eng::Object& root, const WorldLook& look, const eng::Atmosphere& atmosphere);
 
 }  // namespace content

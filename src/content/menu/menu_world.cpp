@@ -15,19 +15,18 @@ using namespace menu::place;
 /// The canyon's dusk, a little later than on the ride: the sun low behind the logo, the light
 /// warm on the river and the shelf.
 void composeDusk(Object& root) {
-  const WorldLook& look = worldLook(1);
-  auto& env = lookSky(root, look);
-  env.fogStart = 30;
-  env.fogEnd = 560;
   // Lit from over the camera's shoulder so that the logo and the bike read; the disc and its glow
   // sit low in the sky behind the logo.
-  env.sunDirection = glm::normalize(vec3(-0.35f, 0.55f, -1.0f));
-  env.sunDiscDirection = glm::normalize(vec3(0.32f, 0.07f, 1.0f));
-  env.sunDiscSize = 9;
-  env.sunGlowSize = 55;
-  env.sunGlowStrength = 0.7f;
-  env.heightFogTop = kRiverLevel - 1;
-  env.heightFogDensity = 0.05f;
+  lookSky(root, worldLook(1),
+          {.sunDirection = glm::normalize(vec3(-0.35f, 0.55f, -1.0f)),
+           .sunDiscDirection = glm::normalize(vec3(0.32f, 0.07f, 1.0f)),
+           .sunDiscSize = 9,
+           .sunGlowSize = 55,
+           .sunGlowStrength = 0.7f,
+           .fogStart = 30,
+           .fogEnd = 560,
+           .heightFogTop = kRiverLevel - 1,
+           .heightFogDensity = 0.05f});
 }
 
 /// Puts a pose at `at`, looking at `target`.

@@ -23,16 +23,6 @@ constexpr float kArchSpacing = 420;  // units of ride between landmarks
 
 }  // namespace
 
-void composeCanyonSky(Object& root) {
-  const WorldLook& look = worldLook(1);
-  auto& env = lookSky(root, look);
-  env.fogStart = 25;
-  env.fogEnd = 520;
-  env.sunDirection = glm::normalize(vec3(0.75f, 0.2f, 1.0f));
-  env.heightFogTop = -8;
-  env.heightFogDensity = 0.045f;
-}
-
 void composeCanyonBackground(Object& root, const TrackLayout& layout) {
   const WorldLook& look = worldLook(1);
   const float floor = lowestTop(layout) - kCanyonDepth;

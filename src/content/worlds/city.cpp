@@ -45,27 +45,6 @@ void composeStreets(Object& root, float x0, float x1, float floor, const WorldLo
 
 }  // namespace
 
-void composeCitySky(Object& root) {
-  const WorldLook& look = worldLook(5);
-  auto& env = lookSky(root, look);
-  env.fogStart = 60;
-  env.fogEnd = 900;
-  env.skyTopElevation = 22;  // the night deepens soon above the skyline
-  // Moonlight from high on the left, over the viewer's shoulder; the moon itself hangs left.
-  env.sunDirection = glm::normalize(vec3(-0.35f, 0.6f, -0.7f));
-  env.sunDiscDirection = glm::normalize(vec3(-0.19f, 0.235f, 1.0f));
-  env.sunColour = vec3(0.22f, 0.22f, 0.36f);
-  env.ambientSky = vec3(0.86f, 0.82f, 1.0f);
-  env.ambientGround = vec3(0.6f, 0.52f, 0.74f);
-  env.sunDiscColour = vec3(1.0f, 0.96f, 0.84f);
-  env.sunDiscSize = 7;
-  env.sunGlowColour = vec3(0.62f, 0.5f, 0.95f);
-  env.sunGlowSize = 34;
-  env.sunGlowStrength = 0.3f;
-  env.heightFogTop = -10;
-  env.heightFogDensity = 0.04f;
-}
-
 void composeCityBackground(Object& root, const TrackLayout& layout) {
   const WorldLook& look = worldLook(5);
   const float floor = lowestTop(layout) - kStreetDepth;

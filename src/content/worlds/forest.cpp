@@ -18,26 +18,6 @@ constexpr float kMidSlope = kSlope / 2;
 
 }  // namespace
 
-void composeForestSky(eng::Object& root) {
-  const WorldLook& look = worldLook(3);
-  auto& env = lookSky(root, look);
-  // Mist: the far ridges fade soon, and it lies thick in the valley.
-  env.fogStart = 18;
-  env.fogEnd = 430;
-  env.skyTopElevation = 35;
-  env.sunDirection = glm::normalize(vec3(0.2f, 0.8f, -0.4f));
-  env.sunDiscDirection = glm::normalize(vec3(0.15f, 0.55f, 1.0f));
-  env.sunColour = vec3(0.36f, 0.38f, 0.3f);
-  env.ambientSky = vec3(0.8f, 0.86f, 0.82f);
-  env.ambientGround = vec3(0.56f, 0.62f, 0.56f);
-  env.sunDiscSize = 0;  // the sun is a brightness in the mist, not a disc
-  env.sunGlowColour = vec3(1.0f, 1.0f, 0.9f);
-  env.sunGlowSize = 70;
-  env.sunGlowStrength = 0.3f;
-  env.heightFogTop = -3;
-  env.heightFogDensity = 0.06f;
-}
-
 void composeForestBackground(eng::Object& root, const TrackLayout& layout) {
   const WorldLook& look = worldLook(3);
   const float floor = lowestTop(layout) - kValleyDepth;

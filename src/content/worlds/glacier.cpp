@@ -17,27 +17,6 @@ constexpr float kShelf = -6;
 
 }  // namespace
 
-void composeGlacierSky(eng::Object& root) {
-  const WorldLook& look = worldLook(4);
-  auto& env = lookSky(root, look);
-  env.fogStart = 40;
-  env.fogEnd = 720;
-  env.skyTopElevation = 30;
-  // A low white sun on the right; the light is cold and clear.
-  env.sunDirection = glm::normalize(vec3(0.6f, 0.5f, -0.6f));
-  env.sunDiscDirection = glm::normalize(vec3(0.62f, 0.22f, 1.0f));
-  env.sunColour = vec3(0.36f, 0.36f, 0.42f);
-  env.ambientSky = vec3(0.84f, 0.86f, 0.98f);
-  env.ambientGround = vec3(0.62f, 0.66f, 0.82f);
-  env.sunDiscColour = vec3(1.0f, 1.0f, 0.96f);
-  env.sunDiscSize = 6;
-  env.sunGlowColour = vec3(0.9f, 0.9f, 1.0f);
-  env.sunGlowSize = 36;
-  env.sunGlowStrength = 0.3f;
-  env.heightFogTop = -6;
-  env.heightFogDensity = 0.035f;
-}
-
 void composeGlacierBackground(eng::Object& root, const TrackLayout& layout) {
   const WorldLook& look = worldLook(4);
   const float floor = lowestTop(layout) - kWaterDepth;

@@ -37,27 +37,6 @@ void composeSea(Object& root, float x0, float x1, float level, const WorldLook& 
 
 }  // namespace
 
-void composeHarbourSky(Object& root) {
-  const WorldLook& look = worldLook(2);
-  auto& env = lookSky(root, look);
-  env.fogStart = 50;
-  env.fogEnd = 760;
-  env.skyTopElevation = 30;
-  // A morning sun, low on the left behind the port.
-  env.sunDirection = glm::normalize(vec3(-0.6f, 0.45f, -0.5f));
-  env.sunDiscDirection = glm::normalize(vec3(-0.65f, 0.32f, 1.0f));
-  env.sunColour = vec3(0.42f, 0.4f, 0.34f);
-  env.ambientSky = vec3(0.8f, 0.84f, 0.9f);
-  env.ambientGround = vec3(0.62f, 0.64f, 0.66f);
-  env.sunDiscColour = vec3(1.0f, 0.98f, 0.9f);
-  env.sunDiscSize = 8;
-  env.sunGlowColour = vec3(1.0f, 0.94f, 0.8f);
-  env.sunGlowSize = 40;
-  env.sunGlowStrength = 0.35f;
-  env.heightFogTop = -4;
-  env.heightFogDensity = 0.03f;
-}
-
 void composeHarbourBackground(Object& root, const TrackLayout& layout) {
   const WorldLook& look = worldLook(2);
   const float sea = lowestTop(layout) - kSeaDepth;

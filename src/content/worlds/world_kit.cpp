@@ -10,15 +10,10 @@
 
 namespace content {
 
-void composeCanyonSky(eng::Object& root);
 void composeCanyonBackground(eng::Object& root, const TrackLayout& layout);
-void composeHarbourSky(eng::Object& root);
 void composeHarbourBackground(eng::Object& root, const TrackLayout& layout);
-void composeForestSky(eng::Object& root);
 void composeForestBackground(eng::Object& root, const TrackLayout& layout);
-void composeGlacierSky(eng::Object& root);
 void composeGlacierBackground(eng::Object& root, const TrackLayout& layout);
-void composeCitySky(eng::Object& root);
 void composeCityBackground(eng::Object& root, const TrackLayout& layout);
 
 int worldNumber(std::string_view name) {
@@ -115,13 +110,94 @@ const WorldDressing& worldDressing(int world) {
   return *worlds[worldIndex(world)];
 }
 
+namespace {
+
+/// The light and mist of each world's ride; the colours of its sky and fogs are its look's.
+const eng::Atmosphere& rideAtmosphere(int world) {
+  using glm::normalize;
+  static const std::array<eng::Atmosphere, kWorldCount> atmospheres{{
+      // The canyon at sunset.
+      {.sunDirection = normalize(vec3(0.75f, 0.2f, 1.0f)),
+       .fogStart = 25,
+       .fogEnd = 520,
+       .heightFogTop = -8,
+       .heightFogDensity = 0.045f},
+      // The harbour in the morning: the sun low on the left behind the port.
+      {.skyTopElevation = 30,
+       .sunDirection = normalize(vec3(-0.6f, 0.45f, -0.5f)),
+       .sunDiscDirection = normalize(vec3(-0.65f, 0.32f, 1.0f)),
+       .sunColour = vec3(0.42f, 0.4f, 0.34f),
+       .sunDiscColour = vec3(1.0f, 0.98f, 0.9f),
+       .sunDiscSize = 8,
+       .sunGlowColour = vec3(1.0f, 0.94f, 0.8f),
+       .sunGlowSize = 40,
+       .sunGlowStrength = 0.35f,
+       .ambientSky = vec3(0.8f, 0.84f, 0.9f),
+       .ambientGround = vec3(0.62f, 0.64f, 0.66f),
+       .fogStart = 50,
+       .fogEnd = 760,
+       .heightFogTop = -4,
+       .heightFogDensity = 0.03f},
+      // The forest in mist: the far ridges fade soon, it lies thick in the valley, and the sun is
+      // a brightness in it, not a disc.
+      {.skyTopElevation = 35,
+       .sunDirection = normalize(vec3(0.2f, 0.8f, -0.4f)),
+       .sunDiscDirection = normalize(vec3(0.15f, 0.55f, 1.0f)),
+       .sunColour = vec3(0.36f, 0.38f, 0.3f),
+       .sunDiscSize = 0,
+       .sunGlowColour = vec3(1.0f, 1.0f, 0.9f),
+       .sunGlowSize = 70,
+       .sunGlowStrength = 0.3f,
+       .ambientSky = vec3(0.8f, 0.86f, 0.82f),
+       .ambientGround = vec3(0.56f, 0.62f, 0.56f),
+       .fogStart = 18,
+       .fogEnd = 430,
+       .heightFogTop = -3,
+       .heightFogDensity = 0.06f},
+      // The glacier: a low white sun on the right, the light cold and clear.
+      {.skyTopElevation = 30,
+       .sunDirection = normalize(vec3(0.6f, 0.5f, -0.6f)),
+       .sunDiscDirection = normalize(vec3(0.62f, 0.22f, 1.0f)),
+       .sunColour = vec3(0.36f, 0.36f, 0.42f),
+       .sunDiscColour = vec3(1.0f, 1.0f, 0.96f),
+       .sunDiscSize = 6,
+       .sunGlowColour = vec3(0.9f, 0.9f, 1.0f),
+       .sunGlowSize = 36,
+       .sunGlowStrength = 0.3f,
+       .ambientSky = vec3(0.84f, 0.86f, 0.98f),
+       .ambientGround = vec3(0.62f, 0.66f, 0.82f),
+       .fogStart = 40,
+       .fogEnd = 720,
+       .heightFogTop = -6,
+       .heightFogDensity = 0.035f},
+      // The city at night: moonlight from high on the left, over the viewer's shoulder, the moon
+      // itself hanging left, and the night deepening soon above the skyline.
+      {.skyTopElevation = 22,
+       .sunDirection = normalize(vec3(-0.35f, 0.6f, -0.7f)),
+       .sunDiscDirection = normalize(vec3(-0.19f, 0.235f, 1.0f)),
+       .sunColour = vec3(0.22f, 0.22f, 0.36f),
+       .sunDiscColour = vec3(1.0f, 0.96f, 0.84f),
+       .sunDiscSize = 7,
+       .sunGlowColour = vec3(0.62f, 0.5f, 0.95f),
+       .sunGlowSize = 34,
+       .sunGlowStrength = 0.3f,
+       .ambientSky = vec3(0.86f, 0.82f, 1.0f),
+       .ambientGround = vec3(0.6f, 0.52f, 0.74f),
+       .fogStart = 60,
+       .fogEnd = 900,
+       .heightFogTop = -10,
+       .heightFogDensity = 0.04f},
+  }};
+  return atmospheres[worldIndex(world)];
+}
+
+}  // namespace
+
 void composeWorldSky(eng::Object& root, int world, const TrackLayout& layout) {
-  static constexpr std::array<void (*)(eng::Object&), kWorldCount> skies{
-      composeCanyonSky, composeHarbourSky, composeForestSky, composeGlacierSky, composeCitySky};
-  skies[worldIndex(world)](root);
+  auto& env = lookSky(root, worldLook(world), rideAtmosphere(world));
   // The low fog fills what lies under the track, however deep the track itself goes: its top
   // stands as far below the track's lowest point as the world has it below the start.
-  if (auto* env = root.get<eng::Environment>()) env->heightFogTop += lowestTop(layout);
+  env.heightFogTop += lowestTop(layout);
 }
 
 void composeWorldBackground(eng::Object& root, const TrackLayout& layout, int world) {

@@ -10,9 +10,9 @@
 
 namespace eng {
 
-/// One a scene; the renderer uses the first one that is active (a neutral one when there is none).
-class Environment : public Component {
- public:
+/// How a scene's sky, sun, ambient light and fogs look: a value, so that a table of looks can hold
+/// one for each place.
+struct Atmosphere {
   // The sky: a gradient from the horizon up to the top colour, reached at `skyTopElevation`,
   // through a middle colour at `skyMiddleHeight` of the way (by default three quarters of the way
   // from the horizon colour to the top one, so that the sky darkens quickly above the horizon).
@@ -47,5 +47,8 @@ class Environment : public Component {
   float heightFogTop = -5;         // world y, metres
   float heightFogDensity = 0.05f;  // per metre below the top; 0 turns it off
 };
+
+/// One a scene; the renderer uses the first one that is active (a neutral one when there is none).
+class Environment : public Component, public Atmosphere {};
 
 }  // namespace eng
