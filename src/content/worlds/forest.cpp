@@ -26,6 +26,8 @@ void composeForestBackground(eng::Object& root, const TrackLayout& layout) {
   const std::vector<BackdropBand> bands{
       // Ferns in silhouette in front of the line.
       {-5, 13, 2.0f, 3.0f, 2.4f, {"Fern.A", "Fern.B"}, shade(look.near, 0.5f), 0, 360, true},
+      // Giant trunks just behind the line, far apart, that rise out of the view and frame it.
+      {5, 53, 1.1f, 1.3f, kSlope - 2, {"Tree.Giant"}, vec4(1)},
       {12, 21, 0.9f, 1.1f, kSlope, {"Pine.Near", "Tree.Giant", "Pine.Near", "Tree.Broad"}, vec4(1)},
       {50,
        30,
