@@ -1,6 +1,7 @@
 // Dressing a track: rock ledges swept along each run's outline, plank decks on braced trestles,
 // the river under the gaps, and props along the line.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -258,7 +259,28 @@ void dressLoop(Object& root, const TrackLayout::Loop& loop, const WorldLook& loo
   meshObject(root, "Loop " + std::to_string(index), mesh);
 }
 
-void dressWater(Object& root, const TrackLayout& layout, const WorldLook& look) {
+constexpr float kFloesUntil = 70;  // units behind the line: further off, floes are too small to tell
+
+/// A floe of ice, flat on the water at `at`: a ragged slab whose rim stands a little out of it.
+void addFloe(MeshKit& kit, vec3 at, float size, const WorldLook& look) {
+  constexpr int kCorners = 6;
+  constexpr float kRim = 0.22f;  // units of the slab out of the water
+  std::array<vec3, kCorners> rim;
+  const float turn = kit.random(0, 1);
+  for (int k = 0; k < kCorners; ++k) {
+    const float a = (static_cast<float>(k) + turn) * 2 * glm::pi<float>() / kCorners;
+    const float r = size * kit.random(0.6f, 1.0f);
+    rim[k] = at + vec3(r * std::cos(a), kRim, r * 0.7f * std::sin(a));
+  }
+  for (int k = 1; k + 1 < kCorners; ++k) kit.triangle(rim[0], rim[k], rim[k + 1], look.top, vec3(0, 1, 0));
+  for (int k = 0; k < kCorners; ++k) {
+    const vec3 a = rim[k], b = rim[(k + 1) % kCorners];
+    const vec3 out = (a + b) / 2.0f - at;
+    kit.quad(a, b, b - vec3(0, kRim, 0), a - vec3(0, kRim, 0), look.rut, vec3(out.x, 0, out.z));
+  }
+}
+
+void dressWater(Object& root, const TrackLayout& layout, const WorldLook& look, bool floes) {
   int i = 0;
   for (const TrackLayout::Gap& gap : layout.gaps) {
     auto mesh = std::make_shared<eng::Mesh>();
@@ -274,6 +296,10 @@ void dressWater(Object& root, const TrackLayout& layout, const WorldLook& look) 
       const vec4 water = mix(look.water, look.skyHorizon, z / 260);
       kit.quad({a - half(z), y, z}, {a + half(z), y, z}, {b + half(z + step), y, z + step},
                {b - half(z + step), y, z + step}, water, vec3(0, 1, 0));
+      if (floes && z < kFloesUntil) {
+        const float zz = z + kit.random(0, step);
+        addFloe(kit, {at(zz) + kit.random(-0.7f, 0.7f) * half(zz), y, zz}, kit.random(0.6f, 1.6f), look);
+      }
     }
     meshObject(root, "River " + std::to_string(++i), mesh);
   }
@@ -363,7 +389,7 @@ void dressTrack(Object& root, const TrackLayout& layout, int world) {
   for (size_t i = 0; i < layout.loops.size(); ++i)
     dressLoop(root, layout.loops[i], look, seed + 301u * static_cast<std::uint32_t>(i),
               static_cast<int>(i + 1));
-  dressWater(root, layout, look);
+  dressWater(root, layout, look, worldDressing(world).floes);
   dressProps(root, layout, worldDressing(world), seed + 55u);
 }
 

@@ -104,6 +104,7 @@ const WorldDressing& worldDressing(int world) {
       .ends = "IceCliff.Near.B",
       .endsScale = 1.0f,
       .ledge = LedgeFace::Ice,
+      .floes = true,
   };
   static const std::array<const WorldDressing*, kWorldCount> worlds{&canyon, &harbour, &forest, &glacier,
                                                                     &city};

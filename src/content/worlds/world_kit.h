@@ -46,7 +46,8 @@ struct WorldDressing {
   const char* rampSign;   // before every plank span
   const char* ends;       // the walls at both ends of the track
   float endsScale;
-  LedgeFace ledge;  // what the ledges' faces show
+  LedgeFace ledge;     // what the ledges' faces show
+  bool floes = false;  // ice floes drift on the water under its gaps
 };
 const WorldDressing& worldDressing(int world);
 
