@@ -14,6 +14,7 @@ constexpr float kWaterDepth = 18;        // the water, below the track's lowest 
 constexpr float kLandmarkSpacing = 420;  // units of ride between huts
 // The ice nearest the ride rises from the water close below the track.
 constexpr float kShelf = -6;
+constexpr vec4 kMidTint{0.74f, 0.8f, 0.96f, 1};
 
 }  // namespace
 
@@ -38,7 +39,8 @@ void composeGlacierBackground(eng::Object& root, const TrackLayout& layout) {
        1.2f,
        kShelf / 2,
        {"Bergs.Mid.A", "Bergs.Mid.B", "Berg.Mid", "Grove.Mid"},
-       vec4(1),
+       // A shade of the glacier's blue, so that the snow of the riding line reads against them.
+       kMidTint,
        -15,
        15},
       {150, 70, 0.9f, 1.2f, 0, {"Bergs.Far", "Peak.Far.A", "Peak.Far.B"}, vec4(1), -10, 10},
