@@ -17,18 +17,23 @@ struct Contact3D;
 struct MessageArg;
 struct Pointer;
 
-/// The hooks that the engine calls on every live component in turn, once or more a frame or on
-/// the application's pause and quit. Each is called only on components whose class overrides it,
-/// so that the thousands of pieces that never use one cost nothing there.
+/// Hooks that a component's class may override. The first six the engine calls on every live
+/// component in turn, once or more a frame or on the application's pause and quit; the last two
+/// stand for the contact hooks of each dimension. Each is called only on components whose class
+/// overrides it, so that the thousands of pieces that never use one cost nothing there.
 enum class Hook : std::uint8_t {
   PhysicsStep,
   Frame,
   AfterFrame,
   DrawImmediate,
   ApplicationPause,
-  ApplicationQuit
+  ApplicationQuit,
+  Contacts2D,  // any of the 2D contact and trigger hooks
+  Contacts3D,  // any of the 3D ones
 };
-inline constexpr int kHookCount = 6;
+inline constexpr int kHookCount = 8;
+/// The hooks called in turn on every live component that uses them: the engine keeps a list each.
+inline constexpr int kHooksCalledInTurn = 6;
 
 /// What an object carries. The engine calls the hooks of enabled components on active objects,
 /// in the order of composition; each hook is optional.
@@ -42,6 +47,8 @@ class Component : public Tracked {
   void setEnabled(bool on);
   /// Enabled, on an object that is active with all its ancestors.
   bool isActiveAndEnabled() const;
+  /// Whether its class overrides the hook, and so the engine calls it there.
+  bool uses(Hook hook) const { return (hooks_ >> static_cast<int>(hook)) & 1u; }
 
   /// Called by the engine's message dispatch; classes with a `messages` table answer by name.
   bool receive(std::string_view message, const MessageArg& arg);
@@ -89,7 +96,6 @@ class Component : public Tracked {
   using Dispatch = bool (*)(Component&, std::string_view, const MessageArg&);
   template <class T>
   static constexpr std::uint8_t hooksOverriddenBy();
-  bool uses(Hook hook) const { return (hooks_ >> static_cast<int>(hook)) & 1u; }
 
   Object* object_ = nullptr;
   Dispatch dispatch_ = nullptr;
@@ -109,6 +115,8 @@ constexpr std::uint8_t Component::hooksOverriddenBy() {
     static constexpr std::uint8_t hooks() {
       using Plain = void (Component::*)();
       using Flag = void (Component::*)(bool);
+      using Touch2D = void (Component::*)(const Contact2D&);
+      using Touch3D = void (Component::*)(const Contact3D&);
       const bool overrides[kHookCount] = {
           !std::is_same_v<decltype(&Probe::onPhysicsStep), Plain>,
           !std::is_same_v<decltype(&Probe::onFrame), Plain>,
@@ -116,6 +124,18 @@ constexpr std::uint8_t Component::hooksOverriddenBy() {
           !std::is_same_v<decltype(&Probe::onDrawImmediate), Plain>,
           !std::is_same_v<decltype(&Probe::onApplicationPause), Flag>,
           !std::is_same_v<decltype(&Probe::onApplicationQuit), Plain>,
+          !(std::is_same_v<decltype(&Probe::onContactEnter2D), Touch2D> &&
+            std::is_same_v<decltype(&Probe::onContactStay2D), Touch2D> &&
+            std::is_same_v<decltype(&Probe::onContactExit2D), Touch2D> &&
+            std::is_same_v<decltype(&Probe::onTriggerEnter2D), Touch2D> &&
+            std::is_same_v<decltype(&Probe::onTriggerStay2D), Touch2D> &&
+            std::is_same_v<decltype(&Probe::onTriggerExit2D), Touch2D>),
+          !(std::is_same_v<decltype(&Probe::onContactEnter3D), Touch3D> &&
+            std::is_same_v<decltype(&Probe::onContactStay3D), Touch3D> &&
+            std::is_same_v<decltype(&Probe::onContactExit3D), Touch3D> &&
+            std::is_same_v<decltype(&Probe::onTriggerEnter3D), Touch3D> &&
+            std::is_same_v<decltype(&Probe::onTriggerStay3D), Touch3D> &&
+            std::is_same_v<decltype(&Probe::onTriggerExit3D), Touch3D>),
       };
       std::uint8_t bits = 0;
       for (int i = 0; i < kHookCount; ++i)

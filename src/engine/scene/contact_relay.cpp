@@ -8,8 +8,18 @@
 namespace eng {
 namespace {
 
+bool anyHears(const Object* o, Hook hook) {
+  if (!o) return false;
+  for (const auto& c : o->components())
+    if (c->uses(hook)) return true;
+  return false;
+}
+
+/// Calls the components of the collider's own object and of its body's that hear contacts.
 template <class F>
-void forEachListener(Object& own, Object* body, F&& call) {
+void forEachListener(Object& own, Object* body, Hook hook, F&& call) {
+  // Most contacts are between pieces that nobody listens to: those cost a look and no more.
+  if (!anyHears(&own, hook) && (body == &own || !anyHears(body, hook))) return;
   std::vector<Ref<Object>> targets{Ref<Object>(&own)};
   if (body && body != &own) targets.emplace_back(body);
   for (auto& target : targets) {
@@ -18,14 +28,14 @@ void forEachListener(Object& own, Object* body, F&& call) {
     std::vector<Ref<Component>> comps;
     for (const auto& c : t->components()) comps.emplace_back(c.get());
     for (auto& ref : comps)
-      if (Component* c = ref.get()) t->engine().guarded([&] { call(*c); });
+      if (Component* c = ref.get(); c && c->uses(hook)) t->engine().guarded([&] { call(*c); });
   }
 }
 
 }  // namespace
 
 void ContactRelay::deliver(Object& own, Object* body, bool trigger, Phase phase, const Contact2D& contact) {
-  forEachListener(own, body, [&](Component& c) {
+  forEachListener(own, body, Hook::Contacts2D, [&](Component& c) {
     switch (phase) {
       case Phase::Enter:
         trigger ? c.onTriggerEnter2D(contact) : c.onContactEnter2D(contact);
@@ -41,7 +51,7 @@ void ContactRelay::deliver(Object& own, Object* body, bool trigger, Phase phase,
 }
 
 void ContactRelay::deliver(Object& own, Object* body, bool trigger, Phase phase, const Contact3D& contact) {
-  forEachListener(own, body, [&](Component& c) {
+  forEachListener(own, body, Hook::Contacts3D, [&](Component& c) {
     switch (phase) {
       case Phase::Enter:
         trigger ? c.onTriggerEnter3D(contact) : c.onContactEnter3D(contact);

@@ -133,7 +133,7 @@ void World::endComposition() {
 }
 
 void World::componentAdded(Component& c) {
-  for (int hook = 0; hook < kHookCount; ++hook)
+  for (int hook = 0; hook < kHooksCalledInTurn; ++hook)
     if (c.uses(static_cast<Hook>(hook))) hooked_[hook].emplace_back(&c);
   c.composed_ = ++composed_;
   if (composing_ > 0) {

@@ -167,7 +167,7 @@ class World {
   std::string sceneName_;
   std::vector<std::unique_ptr<Object>> roots_;
   // For each hook, every component whose class overrides it, in order of composition.
-  std::array<std::vector<Ref<Component>>, kHookCount> hooked_;
+  std::array<std::vector<Ref<Component>>, kHooksCalledInTurn> hooked_;
   std::vector<Ref<Component>> pending_;
   // The components created and not yet started: the start pass looks at these alone.
   std::vector<Ref<Component>> unstarted_;
