@@ -585,3 +585,32 @@ TEST_F(Physics3DTest, AColliderWithoutABodyTakesItsObjectsNewScale) {
   run(1);
   EXPECT_FALSE(physics.raycast({1.5f, 0, 0}, {0, 0, 1}, 10)) << "a shrunk one no longer reaches";
 }
+
+namespace {
+
+// A lone collider that code moves is followed in 3D: one that creeps by fractions of a millimetre
+// a step still gets where its object went, and rays meet it there, not where it was.
+TEST_F(Physics3DTest, AColliderThatCodeMovesIsFoundWhereItWentHoweverSlowly) {
+  Object& plank = engine.create("Plank");
+  plank.setPosition({0, 0, 5}, eng::Move::Jump);
+  plank.add<eng::BoxCollider3D>().size = {1, 1, 1};
+  run(2);
+  auto edgeDistance = [&] {
+    const eng::RayHit3D hit = physics.raycast({-2, 0, 5}, {1, 0, 0}, 10);
+    return hit ? hit.distance : -1.0f;
+  };
+  EXPECT_NEAR(edgeDistance(), 1.5f, 1e-3f);
+  for (int i = 0; i < 40; ++i) {  // 0.3 mm a step, 12 mm in all
+    plank.setPosition(plank.position() + vec3(0.0003f, 0, 0));
+    run(1);
+  }
+  EXPECT_NEAR(edgeDistance(), 1.512f, 1.5e-3f) << "the creeping plank is where its object is";
+  // A ray that crosses only the new place finds it: the plank's bounds went with it.
+  plank.setPosition({3, 0, 5}, eng::Move::Jump);
+  run(1);
+  const eng::RayHit3D landed = physics.raycast({3, 0, 0}, {0, 0, 1}, 10);
+  ASSERT_TRUE(landed) << "a plank that jumped is met where it landed";
+  EXPECT_NEAR(landed.distance, 4.5f, 1e-3f);
+}
+
+}  // namespace
