@@ -133,7 +133,8 @@ T& Object::add(Args&&... args) {
   T& c = *owned;
   Component& base = c;
   base.object_ = this;
-  base.hooks_ = Component::hooksOverriddenBy<T>();
+  constexpr std::uint8_t hooks = Component::hooksOverriddenBy<T>();  // known when compiled
+  base.hooks_ = hooks;
   if constexpr (requires { T::messages; }) {
     base.dispatch_ = [](Component& self, std::string_view name, const MessageArg& arg) {
       return dispatchMessage(static_cast<T&>(self), name, arg);
