@@ -4,9 +4,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <map>
 
+#include <fmt/format.h>
+
+#include "engine/render/mesh_renderer.h"
 #include "engine/resources/model.h"
+#include "engine/scene/object.h"
 
 namespace content {
 
@@ -107,7 +112,7 @@ void appendMesh(eng::Mesh& dst, const eng::Mesh& src, const eng::mat4& m, vec4 t
   }
 }
 
-std::vector<std::shared_ptr<eng::Mesh>> splitIntoCells(const eng::Mesh& src, float cell) {
+std::vector<std::shared_ptr<eng::Mesh>> splitIntoCells(const eng::Mesh& src, vec2 cell) {
   const bool hasNormals = src.normals.size() == src.positions.size();
   const bool hasColours = src.colours.size() == src.positions.size();
   const bool hasUvs = src.uvs.size() == src.positions.size();
@@ -117,7 +122,7 @@ std::vector<std::shared_ptr<eng::Mesh>> splitIntoCells(const eng::Mesh& src, flo
     const vec3 middle =
         (src.positions[corners[0]] + src.positions[corners[1]] + src.positions[corners[2]]) / 3.0f;
     auto& mesh =
-        cells[{static_cast<int>(std::floor(middle.x / cell)), static_cast<int>(std::floor(middle.z / cell))}];
+        cells[{static_cast<int>(std::floor(middle.x / cell.x)), static_cast<int>(std::floor(middle.z / cell.y))}];
     if (!mesh) mesh = std::make_shared<eng::Mesh>();
     for (std::uint32_t k : corners) {
       mesh->indices.push_back(static_cast<std::uint32_t>(mesh->positions.size()));
@@ -132,6 +137,16 @@ std::vector<std::shared_ptr<eng::Mesh>> splitIntoCells(const eng::Mesh& src, flo
   meshes.reserve(cells.size());
   for (auto& [at, mesh] : cells) meshes.push_back(std::move(mesh));
   return meshes;
+}
+
+void addStrip(eng::Object& parent, std::string_view name, const eng::Mesh& mesh, float width,
+              std::shared_ptr<eng::Material> material) {
+  for (auto& piece : splitIntoCells(mesh, {width, std::numeric_limits<float>::infinity()})) {
+    const float x = std::floor((piece->bounds.min.x + piece->bounds.max.x) / 2 / width) * width;
+    piece->name = fmt::format("{} {}", name, x);
+    eng::Object& o = parent.addChild(piece->name);
+    o.add<eng::MeshRenderer>(std::move(piece), material);
+  }
 }
 
 bool appendProp(eng::Mesh& mesh, const eng::Model& model, std::string_view name, const eng::Pose& place,

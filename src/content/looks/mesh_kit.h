@@ -13,11 +13,17 @@
 #include "engine/render/mesh.h"
 
 namespace eng {
+struct Material;
+class Object;
+}  // namespace eng
+
+namespace eng {
 class Model;
 }
 
 namespace content {
 
+using eng::vec2;
 using eng::vec3;
 using eng::vec4;
 
@@ -70,9 +76,16 @@ void appendMesh(eng::Mesh& dst, const eng::Mesh& src, const eng::mat4& m, vec4 t
 bool appendProp(eng::Mesh& mesh, const eng::Model& model, std::string_view name, const eng::Pose& place,
                 vec4 tint = vec4(1));
 
-/// `src`'s triangles sorted into square cells of `cell` metres across the ground (x and z) by
-/// where their middles lie, a mesh a cell, so that a view culls what lies outside it. Vertex
-/// colours, normals and uvs go with their triangles; empty cells are left out.
-std::vector<std::shared_ptr<eng::Mesh>> splitIntoCells(const eng::Mesh& src, float cell);
+/// `src`'s triangles sorted into cells `cell.x` metres along x and `cell.y` along z (infinite for
+/// one cell that way) by where their middles lie, a mesh a cell in order of x, so that a view
+/// culls what lies outside it. Vertex colours, normals and uvs go with their triangles; empty cells
+/// are left out.
+std::vector<std::shared_ptr<eng::Mesh>> splitIntoCells(const eng::Mesh& src, vec2 cell);
+
+/// `mesh` cut into pieces `width` metres along x, each on a new child of `parent` named NAME and
+/// the x where its piece starts: a view draws only the pieces it holds. A long strip of scenery,
+/// built in one go, is added this way.
+void addStrip(eng::Object& parent, std::string_view name, const eng::Mesh& mesh, float width,
+              std::shared_ptr<eng::Material> material);
 
 }  // namespace content

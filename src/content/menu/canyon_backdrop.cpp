@@ -107,7 +107,7 @@ void composeCanyonBackdrop(Object& root) {
     appendProp(*landmarks, *model, "Butte.B",
                {at + vec3(0, kRiverLevel - 1, 0), eng::euler(0, at.x, 0), vec3(1.1f)});
   int piece = 0;
-  for (auto& cell : splitIntoCells(*landmarks, kLandmarkCell))
+  for (auto& cell : splitIntoCells(*landmarks, vec2(kLandmarkCell)))
     meshChild(backdrop, "Landmarks " + std::to_string(++piece), std::move(cell));
   composeCloudBank(backdrop, {.x0 = kWest - 100,
                               .x1 = kEast + 100,

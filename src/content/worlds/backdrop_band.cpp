@@ -25,9 +25,12 @@ namespace {
 
 constexpr float kShortestChunk = 40;  // units
 constexpr float kScreenAspect = 16.0f / 9.0f;
+// A band is drawn in pieces a third of the view wide: of the three or four that a view touches,
+// little lies outside it, where pieces as wide as the view drew twice what was seen.
+constexpr float kPiecesPerView = 3;
 
-/// Units of x in one of a band's meshes: about as wide as the ride's view at the band's distance,
-/// so that the meshes out of view, all but one or two, are left out whole.
+/// Units of x over which a band's props are placed in one go: about as wide as the ride's view at
+/// the band's distance.
 float chunkWidth(const BackdropBand& band) {
   const float widthPerDistance = 2 * std::tan(kRideFieldOfView / 2 * eng::kDegToRad) * kScreenAspect;
   return std::max(kShortestChunk, (band.z + kRideCameraDistance) * widthPerDistance);
@@ -39,10 +42,9 @@ void placeBand(eng::Object& root, const eng::Model& model, const BackdropBand& b
                float floor, std::uint32_t seed, const char* name, const TrackLayout* layout) {
   std::mt19937 rng(seed);
   auto r = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
-  int piece = 0;
+  eng::Mesh mesh;
   const float chunk = chunkWidth(band);
   for (float c0 = x0; c0 < x1; c0 += chunk) {
-    auto mesh = std::make_shared<eng::Mesh>();
     for (float x = c0 + r(0, band.spacing); x < c0 + chunk; x += band.spacing * r(0.6f, 1.4f)) {
       const char* prop = band.props[static_cast<size_t>(r(0, static_cast<float>(band.props.size()) - 0.01f))];
       const float scale = r(band.scaleLo, band.scaleHi);
@@ -55,14 +57,10 @@ void placeBand(eng::Object& root, const eng::Model& model, const BackdropBand& b
       const eng::Pose place{{x, feet, band.z + r(-std::abs(band.z) * 0.1f, std::abs(band.z) * 0.1f)},
                             eng::euler(0, r(band.turnLo, band.turnHi), 0),
                             vec3(scale, scale * r(0.8f, 1.2f), scale)};
-      appendProp(*mesh, model, prop, place, band.tint);
+      appendProp(mesh, model, prop, place, band.tint);
     }
-    if (mesh->positions.empty()) continue;
-    mesh->recalculateBounds();
-    mesh->name = std::string(name) + " " + std::to_string(++piece);
-    eng::Object& o = root.addChild(mesh->name);
-    o.add<eng::MeshRenderer>(mesh, std::make_shared<eng::Material>());
   }
+  addStrip(root, name, mesh, chunk / kPiecesPerView, std::make_shared<eng::Material>());
 }
 
 void placeBands(eng::Object& root, const eng::Model& model, const std::vector<BackdropBand>& bands, float x0,

@@ -20,7 +20,10 @@ using eng::Object;
 using eng::vec2;
 
 constexpr float kSlice = 0.6f;  // units between the ledge's cross-sections
-constexpr float kChunk = 40;    // units of track in one drawn piece
+constexpr float kChunk = 40;    // units of track whose ledge or props are built in one go
+// Units of track in one drawn piece of ledge or props: the view at the line is about 20 units
+// wide, so little of what is drawn lies outside it.
+constexpr float kDrawnPiece = 10;
 constexpr float kFront = kLedgeFront;
 constexpr float kBack = 2.4f;  // z where the ledge's top ends behind the line
 constexpr float kDeckHalfWidth = 0.95f;
@@ -91,13 +94,13 @@ std::vector<vec3> section(float x, float y, float bottom, std::uint32_t seed) {
 void dressLedges(Object& root, const TrackLayout& layout, const WorldLook& look, LedgeFace face,
                  std::uint32_t seed) {
   int chunk = 0;
+  eng::Mesh mesh, lights;
   for (const TrackLayout::Run& run : layout.runs) {
     const float x0 = run.top.front().x, x1 = run.top.back().x;
-    for (float c0 = x0; c0 < x1 - 1e-3f; c0 += kChunk) {
+    for (float c0 = x0; c0 < x1 - 1e-3f; c0 += kChunk, ++chunk) {
       const float c1 = std::min(x1, c0 + kChunk);
-      auto mesh = std::make_shared<eng::Mesh>(), lights = std::make_shared<eng::Mesh>();
-      MeshKit kit(*mesh, seed + static_cast<std::uint32_t>(chunk) * 131u);
-      MeshKit glow(*lights, seed + static_cast<std::uint32_t>(chunk) * 137u, 0.08f);
+      MeshKit kit(mesh, seed + static_cast<std::uint32_t>(chunk) * 131u);
+      MeshKit glow(lights, seed + static_cast<std::uint32_t>(chunk) * 137u, 0.08f);
       std::vector<std::vector<vec3>> rows;
       const int n = std::max(1, static_cast<int>(std::ceil((c1 - c0) / kSlice)));
       for (int i = 0; i <= n; ++i) {
@@ -130,11 +133,10 @@ void dressLedges(Object& root, const TrackLayout& layout, const WorldLook& look,
       }
       dressLedgeFace(kit, glow, face, look,
                      {c0, c1, x0, x1, [&](float x) { return rockTop(run, layout, x); }, run.bottom});
-      meshObject(root, "Ledge " + std::to_string(++chunk), mesh);
-      if (!lights->positions.empty())
-        meshObject(root, "Ledge " + std::to_string(chunk) + " Lights", lights, glowMaterial());
     }
   }
+  addStrip(root, "Ledge", mesh, kDrawnPiece, litMaterial());
+  addStrip(root, "Ledge Lights", lights, kDrawnPiece, glowMaterial());
 }
 
 /// Points along a run's riding line between x0 and x1, with their slope.
@@ -316,9 +318,8 @@ void dressProps(Object& root, const TrackLayout& layout, const WorldDressing& dr
   auto gates = eng::resources().model(kPickupsModel);
   std::mt19937 rng(seed);
   auto r = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
-  int chunk = 0;
+  eng::Mesh mesh;
   for (float c0 = 0; c0 < layout.length; c0 += kChunk) {
-    auto mesh = std::make_shared<eng::Mesh>();
     for (float x = c0 + r(0, 3); x < std::min(layout.length, c0 + kChunk); x += r(2.5f, 6.0f)) {
       float y = 0;
       if (!layout.surfaceAt(x, y)) continue;
@@ -335,32 +336,32 @@ void dressProps(Object& root, const TrackLayout& layout, const WorldDressing& dr
             std::min(kind.variants.size() - 1,
                      static_cast<size_t>(pick / kind.share * static_cast<float>(kind.variants.size())));
         const float scale = r(kind.scaleLo, kind.scaleHi);
-        placeProp(*mesh, *props, kind.variants[variant], {x, y - kind.sink, z}, scale, r(0, 360));
+        placeProp(mesh, *props, kind.variants[variant], {x, y - kind.sink, z}, scale, r(0, 360));
         break;
       }
     }
     // Now and then a bigger prop stands behind the line.
     for (float x = c0 + 25; x < std::min(layout.length, c0 + kChunk); x += dressing.everySpacing) {
       float y = 0;
-      if (layout.surfaceAt(x, y)) placeProp(*mesh, *props, dressing.every, {x, y - 0.1f, 2.1f}, 1.0f, 200);
+      if (layout.surfaceAt(x, y)) placeProp(mesh, *props, dressing.every, {x, y - 0.1f, 2.1f}, 1.0f, 200);
     }
     for (const auto& m : layout.markers) {
       if (m.kind != TrackPiece::Finish || m.at.x < c0 || m.at.x >= c0 + kChunk) continue;
-      placeProp(*mesh, *gates, "FinishGate", {m.at.x, m.at.y, 0}, 1.0f, 0);
+      placeProp(mesh, *gates, "FinishGate", {m.at.x, m.at.y, 0}, 1.0f, 0);
     }
     for (const auto& run : layout.runs) {
       for (const auto& s : run.spans) {
         if (s.kind != TrackLayout::Span::Planks || s.x1 < c0 || s.x1 >= c0 + kChunk) continue;
         float y = 0;
         layout.surfaceAt(s.x1, y);
-        placeProp(*mesh, *props, dressing.lipMarker, {s.x1 - 0.3f, y, 1.05f}, 1.0f, 0);
+        placeProp(mesh, *props, dressing.lipMarker, {s.x1 - 0.3f, y, 1.05f}, 1.0f, 0);
         float gy = 0;
         if (layout.surfaceAt(s.x0 - 6, gy))
-          placeProp(*mesh, *props, dressing.rampSign, {s.x0 - 6, gy, 1.6f}, 1.0f, 0);
+          placeProp(mesh, *props, dressing.rampSign, {s.x0 - 6, gy, 1.6f}, 1.0f, 0);
       }
     }
-    if (!mesh->positions.empty()) meshObject(root, "Props " + std::to_string(++chunk), mesh);
   }
+  addStrip(root, "Props", mesh, kDrawnPiece, litMaterial());
   // A wall closes each end of the track; each is a mesh of its own, since the view never holds both.
   if (!layout.runs.empty()) {
     const eng::vec2 first = layout.runs.front().top.front(), last = layout.runs.back().top.back();
