@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "content/pickups/pickup_templates.h"
@@ -19,7 +20,10 @@ namespace {
 using eng::Object;
 using eng::vec2;
 
-constexpr float kSlice = 0.6f;  // units between the ledge's cross-sections
+// Units between the ledge's cross-sections where its top bends; where it runs straight they stand
+// up to kLongestSlices times that apart. kSag is how far the top between two may stray from the line.
+constexpr float kSlice = 0.6f, kSag = 0.015f;
+constexpr int kLongestSlices = 3;
 constexpr float kChunk = 40;    // units of track whose ledge or props are built in one go
 // Units of track in one drawn piece of ledge or props: the view at the line is about 20 units
 // wide, so little of what is drawn lies outside it.
@@ -57,6 +61,29 @@ float rockTop(const TrackLayout::Run& run, const TrackLayout& layout, float x) {
   float y = 0;
   layout.surfaceAt(x, y);
   return y;
+}
+
+/// Where the ledge's cross-sections stand from x0 to x1: as far apart as they may be while the
+/// straight top between each two keeps within kSag of the line, which it must show as ridden.
+std::vector<float> sectionsAlong(float x0, float x1, const std::function<float(float)>& top) {
+  std::vector<float> xs{x0};
+  for (float x = x0; x < x1 - 1e-4f;) {
+    float next = std::min(x1, x + kSlice);
+    for (int slices = kLongestSlices; slices > 1; --slices) {
+      const float b = std::min(x1, x + kSlice * static_cast<float>(slices));
+      const float ya = top(x), yb = top(b);
+      bool straight = true;
+      for (const float t : {0.25f, 0.5f, 0.75f})
+        straight = straight && std::abs(top(x + (b - x) * t) - (ya + (yb - ya) * t)) <= kSag;
+      if (straight) {
+        next = b;
+        break;
+      }
+    }
+    xs.push_back(next);
+    x = next;
+  }
+  return xs;
 }
 
 /// One cross-section of the ledge at x: from behind the line, over the top, down the face. Its
@@ -102,11 +129,8 @@ void dressLedges(Object& root, const TrackLayout& layout, const WorldLook& look,
       MeshKit kit(mesh, seed + static_cast<std::uint32_t>(chunk) * 131u);
       MeshKit glow(lights, seed + static_cast<std::uint32_t>(chunk) * 137u, 0.08f);
       std::vector<std::vector<vec3>> rows;
-      const int n = std::max(1, static_cast<int>(std::ceil((c1 - c0) / kSlice)));
-      for (int i = 0; i <= n; ++i) {
-        const float x = c0 + (c1 - c0) * static_cast<float>(i) / static_cast<float>(n);
-        rows.push_back(section(x, rockTop(run, layout, x), run.bottom, seed));
-      }
+      const auto top = [&](float x) { return rockTop(run, layout, x); };
+      for (const float x : sectionsAlong(c0, c1, top)) rows.push_back(section(x, top(x), run.bottom, seed));
       const std::vector<vec4> surface{look.face[2], look.face[1], look.lip, look.top, look.top,
                                       look.rut,     look.top,     look.top, look.lip};
       auto colour = [&](int, int k) {
@@ -131,8 +155,7 @@ void dressLedges(Object& root, const TrackLayout& layout, const WorldLook& look,
                    vec3(start ? -1 : 1, 0, 0));
         }
       }
-      dressLedgeFace(kit, glow, face, look,
-                     {c0, c1, x0, x1, [&](float x) { return rockTop(run, layout, x); }, run.bottom});
+      dressLedgeFace(kit, glow, face, look, {c0, c1, x0, x1, top, run.bottom});
     }
   }
   addStrip(root, "Ledge", mesh, kDrawnPiece, litMaterial());

@@ -1,0 +1,73 @@
+// The ledge that a track is dressed with: its top is the line as ridden.
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "content/track/track_file.h"
+#include "content/track/track_layout.h"
+#include "content/worlds/world_kit.h"
+#include "engine/frame/engine.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/object.h"
+
+namespace {
+
+using eng::vec3;
+
+/// The highest point of `mesh` straight above or below (x, 0, z), if any triangle covers it.
+std::optional<float> heightAt(const eng::Mesh& mesh, float x, float z) {
+  std::optional<float> best;
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const vec3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i + 1]],
+               c = mesh.positions[mesh.indices[i + 2]];
+    const float det = (b.z - c.z) * (a.x - c.x) + (c.x - b.x) * (a.z - c.z);
+    if (std::abs(det) < 1e-9f) continue;
+    const float u = ((b.z - c.z) * (x - c.x) + (c.x - b.x) * (z - c.z)) / det;
+    const float v = ((c.z - a.z) * (x - c.x) + (a.x - c.x) * (z - c.z)) / det;
+    if (u < 0 || v < 0 || u + v > 1) continue;
+    const float y = u * a.y + v * b.y + (1 - u - v) * c.y;
+    best = std::max(best.value_or(y), y);
+  }
+  return best;
+}
+
+TEST(TrackDressing, TheLedgeShowsTheLineAsRiddenWithFewerSectionsWhereItRunsStraight) {
+  eng::Engine engine{{.faultsAreFatal = true}};
+  // Flat to 20, a hump to 32, flat again to 72.
+  const content::TrackLayout layout = content::layOut(content::parseTrack(
+      "world canyon\nground 20\nhill 12 height 2\nground 40\nfinish\nground 10\n", "hump.track"));
+  eng::Object& root = engine.create("Track");
+  content::dressTrack(root, layout, 1);
+  std::vector<const eng::Mesh*> ledge;
+  for (const auto& child : root.children())
+    if (child->name().starts_with("Ledge ") && !child->name().starts_with("Ledge Lights"))
+      ledge.push_back(child->get<eng::MeshRenderer>()->mesh.get());
+  ASSERT_FALSE(ledge.empty());
+
+  for (float x = 1; x < layout.length - 1; x += 0.37f) {
+    float ridden = 0;
+    ASSERT_TRUE(layout.surfaceAt(x, ridden));
+    std::optional<float> drawn;
+    for (const eng::Mesh* m : ledge)
+      if (auto y = heightAt(*m, x, 0)) drawn = std::max(drawn.value_or(*y), *y);
+    ASSERT_TRUE(drawn) << "no ledge under x " << x;
+    EXPECT_NEAR(*drawn, ridden, 0.03f) << "at x " << x;
+  }
+
+  // The ledge's top stands on cross-sections; count those along the hump and along the flat.
+  auto sections = [&](float x0, float x1) {
+    std::set<float> xs;
+    for (const eng::Mesh* m : ledge)
+      for (const vec3& p : m->positions)
+        if (p.z == 0.28f && p.x > x0 && p.x < x1) xs.insert(p.x);
+    return xs.size();
+  };
+  const size_t bending = sections(21, 31), straight = sections(40, 60);
+  EXPECT_LE(straight, 13u);  // 1.8 apart, over twice the length of the hump
+  EXPECT_GT(bending, straight) << "the hump has no more sections than the flat";
+}
+
+}  // namespace
