@@ -230,7 +230,8 @@ def near_block(rng, width, depth, height, wall, roof_things):
     """A block 10 m behind the track: floors of panel bands, lit windows, a cornice, roof boxes."""
     b = MeshBuilder()
     tiers = [(height, width / 2, depth / 2)]
-    top = tiered_body(b, tiers, NEAR_WINDOWS.floor, wall, rng, pitch=NEAR_WINDOWS.pitch)
+    # Two floors a band and two bays a panel: the windows carry the detail.
+    top = tiered_body(b, tiers, NEAR_WINDOWS.floor * 2, wall, rng, pitch=NEAR_WINDOWS.pitch * 2)
     cornice(b, width / 2, depth / 2, top, 0.4, wall)
     windows(b, tiers, NEAR_WINDOWS, window_colours(rng, 0.5, 0.4, wall), rng, sides=True)
     for x, size in roof_things:
