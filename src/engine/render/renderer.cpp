@@ -6,6 +6,7 @@
 #include <chrono>
 #include <deque>
 #include <span>
+#include <typeinfo>
 
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -161,27 +162,61 @@ struct SceneContents {
   std::vector<ParticleSystem*> particles;
   const Environment* environment = nullptr;
 
-  void clear() { *this = SceneContents{}; }
+  void clear() {
+    cameras.clear();
+    meshes.clear();
+    sprites.clear();
+    particles.clear();
+    environment = nullptr;
+  }
 
   void collect(const Object& o) {
     if (!o.activeSelf() || o.destroyed()) return;
     for (const auto& c : o.components()) {
       if (!c->enabled()) continue;
       Component* p = c.get();
-      if (auto* m = dynamic_cast<MeshRenderer*>(p)) {
-        meshes.push_back(m);
-      } else if (auto* s = dynamic_cast<SpriteRenderer*>(p)) {
-        sprites.push_back(s);
-      } else if (auto* ps = dynamic_cast<ParticleSystem*>(p)) {
-        particles.push_back(ps);
-      } else if (auto* cam = dynamic_cast<Camera*>(p)) {
-        cameras.push_back(cam);
-      } else if (auto* env = dynamic_cast<Environment*>(p); env && !environment) {
-        environment = env;
+      switch (roleOf(*p)) {
+        case Role::Mesh:
+          meshes.push_back(static_cast<MeshRenderer*>(p));
+          break;
+        case Role::Sprite:
+          sprites.push_back(static_cast<SpriteRenderer*>(p));
+          break;
+        case Role::Particles:
+          particles.push_back(static_cast<ParticleSystem*>(p));
+          break;
+        case Role::Camera:
+          cameras.push_back(static_cast<Camera*>(p));
+          break;
+        case Role::Environment:
+          if (!environment) environment = static_cast<Environment*>(p);
+          break;
+        case Role::None:
+          break;
       }
     }
     for (const auto& child : o.children()) collect(*child);
   }
+
+ private:
+  enum class Role { None, Mesh, Sprite, Particles, Camera, Environment };
+
+  /// What a component is to the frame, found once for each class: the frame walks thousands of
+  /// components, and casting each to every kind it might be cost more than the rest of the walk.
+  Role roleOf(Component& c) {
+    const std::type_info* type = &typeid(c);
+    for (const auto& [known, role] : roles_)
+      if (known == type) return role;
+    const Role role = dynamic_cast<MeshRenderer*>(&c)     ? Role::Mesh
+                      : dynamic_cast<SpriteRenderer*>(&c) ? Role::Sprite
+                      : dynamic_cast<ParticleSystem*>(&c) ? Role::Particles
+                      : dynamic_cast<Camera*>(&c)         ? Role::Camera
+                      : dynamic_cast<Environment*>(&c)    ? Role::Environment
+                                                          : Role::None;
+    roles_.emplace_back(type, role);
+    return role;
+  }
+  std::vector<std::pair<const std::type_info*, Role>> roles_;
 };
 
 struct DrawItem {
