@@ -23,9 +23,10 @@ std::uint8_t channelByte(float v) {
 }
 
 Image Image::solid(glm::ivec2 size, vec4 rgba) {
+  std::uint8_t pixel[kChannels];
+  for (int c = 0; c < kChannels; ++c) pixel[c] = channelByte(rgba[c]);
   Image image{size, std::vector<std::uint8_t>(static_cast<size_t>(size.x * size.y * kChannels))};
-  for (int y = 0; y < size.y; ++y)
-    for (int x = 0; x < size.x; ++x) image.set(x, y, rgba);
+  for (size_t i = 0; i < image.pixels.size(); i += kChannels) std::copy_n(pixel, kChannels, &image.pixels[i]);
   return image;
 }
 
