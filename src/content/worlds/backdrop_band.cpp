@@ -33,6 +33,23 @@ float chunkWidth(const BackdropBand& band) {
   return std::max(kShortestChunk, (band.z + kRideCameraDistance) * widthPerDistance);
 }
 
+constexpr float kFollowReach = 6;  // units either side of a prop whose line its floor follows
+constexpr float kFollowStep = 1;   // units between the samples of that line
+
+/// The lowest point of the riding line within `reach` of x, reaching further over a gap until it
+/// meets ground; the ends of the track stand in for what lies beyond them.
+float lowestLineNear(const TrackLayout& layout, float x, float reach) {
+  const float first = layout.runs.front().top.front().x, last = layout.runs.back().top.back().x;
+  for (;; reach *= 2) {
+    float lowest = 1e9f;
+    for (float s = x - reach; s <= x + reach; s += kFollowStep) {
+      float y = 0;
+      if (layout.surfaceAt(std::clamp(s, first, last), y)) lowest = std::min(lowest, y);
+    }
+    if (lowest < 1e9f) return lowest;
+  }
+}
+
 }  // namespace
 
 void placeBand(eng::Object& root, const eng::Model& model, const BackdropBand& band, float x0, float x1,
@@ -41,12 +58,15 @@ void placeBand(eng::Object& root, const eng::Model& model, const BackdropBand& b
   auto r = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
   int piece = 0;
   const float chunk = chunkWidth(band);
+  const bool follows = band.followsLine && layout && !layout->runs.empty();
+  const float lowest = follows ? lowestTop(*layout) : 0;
   for (float c0 = x0; c0 < x1; c0 += chunk) {
     auto mesh = std::make_shared<eng::Mesh>();
     for (float x = c0 + r(0, band.spacing); x < c0 + chunk; x += band.spacing * r(0.6f, 1.4f)) {
       const char* prop = band.props[static_cast<size_t>(r(0, static_cast<float>(band.props.size()) - 0.01f))];
       const float scale = r(band.scaleLo, band.scaleHi);
       float feet = floor - band.sink;
+      if (follows) feet += lowestLineNear(*layout, x, kFollowReach) - lowest;
       if (band.underLine) {
         float line = 0;
         if (!layout || !layout->surfaceAt(x, line)) continue;
@@ -74,9 +94,9 @@ void placeBands(eng::Object& root, const eng::Model& model, const std::vector<Ba
 }
 
 void placeLandmarks(eng::Object& root, const eng::Model& model, const BackdropBand& landmark, float firstX,
-                    float spacing, float until, float floor, const char* name) {
+                    float spacing, float until, float floor, const char* name, const TrackLayout* layout) {
   for (float x = firstX; x < until; x += spacing)
-    placeBand(root, model, landmark, x, x + 1, floor, static_cast<std::uint32_t>(x), name);
+    placeBand(root, model, landmark, x, x + 1, floor, static_cast<std::uint32_t>(x), name, layout);
 }
 
 void composeValleyFloor(eng::Object& root, float x0, float x1, float floor, const WorldLook& look) {

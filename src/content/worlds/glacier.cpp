@@ -32,7 +32,9 @@ void composeGlacierBackground(eng::Object& root, const TrackLayout& layout) {
        {"IceCliff.Near", "IceCliff.Near.B", "Spire.Near.A", "Spire.Near.B", "IceArch.Near"},
        vec4(1),
        -15,
-       15},
+       15,
+       false,
+       true},
       {45,
        22,
        0.9f,
@@ -42,14 +44,16 @@ void composeGlacierBackground(eng::Object& root, const TrackLayout& layout) {
        // A shade of the glacier's blue, so that the snow of the riding line reads against them.
        kMidTint,
        -15,
-       15},
-      {150, 70, 0.9f, 1.2f, 0, {"Bergs.Far", "Peak.Far.A", "Peak.Far.B"}, vec4(1), -10, 10},
-      {420, 330, 1.0f, 1.2f, 0, {"Range.Horizon"}, vec4(1), -3, 3},
+       15,
+       false,
+       true},
+      {150, 70, 0.9f, 1.2f, 0, {"Bergs.Far", "Peak.Far.A", "Peak.Far.B"}, vec4(1), -10, 10, false, true},
+      {420, 330, 1.0f, 1.2f, 0, {"Range.Horizon"}, vec4(1), -3, 3, false, true},
   };
   placeBands(root, *model, bands, x0, x1, floor, 4141u, 37u, layout);
   // One research hut a view, on a berg behind the ride.
-  placeLandmarks(root, *model, {38, 1e9f, 1.2f, 1.2f, kShelf, {"ResearchHut"}, vec4(1), -15, 15}, 170,
-                 kLandmarkSpacing, layout.length + 100, floor, "Landmark");
+  placeLandmarks(root, *model, {38, 1e9f, 1.2f, 1.2f, kShelf, {"ResearchHut"}, vec4(1), -15, 15, false, true},
+                 170, kLandmarkSpacing, layout.length + 100, floor, "Landmark", &layout);
   composeValleyFloor(root, x0, x1, floor, look);
 }
 
