@@ -174,6 +174,7 @@ GLACIER_PROP_NODES = {
     "IceCliff.Near",
     "IceCliff.Near.B",
     "IceArch.Near",
+    "IceCave.Near",
     "Spire.Near.A",
     "Spire.Near.B",
     "Bergs.Mid.A",

@@ -27,7 +27,9 @@ SNOW_LIP = "e0ecff"
 SNOW_SHADE = "d0dcf4"
 # Ice from its shadowed foot to its sunlit crown, per distance band.
 NEAR_ICE = ["142a60", NEAR, "284c94", "3464a8", "4c8cc8"]
-MID_ICE = ["3c80c0", MID, "5c9cd8", "78c0e0"]
+# The middle distance's columns are the picture's most saturated blue, so that the snow of the
+# riding line and of their own flat tops reads against them.
+MID_ICE = ["1e58b0", "2a6cc8", "3c88dc", "5aa8ec"]
 FAR_ICE = ["7c88c0", FAR, "9ca8d8", "b0bce4"]
 SHARD_ICE = ["2070c8", "58a8e0", "a0ecff"]
 NEAR_SHARD_ICE = ["0c2460", "24589c", "3c9ce0"]
@@ -180,6 +182,34 @@ def ice_arch(rng):
             drop = rng.uniform(0.4, 1.6)
             points = [top + (0, 0, 0.3), top - (0, 0, 0.3 * drop), top - (0, 0, drop)]
             tube(b, points, [0.12 + drop * 0.05, 0.06 + drop * 0.04, 0.005], ICICLE, 4)
+    return b
+
+
+# The cave mouth that opens the ride: in front of the line, so it is drawn big. One leg stands
+# before the track's first ground and its roof reaches out over the start, high over the rider.
+CAVE_LEG = 15.0  # m from the foot to the roof's middle
+CAVE_REACH = 9.0  # m of roof beyond the leg, toward the ride
+CAVE_BACK = 6.0  # m of roof behind the leg
+
+
+def cave_mouth(rng):
+    """A pillar of deep faceted ice under a sagging roof, icicles hung along the roof's underside and
+    snow on its back; its origin is at the pillar's foot."""
+    b = MeshBuilder()
+    leg = [(0.0, 0.0, z) for z in np.linspace(0.0, CAVE_LEG, 5)]
+    tube(b, leg, [1.6, 1.5, 1.4, 1.3, 1.2], "ffffff", 7, up=(0, 1, 0), jitter=0.16, rng=rng)
+    ts = np.linspace(0.0, 1.0, 9)
+    roof = [(-CAVE_BACK + (CAVE_BACK + CAVE_REACH) * t, 0.0, CAVE_LEG + 0.6 + 0.5 * np.sin(np.pi * t)) for t in ts]
+    radii = [1.4 - 1.05 * t**1.5 for t in ts]
+    tube(b, roof, [(r, r * 1.2) for r in radii], "ffffff", 7, up=(0, 1, 0), jitter=0.16, rng=rng)
+    b.recolour(height_paint(CAVE_LEG + 2.5, NEAR_ICE, rng))
+    b.recolour(snow_on_top(CAVE_LEG, 0.55))
+    for (x, _, z), radius in zip(roof[3:8], radii[3:8]):
+        for side in (-0.4, 0.3):
+            top = np.array((x + rng.uniform(-0.4, 0.4), side * radius, z - radius * 0.8))
+            drop = rng.uniform(0.5, 1.6)
+            points = [top + (0, 0, 0.3), top - (0, 0, 0.3 * drop), top - (0, 0, drop)]
+            tube(b, points, [0.14 + drop * 0.05, 0.07 + drop * 0.04, 0.005], ICICLE, 4)
     return b
 
 
@@ -661,6 +691,7 @@ PROPS = {
     "IceCliff.Near": lambda rng: ice_cliff(rng, TALL_CLIFF, 5),
     "IceCliff.Near.B": lambda rng: ice_cliff(rng, LOW_CLIFF, 3),
     "IceArch.Near": ice_arch,
+    "IceCave.Near": cave_mouth,
     "Spire.Near.A": lambda rng: shard_cluster(rng, 11.0, 5, NEAR_SHARD_ICE),
     "Spire.Near.B": lambda rng: shard_cluster(rng, 7.0, 4, NEAR_SHARD_ICE),
     # Mid band, about 40 m: blue columns.
