@@ -36,8 +36,14 @@ TEST(BackdropBand, ABandThatFollowsTheLineClimbsWithItAndOneThatDoesNotStaysOnTh
   auto place = [&](bool follows) -> eng::Object& {
     eng::Object& root = engine.create(follows ? "Following" : "Still");
     content::placeBand(root, *model,
-                       {.z = 40, .spacing = 4, .scaleLo = 1, .scaleHi = 1, .sink = 0, .props = {"Berg.Mid"},
-                        .tint = eng::vec4(1), .followsLine = follows},
+                       {.z = 40,
+                        .spacing = 4,
+                        .scaleLo = 1,
+                        .scaleHi = 1,
+                        .sink = 0,
+                        .props = {"Berg.Mid"},
+                        .tint = eng::vec4(1),
+                        .followsLine = follows},
                        -20, 180, kFloor, 7u, "Mid", &layout);
     return root;
   };

@@ -20,12 +20,13 @@ constexpr float kLandmarkSpacing = 420;  // units of ride between huts
 // higher still, so that their snowy tops stand about the riding line.
 constexpr float kShelf = -6;
 constexpr float kColumnShelf = -7;
+constexpr float kPeakRise = -12;
 
 // The cave mouth, as the props model has it: its pillar's radius at the foot and its height to the
 // roof's underside, in metres.
 constexpr float kCaveLegRadius = 1.6f, kCaveUnderside = 14.5f;
 constexpr float kCaveScale = 0.7f;
-constexpr float kCaveZ = -4;         // in front of the line, toward the camera
+constexpr float kCaveZ = -4;           // in front of the line, toward the camera
 constexpr float kCaveHeadroom = 2.6f;  // units of the roof's underside above the start of the line
 constexpr float kCaveClear = 1.5f;     // units between its pillar and the track's first ground
 
@@ -54,11 +55,11 @@ void composeGlacierBackground(eng::Object& root, const TrackLayout& layout) {
   // Every band follows the line, so that a climb keeps the whole backdrop in view.
   const std::vector<BackdropBand> bands{
       {.z = 12,
-       .spacing = 16,
+       .spacing = 18,
        .scaleLo = 0.9f,
        .scaleHi = 1.2f,
        .sink = kShelf,
-       .props = {"IceCliff.Near", "IceCliff.Near.B", "IceCliff.Near", "IceArch.Near"},
+       .props = {"IceCliff.Near.B", "IceCliff.Near.B", "IceCliff.Near", "IceArch.Near", "IceCliff.Near.B"},
        .tint = vec4(1),
        .turnLo = -15,
        .turnHi = 15,
@@ -74,29 +75,21 @@ void composeGlacierBackground(eng::Object& root, const TrackLayout& layout) {
        .turnLo = -15,
        .turnHi = 15,
        .followsLine = true},
-      {.z = 130,
-       .spacing = 60,
-       .scaleLo = 0.9f,
-       .scaleHi = 1.2f,
-       .sink = 0,
-       .props = {"Bergs.Far"},
-       .tint = vec4(1),
-       .turnLo = -10,
-       .turnHi = 10,
-       .followsLine = true},
-      // White peaks far enough back to stand behind the columns, not over the ride.
+      // White peaks far enough back to stand behind the columns, not over the ride, and raised so
+      // that they tower over the columns, which hide their feet.
       {.z = 240,
        .spacing = 120,
        .scaleLo = 1.0f,
        .scaleHi = 1.3f,
-       .sink = 0,
+       .sink = kPeakRise,
        .props = {"Peak.Far.A", "Peak.Far.B"},
        .tint = vec4(1),
        .turnLo = -10,
        .turnHi = 10,
        .followsLine = true},
+      // A chain of ranges close enough to meet.
       {.z = 420,
-       .spacing = 330,
+       .spacing = 280,
        .scaleLo = 1.0f,
        .scaleHi = 1.2f,
        .sink = 0,

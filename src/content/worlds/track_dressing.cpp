@@ -280,7 +280,8 @@ void addFloe(MeshKit& kit, vec3 at, float size, const WorldLook& look) {
   }
 }
 
-void dressWater(Object& root, const TrackLayout& layout, const WorldLook& look, const WorldDressing& dressing) {
+void dressWater(Object& root, const TrackLayout& layout, const WorldLook& look,
+                const WorldDressing& dressing) {
   int i = 0;
   for (const TrackLayout::Gap& gap : layout.gaps) {
     auto mesh = std::make_shared<eng::Mesh>();

@@ -92,9 +92,9 @@ const WorldDressing& worldDressing(int world) {
   // with floes showing through every gap.
   static const WorldDressing glacier{
       .model = "models/glacier_props.glb",
-      .beside = {{{"Pine.Snowy.A", "Pine.Snowy.B", "Pine.Snowy.C", "Pine.Snowy.C"}, 0.34f, 1.0f, 1.5f},
+      .beside = {{{"Pine.Snowy.A", "Pine.Snowy.B", "Pine.Snowy.C"}, 0.3f, 1.0f, 1.5f},
                  {{"Rock.A", "Rock.B", "Rock.C"}, 0.12f, 0.5f, 0.9f, 0.05f},
-                 {{"Shard.A", "Shard.B", "Shard.C"}, 0.14f, 0.8f, 1.1f},
+                 {{"Shard.A", "Shard.B", "Shard.C"}, 0.12f, 0.8f, 1.1f},
                  {{"SnowMound.A", "SnowMound.B"}, 0.2f, 0.9f, 1.2f},
                  {{"Tuft"}, 0.1f, 0.8f, 1.2f},
                  {{"IceBlock.A", "IceBlock.B"}, 0.1f, 0.7f, 1.0f}},
