@@ -1,7 +1,8 @@
-// Bands of scenery behind a track: where their props stand as the line climbs.
+// Bands of scenery behind a track: where their props and landmarks stand.
 #include "content/worlds/backdrop_band.h"
 
 #include <algorithm>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,30 @@ TEST(BackdropBand, ABandThatFollowsTheLineClimbsWithItAndOneThatDoesNotStaysOnTh
   }
   // Over the gap the floor follows the ground beside it, not the track's lowest point.
   EXPECT_GT(lowestBetween(following, 70, 76), kFloor + 10);
+}
+
+TEST(BackdropBand, ALandmarkStandsAtEachPlaceAlongTheRide) {
+  eng::Engine engine{{.faultsAreFatal = true}};
+  auto model = eng::resources().model("models/glacier_props.glb");
+  eng::Object& root = engine.create("Landmarks");
+  content::placeLandmarks(root, *model,
+                          {.z = 38,
+                           .spacing = 1e9f,
+                           .scaleLo = 1,
+                           .scaleHi = 1,
+                           .sink = 0,
+                           .props = {"ResearchHut"},
+                           .tint = eng::vec4(1)},
+                          100, 200, 600, kFloor, "Landmark");
+  ASSERT_EQ(root.children().size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    const eng::Object& landmark = *root.children()[i];
+    EXPECT_EQ(landmark.name(), "Landmark " + std::to_string(i + 1));
+    const eng::Bounds& box = landmark.get<eng::MeshRenderer>()->mesh->bounds;
+    SCOPED_TRACE(landmark.name());
+    EXPECT_NEAR(box.centre().x, 100 + 200 * static_cast<float>(i), 8);
+    EXPECT_NEAR(box.min.y, kFloor, 1);
+  }
 }
 
 }  // namespace

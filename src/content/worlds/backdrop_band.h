@@ -39,8 +39,9 @@ float lowestTop(const TrackLayout& layout);
 /// stride.
 void placeBands(eng::Object& root, const eng::Model& model, const std::vector<BackdropBand>& bands, float x0,
                 float x1, float floor, std::uint32_t seed, std::uint32_t stride, const TrackLayout& layout);
-/// One landmark a view: `landmark` every `spacing` units of ride from `firstX` until `until`; one
-/// that follows the line needs its `layout`.
+/// One landmark a view: `landmark` every `spacing` units of ride from `firstX` until `until`, each
+/// standing at its x as its band says (its own spacing is not used); one that follows the line
+/// needs its `layout`.
 void placeLandmarks(eng::Object& root, const eng::Model& model, const BackdropBand& landmark, float firstX,
                     float spacing, float until, float floor, const char* name,
                     const TrackLayout* layout = nullptr);
