@@ -21,6 +21,7 @@ constexpr float kLandmarkSpacing = 420;  // units of ride between huts
 constexpr float kShelf = -6;
 constexpr float kColumnShelf = -7;
 constexpr float kPeakRise = -12;
+constexpr float kHutShelf = -11;
 
 // The cave mouth, as the props model has it: its pillar's radius at the foot and its height to the
 // roof's underside, in metres.
@@ -100,13 +101,13 @@ void composeGlacierBackground(eng::Object& root, const TrackLayout& layout) {
        .followsLine = true},
   };
   placeBands(root, *model, bands, x0, x1, floor, 4141u, 37u, layout);
-  // One research hut a view, on a berg behind the ride.
+  // One research hut a view, among the columns and high enough to show over the line.
   placeLandmarks(root, *model,
                  {.z = 38,
                   .spacing = 1e9f,
                   .scaleLo = 1.2f,
                   .scaleHi = 1.2f,
-                  .sink = kShelf,
+                  .sink = kHutShelf,
                   .props = {"ResearchHut"},
                   .tint = vec4(1),
                   .turnLo = -15,
