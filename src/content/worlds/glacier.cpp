@@ -56,11 +56,11 @@ void composeGlacierBackground(eng::Object& root, const TrackLayout& layout) {
   // Every band follows the line, so that a climb keeps the whole backdrop in view.
   const std::vector<BackdropBand> bands{
       {.z = 12,
-       .spacing = 18,
+       .spacing = 20,
        .scaleLo = 0.9f,
        .scaleHi = 1.2f,
        .sink = kShelf,
-       .props = {"IceCliff.Near.B", "IceCliff.Near.B", "IceCliff.Near", "IceArch.Near", "IceCliff.Near.B"},
+       .props = {"IceCliff.Near.B", "IceCliff.Near", "IceArch.Near", "IceCliff.Near.B"},
        .tint = vec4(1),
        .turnLo = -15,
        .turnHi = 15,
