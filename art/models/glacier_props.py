@@ -1,5 +1,5 @@
-"""The glacier world's props: ice cliffs, an ice arch, spires, columns and a pine grove, far peaks
-and the horizon range, the research hut with its antenna, snowy pines, ice shards and blocks, snow
+"""The glacier world's props: ice cliffs, an ice arch, the ice cave's mouth, columns, far peaks and
+the horizon range, the research hut with its antenna, snowy pines, ice shards and blocks, snow
 mounds, capped rocks, ice floes, marker flags and posts, each a root node with its origin at its
 base centre."""
 
@@ -27,8 +27,9 @@ SNOW_LIP = "e0ecff"
 SNOW_SHADE = "d0dcf4"
 # Ice from its shadowed foot to its sunlit crown, per distance band.
 NEAR_ICE = ["142a60", NEAR, "284c94", "3464a8", "4c8cc8"]
-MID_ICE = ["3c80c0", MID, "5c9cd8", "78c0e0"]
-FAR_ICE = ["7c88c0", FAR, "9ca8d8", "b0bce4"]
+# The middle distance's columns are the picture's most saturated blue, so that the snow of the
+# riding line and of their own flat tops reads against them.
+MID_ICE = ["1e58b0", "2a6cc8", "3c88dc", "5aa8ec"]
 SHARD_ICE = ["2070c8", "58a8e0", "a0ecff"]
 NEAR_SHARD_ICE = ["0c2460", "24589c", "3c9ce0"]
 ICICLE = "88d8f8"
@@ -154,7 +155,7 @@ LOW_CLIFF = [
 def ice_cliff(rng, columns, icicle_count):
     """The near wall of ice beside the track: crowded dark columns hung with icicles, with
     shards at their foot."""
-    b = column_group(rng, columns, NEAR_ICE, sides=7, icicle_count=icicle_count)
+    b = column_group(rng, columns, NEAR_ICE, sides=6, icicle_count=icicle_count)
     xs = [x for x, _, _, _ in columns]
     for x in np.linspace(min(xs) + 1.4, max(xs) - 1.4, len(columns) - 1):
         height = rng.uniform(1.8, 3.2)
@@ -180,6 +181,37 @@ def ice_arch(rng):
             drop = rng.uniform(0.4, 1.6)
             points = [top + (0, 0, 0.3), top - (0, 0, 0.3 * drop), top - (0, 0, drop)]
             tube(b, points, [0.12 + drop * 0.05, 0.06 + drop * 0.04, 0.005], ICICLE, 4)
+    return b
+
+
+# The cave mouth that opens the ride: in front of the line, so it is drawn big. One leg stands
+# before the track's first ground and its roof reaches out over the start, high over the rider.
+CAVE_LEG = 15.0  # m from the foot to the roof's middle
+CAVE_REACH = 9.0  # m of roof beyond the leg, toward the ride
+CAVE_BACK = 6.0  # m of roof behind the leg
+
+
+def cave_mouth(rng):
+    """A pillar of deep faceted ice under a sagging roof, icicles hung along the roof's underside and
+    snow on its back; its origin is at the pillar's foot."""
+    b = MeshBuilder()
+    leg = [(0.0, 0.0, z) for z in np.linspace(0.0, CAVE_LEG, 5)]
+    tube(b, leg, [1.6, 1.5, 1.4, 1.3, 1.2], "ffffff", 7, up=(0, 1, 0), jitter=0.16, rng=rng)
+    ts = np.linspace(0.0, 1.0, 9)
+    roof = [
+        (-CAVE_BACK + (CAVE_BACK + CAVE_REACH) * t, 0.0, CAVE_LEG + 0.6 + 0.5 * np.sin(np.pi * t))
+        for t in ts
+    ]
+    radii = [1.4 - 1.05 * t**1.5 for t in ts]
+    tube(b, roof, [(r, r * 1.2) for r in radii], "ffffff", 7, up=(0, 1, 0), jitter=0.16, rng=rng)
+    b.recolour(height_paint(CAVE_LEG + 2.5, NEAR_ICE, rng))
+    b.recolour(snow_on_top(CAVE_LEG, 0.55))
+    for (x, _, z), radius in zip(roof[3:8], radii[3:8]):
+        for side in (-0.4, 0.3):
+            top = np.array((x + rng.uniform(-0.4, 0.4), side * radius, z - radius * 0.8))
+            drop = rng.uniform(0.5, 1.6)
+            points = [top + (0, 0, 0.3), top - (0, 0, 0.3 * drop), top - (0, 0, drop)]
+            tube(b, points, [0.14 + drop * 0.05, 0.07 + drop * 0.04, 0.005], ICICLE, 4)
     return b
 
 
@@ -292,7 +324,7 @@ def mountain_paint(rng, snow_line, rock, snow, steepness=0.45):
     return pick
 
 
-def peaks(rng, cones, snow_line, rock, snow, sides=12, rings=9):
+def peaks(rng, cones, snow_line, rock, snow, sides=9, rings=7):
     """Cones given as (x, y, height, radius, lean), all in metres but lean; lower cones get
     fewer sides and rings, as they show less. Their open feet stand in the ground, and the
     tallest carries a horn on one shoulder so its ridge line breaks."""
@@ -317,7 +349,7 @@ def horizon_range(rng):
     for i, height in enumerate(heights):
         x = (i - (len(heights) - 1) / 2) * 36 + rng.uniform(-6, 6)
         cones.append((x, rng.uniform(-10, 10), height, height * 0.62, rng.uniform(-0.15, 0.15)))
-    return peaks(rng, cones, 30.0, HORIZON_ROCK, HORIZON_SNOW, sides=10, rings=6)
+    return peaks(rng, cones, 30.0, HORIZON_ROCK, HORIZON_SNOW, sides=7, rings=5)
 
 
 # Snowy pines: tiers of dark needles, each with a star-edged sheet of snow lying on it.
@@ -344,17 +376,6 @@ def add_pine(b, rng, base, height, tiers, breadth, sides, snow_points):
             loft(b, [needles, [(0, 0, tip)] * sides], colour, caps=False, facing=(0, 0, 1))
             polygon(b, needles, shade(colour, 0.8), facing=(0, 0, -1))
             snow_sheet(b, rng, z, radius * 1.04, tip + height * 0.004, snow_points)
-
-
-def grove(rng, trees, height):
-    """A stand of snowy pines for the mid band, the tallest in the middle."""
-    b = MeshBuilder()
-    for i in range(trees):
-        t = (i + 0.5) / trees - 0.5
-        tall = height * (1 - abs(t) * 0.8) * rng.uniform(0.8, 1.05)
-        base = (t * height * 1.1 + rng.uniform(-0.4, 0.4), rng.uniform(-1.0, 1.0), 0)
-        add_pine(b, rng, base, tall, 5, rng.uniform(0.2, 0.25), 6, 8)
-    return b
 
 
 def needle_ring(rng, centre, radius, sides):
@@ -658,18 +679,15 @@ def research_hut(rng):
 
 PROPS = {
     # Near band, about 10 m off the track: dark ice.
-    "IceCliff.Near": lambda rng: ice_cliff(rng, TALL_CLIFF, 5),
+    "IceCliff.Near": lambda rng: ice_cliff(rng, TALL_CLIFF, 4),
     "IceCliff.Near.B": lambda rng: ice_cliff(rng, LOW_CLIFF, 3),
     "IceArch.Near": ice_arch,
-    "Spire.Near.A": lambda rng: shard_cluster(rng, 11.0, 5, NEAR_SHARD_ICE),
-    "Spire.Near.B": lambda rng: shard_cluster(rng, 7.0, 4, NEAR_SHARD_ICE),
+    "IceCave.Near": cave_mouth,
     # Mid band, about 40 m: blue columns.
     "Bergs.Mid.A": lambda rng: bergs(rng, 5, 26.0, 16.0, 2.6, MID_ICE),
     "Bergs.Mid.B": lambda rng: bergs(rng, 3, 14.0, 11.0, 2.4, MID_ICE),
-    "Grove.Mid": lambda rng: grove(rng, 5, 9.0),
     "Berg.Mid": lambda rng: column_group(rng, [(0, 0, 13.0, 3.0)], MID_ICE, sides=7),
-    # Far band, about 120 m: pale columns and snow peaks, light enough to repeat.
-    "Bergs.Far": lambda rng: bergs(rng, 6, 60.0, 28.0, 5.0, FAR_ICE, sides=5),
+    # Far band, about 240 m: snow peaks, light enough to repeat.
     "Peak.Far.A": lambda rng: peaks(
         rng,
         [(0, 0, 70.0, 40.0, 0.1), (-34, 8, 40.0, 26.0, -0.2), (30, 6, 32.0, 24.0, 0.25)],

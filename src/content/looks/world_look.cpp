@@ -88,13 +88,14 @@ const WorldLook& worldLook(int world) {
       .top = hex("F2F4FF"),
       .rut = hex("D8DEF2"),
       .lip = hex("FFFFFF"),
-      .face = {hex("4A78C8"), hex("5A88D4"), hex("3E6CBC"), hex("6A98DC"), hex("4C7CCC"), hex("3A66B4"),
-               hex("2E56A0"), hex("1C3878")},
+      // Deep faceted blue under the lips, darkening down the cliff.
+      .face = {hex("2F64BC"), hex("3D76CC"), hex("2856AA"), hex("4A84D4"), hex("2E5EB4"), hex("24489A"),
+               hex("1C3C86"), hex("142C66")},
       .plank = hex("E0E6F8"),
       .plank2 = hex("C4CCEA"),
       .plankEdge = hex("FFFFFF"),
       .trestle = hex("23407C"),
-      .water = hex("3A6EC0"),
+      .water = hex("1C4488"),
       .heightFog = hex("7C88C4"),
   };
   static const WorldLook city{

@@ -36,6 +36,64 @@ float chunkWidth(const BackdropBand& band) {
   return std::max(kShortestChunk, (band.z + kRideCameraDistance) * widthPerDistance);
 }
 
+constexpr float kFollowReach = 6;  // units either side of a prop whose line its floor follows
+constexpr float kFollowStep = 1;   // units between the samples of that line
+
+/// The lowest point of the riding line within `reach` of x, reaching further over a gap until it
+/// meets ground; the ends of the track stand in for what lies beyond them.
+float lowestLineNear(const TrackLayout& layout, float x, float reach) {
+  const float first = layout.runs.front().top.front().x, last = layout.runs.back().top.back().x;
+  for (;; reach *= 2) {
+    float lowest = 1e9f;
+    for (float s = x - reach; s <= x + reach; s += kFollowStep) {
+      float y = 0;
+      if (layout.surfaceAt(std::clamp(s, first, last), y)) lowest = std::min(lowest, y);
+    }
+    if (lowest < 1e9f) return lowest;
+  }
+}
+
+/// Where a band's props stand: on the floor, on the line that it follows or under the line.
+struct Footing {
+  float floor;
+  const TrackLayout* layout;
+  float lowest = 0;  // of the line, when the band follows it
+
+  Footing(const BackdropBand& band, float floor, const TrackLayout* layout)
+      : floor(floor), layout(layout && !layout->runs.empty() ? layout : nullptr) {
+    if (band.followsLine && this->layout) lowest = lowestTop(*this->layout);
+  }
+};
+
+/// Appends one of the band's props at x to `mesh`, its choice, size, depth and turn drawn from
+/// `rng`; nothing where a band under the line finds no line.
+void standProp(eng::Mesh& mesh, const eng::Model& model, const BackdropBand& band, float x,
+               const Footing& footing, std::mt19937& rng) {
+  auto r = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  const char* prop = band.props[static_cast<size_t>(r(0, static_cast<float>(band.props.size()) - 0.01f))];
+  const float scale = r(band.scaleLo, band.scaleHi);
+  float feet = footing.floor - band.sink;
+  if (band.followsLine && footing.layout)
+    feet += lowestLineNear(*footing.layout, x, kFollowReach) - footing.lowest;
+  if (band.underLine) {
+    float line = 0;
+    if (!footing.layout || !footing.layout->surfaceAt(x, line)) return;
+    feet = line - band.sink;
+  }
+  const eng::Pose place{{x, feet, band.z + r(-std::abs(band.z) * 0.1f, std::abs(band.z) * 0.1f)},
+                        eng::euler(0, r(band.turnLo, band.turnHi), 0),
+                        vec3(scale, scale * r(0.8f, 1.2f), scale)};
+  appendProp(mesh, model, prop, place, band.tint);
+}
+
+/// Gives `mesh` an object of its own under `root`.
+void addPiece(eng::Object& root, std::shared_ptr<eng::Mesh> mesh, std::string name) {
+  mesh->recalculateBounds();
+  mesh->name = std::move(name);
+  eng::Object& o = root.addChild(mesh->name);
+  o.add<eng::MeshRenderer>(std::move(mesh), std::make_shared<eng::Material>());
+}
+
 }  // namespace
 
 void placeBand(eng::Object& root, const eng::Model& model, const BackdropBand& band, float x0, float x1,
@@ -44,22 +102,10 @@ void placeBand(eng::Object& root, const eng::Model& model, const BackdropBand& b
   auto r = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
   eng::Mesh mesh;
   const float chunk = chunkWidth(band);
-  for (float c0 = x0; c0 < x1; c0 += chunk) {
-    for (float x = c0 + r(0, band.spacing); x < c0 + chunk; x += band.spacing * r(0.6f, 1.4f)) {
-      const char* prop = band.props[static_cast<size_t>(r(0, static_cast<float>(band.props.size()) - 0.01f))];
-      const float scale = r(band.scaleLo, band.scaleHi);
-      float feet = floor - band.sink;
-      if (band.underLine) {
-        float line = 0;
-        if (!layout || !layout->surfaceAt(x, line)) continue;
-        feet = line - band.sink;
-      }
-      const eng::Pose place{{x, feet, band.z + r(-std::abs(band.z) * 0.1f, std::abs(band.z) * 0.1f)},
-                            eng::euler(0, r(band.turnLo, band.turnHi), 0),
-                            vec3(scale, scale * r(0.8f, 1.2f), scale)};
-      appendProp(mesh, model, prop, place, band.tint);
-    }
-  }
+  const Footing footing(band, floor, layout);
+  for (float c0 = x0; c0 < x1; c0 += chunk)
+    for (float x = c0 + r(0, band.spacing); x < c0 + chunk; x += band.spacing * r(0.6f, 1.4f))
+      standProp(mesh, model, band, x, footing, rng);
   addStrip(root, name, mesh, chunk / kPiecesPerView, std::make_shared<eng::Material>());
 }
 
@@ -72,9 +118,15 @@ void placeBands(eng::Object& root, const eng::Model& model, const std::vector<Ba
 }
 
 void placeLandmarks(eng::Object& root, const eng::Model& model, const BackdropBand& landmark, float firstX,
-                    float spacing, float until, float floor, const char* name) {
-  for (float x = firstX; x < until; x += spacing)
-    placeBand(root, model, landmark, x, x + 1, floor, static_cast<std::uint32_t>(x), name);
+                    float spacing, float until, float floor, const char* name, const TrackLayout* layout) {
+  const Footing footing(landmark, floor, layout);
+  int piece = 0;
+  for (float x = firstX; x < until; x += spacing) {
+    std::mt19937 rng(static_cast<std::uint32_t>(x));
+    auto mesh = std::make_shared<eng::Mesh>();
+    standProp(*mesh, model, landmark, x, footing, rng);
+    if (!mesh->positions.empty()) addPiece(root, mesh, std::string(name) + " " + std::to_string(++piece));
+  }
 }
 
 void composeValleyFloor(eng::Object& root, float x0, float x1, float floor, const WorldLook& look) {

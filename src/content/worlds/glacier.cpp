@@ -1,8 +1,12 @@
-// The glacier: a deep blue sky over ice cliffs, bergs and snowy groves, peaks and a far range, the
-// research hut as its landmark, and icy water below the track.
+// The glacier: a deep blue sky over dark ice cliffs, a row of blue ice columns and white peaks, a
+// far range, the research hut as its landmark, icy water below the track, and the mouth of the ice
+// cave that the ride starts from.
+#include <memory>
+
 #include "content/worlds/backdrop_band.h"
 #include "content/worlds/world_kit.h"
 #include "engine/render/environment.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/resources/model.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/object.h"
@@ -10,11 +14,37 @@
 namespace content {
 namespace {
 
-constexpr float kWaterDepth = 18;        // the water, below the track's lowest point
+constexpr float kWaterDepth = 18;        // the floor, below the track's lowest point
 constexpr float kLandmarkSpacing = 420;  // units of ride between huts
-// The ice nearest the ride rises from the water close below the track.
+// The ice nearest the ride rises from the water close below the track, and the columns behind it
+// higher still, so that their snowy tops stand about the riding line.
 constexpr float kShelf = -6;
-constexpr vec4 kMidTint{0.74f, 0.8f, 0.96f, 1};
+constexpr float kColumnShelf = -7;
+constexpr float kPeakRise = -12;
+constexpr float kHutShelf = -11;
+
+// The cave mouth, as the props model has it: its pillar's radius at the foot and its height to the
+// roof's underside, in metres.
+constexpr float kCaveLegRadius = 1.6f, kCaveUnderside = 14.5f;
+constexpr float kCaveScale = 0.7f;
+constexpr float kCaveZ = -4;           // in front of the line, toward the camera
+constexpr float kCaveHeadroom = 2.6f;  // units of the roof's underside above the start of the line
+constexpr float kCaveClear = 1.5f;     // units between its pillar and the track's first ground
+
+/// The ride starts out of an ice cave: its mouth frames the first view from the left, in front of
+/// the line, its pillar before the track's first ground, which the bike never rides back past,
+/// and its roof high over the start.
+void composeCaveMouth(eng::Object& root, const eng::Model& model, const TrackLayout& layout) {
+  if (layout.runs.empty()) return;
+  const eng::vec2 first = layout.runs.front().top.front();
+  auto mesh = std::make_shared<eng::Mesh>();
+  const vec3 foot{first.x - kCaveClear - kCaveLegRadius * kCaveScale,
+                  first.y + kCaveHeadroom - kCaveUnderside * kCaveScale, kCaveZ};
+  appendProp(*mesh, model, "IceCave.Near", eng::Pose{foot, eng::euler(0, 0, 0), vec3(kCaveScale)});
+  mesh->recalculateBounds();
+  mesh->name = "Cave Mouth";
+  root.addChild(mesh->name).add<eng::MeshRenderer>(mesh, std::make_shared<eng::Material>());
+}
 
 }  // namespace
 
@@ -23,33 +53,68 @@ void composeGlacierBackground(eng::Object& root, const TrackLayout& layout) {
   const float floor = lowestTop(layout) - kWaterDepth;
   auto model = eng::resources().model("models/glacier_props.glb");
   const float x0 = -150, x1 = layout.length + 250;
+  // Every band follows the line, so that a climb keeps the whole backdrop in view.
   const std::vector<BackdropBand> bands{
-      {12,
-       16,
-       0.9f,
-       1.2f,
-       kShelf,
-       {"IceCliff.Near", "IceCliff.Near.B", "Spire.Near.A", "Spire.Near.B", "IceArch.Near"},
-       vec4(1),
-       -15,
-       15},
-      {45,
-       22,
-       0.9f,
-       1.2f,
-       kShelf / 2,
-       {"Bergs.Mid.A", "Bergs.Mid.B", "Berg.Mid", "Grove.Mid"},
-       // A shade of the glacier's blue, so that the snow of the riding line reads against them.
-       kMidTint,
-       -15,
-       15},
-      {150, 70, 0.9f, 1.2f, 0, {"Bergs.Far", "Peak.Far.A", "Peak.Far.B"}, vec4(1), -10, 10},
-      {420, 330, 1.0f, 1.2f, 0, {"Range.Horizon"}, vec4(1), -3, 3},
+      {.z = 12,
+       .spacing = 20,
+       .scaleLo = 0.9f,
+       .scaleHi = 1.2f,
+       .sink = kShelf,
+       .props = {"IceCliff.Near.B", "IceCliff.Near", "IceArch.Near", "IceCliff.Near.B"},
+       .tint = vec4(1),
+       .turnLo = -15,
+       .turnHi = 15,
+       .followsLine = true},
+      // The middle distance: a close row of blue columns with flat snowy tops.
+      {.z = 40,
+       .spacing = 13,
+       .scaleLo = 0.9f,
+       .scaleHi = 1.2f,
+       .sink = kColumnShelf,
+       .props = {"Bergs.Mid.A", "Bergs.Mid.B", "Berg.Mid"},
+       .tint = vec4(1),
+       .turnLo = -15,
+       .turnHi = 15,
+       .followsLine = true},
+      // White peaks far enough back to stand behind the columns, not over the ride, and raised so
+      // that they tower over the columns, which hide their feet.
+      {.z = 240,
+       .spacing = 120,
+       .scaleLo = 1.0f,
+       .scaleHi = 1.3f,
+       .sink = kPeakRise,
+       .props = {"Peak.Far.A", "Peak.Far.B"},
+       .tint = vec4(1),
+       .turnLo = -10,
+       .turnHi = 10,
+       .followsLine = true},
+      // A chain of ranges close enough to meet.
+      {.z = 420,
+       .spacing = 280,
+       .scaleLo = 1.0f,
+       .scaleHi = 1.2f,
+       .sink = 0,
+       .props = {"Range.Horizon"},
+       .tint = vec4(1),
+       .turnLo = -3,
+       .turnHi = 3,
+       .followsLine = true},
   };
   placeBands(root, *model, bands, x0, x1, floor, 4141u, 37u, layout);
-  // One research hut a view, on a berg behind the ride.
-  placeLandmarks(root, *model, {38, 1e9f, 1.2f, 1.2f, kShelf, {"ResearchHut"}, vec4(1), -15, 15}, 170,
-                 kLandmarkSpacing, layout.length + 100, floor, "Landmark");
+  // One research hut a view, among the columns and high enough to show over the line.
+  placeLandmarks(root, *model,
+                 {.z = 38,
+                  .spacing = 1e9f,
+                  .scaleLo = 1.2f,
+                  .scaleHi = 1.2f,
+                  .sink = kHutShelf,
+                  .props = {"ResearchHut"},
+                  .tint = vec4(1),
+                  .turnLo = -15,
+                  .turnHi = 15,
+                  .followsLine = true},
+                 170, kLandmarkSpacing, layout.length + 100, floor, "Landmark", &layout);
+  composeCaveMouth(root, *model, layout);
   composeValleyFloor(root, x0, x1, floor, look);
 }
 

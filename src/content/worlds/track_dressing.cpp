@@ -305,23 +305,38 @@ void addFloe(MeshKit& kit, vec3 at, float size, const WorldLook& look) {
   }
 }
 
-void dressWater(Object& root, const TrackLayout& layout, const WorldLook& look, bool floes) {
+void dressWater(Object& root, const TrackLayout& layout, const WorldLook& look,
+                const WorldDressing& dressing) {
   int i = 0;
   for (const TrackLayout::Gap& gap : layout.gaps) {
     auto mesh = std::make_shared<eng::Mesh>();
     MeshKit kit(*mesh, 991u + static_cast<std::uint32_t>(i), 0.02f);
-    const float y = gap.floorY + 0.8f;
     const float centre = (gap.x0 + gap.x1) / 2;
-    // A river below the gap that winds away from the viewer, widening as it goes.
+    // Water that fills the gap stands still under it and winds away only further off; a river far
+    // down winds from the start.
+    const bool filled = dressing.waterBelowLip > 0;
+    float lipA = 0, lipB = 0;
+    const float y = filled && layout.surfaceAt(gap.x0, lipA) && layout.surfaceAt(gap.x1, lipB)
+                        ? std::min(lipA, lipB) - dressing.waterBelowLip
+                        : gap.floorY + 0.8f;
+    // Between the cliffs it fills the gap wall to wall, and it starts at their front, not before
+    // them; beyond them it may widen.
+    const float gapHalf = (gap.x1 - gap.x0) / 2;
     const float step = 6;
-    for (float z = -16; z < 200; z += step) {
-      auto at = [&](float zz) { return centre + 9 * std::sin(zz * 0.035f + static_cast<float>(i)); };
-      auto half = [&](float zz) { return 2.5f + zz * 0.03f; };
+    for (float z = filled ? kFront : -16; z < 200; z += step) {
+      auto wander = [&](float zz) { return filled ? std::clamp(zz / 120, 0.0f, 1.0f) : 1.0f; };
+      auto at = [&](float zz) {
+        return centre + 9 * wander(zz) * std::sin(zz * 0.035f + static_cast<float>(i));
+      };
+      auto half = [&](float zz) {
+        if (!filled) return 2.5f + zz * 0.03f;
+        return zz < kBack ? gapHalf : std::max(2.5f + zz * 0.03f, gapHalf + 1.5f);
+      };
       const float a = at(z), b = at(z + step);
       const vec4 water = mix(look.water, look.skyHorizon, z / 260);
       kit.quad({a - half(z), y, z}, {a + half(z), y, z}, {b + half(z + step), y, z + step},
                {b - half(z + step), y, z + step}, water, vec3(0, 1, 0));
-      if (floes && z < kFloesUntil) {
+      if (dressing.floes && z < kFloesUntil) {
         const float zz = z + kit.random(0, step);
         addFloe(kit, {at(zz) + kit.random(-0.7f, 0.7f) * half(zz), y, zz}, kit.random(0.6f, 1.6f), look);
       }
@@ -413,7 +428,7 @@ void dressTrack(Object& root, const TrackLayout& layout, int world) {
   for (size_t i = 0; i < layout.loops.size(); ++i)
     dressLoop(root, layout.loops[i], look, seed + 301u * static_cast<std::uint32_t>(i),
               static_cast<int>(i + 1));
-  dressWater(root, layout, look, worldDressing(world).floes);
+  dressWater(root, layout, look, worldDressing(world));
   dressProps(root, layout, worldDressing(world), seed + 55u);
 }
 

@@ -87,14 +87,15 @@ const WorldDressing& worldDressing(int world) {
       .endsScale = 0.6f,
       .ledge = LedgeFace::Grass,
   };
-  // Snowy pines, shards, mounds, rocks and blocks of ice, a marker post now and then, a flag at
-  // a ramp's lip and a chevron before it, and an ice cliff at each end.
+  // Snowy pines, many and tall, shards, mounds, rocks and blocks of ice, a marker post now and
+  // then, a flag at a ramp's lip and a chevron before it, an ice cliff at each end, and dark water
+  // with floes showing through every gap.
   static const WorldDressing glacier{
       .model = "models/glacier_props.glb",
-      .beside = {{{"Pine.Snowy.A", "Pine.Snowy.B", "Pine.Snowy.C"}, 0.2f, 0.9f, 1.1f},
-                 {{"Rock.A", "Rock.B", "Rock.C"}, 0.15f, 0.5f, 0.9f, 0.05f},
-                 {{"Shard.A", "Shard.B", "Shard.C"}, 0.2f, 0.8f, 1.1f},
-                 {{"SnowMound.A", "SnowMound.B"}, 0.25f, 0.9f, 1.2f},
+      .beside = {{{"Pine.Snowy.A", "Pine.Snowy.B", "Pine.Snowy.C"}, 0.3f, 1.0f, 1.5f},
+                 {{"Rock.A", "Rock.B", "Rock.C"}, 0.12f, 0.5f, 0.9f, 0.05f},
+                 {{"Shard.A", "Shard.B", "Shard.C"}, 0.12f, 0.8f, 1.1f},
+                 {{"SnowMound.A", "SnowMound.B"}, 0.2f, 0.9f, 1.2f},
                  {{"Tuft"}, 0.1f, 0.8f, 1.2f},
                  {{"IceBlock.A", "IceBlock.B"}, 0.1f, 0.7f, 1.0f}},
       .every = "Post.Marker",
@@ -105,6 +106,7 @@ const WorldDressing& worldDressing(int world) {
       .endsScale = 1.0f,
       .ledge = LedgeFace::Ice,
       .floes = true,
+      .waterBelowLip = 4.5f,
   };
   static const std::array<const WorldDressing*, kWorldCount> worlds{&canyon, &harbour, &forest, &glacier,
                                                                     &city};
