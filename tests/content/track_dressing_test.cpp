@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include "content/looks/world_look.h"
+#include "content/track/track_builder.h"
 #include "content/track/track_file.h"
 #include "content/track/track_layout.h"
 #include "content/worlds/world_kit.h"
 #include "engine/frame/engine.h"
+#include "engine/physics2d/physics2d.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
+#include "game/track/contact_names.h"
 
 namespace {
 
@@ -68,6 +72,31 @@ TEST(TrackDressing, TheLedgeShowsTheLineAsRiddenWithFewerSectionsWhereItRunsStra
   const size_t bending = sections(21, 31), straight = sections(40, 60);
   EXPECT_LE(straight, 13u);  // 1.8 apart, over twice the length of the hump
   EXPECT_GT(bending, straight) << "the hump has no more sections than the flat";
+}
+
+TEST(TrackDressing, TheWaterInAGapCrashesTheRiderWhereItIsDrawn) {
+  // The glacier's water fills its gaps just under the lips; the other worlds' rivers run far down.
+  for (const int world : {1, 4}) {
+    SCOPED_TRACE(world);
+    eng::Engine engine{{.faultsAreFatal = true}};
+    const content::TrackLayout layout = content::layOut(
+        content::parseTrack("world canyon\nground 20\ngap 6 drop 1\nground 20\nfinish\nground 10\n", "gap.track"));
+    eng::Object& root = engine.create("Track");
+    content::buildTrack(root, layout, content::worldLook(world));
+    content::dressTrack(root, layout, world);
+
+    const eng::Object* river = root.find("River 1");
+    ASSERT_NE(river, nullptr);
+    const float surface = river->get<eng::MeshRenderer>()->mesh->positions.front().y;
+    const eng::Object* water = root.find(names::kWaterTrigger);
+    ASSERT_NE(water, nullptr);
+    const float triggerTop = water->position().y + water->get<eng::BoxCollider2D>()->size.y / 2;
+    EXPECT_GT(triggerTop, surface);
+    EXPECT_LT(triggerTop, surface + 0.5f);
+    if (world == 4) {
+      EXPECT_NEAR(surface, layout.gaps.front().lipY - 4.5f, 0.01f);
+    }
+  }
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ const WorldLook& worldLook(int world) {
       .trestle = hex("23407C"),
       .water = hex("1C4488"),
       .heightFog = hex("7C88C4"),
+      .waterBelowLip = 4.5f,
   };
   static const WorldLook city{
       .skyTop = hex("161646"),

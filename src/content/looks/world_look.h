@@ -23,6 +23,9 @@ struct WorldLook {
   vec4 plank, plank2, plankEdge, trestle;
   vec4 water;
   vec4 heightFog;  // the low fog that fills the gaps under the track, darker than the horizon's
+  // Units under a gap's lower lip that its water lies, where it fills the gap from lip to lip, and
+  // where it crashes the rider; 0: a river winds away from far down at the gap's floor.
+  float waterBelowLip = 0;
 };
 
 /// A world's look; a number outside 1..5 is the nearest world's.

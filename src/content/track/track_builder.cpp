@@ -143,7 +143,8 @@ void buildTrack(eng::Object& parent, const TrackLayout& layout, const WorldLook&
   for (const TrackLayout::Gap& gap : layout.gaps) {
     const float width = gap.x1 - gap.x0;
     eng::Object& water = parent.addChild(std::string(names::kWaterTrigger));
-    water.setLocalPosition({(gap.x0 + gap.x1) / 2, gap.floorY, 0});
+    // It reaches a little over the surface: what dips into the water is in it.
+    water.setLocalPosition({(gap.x0 + gap.x1) / 2, gap.waterY(look) - 0.8f, 0});
     auto& box = water.add<eng::BoxCollider2D>();
     box.size = {width + 6, 2};
     box.isTrigger = true;

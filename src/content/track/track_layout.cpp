@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "content/looks/world_look.h"
+
 namespace content {
 namespace {
 
@@ -48,7 +50,8 @@ struct Cursor {
     open = false;
     x += width;
     y += rise;
-    out.gaps.push_back({x0, x, std::min(y, out.runs.back().top.back().y) - kRiverDepth});
+    const float lip = std::min(y, out.runs.back().top.back().y);
+    out.gaps.push_back({x0, x, lip, lip - kRiverDepth});
   }
 };
 
@@ -56,6 +59,11 @@ struct Cursor {
 float ease(float t) { return 0.5f - 0.5f * std::cos(kPi * t); }
 
 }  // namespace
+
+float TrackLayout::Gap::waterY(const WorldLook& look) const {
+  constexpr float kRiverSurface = 0.8f;  // units over the gap's floor
+  return look.waterBelowLip > 0 ? lipY - look.waterBelowLip : floorY + kRiverSurface;
+}
 
 bool TrackLayout::surfaceAt(float x, float& y) const {
   for (const Run& r : runs) {

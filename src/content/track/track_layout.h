@@ -9,6 +9,8 @@
 
 namespace content {
 
+struct WorldLook;
+
 struct TrackLayout {
   static constexpr float kStep = 0.25f;     // units between outline points
   static constexpr float kCliffDepth = 30;  // how far a run's rock reaches below its lowest top
@@ -31,7 +33,11 @@ struct TrackLayout {
   };
   struct Gap {
     float x0, x1;
-    float floorY;
+    float lipY;    // the lower of its two lips
+    float floorY;  // where the river runs under it, far below the lips
+
+    /// The surface of the gap's water in `look`, which crashes the rider who falls in.
+    float waterY(const WorldLook& look) const;
   };
   struct Marker {
     TrackPiece::Kind kind;

@@ -305,8 +305,7 @@ void addFloe(MeshKit& kit, vec3 at, float size, const WorldLook& look) {
   }
 }
 
-void dressWater(Object& root, const TrackLayout& layout, const WorldLook& look,
-                const WorldDressing& dressing) {
+void dressWater(Object& root, const TrackLayout& layout, const WorldLook& look, bool floes) {
   int i = 0;
   for (const TrackLayout::Gap& gap : layout.gaps) {
     auto mesh = std::make_shared<eng::Mesh>();
@@ -314,11 +313,8 @@ void dressWater(Object& root, const TrackLayout& layout, const WorldLook& look,
     const float centre = (gap.x0 + gap.x1) / 2;
     // Water that fills the gap stands still under it and winds away only further off; a river far
     // down winds from the start.
-    const bool filled = dressing.waterBelowLip > 0;
-    float lipA = 0, lipB = 0;
-    const float y = filled && layout.surfaceAt(gap.x0, lipA) && layout.surfaceAt(gap.x1, lipB)
-                        ? std::min(lipA, lipB) - dressing.waterBelowLip
-                        : gap.floorY + 0.8f;
+    const bool filled = look.waterBelowLip > 0;
+    const float y = gap.waterY(look);
     // Between the cliffs it fills the gap wall to wall, and it starts at their front, not before
     // them; beyond them it may widen.
     const float gapHalf = (gap.x1 - gap.x0) / 2;
@@ -336,7 +332,7 @@ void dressWater(Object& root, const TrackLayout& layout, const WorldLook& look,
       const vec4 water = mix(look.water, look.skyHorizon, z / 260);
       kit.quad({a - half(z), y, z}, {a + half(z), y, z}, {b + half(z + step), y, z + step},
                {b - half(z + step), y, z + step}, water, vec3(0, 1, 0));
-      if (dressing.floes && z < kFloesUntil) {
+      if (floes && z < kFloesUntil) {
         const float zz = z + kit.random(0, step);
         addFloe(kit, {at(zz) + kit.random(-0.7f, 0.7f) * half(zz), y, zz}, kit.random(0.6f, 1.6f), look);
       }
@@ -428,7 +424,7 @@ void dressTrack(Object& root, const TrackLayout& layout, int world) {
   for (size_t i = 0; i < layout.loops.size(); ++i)
     dressLoop(root, layout.loops[i], look, seed + 301u * static_cast<std::uint32_t>(i),
               static_cast<int>(i + 1));
-  dressWater(root, layout, look, worldDressing(world));
+  dressWater(root, layout, look, worldDressing(world).floes);
   dressProps(root, layout, worldDressing(world), seed + 55u);
 }
 

@@ -106,7 +106,6 @@ const WorldDressing& worldDressing(int world) {
       .endsScale = 1.0f,
       .ledge = LedgeFace::Ice,
       .floes = true,
-      .waterBelowLip = 4.5f,
   };
   static const std::array<const WorldDressing*, kWorldCount> worlds{&canyon, &harbour, &forest, &glacier,
                                                                     &city};

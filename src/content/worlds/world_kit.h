@@ -48,9 +48,6 @@ struct WorldDressing {
   float endsScale;
   LedgeFace ledge;     // what the ledges' faces show
   bool floes = false;  // ice floes drift on the water under its gaps
-  // Units under a gap's lower lip that its water lies, where it fills the gap from lip to lip; 0:
-  // a river winds away from far down at the gap's floor.
-  float waterBelowLip = 0;
 };
 const WorldDressing& worldDressing(int world);
 
