@@ -79,8 +79,8 @@ TEST(TrackDressing, TheWaterInAGapCrashesTheRiderWhereItIsDrawn) {
   for (const int world : {1, 4}) {
     SCOPED_TRACE(world);
     eng::Engine engine{{.faultsAreFatal = true}};
-    const content::TrackLayout layout = content::layOut(
-        content::parseTrack("world canyon\nground 20\ngap 6 drop 1\nground 20\nfinish\nground 10\n", "gap.track"));
+    const content::TrackLayout layout = content::layOut(content::parseTrack(
+        "world canyon\nground 20\ngap 6 drop 1\nground 20\nfinish\nground 10\n", "gap.track"));
     eng::Object& root = engine.create("Track");
     content::buildTrack(root, layout, content::worldLook(world));
     content::dressTrack(root, layout, world);

@@ -121,8 +121,8 @@ std::vector<std::shared_ptr<eng::Mesh>> splitIntoCells(const eng::Mesh& src, vec
     const std::uint32_t corners[3] = {src.indices[t], src.indices[t + 1], src.indices[t + 2]};
     const vec3 middle =
         (src.positions[corners[0]] + src.positions[corners[1]] + src.positions[corners[2]]) / 3.0f;
-    auto& mesh =
-        cells[{static_cast<int>(std::floor(middle.x / cell.x)), static_cast<int>(std::floor(middle.z / cell.y))}];
+    auto& mesh = cells[{static_cast<int>(std::floor(middle.x / cell.x)),
+                        static_cast<int>(std::floor(middle.z / cell.y))}];
     if (!mesh) mesh = std::make_shared<eng::Mesh>();
     for (std::uint32_t k : corners) {
       mesh->indices.push_back(static_cast<std::uint32_t>(mesh->positions.size()));

@@ -24,7 +24,7 @@ using eng::vec2;
 // up to kLongestSlices times that apart. kSag is how far the top between two may stray from the line.
 constexpr float kSlice = 0.6f, kSag = 0.015f;
 constexpr int kLongestSlices = 3;
-constexpr float kChunk = 40;    // units of track whose ledge or props are built in one go
+constexpr float kChunk = 40;  // units of track whose ledge or props are built in one go
 // Units of track in one drawn piece of ledge or props: the view at the line is about 20 units
 // wide, so little of what is drawn lies outside it.
 constexpr float kDrawnPiece = 10;
