@@ -139,6 +139,16 @@ std::vector<std::shared_ptr<eng::Mesh>> splitIntoCells(const eng::Mesh& src, vec
   return meshes;
 }
 
+eng::Object& meshChild(eng::Object& parent, std::string name, std::shared_ptr<eng::Mesh> mesh,
+                       std::shared_ptr<eng::Material> material) {
+  mesh->recalculateBounds();
+  if (mesh->name.empty()) mesh->name = name;
+  eng::Object& o = parent.addChild(std::move(name));
+  o.add<eng::MeshRenderer>(std::move(mesh),
+                           material ? std::move(material) : std::make_shared<eng::Material>());
+  return o;
+}
+
 void addStrip(eng::Object& parent, std::string_view name, const eng::Mesh& mesh, float width,
               std::shared_ptr<eng::Material> material) {
   for (auto& piece : splitIntoCells(mesh, {width, std::numeric_limits<float>::infinity()})) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -81,6 +82,11 @@ bool appendProp(eng::Mesh& mesh, const eng::Model& model, std::string_view name,
 /// culls what lies outside it. Vertex colours, normals and uvs go with their triangles; empty cells
 /// are left out.
 std::vector<std::shared_ptr<eng::Mesh>> splitIntoCells(const eng::Mesh& src, vec2 cell);
+
+/// `mesh` on a new child of `parent` named `name`, its bounds worked out, drawn in `material` or,
+/// by default, in a lit material of its own.
+eng::Object& meshChild(eng::Object& parent, std::string name, std::shared_ptr<eng::Mesh> mesh,
+                       std::shared_ptr<eng::Material> material = nullptr);
 
 /// `mesh` cut into pieces `width` metres along x, each on a new child of `parent` named NAME and
 /// the x where its piece starts: a view draws only the pieces it holds. A long strip of scenery,

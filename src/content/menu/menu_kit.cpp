@@ -192,14 +192,6 @@ void padlock(MeshKit& kit, vec3 c, float size, bool open, float depth) {
   }
 }
 
-Object& meshChild(Object& parent, std::string name, std::shared_ptr<eng::Mesh> mesh) {
-  mesh->recalculateBounds();
-  if (mesh->name.empty()) mesh->name = name;
-  Object& o = parent.addChild(std::move(name));
-  o.add<eng::MeshRenderer>(std::move(mesh), std::make_shared<eng::Material>());
-  return o;
-}
-
 Object& glow(Object& parent, std::string name, vec3 at, float size, vec4 colour) {
   Object& o = parent.addChild(std::move(name));
   o.setLocalPosition(at);

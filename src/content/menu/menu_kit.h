@@ -67,8 +67,6 @@ void star(MeshKit& kit, vec3 centre, float radius, float depth, vec4 light, vec4
 /// shackle out of the body on one side.
 void padlock(MeshKit& kit, vec3 centre, float size, bool open, float depth);
 
-/// A flat-shaded lit mesh on a new child of `parent`.
-eng::Object& meshChild(eng::Object& parent, std::string name, std::shared_ptr<eng::Mesh> mesh);
 /// An additive glow that turns to the camera: lamps, the sun on the water, light on the logo.
 eng::Object& glow(eng::Object& parent, std::string name, vec3 at, float size, vec4 colour);
 /// An empty object at a pose: where a camera goes, where a text will stand.

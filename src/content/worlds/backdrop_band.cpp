@@ -86,14 +86,6 @@ void standProp(eng::Mesh& mesh, const eng::Model& model, const BackdropBand& ban
   appendProp(mesh, model, prop, place, band.tint);
 }
 
-/// Gives `mesh` an object of its own under `root`.
-void addPiece(eng::Object& root, std::shared_ptr<eng::Mesh> mesh, std::string name) {
-  mesh->recalculateBounds();
-  mesh->name = std::move(name);
-  eng::Object& o = root.addChild(mesh->name);
-  o.add<eng::MeshRenderer>(std::move(mesh), std::make_shared<eng::Material>());
-}
-
 }  // namespace
 
 void placeBand(eng::Object& root, const eng::Model& model, const BackdropBand& band, float x0, float x1,
@@ -125,7 +117,7 @@ void placeLandmarks(eng::Object& root, const eng::Model& model, const BackdropBa
     std::mt19937 rng(static_cast<std::uint32_t>(x));
     auto mesh = std::make_shared<eng::Mesh>();
     standProp(*mesh, model, landmark, x, footing, rng);
-    if (!mesh->positions.empty()) addPiece(root, mesh, std::string(name) + " " + std::to_string(++piece));
+    if (!mesh->positions.empty()) meshChild(root, std::string(name) + " " + std::to_string(++piece), mesh);
   }
 }
 

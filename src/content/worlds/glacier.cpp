@@ -41,9 +41,7 @@ void composeCaveMouth(eng::Object& root, const eng::Model& model, const TrackLay
   const vec3 foot{first.x - kCaveClear - kCaveLegRadius * kCaveScale,
                   first.y + kCaveHeadroom - kCaveUnderside * kCaveScale, kCaveZ};
   appendProp(*mesh, model, "IceCave.Near", eng::Pose{foot, eng::euler(0, 0, 0), vec3(kCaveScale)});
-  mesh->recalculateBounds();
-  mesh->name = "Cave Mouth";
-  root.addChild(mesh->name).add<eng::MeshRenderer>(mesh, std::make_shared<eng::Material>());
+  meshChild(root, "Cave Mouth", mesh);
 }
 
 }  // namespace

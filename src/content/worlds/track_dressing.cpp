@@ -45,15 +45,6 @@ std::shared_ptr<eng::Material> glowMaterial() {
   return m;
 }
 
-Object& meshObject(Object& parent, std::string name, std::shared_ptr<eng::Mesh> mesh,
-                   std::shared_ptr<eng::Material> material = litMaterial()) {
-  mesh->recalculateBounds();
-  mesh->name = name;
-  Object& o = parent.addChild(std::move(name));
-  o.add<eng::MeshRenderer>(std::move(mesh), std::move(material));
-  return o;
-}
-
 /// The rock's top along a run: the riding line on rock, the trestle's foot under planks.
 float rockTop(const TrackLayout::Run& run, const TrackLayout& layout, float x) {
   for (const auto& s : run.spans)
@@ -69,9 +60,10 @@ std::vector<float> sectionsAlong(float x0, float x1, const std::function<float(f
   std::vector<float> xs{x0};
   for (float x = x0; x < x1 - 1e-4f;) {
     float next = std::min(x1, x + kSlice);
+    const float ya = top(x);
     for (int slices = kLongestSlices; slices > 1; --slices) {
       const float b = std::min(x1, x + kSlice * static_cast<float>(slices));
-      const float ya = top(x), yb = top(b);
+      const float yb = top(b);
       bool straight = true;
       for (const float t : {0.25f, 0.5f, 0.75f})
         straight = straight && std::abs(top(x + (b - x) * t) - (ya + (yb - ya) * t)) <= kSag;
@@ -246,7 +238,7 @@ void dressDeck(Object& root, const TrackLayout& layout, const TrackLayout::Span&
     kit.beam(vec3(posts[i].x, posts[i].y - 0.18f, -kTrestleSide),
              vec3(posts[i].x, posts[i].y - 0.18f, kTrestleSide), 0.06f, 0.08f, beam);
   }
-  meshObject(root, "Deck " + std::to_string(index), mesh);
+  meshChild(root, "Deck " + std::to_string(index), mesh, litMaterial());
 }
 
 /// A loop: planks round the inside of a ring, braced on the ground at its feet.
@@ -281,7 +273,7 @@ void dressLoop(Object& root, const TrackLayout::Loop& loop, const WorldLook& loo
       kit.beam({top, z}, {top.x + side * 1.2f, loop.bottom.y - 0.3f, z}, 0.12f, 0.12f, look.trestle);
     }
   }
-  meshObject(root, "Loop " + std::to_string(index), mesh);
+  meshChild(root, "Loop " + std::to_string(index), mesh, litMaterial());
 }
 
 constexpr float kFloesUntil = 70;  // units behind the line: further off, floes are too small to tell
@@ -337,7 +329,7 @@ void dressWater(Object& root, const TrackLayout& layout, const WorldLook& look, 
         addFloe(kit, {at(zz) + kit.random(-0.7f, 0.7f) * half(zz), y, zz}, kit.random(0.6f, 1.6f), look);
       }
     }
-    meshObject(root, "River " + std::to_string(++i), mesh);
+    meshChild(root, "River " + std::to_string(++i), mesh, litMaterial());
   }
 }
 
@@ -402,8 +394,8 @@ void dressProps(Object& root, const TrackLayout& layout, const WorldDressing& dr
     auto start = std::make_shared<eng::Mesh>(), end = std::make_shared<eng::Mesh>();
     placeProp(*start, *props, dressing.ends, {first.x - 9, first.y - 12, 4}, dressing.endsScale, 20);
     placeProp(*end, *props, dressing.ends, {last.x + 9, last.y - 12, 4}, dressing.endsScale, 200);
-    meshObject(root, "Start End", start);
-    meshObject(root, "Finish End", end);
+    meshChild(root, "Start End", start, litMaterial());
+    meshChild(root, "Finish End", end, litMaterial());
   }
 }
 
