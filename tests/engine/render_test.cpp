@@ -595,6 +595,27 @@ TEST(Particles, TheSameSeedGivesTheSameParticles) {
   EXPECT_NE(run(7), run(8));
 }
 
+TEST(Particles, TakeNoNumbersFromTheEngine) {
+  // A ride draws from the engine's source; how much scenery smokes must not change what it draws.
+  struct Run {
+    int drawn;
+    std::vector<vec3> firstVelocities;
+  };
+  const auto run = [](int systems) {
+    Engine engine{{.faultsAreFatal = true, .seed = 3}};
+    std::vector<ParticleSystem*> made;
+    for (int i = 0; i < systems; ++i)
+      made.push_back(&engine.create("Smoke").add<ParticleSystem>(ParticleSystem::Settings{.rate = 20}));
+    for (int i = 0; i < 10; ++i) engine.frame();
+    Run r{engine.random().range(0, 1 << 30), {}};
+    for (const ParticleSystem* ps : made) r.firstVelocities.push_back(ps->particles().front().velocity);
+    return r;
+  };
+  const Run two = run(2);
+  EXPECT_EQ(run(0).drawn, two.drawn);
+  EXPECT_NE(two.firstVelocities[0], two.firstVelocities[1]);  // each has a source of its own
+}
+
 TEST_F(RenderTest, AParticleSystemIsDrawnInOneBatch) {
   Camera& cam = camera();
   cam.clear = Camera::Clear::Colour;

@@ -3,7 +3,6 @@
 #include "engine/render/particle_system.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "engine/scene/object.h"
@@ -12,9 +11,9 @@
 namespace eng {
 
 void ParticleSystem::onCreate() {
-  // Its own source, seeded from the engine's, so that the same seed gives the same particles
+  // Its own source, split from the engine's, so that the same seed gives the same particles
   // without the particles shifting anyone else's numbers.
-  random_.seed(static_cast<std::uint64_t>(object().engine().random().range(0, INT_MAX)));
+  random_.seed(object().engine().random().split());
 }
 
 void ParticleSystem::onStart() {

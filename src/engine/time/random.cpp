@@ -15,4 +15,12 @@ float Random::range(float lo, float hi) {
   return lo + static_cast<float>(u) * (hi - lo);
 }
 
+std::uint64_t Random::split() {
+  // A splitmix step over the seed and the count: well spread even for neighbouring counts.
+  std::uint64_t z = seed_ + ++splits_ * 0x9e3779b97f4a7c15ull;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+  return z ^ (z >> 31);
+}
+
 }  // namespace eng
