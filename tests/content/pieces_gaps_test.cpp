@@ -256,6 +256,27 @@ TEST_P(ChainBridge, HoldsASteadyRideAndBreaksUnderADrop) {
   }
 }
 
+TEST_F(GapPieces, AnIdleBridgeSleepsFarFromTheBikeAndWakesUnderIt) {
+  RBike& b = ride("ground 40\nbridge 12\nground 40\n");
+  const auto& links = piece("ChainBridge").find("Chain")->children();
+  const auto linksAwake = [&] {
+    return std::ranges::count_if(
+        links, [](const auto& l) { return l->template get<eng::Rigidbody2D>()->isAwake(); });
+  };
+  seconds(10);  // a new bridge swings into its sag for some seconds first
+  EXPECT_EQ(linksAwake(), 0) << "the bridge settled while the bike stood 35 units off";
+  const float farLip = piece("ChainBridge").position().x + 12;
+  bool wokeUnderTheBike = false;
+  throttle();
+  for (int i = 0; i < 8 * 60 && b.frontwheel->position().x < farLip + 5; ++i) {
+    step();
+    wokeUnderTheBike = wokeUnderTheBike || linksAwake() == static_cast<long>(links.size());
+  }
+  EXPECT_TRUE(wokeUnderTheBike);
+  EXPECT_EQ(b.holded, RBike::Riding);
+  EXPECT_GT(b.frontwheel->position().x, farLip + 5) << "the bike crossed";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rides, ChainBridge,
     ::testing::Values(BridgeCase{"steady", "ground 30\nbridge 12\nground 40\n", 10, false},

@@ -175,6 +175,7 @@ void composeBridge(eng::Object& root, const PieceArgs& args, const WorldLook& lo
   const eng::vec2 along = far / span;
   const float angle = std::atan2(along.y, along.x);
   eng::Object& chain = root.addChild("Chain");
+  chain.add<RestingChain>();
   eng::Rigidbody2D* previous = &near;
   float previousHalf = 0;
   for (int i = 0; i < links; ++i) {

@@ -164,6 +164,10 @@ void Rigidbody2D::setVelocity(vec2 v) {
   object().engine().physics2d().flush();
   if (body_ && !frozenPosition_) body_->SetLinearVelocity(toB2(v));
 }
+bool Rigidbody2D::isAwake() const { return body_ && body_->IsAwake(); }
+void Rigidbody2D::sleep() {
+  if (body_) body_->SetAwake(false);
+}
 float Rigidbody2D::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * kRadToDeg : 0; }
 void Rigidbody2D::setAngularVelocity(float dps) {
   object().engine().physics2d().flush();

@@ -70,6 +70,10 @@ class Rigidbody2D : public Component {
   void addForceAt(vec2 force, vec2 worldPoint);
   void addTorque(float torque);
   void addImpulse(vec2 impulse);
+  /// A body asleep is left out of the steps, still, until something touches it, a joint's awake
+  /// neighbour pulls on it, or code moves or pushes it.
+  bool isAwake() const;
+  void sleep();
   BodyType type() const { return def_.type; }
   void setType(BodyType type);
   bool isKinematic() const { return def_.type == BodyType::Kinematic; }

@@ -1,4 +1,5 @@
-// Chains of 2D links that tear apart where they are bent or stretched too far.
+// Chains of 2D links that tear apart where they are bent or stretched too far, and that sleep
+// while they hang still far from the bike.
 #include "game/track/breakable_chain.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "engine/frame/engine.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/ride/campaign_bike.h"
 #include "game/track/contact_names.h"
 
 namespace {
@@ -97,4 +99,24 @@ void Breakable::Break() {
     audioSrc->play();
   }
   broken = true;
+}
+
+void RestingChain::onPhysicsStep() {
+  sinceCheck_ += eng::engine().time().deltaTime();
+  if (sinceCheck_ < kCheckSeconds) return;
+  sinceCheck_ = 0;
+  const RBike* bike = RBike::obj.get();
+  const eng::Object* rider = bike ? &bike->object() : nullptr;
+  std::vector<eng::Rigidbody2D*> links;
+  bool awake = false;
+  for (const auto& child : object().children()) {
+    eng::Rigidbody2D* link = child->get<eng::Rigidbody2D>();
+    if (!link || !link->enabled()) continue;
+    if (std::abs(link->angularVelocity()) > kStillTurn || glm::length(link->velocity()) > kStillSpeed) return;
+    if (rider && glm::distance(link->position(), eng::vec2(rider->position())) < kClearance) return;
+    awake = awake || link->isAwake();
+    links.push_back(link);
+  }
+  if (!awake) return;
+  for (eng::Rigidbody2D* link : links) link->sleep();
 }

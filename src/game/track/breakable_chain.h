@@ -1,4 +1,5 @@
-// Chains of 2D links that tear apart where they are bent or stretched too far.
+// Chains of 2D links that tear apart where they are bent or stretched too far, and that sleep
+// while they hang still far from the bike.
 #pragma once
 
 #include <memory>
@@ -53,4 +54,23 @@ class Breakable : public eng::Behaviour {
   void Break();
   /// The angle between this link's up direction and its neighbour's, degrees.
   float bendAngle() const;
+};
+
+/// On a chain's parent: once every link hangs still and the bike is far from all of them, the
+/// links are put to sleep, so that a level's idle bridges cost the physics nothing. Left alone, a
+/// hanging chain never sleeps: its hinges tremble just above the physics' own stillness. The bike
+/// touching a link wakes the chain. Still means just above that trembling: a chain frozen while it
+/// still creeps into its sag hangs too taut, and bends too sharply under the bike.
+class RestingChain : public eng::Behaviour {
+ public:
+  static constexpr float kStillSpeed = 0.02f;  // units/s at most, for each link
+  static constexpr float kStillTurn = 1.5f;    // degrees/s at most, for each link
+  static constexpr float kClearance = 20;      // units at least from the bike to the nearest link
+  static constexpr float kCheckSeconds = 0.5f;
+
+ protected:
+  void onPhysicsStep() override;
+
+ private:
+  float sinceCheck_ = 0;
 };
