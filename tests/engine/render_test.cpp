@@ -235,6 +235,31 @@ TEST_F(RenderTest, OnlyWhatTheFrustumHoldsIsSentToTheGpu) {
   EXPECT_EQ((engine.frame(), renderer().stats().drawCalls), 3);
 }
 
+TEST_F(RenderTest, AMeshDrawnSmallDrawsItsLightestVersionThatFits) {
+  Camera& cam = camera();
+  cam.clear = Camera::Clear::Colour;
+  environment();
+  // A box of 2 m spans its diagonal, 3.46 m, against the 1.15 m a unit of distance holds.
+  MeshRenderer& r = box(vec3(0), kRed);
+  auto one = std::make_shared<Mesh>(), two = std::make_shared<Mesh>();
+  one->addTriangle(vec3(-1, -1, 0), vec3(0, 1, 0), vec3(1, -1, 0));
+  two->addQuad(vec3(-1, -1, 0), vec3(-1, 1, 0), vec3(1, 1, 0), vec3(1, -1, 0));
+  r.lods = {{.mesh = one, .below = 0.2f}, {.mesh = two, .below = 0.5f}};
+  const struct {
+    float distance;
+    int triangles;
+  } cases[] = {{4, 12}, {10, 2}, {30, 1}};
+  for (const auto& c : cases) {
+    cam.object().setPosition(vec3(0, 0, -c.distance));
+    engine.frame();
+    EXPECT_EQ(renderer().stats().triangles, c.triangles) << c.distance << " m away";
+  }
+  // Seen through an orthographic camera, the size on screen is the same at any distance.
+  cam.orthographic = true;
+  cam.orthographicSize = 4;
+  EXPECT_EQ((engine.frame(), renderer().stats().triangles), 2);
+}
+
 TEST_F(RenderTest, ASecondOrthographicDepthOnlyCameraDrawsOverTheFirst) {
   constexpr int kInterfaceLayer = 8;
   Camera& world = camera({0, 0, -10}, "World");
@@ -826,6 +851,29 @@ TEST_F(ModelTest, SkinnedMeshesFollowTheirBones) {
 
   EXPECT_LT(difference(colourAt(image, cam, vec3(2, 0, -0.5f)), kSky), 0.02f);
   EXPECT_GT(difference(colourAt(image, cam, vec3(2, 1.5f, -0.5f)), kSky), 0.2f);
+}
+
+TEST_F(ModelTest, ALighterVersionIsNoNodeOfItsOwnButIsDrawnForItsNodeWhenSmall) {
+  Camera& cam = camera({0, 0, -6});
+  cam.clear = Camera::Clear::Colour;
+  environment();
+  const auto m = model();
+  EXPECT_EQ(m->node("Arm.lod1"), nullptr);
+  const ModelInstance instance = m->instantiate(engine.create("Holder"));
+  const auto* arm = instance.find("Arm")->get<SkinnedMeshRenderer>();
+  ASSERT_EQ(arm->lods.size(), 1u);
+  EXPECT_FLOAT_EQ(arm->lods[0].below, 0.1f);
+  EXPECT_EQ((engine.frame(), renderer().stats().triangles), 2 + 2);
+
+  // Far off, the arm is its one triangle, and it still follows its bone.
+  cam.object().setPosition(vec3(0, 0, -30));
+  Object* bone = instance.find("Bone");
+  bone->setLocalPosition(bone->local().position + vec3(0, 1.5f, 0));
+  const Image image = drawn();
+  EXPECT_EQ(renderer().stats().triangles, 2 + 1);
+  EXPECT_GT(difference(colourAt(image, cam, vec3(2.3f, 1.2f, -0.5f)), vec3(0)), 0.2f);
+  // The full arm's other half would be here.
+  EXPECT_LT(difference(colourAt(image, cam, vec3(1.7f, 1.8f, -0.5f)), vec3(0)), 0.02f);
 }
 
 TEST(Resources, MissingOrBrokenAssetsAreFaultsThatNameTheirPath) {

@@ -658,14 +658,21 @@ void Renderer::Impl::gatherItems(const Camera& camera) {
     const Bounds bounds = r->worldBounds();
     if (!frustum.sees(bounds)) continue;
     const Material& m = r->drawnMaterial();
+    const Pose pose = o.displayWorld();
+    const float distance = distanceTo(bounds.centre());
+    const Mesh* mesh = r->mesh.get();
+    if (!r->lods.empty() && !mesh->bounds.empty()) {
+      const float span = 2 * glm::length(mesh->bounds.extents() * pose.scale);
+      mesh = r->meshFor(span / camera.viewHeightAt(distance));
+    }
     const auto* skin = dynamic_cast<const SkinnedMeshRenderer*>(r);
-    if (skin && !r->mesh->skinned()) skin = nullptr;
+    if (skin && !mesh->skinned()) skin = nullptr;
     DrawItem item{.kind = DrawItem::Kind::Mesh,
                   .material = &m,
-                  .mesh = r->mesh.get(),
+                  .mesh = mesh,
                   .skin = skin,
-                  .model = o.displayWorld().matrix(),
-                  .distance = distanceTo(bounds.centre()),
+                  .model = pose.matrix(),
+                  .distance = distance,
                   .queue = m.queue(),
                   .variant = variantOf(m)};
     items.push_back(item);
