@@ -3,14 +3,15 @@
 A model bakes each part twice, the second time inside lighter(): the same builders then go round
 tubes, discs and tyres in fewer steps, leave out bevels, and choose fewer tread blocks and spokes.
 The game draws the lighter version while the view holds more than LIGHTER_BEYOND of height where
-the part stands, which at a ride's distance is most of the time and in a close view is never.
+the part stands: the ride's camera holds about 10 m at the bike, its crash zoom under 3 m, and the
+main menu's stage about 5.5 m, where the bike must keep its full parts.
 """
 
 from contextlib import contextmanager
 
 import numpy as np
 
-LIGHTER_BEYOND = 5.0  # m of the view's height at the part
+LIGHTER_BEYOND = 7.5  # m of the view's height at the part
 LIGHTER_SHARE = 2 / 3  # of the steps round a shape
 FEWEST_STEPS = 4  # round a lighter shape: a square section still reads as a tube
 
