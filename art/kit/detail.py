@@ -38,6 +38,16 @@ def steps(count):
     return max(FEWEST_STEPS, round(count * LIGHTER_SHARE))
 
 
+def fewer_rings(rings):
+    """The rings along a shape at the current detail: a lighter one keeps every other, and its
+    ends. Only for rings that share one colour: a band of its own would be lost."""
+    rings = list(rings)
+    if not is_lighter() or len(rings) <= 3:
+        return rings
+    kept = sorted(set(range(0, len(rings), 2)) | {len(rings) - 1})
+    return [rings[i] for i in kept]
+
+
 def chosen(full, light):
     """One of two builder choices by the current detail."""
     return light if is_lighter() else full

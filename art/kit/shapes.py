@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from .detail import chosen, is_lighter, steps
+from .detail import chosen, fewer_rings, steps
 from .mesh import normalised
 
 
@@ -61,10 +61,9 @@ def tube(
     points = np.asarray(points, float)
     if not isinstance(radii, list):
         radii = [radii] * len(points)
-    if is_lighter() and len(points) > 3 and not (callable(colour) or isinstance(colour, list)):
-        # Every other ring, the ends kept; rings that carry their own colours all stay.
-        kept = sorted(set(range(0, len(points), 2)) | {len(points) - 1})
-        points, radii = points[kept], [radii[i] for i in kept]
+    if not (callable(colour) or isinstance(colour, list)):
+        rings = fewer_rings(zip(points, radii))
+        points, radii = np.array([p for p, _ in rings]), [r for _, r in rings]
     sides = steps(sides)
     angles = (np.arange(sides) + phase) * 2 * np.pi / sides
     side = normalised(up)

@@ -10,7 +10,15 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from bike_01_mounts import GRIP, PEG, SEAT, mirrored, on_layout, to_metres  # noqa: E402
 from kit import scene  # noqa: E402
-from kit.detail import chosen, detail_name, is_lighter, lighter, mark_lighter, steps  # noqa: E402
+from kit.detail import (  # noqa: E402
+    chosen,
+    detail_name,
+    fewer_rings,
+    is_lighter,
+    lighter,
+    mark_lighter,
+    steps,
+)
 from kit.export import export_glb  # noqa: E402
 from kit.mesh import MeshBuilder, rot_y, rot_z  # noqa: E402
 from kit.occlusion import corner_occlusion  # noqa: E402
@@ -283,7 +291,7 @@ def guard_rings(rows):
             (x, w, z - d),
             (x, 0, z - d * 0.5 - 0.01),
         ]
-        for x, z, w, d in rows
+        for x, z, w, d in fewer_rings(rows)
     ]
 
 

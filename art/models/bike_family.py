@@ -12,7 +12,7 @@ import numpy as np
 import bike_01 as first
 from bike_01_mounts import GRIP, LAYOUT_SCALE, on_layout
 from kit import scene
-from kit.detail import is_lighter, steps
+from kit.detail import fewer_rings, is_lighter, steps
 from kit.export import export_glb
 from kit.mesh import MeshBuilder, rot_y
 from kit.run import output_path, seeded
@@ -399,7 +399,7 @@ def wheel_guard(b, axle, a0, a1, half_width, colour, gap):
     """A mudguard following the wheel from angle a0 to a1 degrees (0 ahead, 90 above)."""
     radius = LAYOUT_WHEEL_RADIUS + gap
     rings = []
-    for a in np.radians(np.linspace(a0, a1, 7)):
+    for a in fewer_rings(np.radians(np.linspace(a0, a1, 7))):
         out = np.array([np.cos(a), 0.0, np.sin(a)])
         at = np.asarray(axle, float) + out * radius
         w, d = half_width, 0.045
