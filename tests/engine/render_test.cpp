@@ -260,6 +260,29 @@ TEST_F(RenderTest, AMeshDrawnSmallDrawsItsLightestVersionThatFits) {
   EXPECT_EQ((engine.frame(), renderer().stats().triangles), 2);
 }
 
+TEST_F(RenderTest, AVertexSharedByTwoBonesMovesByItsWeightOfEach) {
+  Camera& cam = camera();
+  cam.clear = Camera::Clear::Colour;
+  environment();
+  Object& still = engine.create("Still");
+  Object& raised = engine.create("Raised");
+  // A triangle about the origin, halfway between the two bones: it rises by one unit.
+  auto mesh = std::make_shared<Mesh>();
+  mesh->addTriangle(vec3(-0.5f, -0.5f, 0), vec3(0, 0.5f, 0), vec3(0.5f, -0.5f, 0), kRed);
+  mesh->joints.assign(3, glm::uvec4(0, 1, 0, 0));
+  mesh->weights.assign(3, vec4(0.5f, 0.5f, 0, 0));
+  auto& skin = engine.create("Skin").add<SkinnedMeshRenderer>();
+  skin.mesh = mesh;
+  skin.bones = {Ref<Object>(still), Ref<Object>(raised)};
+  skin.inverseBindMatrices = {mat4(1), mat4(1)};
+  raised.setPosition(vec3(0, 2, 0), Move::Jump);
+  const Image image = drawn();
+
+  EXPECT_GT(difference(colourAt(image, cam, vec3(0, 1, 0)), vec3(0)), 0.2f);
+  EXPECT_LT(difference(colourAt(image, cam, vec3(0, 0, 0)), vec3(0)), 0.02f);
+  EXPECT_LT(difference(colourAt(image, cam, vec3(0, 2, 0)), vec3(0)), 0.02f);
+}
+
 TEST_F(RenderTest, ASecondOrthographicDepthOnlyCameraDrawsOverTheFirst) {
   constexpr int kInterfaceLayer = 8;
   Camera& world = camera({0, 0, -10}, "World");
