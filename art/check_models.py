@@ -277,7 +277,9 @@ class Model:
         """The triangles of the given meshes, else of all but the lighter versions: at most what
         is drawn of the model at once."""
         if meshes is None:
-            meshes = [n["mesh"] for n in self.doc["nodes"] if "mesh" in n and not lightened(n["name"])]
+            meshes = [
+                n["mesh"] for n in self.doc["nodes"] if "mesh" in n and not lightened(n["name"])
+            ]
         return sum(
             self.doc["accessors"][p["indices"]]["count"] // 3
             for m in meshes
@@ -334,7 +336,9 @@ def check_lighter_versions(report, model, parts):
     below; there are no others."""
     name = model.path.name
     lighter = model.lighter_nodes()
-    report.check({lightened(n) for n in lighter} == set(parts), f"{name} lighter versions {lighter}")
+    report.check(
+        {lightened(n) for n in lighter} == set(parts), f"{name} lighter versions {lighter}"
+    )
     for node in lighter:
         part = lightened(node)
         if part not in model.names:

@@ -118,7 +118,12 @@ def prism(builder, outline, y0, y1, colour, bevel=0.015):
     def ring(shape, y):
         return [(x, y, z) for x, z in shape]
 
-    bevelled = [ring(inset, y0), ring(outline, y0 + step), ring(outline, y1 - step), ring(inset, y1)]
+    bevelled = [
+        ring(inset, y0),
+        ring(outline, y0 + step),
+        ring(outline, y1 - step),
+        ring(inset, y1),
+    ]
     # A lighter prism is a plain extrusion: its bevels are narrower than a pixel when it is drawn.
     loft(builder, chosen(bevelled, [ring(outline, y0), ring(outline, y1)]), colour)
 

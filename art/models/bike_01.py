@@ -352,7 +352,13 @@ def engine(b):
     fins = chosen(5, 3)
     for i in range(fins):
         rise = i * 4 / (fins - 1)  # fins up the cylinder's height, however many
-        box(b, (0.11 + rise * 0.007, 0, 0.6 + rise * 0.034), (0.18, 0.19, 0.016), ALUMINIUM, rot_y(-10))
+        box(
+            b,
+            (0.11 + rise * 0.007, 0, 0.6 + rise * 0.034),
+            (0.18, 0.19, 0.016),
+            ALUMINIUM,
+            rot_y(-10),
+        )
     box(b, (0.125, 0, 0.67), (0.13, 0.14, 0.2), RUBBER, rot_y(-10))
     tube(b, [(0.05, 0, 0.65), (-0.06, 0, 0.67), (-0.25, 0, 0.76)], [0.04, 0.05, 0.06], RUBBER, 6)
     tube(

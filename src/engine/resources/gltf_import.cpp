@@ -333,11 +333,12 @@ class Importer {
       const ModelNode* full = model.node(*of);
       if (!full || full->mesh < 0 || lod.mesh < 0)
         throw Broken{fmt::format("node {} lightens no mesh of a node {}", lod.name, *of)};
-      if (!lod.children.empty()) throw Broken{fmt::format("node {} is a lighter mesh with children", lod.name)};
-      const bool sameSkin = lod.skin == full->skin ||
-                            (lod.skin >= 0 && full->skin >= 0 &&
-                             model.skins[static_cast<size_t>(lod.skin)].joints ==
-                                 model.skins[static_cast<size_t>(full->skin)].joints);
+      if (!lod.children.empty())
+        throw Broken{fmt::format("node {} is a lighter mesh with children", lod.name)};
+      const bool sameSkin =
+          lod.skin == full->skin || (lod.skin >= 0 && full->skin >= 0 &&
+                                     model.skins[static_cast<size_t>(lod.skin)].joints ==
+                                         model.skins[static_cast<size_t>(full->skin)].joints);
       if (!sameSkin) throw Broken{fmt::format("node {} is not skinned to the bones of {}", lod.name, *of)};
       const tinygltf::Value& below = gltf_.nodes[i].extras.Get("lodBelow");
       if (!below.IsNumber() || below.GetNumberAsDouble() <= 0)
@@ -345,7 +346,8 @@ class Importer {
       std::vector<ModelMesh::Part>& parts = model.meshes[static_cast<size_t>(full->mesh)].parts;
       const std::vector<ModelMesh::Part>& lighter = model.meshes[static_cast<size_t>(lod.mesh)].parts;
       if (lighter.size() != parts.size())
-        throw Broken{fmt::format("node {} has {} parts for {}'s {}", lod.name, lighter.size(), *of, parts.size())};
+        throw Broken{
+            fmt::format("node {} has {} parts for {}'s {}", lod.name, lighter.size(), *of, parts.size())};
       for (size_t p = 0; p < parts.size(); ++p)
         parts[p].lods.push_back({lighter[p].mesh, static_cast<float>(below.GetNumberAsDouble())});
       folded[i] = true;
