@@ -42,7 +42,8 @@ RIDER_JOINTS = [
     "Foot.R",
 ]
 RIDER_MESHES = {"Helmet": "helmet_01", "Jacket": "jersey_01", "Pant": "pants_01", "Skin": None}
-RIDER_LIGHTER = ["Helmet", "Jacket", "Pant", "Skin"]  # the rider's parts with lighter versions
+# The rider's parts with lighter versions: the helmet's banded shell has no steps to spare.
+RIDER_LIGHTER = ["Jacket", "Pant", "Skin"]
 PROP_NODES = {
     "Butte.A",
     "Butte.B",

@@ -11,7 +11,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from bike_01_mounts import GRIP, PEG, SEAT, on_layout, to_metres  # noqa: E402
 from kit import scene  # noqa: E402
-from kit.detail import chosen, detail_name, is_lighter, lighter, mark_lighter, steps  # noqa: E402
+from kit.detail import detail_name, is_lighter, lighter, mark_lighter, steps  # noqa: E402
 from kit.export import export_glb  # noqa: E402
 from kit.mesh import MeshBuilder, normalised, rot_y  # noqa: E402
 from kit.occlusion import corner_occlusion  # noqa: E402
@@ -252,9 +252,6 @@ HELMET_ROWS = [
     (0.152, 0.05, 0.042, -0.015),
 ]
 HELMET_SIDES = 14
-# A lighter shell goes round in fewer sides, an even count so that a side lies on the centre line
-# at the front and at the back, where the stripe runs.
-LIGHTER_HELMET_SIDES = 10
 
 
 def helmet_shell_colour(i, k):
@@ -271,18 +268,12 @@ def helmet_shell_colour(i, k):
 
 def helmet(b, bones):
     centre, tilt = helmet_frame(bones)
-    sides = chosen(HELMET_SIDES, LIGHTER_HELMET_SIDES)
-    angles = np.arange(sides) * 2 * np.pi / sides + np.pi / sides
-
-    def colour(i, k):
-        # Painted as the full shell's side nearest this one's middle.
-        return helmet_shell_colour(i, round((k + 1) * HELMET_SIDES / sides - 1) % HELMET_SIDES)
-
+    angles = np.arange(HELMET_SIDES) * 2 * np.pi / HELMET_SIDES + np.pi / HELMET_SIDES
     with b.bound_to("Head"), b.placed(centre, tilt):
         shell = [
             [(x + a * np.cos(t), b_ * np.sin(t), z) for t in angles] for z, a, b_, x in HELMET_ROWS
         ]
-        loft(b, shell, colour)
+        loft(b, shell, helmet_shell_colour)
         chin_guard(b)
         peak(b)
 
@@ -408,13 +399,17 @@ def skeleton(bones):
 OUTFIT_PICTURES = {"Helmet": "helmet_01", "Jacket": "jersey_01", "Pant": "pants_01"}
 
 
-def skinned_meshes(parts, bones, rig, rng):
-    """The four meshes on the rig; inside lighter(), their lighter versions, skinned the same way."""
+def skinned_meshes(parts, bones, rig, rng, lighter_than=None):
+    """The four meshes on the rig; inside lighter(), their lighter versions, skinned the same way,
+    of the parts that come out lighter than the `lighter_than` counts of the full ones."""
     segments = {name: (to_metres(h), to_metres(t)) for name, (h, t) in bones.items()}
     everything = np.concatenate([p.triangles() for p in parts.values()])
     textures = repository_root() / "assets" / "textures"
+    counts = {}
     for name, part in parts.items():
         tris = part.triangles()
+        if lighter_than and len(tris) >= lighter_than[name]:
+            continue
         light = corner_occlusion(tris, everything, reach=0.16, rays=20, strength=0.7)
         colours = scene.baked_colours(part.face_colours(), light, rng)
         picture = OUTFIT_PICTURES.get(name)
@@ -431,7 +426,9 @@ def skinned_meshes(parts, bones, rig, rng):
         obj.parent = rig
         modifier = obj.modifiers.new("Skeleton", "ARMATURE")
         modifier.object = rig
+        counts[name] = len(tris)
         print(f"{obj.name}: {len(tris)} triangles")
+    return counts
 
 
 def main():
@@ -440,9 +437,10 @@ def main():
     bones = solve_pose()
     rig = skeleton(bones)
     rng = seeded(202)
-    skinned_meshes(build_parts(bones), bones, rig, rng)
+    full = skinned_meshes(build_parts(bones), bones, rig, rng)
     with lighter():
-        skinned_meshes(build_parts(bones), bones, rig, rng)
+        # A part that has nothing to spare, such as the helmet's banded shell, keeps one mesh.
+        skinned_meshes(build_parts(bones), bones, rig, rng, lighter_than=full)
     export_glb(out, skins=True, extras=True)
 
 
