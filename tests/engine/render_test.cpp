@@ -927,6 +927,47 @@ TEST(Resources, MissingOrBrokenAssetsAreFaultsThatNameTheirPath) {
   EXPECT_NE(error.find("missing.glb"), std::string::npos);
 }
 
+TEST(Resources, ALighterVersionThatCannotBeAttachedIsAFaultNamingItsNode) {
+  // A text glTF of one triangle, which the nodes below give to "Part" and to its lighter version.
+  const auto gltf = [](const std::string& lighter) {
+    return R"({"asset": {"version": "2.0"},
+      "buffers": [{"byteLength": 36,
+        "uri": "data:application/octet-stream;base64,AAAAAAAAAAAAAAAAAACAPwAAAAAAAAAAAAAAAAAAgD8AAAAA"}],
+      "bufferViews": [{"buffer": 0, "byteLength": 36}],
+      "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"}],
+      "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}],
+      "nodes": [{"name": "Part", "mesh": 0}, {"name": "Other"}, )" +
+           lighter + "]}";
+  };
+  const struct {
+    const char* node;
+    const char* fault;
+  } cases[] = {
+      {R"({"name": "Gone.lod1", "mesh": 0, "extras": {"lodBelow": 0.2}})", "lightens no mesh"},
+      {R"({"name": "Part.lod1", "extras": {"lodBelow": 0.2}})", "lightens no mesh"},
+      {R"({"name": "Part.lod1", "mesh": 0})", "no share of the view"},
+      {R"({"name": "Part.lod1", "mesh": 0, "extras": {"lodBelow": 0.2}, "children": [1]})", "with children"},
+  };
+  const auto folder = std::filesystem::path(::testing::TempDir()) / "scree_broken_lighter";
+  std::filesystem::create_directories(folder);
+  for (const auto& c : cases) {
+    const std::string path = (folder / "model.gltf").string();
+    std::ofstream(path) << gltf(c.node);
+    std::string error;
+    EXPECT_EQ(Model::load(path, error), nullptr) << c.node;
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_NE(error.find(c.fault), std::string::npos) << error;
+  }
+  // Well made, it is read: its node is gone, its mesh hangs on the part.
+  const std::string path = (folder / "model.gltf").string();
+  std::ofstream(path) << gltf(R"({"name": "Part.lod1", "mesh": 0, "extras": {"lodBelow": 0.2}})");
+  std::string error;
+  const auto model = Model::load(path, error);
+  ASSERT_NE(model, nullptr) << error;
+  EXPECT_EQ(model->nodes.size(), 2u);
+  EXPECT_EQ(model->meshes.at(0).parts.at(0).lods.size(), 1u);
+}
+
 TEST(Resources, AnAssetIsReadOnceAndSharedByItsPath) {
   Resources cache(fixtures());
   const auto first = cache.model("tiny_model.glb");
