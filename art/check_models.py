@@ -42,6 +42,8 @@ RIDER_JOINTS = [
     "Foot.R",
 ]
 RIDER_MESHES = {"Helmet": "helmet_01", "Jacket": "jersey_01", "Pant": "pants_01", "Skin": None}
+# The rider's parts with lighter versions: the helmet's banded shell has no steps to spare.
+RIDER_LIGHTER = ["Jacket", "Pant", "Skin"]
 PROP_NODES = {
     "Butte.A",
     "Butte.B",
@@ -246,6 +248,14 @@ WHEEL_RADIUS_TOLERANCE = 0.005  # m
 MOUNT_REACH = {"Hand": ("Grip", 0.09), "Foot": ("Peg", 0.16), "Hips": ("Seat", 0.001)}
 
 
+LIGHTER = ".lod1"  # a part's lighter version is its node's name and this
+
+
+def lightened(name):
+    """The part that a lighter version's node lightens; None for any other node."""
+    return name[: -len(LIGHTER)] if name and name.endswith(LIGHTER) else None
+
+
 class Model:
     def __init__(self, path):
         self.path = path
@@ -264,8 +274,21 @@ class Model:
     def attribute(self, primitive, name):
         return accessor_array(self.doc, self.bin, primitive["attributes"][name])
 
-    def triangles(self):
-        return sum(self.doc["accessors"][p["indices"]]["count"] // 3 for _, p in self.primitives())
+    def triangles(self, meshes=None):
+        """The triangles of the given meshes, else of all but the lighter versions: at most what
+        is drawn of the model at once."""
+        if meshes is None:
+            meshes = [
+                n["mesh"] for n in self.doc["nodes"] if "mesh" in n and not lightened(n["name"])
+            ]
+        return sum(
+            self.doc["accessors"][p["indices"]]["count"] // 3
+            for m in meshes
+            for p in self.doc["meshes"][m]["primitives"]
+        )
+
+    def lighter_nodes(self):
+        return [n for n in self.names if lightened(n)]
 
     def mesh_positions(self, node_name):
         node = self.doc["nodes"][self.node(node_name)]
@@ -309,12 +332,37 @@ def check_common(report, model, budget):
         report.check(plain, f"{name}/{node.get('name')} keeps only a translation")
 
 
+def check_lighter_versions(report, model, parts):
+    """Each part has a lighter version in its place, with fewer triangles and a share to be drawn
+    below; there are no others."""
+    name = model.path.name
+    lighter = model.lighter_nodes()
+    report.check(
+        {lightened(n) for n in lighter} == set(parts), f"{name} lighter versions {lighter}"
+    )
+    for node in lighter:
+        part = lightened(node)
+        if part not in model.names:
+            continue
+        doc = model.doc["nodes"]
+        full, light = doc[model.node(part)], doc[model.node(node)]
+        count, of = model.triangles([light["mesh"]]), model.triangles([full["mesh"]])
+        report.check(count < of, f"{name}/{node} has {count} < {of} triangles")
+        below = light.get("extras", {}).get("lodBelow", 0)
+        report.check(0 < below < 1, f"{name}/{node} is drawn below {below} of the view")
+        gap = np.linalg.norm(model.world_position(node) - model.world_position(part))
+        report.check(gap < 1e-6, f"{name}/{node} stands where {part} does ({gap})")
+        report.check(light.get("skin") == full.get("skin"), f"{name}/{node} skinned as {part}")
+
+
 def check_bike(report, bike):
-    report.check(set(bike.names) == BIKE_NODES, f"bike nodes {sorted(bike.names)}")
+    plain = set(bike.names) - set(bike.lighter_nodes())
+    report.check(plain == BIKE_NODES, f"bike nodes {sorted(plain)}")
+    check_lighter_versions(report, bike, AT_REST)
     for name, place in AT_REST.items():
         at = bike.world_position(name)
         report.check(np.allclose(at, place, atol=1e-4), f"{name} at {place}, found {at}")
-    for wheel in ("FrontWheel", "BackWheel"):
+    for wheel in ("FrontWheel", "BackWheel", "FrontWheel" + LIGHTER, "BackWheel" + LIGHTER):
         xy = bike.mesh_positions(wheel)
         radius = np.hypot(xy[:, 0], xy[:, 1]).max()
         report.check(abs(radius - WHEEL_RADIUS) < WHEEL_RADIUS_TOLERANCE, f"{wheel} r={radius}")
@@ -356,8 +404,11 @@ def check_rider(report, rider, bike):
         facing = (axes @ (0, 0, 1))[2]
         report.check(abs(facing - best) < 1e-3, f"{name} local +Z toward the viewer ({facing:.3f})")
     meshes = {rider.names[i]: n for i, n in enumerate(rider.doc["nodes"]) if "mesh" in n}
-    report.check(set(meshes) == set(RIDER_MESHES), f"rider meshes {sorted(meshes)}")
-    for name, picture in RIDER_MESHES.items():
+    plain = set(meshes) - set(rider.lighter_nodes())
+    report.check(plain == set(RIDER_MESHES), f"rider meshes {sorted(plain)}")
+    check_lighter_versions(report, rider, RIDER_LIGHTER)
+    for name in sorted(meshes):
+        picture = RIDER_MESHES.get(lightened(name) or name)
         check_rider_mesh(report, rider, meshes[name], name, picture)
     for joint, (mount, reach) in MOUNT_REACH.items():
         for side in ("L", "R") if joint != "Hips" else ("",):

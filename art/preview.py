@@ -40,6 +40,10 @@ def import_models(paths, spacing=None):
     for i, path in enumerate(paths):
         before = set(bpy.context.scene.objects)
         bpy.ops.import_scene.gltf(filepath=str(path))
+        # The parts' lighter versions stand where the parts do; a preview shows the parts.
+        for obj in set(bpy.context.scene.objects) - before:
+            if obj.name.endswith(".lod1"):
+                bpy.data.objects.remove(obj)
         if spacing is None:
             continue
         row, column = divmod(i, SHEET_COLUMNS)

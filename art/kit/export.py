@@ -3,7 +3,8 @@
 import bpy
 
 
-def export_glb(path, skins=False):
+def export_glb(path, skins=False, extras=False):
+    """Extras carry the objects' own properties, such as a lighter version's lodBelow."""
     bpy.ops.export_scene.gltf(
         filepath=str(path),
         check_existing=False,
@@ -18,7 +19,7 @@ def export_glb(path, skins=False):
         export_attributes=False,
         export_cameras=False,
         export_lights=False,
-        export_extras=False,
+        export_extras=extras,
         export_yup=True,
         export_apply=False,
         export_animations=False,

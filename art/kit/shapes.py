@@ -2,6 +2,7 @@
 
 import numpy as np
 
+from .detail import chosen, fewer_rings, steps
 from .mesh import normalised
 
 
@@ -60,6 +61,10 @@ def tube(
     points = np.asarray(points, float)
     if not isinstance(radii, list):
         radii = [radii] * len(points)
+    if not (callable(colour) or isinstance(colour, list)):
+        rings = fewer_rings(zip(points, radii))
+        points, radii = np.array([p for p, _ in rings]), [r for _, r in rings]
+    sides = steps(sides)
     angles = (np.arange(sides) + phase) * 2 * np.pi / sides
     side = normalised(up)
     rings = []
@@ -113,20 +118,30 @@ def prism(builder, outline, y0, y1, colour, bevel=0.015):
     def ring(shape, y):
         return [(x, y, z) for x, z in shape]
 
-    rings = [ring(inset, y0), ring(outline, y0 + step), ring(outline, y1 - step), ring(inset, y1)]
-    loft(builder, rings, colour)
+    bevelled = [
+        ring(inset, y0),
+        ring(outline, y0 + step),
+        ring(outline, y1 - step),
+        ring(inset, y1),
+    ]
+    # A lighter prism is a plain extrusion: its bevels are narrower than a pixel when it is drawn.
+    loft(builder, chosen(bevelled, [ring(outline, y0), ring(outline, y1)]), colour)
 
 
 def disc(builder, centre, radius, width, colour, sides=10, chamfer=0.8):
     """A short cylinder along Y whose -Y face is chamfered to chamfer x radius."""
     c = np.asarray(centre, float)
     points = [c + (0, -width / 2, 0), c + (0, -width / 4, 0), c + (0, width / 2, 0)]
-    tube(builder, points, [radius * chamfer, radius, radius], colour, sides)
+    # A lighter disc leaves its chamfer out.
+    points = chosen(points, [points[0], points[2]])
+    radii = chosen([radius * chamfer, radius, radius], [radius, radius])
+    tube(builder, points, radii, colour, sides)
 
 
 def torus(builder, centre, profile, segments, colour, phase=0.0):
     """Revolves a closed (radius, y) profile about the Y axis through centre."""
     c = np.asarray(centre, float)
+    segments = steps(segments)
     rings = []
     for i in range(segments + 1):
         a = (i + phase) * 2 * np.pi / segments

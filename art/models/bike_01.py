@@ -10,6 +10,15 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from bike_01_mounts import GRIP, PEG, SEAT, mirrored, on_layout, to_metres  # noqa: E402
 from kit import scene  # noqa: E402
+from kit.detail import (  # noqa: E402
+    chosen,
+    detail_name,
+    fewer_rings,
+    is_lighter,
+    lighter,
+    mark_lighter,
+    steps,
+)
 from kit.export import export_glb  # noqa: E402
 from kit.mesh import MeshBuilder, rot_y, rot_z  # noqa: E402
 from kit.occlusion import corner_occlusion  # noqa: E402
@@ -42,6 +51,7 @@ FORK_HALF_SPREAD = 0.095  # layout units from the centre line to each leg
 FRONT_DISC = 0.138  # m, brake disc radius
 REAR_DISC = 0.11  # m
 SIDES = (-1, 1)
+TYRE_STEPS = 18  # round the tyre, one knob on each
 
 
 def fork_point(t, side=0.0):
@@ -70,7 +80,8 @@ def brake_disc(builder, radius, y=-0.07, arms=4):
     """A vented disc on the viewer's side of the hub, held by a few dark carrier arms."""
     ring = [(radius * 0.69, 0), (radius, 0), (radius, 0.007), (radius * 0.69, 0.007)]
     torus(builder, (0, y, 0), ring, 10, ALUMINIUM)
-    for i in range(arms):
+    # The arms are too small to see on a lighter wheel.
+    for i in range(chosen(arms, 0)):
         a = (i + 0.5) * 2 * np.pi / arms
         tip = (radius * 0.72 * np.cos(a), y + 0.002, radius * 0.72 * np.sin(a))
         beam(builder, (0, y + 0.002, 0), tip, 0.006, 0.022, DARK, up=(0, 1, 0))
@@ -88,7 +99,7 @@ def wheel(builder, half_width, disc_radius, with_sprocket):
         (tyre - 0.04, w),
         (tyre - 0.085, w * 0.6),
     ]
-    torus(builder, (0, 0, 0), profile, 18, TYRE)
+    torus(builder, (0, 0, 0), profile, TYRE_STEPS, TYRE)
     rim = tyre - 0.08
     rim_profile = [
         (rim, -w * 0.7),
@@ -107,13 +118,14 @@ def wheel(builder, half_width, disc_radius, with_sprocket):
 
 
 def knobs(builder, tyre, w):
-    """Alternating centre knobs and shoulder pairs; their inner faces hide inside the tyre."""
-    count = 18
+    """Alternating centre knobs and shoulder pairs; their inner faces hide inside the tyre. A
+    lighter tyre has a knob on each of its fewer facets, all of them across the tread."""
+    count = steps(TYRE_STEPS)
     for i in range(count):
         angle = i * 360.0 / count
         a = np.radians(angle)
         spin = rot_y(angle - 90.0)
-        if i % 2 == 0:
+        if i % 2 == 0 or is_lighter():
             centre = (tyre + 0.014) * np.array([np.cos(a), 0, np.sin(a)])
             knob(builder, centre, (0.052, w * 1.05, 0.036), spin)
         else:
@@ -129,7 +141,7 @@ def knob(builder, centre, size, rotation):
 
 
 def spokes(builder, rim_inner):
-    count = 12
+    count = chosen(12, 6)
     for i in range(count):
         a = np.radians(i * 360.0 / count)
         flange_side = 0.045 if i % 2 else -0.045
@@ -279,7 +291,7 @@ def guard_rings(rows):
             (x, w, z - d),
             (x, 0, z - d * 0.5 - 0.01),
         ]
-        for x, z, w, d in rows
+        for x, z, w, d in fewer_rings(rows)
     ]
 
 
@@ -337,8 +349,16 @@ def engine(b):
     disc(b, (0.03, -0.135, 0.46), 0.1, 0.06, DARK, 10)
     disc(b, (0.03, -0.168, 0.46), 0.062, 0.016, GOLD, 8)
     disc(b, (0.17, -0.125, 0.46), 0.05, 0.05, ALUMINIUM, 6)
-    for i in range(5):
-        box(b, (0.11 + i * 0.007, 0, 0.6 + i * 0.034), (0.18, 0.19, 0.016), ALUMINIUM, rot_y(-10))
+    fins = chosen(5, 3)
+    for i in range(fins):
+        rise = i * 4 / (fins - 1)  # fins up the cylinder's height, however many
+        box(
+            b,
+            (0.11 + rise * 0.007, 0, 0.6 + rise * 0.034),
+            (0.18, 0.19, 0.016),
+            ALUMINIUM,
+            rot_y(-10),
+        )
     box(b, (0.125, 0, 0.67), (0.13, 0.14, 0.2), RUBBER, rot_y(-10))
     tube(b, [(0.05, 0, 0.65), (-0.06, 0, 0.67), (-0.25, 0, 0.76)], [0.04, 0.05, 0.06], RUBBER, 6)
     tube(
@@ -384,10 +404,10 @@ def exhaust(b):
 
 
 def rear_shock(b):
-    turns, steps = 3.5, 22
+    turns, count = 3.5, 22
     coil = []
-    for i in range(steps + 1):
-        t = i / steps
+    for i in range(count + 1):
+        t = i / count
         a = t * turns * 2 * np.pi
         centre = np.array([-0.30, 0, 0.5]) + t * np.array([0.08, 0, 0.27])
         coil.append(centre + (0.042 * np.cos(a), 0.042 * np.sin(a), 0))
@@ -465,18 +485,28 @@ def wheel_part(centre, half_width, disc_radius, with_sprocket):
 
 
 def build_nodes(rng):
-    parts = {
-        "Frame": (frame_part(), np.zeros(3)),
-        "FrontFork": (front_fork_part(), FRONT_AXLE),
-        "SwingArm": (swing_arm_part(), SWING_PIVOT),
-        "FrontWheel": (wheel_part(FRONT_AXLE, 0.061, FRONT_DISC, False), FRONT_AXLE),
-        "BackWheel": (wheel_part(REAR_AXLE, 0.077, REAR_DISC, True), REAR_AXLE),
-    }
+    def parts():
+        return {
+            "Frame": (frame_part(), np.zeros(3)),
+            "FrontFork": (front_fork_part(), FRONT_AXLE),
+            "SwingArm": (swing_arm_part(), SWING_PIVOT),
+            "FrontWheel": (wheel_part(FRONT_AXLE, 0.061, FRONT_DISC, False), FRONT_AXLE),
+            "BackWheel": (wheel_part(REAR_AXLE, 0.077, REAR_DISC, True), REAR_AXLE),
+        }
+
     return part_objects(parts, rng)
 
 
 def part_objects(parts, rng):
-    """The scene's objects of a bike's parts, each named, at its origin, shaded by the whole bike."""
+    """The scene's objects of a bike's parts, each named, at its origin, shaded by the whole bike;
+    then their lighter versions, built by parts() again with less detail."""
+    objects = shaded_objects(parts(), rng)
+    with lighter():
+        shaded_objects(parts(), rng)
+    return objects
+
+
+def shaded_objects(parts, rng):
     body = np.concatenate([p.triangles() for p, _ in parts.values()])
     objects = {}
     for name, (part, origin) in parts.items():
@@ -487,8 +517,11 @@ def part_objects(parts, rng):
         else:
             light = corner_occlusion(tris, body, reach=0.22, rays=20, strength=0.75)
         colours = scene.baked_colours(part.face_colours(), light, rng)
-        objects[name] = scene.mesh_object(name, tris, colours, location=origin)
-        print(f"{name}: {len(tris)} triangles")
+        obj = scene.mesh_object(detail_name(name), tris, colours, location=origin)
+        if is_lighter():
+            mark_lighter(obj, tris)
+        objects[name] = obj
+        print(f"{obj.name}: {len(tris)} triangles")
     return objects
 
 
@@ -505,7 +538,7 @@ def main():
     scene.clear_scene()
     objects = build_nodes(seeded(101))
     rider_mounts(objects["Frame"])
-    export_glb(out)
+    export_glb(out, extras=True)
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@ import numpy as np
 import bike_01 as first
 from bike_01_mounts import GRIP, LAYOUT_SCALE, on_layout
 from kit import scene
+from kit.detail import fewer_rings, is_lighter, steps
 from kit.export import export_glb
 from kit.mesh import MeshBuilder, rot_y
 from kit.run import output_path, seeded
@@ -99,7 +100,7 @@ def tyre_and_rim(b, bike, half_width, paint):
         (tyre - t.rim_depth * 0.5, w * fat),
         (tyre - t.rim_depth * 1.05, w * 0.6),
     ]
-    torus(b, (0, 0, 0), profile, 20 if t.tread == "slick" else 18, first.TYRE)
+    torus(b, (0, 0, 0), profile, 20 if t.tread == "slick" else first.TYRE_STEPS, first.TYRE)
     rim = tyre - t.rim_depth
     lip = 0.03 if t.wheel == "spokes" else 0.05
     rim_profile = [(rim, -w * 0.7), (rim - lip, -w * 0.58), (rim - lip, w * 0.58), (rim, w * 0.7)]
@@ -109,8 +110,9 @@ def tyre_and_rim(b, bike, half_width, paint):
 
 
 def tread(b, t, tyre, w):
-    """Knobs sunk into the carcass, their tips on the wheel radius."""
-    count = {"knobs": 18, "blocks": 14, "studs": 22, "slick": 0}[t.tread]
+    """Knobs sunk into the carcass, their tips on the wheel radius; a lighter tyre has fewer, and
+    its knobs all reach across the tread."""
+    count = steps({"knobs": first.TYRE_STEPS, "blocks": 14, "studs": 22, "slick": 0}[t.tread])
     for i in range(count):
         angle = i * 360.0 / count
         a = np.radians(angle)
@@ -125,7 +127,7 @@ def tread(b, t, tyre, w):
             for side in SIDES:
                 centre = (tyre + h / 2 - 0.004) * along + (0, side * w * 0.45, 0)
                 box(b, centre, (0.07, w * 0.8, h), first.KNOB, spin, open_below=True)
-        elif i % 2 == 0:
+        elif i % 2 == 0 or is_lighter():
             centre = (tyre + h / 2 - 0.004) * along
             box(b, centre, (0.052, w * 1.05, h), first.KNOB, spin, open_below=True)
         else:
@@ -397,7 +399,7 @@ def wheel_guard(b, axle, a0, a1, half_width, colour, gap):
     """A mudguard following the wheel from angle a0 to a1 degrees (0 ahead, 90 above)."""
     radius = LAYOUT_WHEEL_RADIUS + gap
     rings = []
-    for a in np.radians(np.linspace(a0, a1, 7)):
+    for a in fewer_rings(np.radians(np.linspace(a0, a1, 7))):
         out = np.array([np.cos(a), 0.0, np.sin(a)])
         at = np.asarray(axle, float) + out * radius
         w, d = half_width, 0.045
@@ -503,11 +505,11 @@ def twin_shocks(b, bike):
         tube(b, [bottom, top], 0.016, STEEL, 5)
         axis = (top - bottom) / np.linalg.norm(top - bottom)
         across = np.cross(axis, (0, 1, 0))
-        turns, steps = 4, 16
+        turns, count = 4, 16
         coil = []
-        for i in range(steps + 1):
-            t = 0.15 + 0.7 * i / steps
-            a = i / steps * turns * 2 * np.pi
+        for i in range(count + 1):
+            t = 0.15 + 0.7 * i / count
+            a = i / count * turns * 2 * np.pi
             centre = bottom + t * (top - bottom)
             coil.append(centre + 0.034 * (np.cos(a) * across + np.sin(a) * np.array([0, 1, 0])))
         tube(b, coil, 0.008, bike.paint.spring, 3)
@@ -653,19 +655,22 @@ def wheel_part(bike, centre, half_width, disc_radius, with_sprocket):
 
 def build_nodes(bike, rng, custom=None):
     t = bike.tyre
-    parts = {
-        "Frame": (frame_part(bike, custom), np.zeros(3)),
-        "FrontFork": (front_fork_part(bike), first.FRONT_AXLE),
-        "SwingArm": (first.swing_arm_part(), first.SWING_PIVOT),
-        "FrontWheel": (
-            wheel_part(bike, first.FRONT_AXLE, t.front_half_width, first.FRONT_DISC, False),
-            first.FRONT_AXLE,
-        ),
-        "BackWheel": (
-            wheel_part(bike, first.REAR_AXLE, t.back_half_width, first.REAR_DISC, True),
-            first.REAR_AXLE,
-        ),
-    }
+
+    def parts():
+        return {
+            "Frame": (frame_part(bike, custom), np.zeros(3)),
+            "FrontFork": (front_fork_part(bike), first.FRONT_AXLE),
+            "SwingArm": (first.swing_arm_part(), first.SWING_PIVOT),
+            "FrontWheel": (
+                wheel_part(bike, first.FRONT_AXLE, t.front_half_width, first.FRONT_DISC, False),
+                first.FRONT_AXLE,
+            ),
+            "BackWheel": (
+                wheel_part(bike, first.REAR_AXLE, t.back_half_width, first.REAR_DISC, True),
+                first.REAR_AXLE,
+            ),
+        }
+
     return first.part_objects(parts, rng)
 
 
@@ -675,4 +680,4 @@ def bake(bike, custom=None):
     scene.clear_scene()
     objects = build_nodes(bike, seeded(bike.seed), custom)
     first.rider_mounts(objects["Frame"])
-    export_glb(out)
+    export_glb(out, extras=True)

@@ -11,6 +11,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from bike_01_mounts import GRIP, PEG, SEAT, on_layout, to_metres  # noqa: E402
 from kit import scene  # noqa: E402
+from kit.detail import detail_name, is_lighter, lighter, mark_lighter, steps  # noqa: E402
 from kit.export import export_glb  # noqa: E402
 from kit.mesh import MeshBuilder, normalised, rot_y  # noqa: E402
 from kit.occlusion import corner_occlusion  # noqa: E402
@@ -35,6 +36,7 @@ TORSO_LEAN = 35.0  # degrees forward from upright
 THIGH, SHIN = 0.46, 0.41
 UPPER_ARM, FOREARM = 0.30, 0.28
 SIDES = ((1, "L"), (-1, "R"))
+LEG_SIDES = 8
 
 
 def lerp(a, b, t):
@@ -110,7 +112,8 @@ def pelvis_and_legs(b, bones):
     for side, suffix in SIDES:
         hip, knee = bones[f"UpperLeg.{suffix}"]
         ankle = bones[f"LowerLeg.{suffix}"][1]
-        stripe_side = 3 if side < 0 else 7
+        # The stripe runs down the sides of the leg, wherever its fewer sides put them.
+        stripe_side = round((3 if side < 0 else 7) / LEG_SIDES * steps(LEG_SIDES))
         points = [
             hip - normalised(knee - hip) * 0.05,
             lerp(hip, knee, 0.15),
@@ -129,7 +132,7 @@ def pelvis_and_legs(b, bones):
             return SECOND if i < 2 and k in (stripe_side - 1, stripe_side) else MAIN
 
         with b.bound_to("Hips", f"UpperLeg.{suffix}", f"LowerLeg.{suffix}"):
-            tube(b, points, radii, leg_colour, 8)
+            tube(b, points, radii, leg_colour, LEG_SIDES)
         shin = normalised(ankle - knee)
         forward = normalised(np.cross(shin, (0, side, 0))) * -side
         guard = [
@@ -396,12 +399,17 @@ def skeleton(bones):
 OUTFIT_PICTURES = {"Helmet": "helmet_01", "Jacket": "jersey_01", "Pant": "pants_01"}
 
 
-def skinned_meshes(parts, bones, rig, rng):
+def skinned_meshes(parts, bones, rig, rng, lighter_than=None):
+    """The four meshes on the rig; inside lighter(), their lighter versions, skinned the same way,
+    of the parts that come out lighter than the `lighter_than` counts of the full ones."""
     segments = {name: (to_metres(h), to_metres(t)) for name, (h, t) in bones.items()}
     everything = np.concatenate([p.triangles() for p in parts.values()])
     textures = repository_root() / "assets" / "textures"
+    counts = {}
     for name, part in parts.items():
         tris = part.triangles()
+        if lighter_than and len(tris) >= lighter_than[name]:
+            continue
         light = corner_occlusion(tris, everything, reach=0.16, rays=20, strength=0.7)
         colours = scene.baked_colours(part.face_colours(), light, rng)
         picture = OUTFIT_PICTURES.get(name)
@@ -411,12 +419,16 @@ def skinned_meshes(parts, bones, rig, rng):
             image = scene.load_image(textures / f"{picture}.png", picture)
             material = scene.plain_material(name, image)
             uvs = face_uvs(part.face_colours())
-        obj = scene.mesh_object(name, tris, colours, uvs=uvs, material=material)
+        obj = scene.mesh_object(detail_name(name), tris, colours, uvs=uvs, material=material)
+        if is_lighter():
+            mark_lighter(obj, tris)
         scene.skin_groups(obj, corner_weights(tris, part.face_bones(), segments))
         obj.parent = rig
         modifier = obj.modifiers.new("Skeleton", "ARMATURE")
         modifier.object = rig
-        print(f"{name}: {len(tris)} triangles")
+        counts[name] = len(tris)
+        print(f"{obj.name}: {len(tris)} triangles")
+    return counts
 
 
 def main():
@@ -424,9 +436,12 @@ def main():
     scene.clear_scene()
     bones = solve_pose()
     rig = skeleton(bones)
-    parts = build_parts(bones)
-    skinned_meshes(parts, bones, rig, seeded(202))
-    export_glb(out, skins=True)
+    rng = seeded(202)
+    full = skinned_meshes(build_parts(bones), bones, rig, rng)
+    with lighter():
+        # A part that has nothing to spare, such as the helmet's banded shell, keeps one mesh.
+        skinned_meshes(build_parts(bones), bones, rig, rng, lighter_than=full)
+    export_glb(out, skins=True, extras=True)
 
 
 if __name__ == "__main__":

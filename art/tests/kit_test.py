@@ -14,6 +14,7 @@ import numpy as np
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
+from kit.detail import drawn_below, lighter  # noqa: E402
 from kit.mesh import MeshBuilder, rot_x, rot_y, signed_volume  # noqa: E402
 from kit.outfit import PICTURE_SIZE, REGIONS, face_uvs, picture, region  # noqa: E402
 from kit.png import write_png  # noqa: E402
@@ -60,21 +61,45 @@ def turned(builder, add):
         add()
 
 
+def built(make):
+    b = MeshBuilder()
+    make(b)
+    return b.triangles()
+
+
 def test_solids_are_closed_and_face_outward():
     for name, make in SOLIDS.items():
-        b = MeshBuilder()
-        make(b)
-        tris = b.triangles()
-        directed = Counter()
-        for t in np.round(tris, 9):
-            points = [tuple(p) for p in t]
-            for i in range(3):
-                directed[(points[i], points[(i + 1) % 3])] += 1
-        # A closed, consistently wound shell uses every edge once in each direction.
-        lone = [e for e in directed if directed[(e[1], e[0])] != directed[e]]
-        assert not lone, f"{name}: {len(lone)} edges without a matching opposite edge"
-        assert max(directed.values()) == 1, f"{name}: an edge is walked twice the same way"
-        assert signed_volume(tris) > 0, f"{name}: faces point inward"
+        check_closed_and_outward(name, built(make))
+        with lighter():
+            check_closed_and_outward(f"lighter {name}", built(make))
+
+
+def test_lighter_shapes_have_fewer_triangles_in_the_same_place():
+    for name, make in SOLIDS.items():
+        full = built(make)
+        with lighter():
+            light = built(make)
+        assert len(light) <= len(full), f"lighter {name}: {len(light)} triangles for {len(full)}"
+        if name in ("straight tube", "prism", "disc", "torus"):
+            assert len(light) < len(full), f"lighter {name} is no lighter"
+        # Fewer steps round a shape move its corners round the same outline, never far past it.
+        reach = np.abs(light.reshape(-1, 3)).max(0) - np.abs(full.reshape(-1, 3)).max(0)
+        size = np.ptp(full.reshape(-1, 3), 0).max()
+        assert (reach < 0.05 * size).all(), f"lighter {name} reaches out past the full one: {reach}"
+        assert abs(drawn_below(light) - drawn_below(full)) < 0.2 * drawn_below(full), name
+
+
+def check_closed_and_outward(name, tris):
+    directed = Counter()
+    for t in np.round(tris, 9):
+        points = [tuple(p) for p in t]
+        for i in range(3):
+            directed[(points[i], points[(i + 1) % 3])] += 1
+    # A closed, consistently wound shell uses every edge once in each direction.
+    lone = [e for e in directed if directed[(e[1], e[0])] != directed[e]]
+    assert not lone, f"{name}: {len(lone)} edges without a matching opposite edge"
+    assert max(directed.values()) == 1, f"{name}: an edge is walked twice the same way"
+    assert signed_volume(tris) > 0, f"{name}: faces point inward"
 
 
 def test_open_box_leaves_out_only_its_sunk_face():

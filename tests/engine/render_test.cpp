@@ -235,6 +235,54 @@ TEST_F(RenderTest, OnlyWhatTheFrustumHoldsIsSentToTheGpu) {
   EXPECT_EQ((engine.frame(), renderer().stats().drawCalls), 3);
 }
 
+TEST_F(RenderTest, AMeshDrawnSmallDrawsItsLightestVersionThatFits) {
+  Camera& cam = camera();
+  cam.clear = Camera::Clear::Colour;
+  environment();
+  // A box of 2 m spans its diagonal, 3.46 m, against the 1.15 m a unit of distance holds.
+  MeshRenderer& r = box(vec3(0), kRed);
+  auto one = std::make_shared<Mesh>(), two = std::make_shared<Mesh>();
+  one->addTriangle(vec3(-1, -1, 0), vec3(0, 1, 0), vec3(1, -1, 0));
+  two->addQuad(vec3(-1, -1, 0), vec3(-1, 1, 0), vec3(1, 1, 0), vec3(1, -1, 0));
+  r.lods = {{.mesh = one, .below = 0.2f}, {.mesh = two, .below = 0.5f}};
+  const struct {
+    float distance;
+    int triangles;
+  } cases[] = {{4, 12}, {10, 2}, {30, 1}};
+  for (const auto& c : cases) {
+    cam.object().setPosition(vec3(0, 0, -c.distance));
+    engine.frame();
+    EXPECT_EQ(renderer().stats().triangles, c.triangles) << c.distance << " m away";
+  }
+  // Seen through an orthographic camera, the size on screen is the same at any distance.
+  cam.orthographic = true;
+  cam.orthographicSize = 4;
+  EXPECT_EQ((engine.frame(), renderer().stats().triangles), 2);
+}
+
+TEST_F(RenderTest, AVertexSharedByTwoBonesMovesByItsWeightOfEach) {
+  Camera& cam = camera();
+  cam.clear = Camera::Clear::Colour;
+  environment();
+  Object& still = engine.create("Still");
+  Object& raised = engine.create("Raised");
+  // A triangle about the origin, halfway between the two bones: it rises by one unit.
+  auto mesh = std::make_shared<Mesh>();
+  mesh->addTriangle(vec3(-0.5f, -0.5f, 0), vec3(0, 0.5f, 0), vec3(0.5f, -0.5f, 0), kRed);
+  mesh->joints.assign(3, glm::uvec4(0, 1, 0, 0));
+  mesh->weights.assign(3, vec4(0.5f, 0.5f, 0, 0));
+  auto& skin = engine.create("Skin").add<SkinnedMeshRenderer>();
+  skin.mesh = mesh;
+  skin.bones = {Ref<Object>(still), Ref<Object>(raised)};
+  skin.inverseBindMatrices = {mat4(1), mat4(1)};
+  raised.setPosition(vec3(0, 2, 0), Move::Jump);
+  const Image image = drawn();
+
+  EXPECT_GT(difference(colourAt(image, cam, vec3(0, 1, 0)), vec3(0)), 0.2f);
+  EXPECT_LT(difference(colourAt(image, cam, vec3(0, 0, 0)), vec3(0)), 0.02f);
+  EXPECT_LT(difference(colourAt(image, cam, vec3(0, 2, 0)), vec3(0)), 0.02f);
+}
+
 TEST_F(RenderTest, ASecondOrthographicDepthOnlyCameraDrawsOverTheFirst) {
   constexpr int kInterfaceLayer = 8;
   Camera& world = camera({0, 0, -10}, "World");
@@ -849,6 +897,29 @@ TEST_F(ModelTest, SkinnedMeshesFollowTheirBones) {
   EXPECT_GT(difference(colourAt(image, cam, vec3(2, 1.5f, -0.5f)), kSky), 0.2f);
 }
 
+TEST_F(ModelTest, ALighterVersionIsNoNodeOfItsOwnButIsDrawnForItsNodeWhenSmall) {
+  Camera& cam = camera({0, 0, -6});
+  cam.clear = Camera::Clear::Colour;
+  environment();
+  const auto m = model();
+  EXPECT_EQ(m->node("Arm.lod1"), nullptr);
+  const ModelInstance instance = m->instantiate(engine.create("Holder"));
+  const auto* arm = instance.find("Arm")->get<SkinnedMeshRenderer>();
+  ASSERT_EQ(arm->lods.size(), 1u);
+  EXPECT_FLOAT_EQ(arm->lods[0].below, 0.1f);
+  EXPECT_EQ((engine.frame(), renderer().stats().triangles), 2 + 2);
+
+  // Far off, the arm is its one triangle, and it still follows its bone.
+  cam.object().setPosition(vec3(0, 0, -30));
+  Object* bone = instance.find("Bone");
+  bone->setLocalPosition(bone->local().position + vec3(0, 1.5f, 0));
+  const Image image = drawn();
+  EXPECT_EQ(renderer().stats().triangles, 2 + 1);
+  EXPECT_GT(difference(colourAt(image, cam, vec3(2.3f, 1.2f, -0.5f)), vec3(0)), 0.2f);
+  // The full arm's other half would be here.
+  EXPECT_LT(difference(colourAt(image, cam, vec3(1.7f, 1.8f, -0.5f)), vec3(0)), 0.02f);
+}
+
 TEST(Resources, MissingOrBrokenAssetsAreFaultsThatNameTheirPath) {
   Engine engine{{.faultsAreFatal = true}};
   const auto folder = std::filesystem::path(::testing::TempDir()) / "scree_broken_assets";
@@ -875,6 +946,47 @@ TEST(Resources, MissingOrBrokenAssetsAreFaultsThatNameTheirPath) {
   std::string error;
   EXPECT_EQ(cache.tryModel("missing.glb", error), nullptr);
   EXPECT_NE(error.find("missing.glb"), std::string::npos);
+}
+
+TEST(Resources, ALighterVersionThatCannotBeAttachedIsAFaultNamingItsNode) {
+  // A text glTF of one triangle, which the nodes below give to "Part" and to its lighter version.
+  const auto gltf = [](const std::string& lighter) {
+    return R"({"asset": {"version": "2.0"},
+      "buffers": [{"byteLength": 36,
+        "uri": "data:application/octet-stream;base64,AAAAAAAAAAAAAAAAAACAPwAAAAAAAAAAAAAAAAAAgD8AAAAA"}],
+      "bufferViews": [{"buffer": 0, "byteLength": 36}],
+      "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"}],
+      "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}],
+      "nodes": [{"name": "Part", "mesh": 0}, {"name": "Other"}, )" +
+           lighter + "]}";
+  };
+  const struct {
+    const char* node;
+    const char* fault;
+  } cases[] = {
+      {R"({"name": "Gone.lod1", "mesh": 0, "extras": {"lodBelow": 0.2}})", "lightens no mesh"},
+      {R"({"name": "Part.lod1", "extras": {"lodBelow": 0.2}})", "lightens no mesh"},
+      {R"({"name": "Part.lod1", "mesh": 0})", "no share of the view"},
+      {R"({"name": "Part.lod1", "mesh": 0, "extras": {"lodBelow": 0.2}, "children": [1]})", "with children"},
+  };
+  const auto folder = std::filesystem::path(::testing::TempDir()) / "scree_broken_lighter";
+  std::filesystem::create_directories(folder);
+  for (const auto& c : cases) {
+    const std::string path = (folder / "model.gltf").string();
+    std::ofstream(path) << gltf(c.node);
+    std::string error;
+    EXPECT_EQ(Model::load(path, error), nullptr) << c.node;
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_NE(error.find(c.fault), std::string::npos) << error;
+  }
+  // Well made, it is read: its node is gone, its mesh hangs on the part.
+  const std::string path = (folder / "model.gltf").string();
+  std::ofstream(path) << gltf(R"({"name": "Part.lod1", "mesh": 0, "extras": {"lodBelow": 0.2}})");
+  std::string error;
+  const auto model = Model::load(path, error);
+  ASSERT_NE(model, nullptr) << error;
+  EXPECT_EQ(model->nodes.size(), 2u);
+  EXPECT_EQ(model->meshes.at(0).parts.at(0).lods.size(), 1u);
 }
 
 TEST(Resources, AnAssetIsReadOnceAndSharedByItsPath) {

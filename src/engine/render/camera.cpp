@@ -1,6 +1,8 @@
 // Camera maths in the game's left-handed space: +z looks into the screen.
 #include "engine/render/camera.h"
 
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/object.h"
@@ -24,6 +26,11 @@ mat4 Camera::projection() const {
     return glm::orthoLH_NO(-w, w, -h, h, nearPlane, farPlane);
   }
   return glm::perspectiveLH_NO(fieldOfView * kDegToRad, aspect, nearPlane, farPlane);
+}
+
+float Camera::viewHeightAt(float distance) const {
+  if (orthographic) return 2 * orthographicSize;
+  return 2 * distance * std::tan(fieldOfView * 0.5f * kDegToRad);
 }
 
 std::optional<vec3> Camera::worldToScreen(vec3 world) const {

@@ -36,6 +36,8 @@ class Camera : public Component {
   vec2 screenSize() const;
   mat4 view() const;
   mat4 projection() const;
+  /// The height in world units that the view holds at `distance` along it.
+  float viewHeightAt(float distance) const;
   /// A world point to screen pixels (y from the bottom) and its depth along the view; none when
   /// it is behind the camera.
   std::optional<vec3> worldToScreen(vec3 world) const;

@@ -71,4 +71,11 @@ class Mesh {
   mutable std::unique_ptr<Gpu> gpu_;
 };
 
+/// A lighter version of a renderer's mesh, drawn while the mesh spans less than `below` of the
+/// view's height: its bounds' diagonal against the height that the view holds at their distance.
+struct MeshLod {
+  std::shared_ptr<Mesh> mesh;
+  float below = 0;
+};
+
 }  // namespace eng

@@ -20,6 +20,12 @@ class MeshRenderer : public Component, public Tinted {
   explicit MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material = nullptr);
 
   std::shared_ptr<Mesh> mesh;
+  /// Lighter versions of the mesh, for when it is drawn small. A skinned one follows the same bones.
+  std::vector<MeshLod> lods;
+
+  /// What is drawn while the mesh spans `share` of the view's height: the lightest version whose
+  /// `below` it falls under, else the mesh itself.
+  const Mesh* meshFor(float share) const;
 
   /// The material that other renderers may share: changing it changes them all.
   const std::shared_ptr<Material>& sharedMaterial() const { return shared_; }

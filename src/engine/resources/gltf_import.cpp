@@ -1,7 +1,9 @@
 // Reading glTF through tinygltf into the game's space: z mirrored, winding reversed, colours to
 // display values.
+#include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include <fmt/format.h>
 #include <tiny_gltf.h>
@@ -179,6 +181,7 @@ class Importer {
     }
     readRoots(*model);
     for (const tinygltf::Skin& s : gltf_.skins) model->skins.push_back(readSkin(s, *model));
+    foldLighterVersions(*model);
     return model;
   }
 
@@ -309,6 +312,75 @@ class Importer {
     }
     skin.inverseBindMatrices.resize(skin.joints.size(), mat4(1));
     return skin;
+  }
+
+  /// The node that a lighter version's node lightens: its name without ".lodN"; none for others.
+  static std::optional<std::string> lightened(const std::string& name) {
+    const size_t at = name.rfind(".lod");
+    if (at == std::string::npos || at + 4 == name.size()) return std::nullopt;
+    for (size_t i = at + 4; i < name.size(); ++i)
+      if (!std::isdigit(static_cast<unsigned char>(name[i]))) return std::nullopt;
+    return name.substr(0, at);
+  }
+
+  /// Gives each lighter version's mesh to the node it lightens, and takes its node out of the tree.
+  void foldLighterVersions(Model& model) const {
+    std::vector<bool> folded(model.nodes.size(), false);
+    for (size_t i = 0; i < model.nodes.size(); ++i) {
+      const ModelNode& lod = model.nodes[i];
+      const std::optional<std::string> of = lightened(lod.name);
+      if (!of) continue;
+      const ModelNode* full = model.node(*of);
+      if (!full || full->mesh < 0 || lod.mesh < 0)
+        throw Broken{fmt::format("node {} lightens no mesh of a node {}", lod.name, *of)};
+      if (!lod.children.empty())
+        throw Broken{fmt::format("node {} is a lighter mesh with children", lod.name)};
+      const bool sameSkin =
+          lod.skin == full->skin || (lod.skin >= 0 && full->skin >= 0 &&
+                                     model.skins[static_cast<size_t>(lod.skin)].joints ==
+                                         model.skins[static_cast<size_t>(full->skin)].joints);
+      if (!sameSkin) throw Broken{fmt::format("node {} is not skinned to the bones of {}", lod.name, *of)};
+      const tinygltf::Value& below = gltf_.nodes[i].extras.Get("lodBelow");
+      if (!below.IsNumber() || below.GetNumberAsDouble() <= 0)
+        throw Broken{fmt::format("node {} says no share of the view to be drawn below", lod.name)};
+      std::vector<ModelMesh::Part>& parts = model.meshes[static_cast<size_t>(full->mesh)].parts;
+      const std::vector<ModelMesh::Part>& lighter = model.meshes[static_cast<size_t>(lod.mesh)].parts;
+      if (lighter.size() != parts.size())
+        throw Broken{
+            fmt::format("node {} has {} parts for {}'s {}", lod.name, lighter.size(), *of, parts.size())};
+      for (size_t p = 0; p < parts.size(); ++p)
+        parts[p].lods.push_back({lighter[p].mesh, static_cast<float>(below.GetNumberAsDouble())});
+      folded[i] = true;
+    }
+    removeNodes(model, folded);
+  }
+
+  /// Takes the marked nodes out, renumbering what points at the others.
+  static void removeNodes(Model& model, const std::vector<bool>& removed) {
+    std::vector<int> renumbered(model.nodes.size(), -1);
+    std::vector<ModelNode> kept;
+    for (size_t i = 0; i < model.nodes.size(); ++i) {
+      if (removed[i]) continue;
+      renumbered[i] = static_cast<int>(kept.size());
+      kept.push_back(std::move(model.nodes[i]));
+    }
+    const auto renumber = [&](std::vector<int>& indices) {
+      std::vector<int> out;
+      for (int n : indices)
+        if (renumbered[static_cast<size_t>(n)] >= 0) out.push_back(renumbered[static_cast<size_t>(n)]);
+      indices = std::move(out);
+    };
+    for (ModelNode& n : kept) {
+      if (n.parent >= 0) n.parent = renumbered[static_cast<size_t>(n.parent)];
+      renumber(n.children);
+    }
+    renumber(model.roots);
+    for (ModelSkin& skin : model.skins) {
+      for (int joint : skin.joints)
+        if (renumbered[static_cast<size_t>(joint)] < 0) throw Broken{"a lighter mesh's node is a joint"};
+      renumber(skin.joints);
+    }
+    model.nodes = std::move(kept);
   }
 
   /// Column-major 4x4 floats, mirrored into the game's space.

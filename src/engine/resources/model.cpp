@@ -60,8 +60,9 @@ ModelInstance Model::instantiate(Object& parent) const {
         r.setSharedMaterial(part.material);
         for (int joint : skin.joints) r.bones.emplace_back(made[static_cast<size_t>(joint)]);
         r.inverseBindMatrices = skin.inverseBindMatrices;
+        r.lods = part.lods;
       } else {
-        made[i]->add<MeshRenderer>(part.mesh, part.material);
+        made[i]->add<MeshRenderer>(part.mesh, part.material).lods = part.lods;
       }
     }
   }

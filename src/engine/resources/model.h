@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/maths/pose.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/ref.h"
 
 namespace eng {
 
-class Mesh;
 class Object;
 struct Material;
 
@@ -25,11 +25,14 @@ struct ModelNode {
   int skin = -1;  // index into Model::skins
 };
 
-/// A mesh of a model: one part for each material it is drawn with.
+/// A mesh of a model: one part for each material it is drawn with. A node named as another and
+/// ".lod1" (".lod2", ...), whose extras hold {"lodBelow": share}, is no node of its own: its mesh's
+/// parts are the lighter versions of the other's (see MeshLod).
 struct ModelMesh {
   struct Part {
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
+    std::vector<MeshLod> lods;
   };
   std::string name;
   std::vector<Part> parts;
