@@ -7,9 +7,12 @@
 #include "content/worlds/world_kit.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/texture.h"
 #include "engine/resources/model.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/object.h"
+#include "game/ride/snowfall.h"
 
 namespace content {
 namespace {
@@ -42,6 +45,28 @@ void composeCaveMouth(eng::Object& root, const eng::Model& model, const TrackLay
                   first.y + kCaveHeadroom - kCaveUnderside * kCaveScale, kCaveZ};
   appendProp(*mesh, model, "IceCave.Near", eng::Pose{foot, eng::euler(0, 0, 0), vec3(kCaveScale)});
   meshChild(root, "Cave Mouth", mesh);
+}
+
+/// A light fall of snow in the air between the line and the ice behind it: few flakes, slow,
+/// drifting back as the ride goes on. Each fades in as it shrinks away, so none pops in or out.
+void composeSnowfall(eng::Object& root) {
+  eng::ParticleSystem::Settings flakes;
+  flakes.lifetime = {5, 7};
+  flakes.speed = {0.1f, 0.4f};
+  flakes.coneAngle = 180;
+  flakes.emitRadius = 11;
+  flakes.size = {0.26f, 0};
+  flakes.sizeFactor = {0.6f, 1.3f};
+  flakes.startColour = {1, 1, 1, 0};
+  flakes.endColour = {0.94f, 0.96f, 1, 1};
+  flakes.gravity = {-0.3f, -1.1f, 0};
+  flakes.drag = 1;
+  flakes.maxParticles = 450;
+  flakes.fog = false;
+  flakes.texture = eng::Texture::disc();
+  eng::Object& snow = root.addChild("Snowfall");
+  snow.add<eng::ParticleSystem>(flakes);
+  snow.add<Snowfall>();
 }
 
 }  // namespace
@@ -113,6 +138,7 @@ void composeGlacierBackground(eng::Object& root, const TrackLayout& layout) {
                   .followsLine = true},
                  170, kLandmarkSpacing, layout.length + 100, floor, "Landmark", &layout);
   composeCaveMouth(root, *model, layout);
+  composeSnowfall(root);
   composeValleyFloor(root, x0, x1, floor, look);
 }
 
