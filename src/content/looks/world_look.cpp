@@ -99,6 +99,8 @@ const WorldLook& worldLook(int world) {
       .water = hex("3A66A4"),
       .heightFog = hex("2C4A8C"),
       .waterBelowLip = 4.5f,
+      // Powder snow, a cold white that shows on the snow, spreading wide.
+      .dust = {.colour = {0.86f, 0.92f, 1.0f, 0.95f}, .fade = {0.76f, 0.85f, 1.0f, 0}, .spread = 1.9f},
   };
   static const WorldLook city{
       .skyTop = hex("161646"),

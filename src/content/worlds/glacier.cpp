@@ -54,7 +54,7 @@ void composeSnowfall(eng::Object& root) {
   flakes.lifetime = {5, 7};
   flakes.speed = {0.1f, 0.4f};
   flakes.coneAngle = 180;
-  flakes.emitRadius = 11;
+  flakes.emitRadius = 10;
   flakes.size = {0.26f, 0};
   flakes.sizeFactor = {0.6f, 1.3f};
   flakes.startColour = {1, 1, 1, 0};

@@ -13,7 +13,7 @@ class Snowfall : public eng::Behaviour {
  public:
   float flakesStill = 50;    // a second, with the camera still
   float flakesPerSpeed = 5;  // more a second for each unit/s of the camera's speed
-  float depth = 16;          // units beyond the camera
+  float depth = 18;          // units beyond the camera
   float rise = 1;            // units above the camera
   float lead = 0.5f;         // of a flake's life: how far ahead of the moving camera they are born
   static constexpr float kSpeedSmoothing = 0.4f;  // s for the speed it reads to follow the camera's
