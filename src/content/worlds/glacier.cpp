@@ -1,7 +1,10 @@
 // The glacier: a deep blue sky over dark ice cliffs, a row of blue ice columns and white peaks, a
 // far range, the research hut as its landmark, icy water below the track, and the mouth of the ice
 // cave that the ride starts from.
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "content/worlds/backdrop_band.h"
 #include "content/worlds/world_kit.h"
@@ -45,6 +48,52 @@ void composeCaveMouth(eng::Object& root, const eng::Model& model, const TrackLay
                   first.y + kCaveHeadroom - kCaveUnderside * kCaveScale, kCaveZ};
   appendProp(*mesh, model, "IceCave.Near", eng::Pose{foot, eng::euler(0, 0, 0), vec3(kCaveScale)});
   meshChild(root, "Cave Mouth", mesh);
+}
+
+// Now and then the ice leans out over the line: the cave mouth's pillar and roof stand behind
+// it, so the bike, the ground it lands on and what lies on it are always drawn in front, and the
+// roof frames the top of the view as the ride passes under it.
+constexpr float kOverhangSpacing = 150;  // units of ride between overhangs, at the least
+constexpr float kOverhangZ = 4.6f;       // behind the line, clear of the ledge's back
+constexpr float kOverhangScale = 0.7f;
+constexpr float kOverhangYaw = -45;        // degrees: the roof reaches ahead and out toward the viewer
+constexpr float kOverhangHeadroom = 4.8f;  // units of the roof's underside over the highest ground it spans
+constexpr float kOverhangFootSink = 0.6f;  // units, at least, of the pillar under the ground
+// Metres of roof behind and ahead of the pillar, as the props model has them.
+constexpr float kCaveBack = 6, kCaveReach = 9;
+constexpr float kOverhangGroundStep = 0.5f;  // units between the samples of the ground under the roof
+
+/// The highest ground under the roof of an overhang whose pillar stands at x, or nothing when
+/// the ground under it is broken by a gap or runs onto planks, where the ride jumps.
+std::optional<float> groundUnderRoof(const TrackLayout& layout, float x) {
+  const float from = x - kCaveBack * kOverhangScale, to = x + kCaveReach * kOverhangScale;
+  for (const auto& run : layout.runs)
+    for (const auto& span : run.spans)
+      if (span.kind == TrackLayout::Span::Planks && span.x1 > from - 10 && span.x0 < to + 10)
+        return std::nullopt;
+  float highest = -1e9f;
+  for (float at = from; at <= to; at += kOverhangGroundStep) {
+    float y = 0;
+    if (!layout.surfaceAt(at, y)) return std::nullopt;
+    highest = std::max(highest, y);
+  }
+  return highest;
+}
+
+void composeOverhangs(eng::Object& root, const eng::Model& model, const TrackLayout& layout) {
+  int count = 0;
+  for (float x = kOverhangSpacing; x < layout.length - kOverhangSpacing / 2; x += kOverhangGroundStep) {
+    const std::optional<float> highest = groundUnderRoof(layout, x);
+    float ground = 0;
+    if (!highest || !layout.surfaceAt(x, ground)) continue;
+    const float footY = *highest + kOverhangHeadroom - kCaveUnderside * kOverhangScale;
+    if (footY > ground - kOverhangFootSink) continue;
+    auto mesh = std::make_shared<eng::Mesh>();
+    appendProp(*mesh, model, "IceCave.Near",
+               eng::Pose{{x, footY, kOverhangZ}, eng::euler(0, kOverhangYaw, 0), vec3(kOverhangScale)});
+    meshChild(root, "Overhang " + std::to_string(++count), mesh);
+    x += kOverhangSpacing;
+  }
 }
 
 /// A light fall of snow in the air between the line and the ice behind it: few flakes, slow,
@@ -138,6 +187,7 @@ void composeGlacierBackground(eng::Object& root, const TrackLayout& layout) {
                   .followsLine = true},
                  170, kLandmarkSpacing, layout.length + 100, floor, "Landmark", &layout);
   composeCaveMouth(root, *model, layout);
+  composeOverhangs(root, *model, layout);
   composeSnowfall(root);
   composeValleyFloor(root, x0, x1, floor, look);
 }
