@@ -96,21 +96,24 @@ void composeOverhangs(eng::Object& root, const eng::Model& model, const TrackLay
   }
 }
 
+// Flakes alive at once, in the view or about to enter it: each is two triangles to draw.
+constexpr int kMostFlakes = 200;
+
 /// A light fall of snow in the air between the line and the ice behind it: few flakes, slow,
 /// drifting back as the ride goes on. Each fades in as it shrinks away, so none pops in or out.
 void composeSnowfall(eng::Object& root) {
   eng::ParticleSystem::Settings flakes;
-  flakes.lifetime = {5, 7};
+  flakes.lifetime = {3.5f, 4.5f};
   flakes.speed = {0.1f, 0.4f};
   flakes.coneAngle = 180;
-  flakes.emitRadius = 10;
-  flakes.size = {0.26f, 0};
+  flakes.emitRadius = 9;
+  flakes.size = {0.3f, 0};
   flakes.sizeFactor = {0.6f, 1.3f};
   flakes.startColour = {1, 1, 1, 0};
   flakes.endColour = {0.94f, 0.96f, 1, 1};
   flakes.gravity = {-0.3f, -1.1f, 0};
   flakes.drag = 1;
-  flakes.maxParticles = 450;
+  flakes.maxParticles = kMostFlakes;
   flakes.fog = false;
   flakes.texture = eng::Texture::disc();
   eng::Object& snow = root.addChild("Snowfall");

@@ -11,11 +11,11 @@
 /// the camera, the more flakes it gives, since each crosses the view sooner.
 class Snowfall : public eng::Behaviour {
  public:
-  float flakesStill = 50;    // a second, with the camera still
-  float flakesPerSpeed = 5;  // more a second for each unit/s of the camera's speed
-  float depth = 18;          // units beyond the camera
-  float rise = 1;            // units above the camera
-  float lead = 0.5f;         // of a flake's life: how far ahead of the moving camera they are born
+  float flakesStill = 20;       // a second, with the camera still
+  float flakesPerSpeed = 2.5f;  // more a second for each unit/s of the camera's speed
+  float depth = 17;             // units beyond the camera
+  float rise = 1;               // units above the camera
+  float lead = 0.4f;            // of a flake's life: how far ahead of the moving camera they are born
   static constexpr float kSpeedSmoothing = 0.4f;  // s for the speed it reads to follow the camera's
   static constexpr float kJump = 6;               // units in a frame: a camera that moves so far jumped
 
