@@ -1,6 +1,6 @@
-// The glacier: a deep blue sky over dark ice cliffs, a row of blue ice columns and white peaks, a
-// far range, the research hut as its landmark, icy water below the track, and the mouth of the ice
-// cave that the ride starts from.
+// The glacier: a clear blue sky over dark ice cliffs, a row of blue ice columns and white peaks, a
+// far range, the research hut as its landmark, icy water below the track, the mouth of the ice
+// cave that the ride starts from, an overhang of ice now and then, and a light fall of snow.
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -54,28 +54,31 @@ void composeCaveMouth(eng::Object& root, const eng::Model& model, const TrackLay
 // it, so the bike, the ground it lands on and what lies on it are always drawn in front, and the
 // roof frames the top of the view as the ride passes under it.
 constexpr float kOverhangSpacing = 150;  // units of ride between overhangs, at the least
-constexpr float kOverhangZ = 4.6f;       // behind the line, clear of the ledge's back
+// z of the pillar, behind the line: the roof's tip, turned toward the viewer, stays behind it too.
+constexpr float kOverhangZ = 5.5f;
 constexpr float kOverhangScale = 0.7f;
 constexpr float kOverhangYaw = -45;        // degrees: the roof reaches ahead and out toward the viewer
 constexpr float kOverhangHeadroom = 4.8f;  // units of the roof's underside over the highest ground it spans
 constexpr float kOverhangFootSink = 0.6f;  // units, at least, of the pillar under the ground
 // Metres of roof behind and ahead of the pillar, as the props model has them.
 constexpr float kCaveBack = 6, kCaveReach = 9;
+constexpr float kClearOfJumps = 10;          // units of unbroken ground before and after the roof
 constexpr float kOverhangGroundStep = 0.5f;  // units between the samples of the ground under the roof
 
 /// The highest ground under the roof of an overhang whose pillar stands at x, or nothing when
-/// the ground under it is broken by a gap or runs onto planks, where the ride jumps.
+/// the ground near it is broken by a gap or runs onto planks, where the ride takes off or lands.
 std::optional<float> groundUnderRoof(const TrackLayout& layout, float x) {
   const float from = x - kCaveBack * kOverhangScale, to = x + kCaveReach * kOverhangScale;
+  const float clearFrom = from - kClearOfJumps, clearTo = to + kClearOfJumps;
   for (const auto& run : layout.runs)
     for (const auto& span : run.spans)
-      if (span.kind == TrackLayout::Span::Planks && span.x1 > from - 10 && span.x0 < to + 10)
+      if (span.kind == TrackLayout::Span::Planks && span.x1 > clearFrom && span.x0 < clearTo)
         return std::nullopt;
   float highest = -1e9f;
-  for (float at = from; at <= to; at += kOverhangGroundStep) {
+  for (float at = clearFrom; at <= clearTo; at += kOverhangGroundStep) {
     float y = 0;
     if (!layout.surfaceAt(at, y)) return std::nullopt;
-    highest = std::max(highest, y);
+    if (at >= from && at <= to) highest = std::max(highest, y);
   }
   return highest;
 }
