@@ -100,13 +100,13 @@ void composeOverhangs(eng::Object& root, const eng::Model& model, const TrackLay
 }
 
 // Flakes alive at once, in the view or about to enter it: each is two triangles to draw.
-constexpr int kMostFlakes = 200;
+constexpr int kMostFlakes = 160;
 
 /// A light fall of snow in the air between the line and the ice behind it: few flakes, slow,
 /// drifting back as the ride goes on. Each fades in as it shrinks away, so none pops in or out.
 void composeSnowfall(eng::Object& root) {
   eng::ParticleSystem::Settings flakes;
-  flakes.lifetime = {3.5f, 4.5f};
+  flakes.lifetime = {2.5f, 3.5f};
   flakes.speed = {0.1f, 0.4f};
   flakes.coneAngle = 180;
   flakes.emitRadius = 9;
