@@ -99,4 +99,37 @@ TEST(TrackDressing, TheWaterInAGapCrashesTheRiderWhereItIsDrawn) {
   }
 }
 
+TEST(TrackDressing, TheGlacierOverhangsStandBehindTheLineRootedInTheIceAndHighOverTheRide) {
+  eng::Engine engine{{.faultsAreFatal = true}};
+  const content::TrackLayout layout = content::layOut(content::parseTrack(
+      "world glacier\nground 296\nhill 10 height 8\nground 150\ngap 8 drop 1\nground 120\nramp 10 lip 15\n"
+      "landing 14 angle 10\nground 200\nfinish\nground 10\n",
+      "overhangs.track"));
+  eng::Object& root = engine.create("Background");
+  content::composeWorldBackground(root, layout, 4);
+  int overhangs = 0;
+  for (const auto& child : root.children()) {
+    if (!child->name().starts_with("Overhang ")) continue;
+    ++overhangs;
+    SCOPED_TRACE(child->name());
+    const eng::Mesh& mesh = *child->get<eng::MeshRenderer>()->mesh;
+    const vec3 lowest = *std::min_element(mesh.positions.begin(), mesh.positions.end(),
+                                          [](vec3 a, vec3 b) { return a.y < b.y; });
+    float ground = 0;
+    ASSERT_TRUE(layout.surfaceAt(lowest.x, ground)) << "its pillar stands over no ground";
+    EXPECT_LT(lowest.y, ground) << "its pillar floats";
+    for (const vec3& p : mesh.positions) {
+      EXPECT_GT(p.z, 0.5f) << "in front of the line at x " << p.x;
+      for (const auto& gap : layout.gaps)
+        EXPECT_TRUE(p.x < gap.x0 - 4 || p.x > gap.x1 + 4) << "over the gap at " << gap.x0;
+      // Over the ride, from the line back to the ledge's back, it leaves the bike its headroom.
+      float under = 0;
+      if (p.z < 2.4f && layout.surfaceAt(p.x, under)) {
+        EXPECT_GT(p.y, under + 4) << "low over the ride at x " << p.x;
+      }
+    }
+  }
+  EXPECT_GE(overhangs, 2);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "content/bike/rider_rig.h"
+#include "content/looks/world_look.h"
 #include "engine/anim/animator.h"
 #include "engine/frame/engine.h"
 #include "engine/input/input.h"
@@ -37,6 +38,7 @@ using eng::vec3;
 constexpr float kHalfWheelbase = 0.85f;
 constexpr float kCoinReach = 1.1f;  // units from the middle of bike and rider
 constexpr const char* kRiderModel = "models/rider.glb";
+constexpr float kDustAtTyre = 0.3f;  // units across a puff of dust where the tyre throws it
 // The rider's 3D trigger: a capsule round his seat, back and head, as he sits on the bike.
 constexpr float kRiderTriggerRadius = 0.3f;           // units
 constexpr float kRiderTriggerHeight = 1.3f;           // units, end to end
@@ -329,13 +331,11 @@ void composeRideEffects(Object& set) {
   puff.direction = {-0.8f, 0.6f, 0};
   puff.coneAngle = 35;
   puff.emitRadius = 0.12f;
-  puff.size = {0.3f, 1.3f};
-  puff.startColour = {1.0f, 0.93f, 0.82f, 0.8f};
-  puff.endColour = {0.93f, 0.68f, 0.55f, 0};
   puff.gravity = {0, 0.6f, 0};
   puff.drag = 1.6f;
   dust.add<eng::ParticleSystem>(puff);
   dust.add<RearWheelDust>();
+  dressWheelDust(set, WheelDust{});
 
   Object& shadow = set.addChild("BikeShadow");
   auto& blob = shadow.add<eng::SpriteRenderer>();
@@ -347,6 +347,15 @@ void composeRideEffects(Object& set) {
 }
 
 }  // namespace
+
+void dressWheelDust(Object& set, const WheelDust& dust) {
+  Object* emitter = set.find("RearWheelDust");
+  auto* puff = emitter ? emitter->get<eng::ParticleSystem>() : nullptr;
+  if (!puff) return;
+  puff->settings.startColour = dust.colour;
+  puff->settings.endColour = dust.fade;
+  puff->settings.size = {kDustAtTyre, dust.spread};
+}
 
 void composeCampaignBike(Object& set, const BikeBuild& build) {
   Bodies ride = composeRide(set, build);

@@ -13,6 +13,8 @@ class Engine;
 
 namespace content {
 
+struct WheelDust;
+
 /// Physical values of the campaign bike (tuned by riding; see tuning notes in docs/architecture.md).
 struct BikeBuild {
   float bodyMass = 100;      // kg
@@ -34,6 +36,9 @@ struct BikeBuild {
 
 /// Composes the bike set under `set` (its root); the bike faces +x with its axles at y = 0.
 void composeCampaignBike(eng::Object& set, const BikeBuild& build = {});
+
+/// Gives the rear wheel's dust under the bike set `set` the look of what its world's ground throws up.
+void dressWheelDust(eng::Object& set, const WheelDust& dust);
 
 /// The bikes the shop sells, numbered 1..10; each has a model and a campaign bike template.
 inline constexpr int kShopBikes = 10;

@@ -76,9 +76,10 @@ const WorldLook& worldLook(int world) {
       .heightFog = hex("8FB8AC"),
   };
   static const WorldLook glacier{
-      .skyTop = hex("3E60B5"),
-      .skyHorizon = hex("D0D4F4"),
-      .fog = hex("D0D4F4"),
+      // A clear blue sky over a pale pink horizon.
+      .skyTop = hex("5A86D8"),
+      .skyHorizon = hex("F4DCE4"),
+      .fog = hex("E4DAEE"),
       .far = hex("8B95C8"),
       .mid = hex("4883D1"),
       .near = hex("1C3878"),
@@ -88,16 +89,18 @@ const WorldLook& worldLook(int world) {
       .top = hex("F2F4FF"),
       .rut = hex("D8DEF2"),
       .lip = hex("FFFFFF"),
-      // Deep faceted blue under the lips, darkening down the cliff.
-      .face = {hex("2F64BC"), hex("3D76CC"), hex("2856AA"), hex("4A84D4"), hex("2E5EB4"), hex("24489A"),
-               hex("1C3C86"), hex("142C66")},
+      // Faceted blue under the lips, deep navy by the time the cliff meets the water.
+      .face = {hex("3069C0"), hex("2C5EB2"), hex("2652A2"), hex("204690"), hex("1B3C80"), hex("163270"),
+               hex("122A62"), hex("0E2254")},
       .plank = hex("E0E6F8"),
       .plank2 = hex("C4CCEA"),
       .plankEdge = hex("FFFFFF"),
       .trestle = hex("23407C"),
-      .water = hex("1C4488"),
-      .heightFog = hex("7C88C4"),
+      .water = hex("3A66A4"),
+      .heightFog = hex("2C4A8C"),
       .waterBelowLip = 4.5f,
+      // Powder snow, a cold white that shows on the snow, spreading wide.
+      .dust = {.colour = {0.86f, 0.92f, 1.0f, 0.95f}, .fade = {0.76f, 0.85f, 1.0f, 0}, .spread = 1.9f},
   };
   static const WorldLook city{
       .skyTop = hex("161646"),

@@ -15,6 +15,14 @@ class Object;
 
 namespace content {
 
+/// What the rear wheel throws up from a world's ground: its colour at first and as it fades, and
+/// how far across a puff has spread by then, in units. By default, dry dust.
+struct WheelDust {
+  vec4 colour{1.0f, 0.93f, 0.82f, 0.8f};
+  vec4 fade{0.93f, 0.68f, 0.55f, 0};
+  float spread = 1.3f;
+};
+
 /// The colours of a world, as seen on screen, and what its ledges are made of.
 struct WorldLook {
   vec4 skyTop, skyHorizon, fog, far, mid, near, edge, accent;
@@ -26,6 +34,7 @@ struct WorldLook {
   // Units under a gap's lower lip that its water lies, where it fills the gap from lip to lip, and
   // where it crashes the rider; 0: a river winds away from far down at the gap's floor.
   float waterBelowLip = 0;
+  WheelDust dust;
 };
 
 /// A world's look; a number outside 1..5 is the nearest world's.

@@ -140,6 +140,7 @@ void compose(eng::Engine& e) {
   const int chosen = std::clamp(BikeUpgrade::current_bike, 1, kShopBikes);
   eng::Object& bike = e.instantiate(campaignBikeTemplate(chosen), &holder);
   bike.setPosition({layout.start.x, layout.start.y + 0.4f, 0}, eng::Move::Jump);
+  dressWheelDust(bike, worldLook(world).dust);
   auto& display = e.create("BikeUpgrade").add<BikeUpgrade>();
   display.bikes.resize(kShopBikes);
   display.bikes[static_cast<size_t>(chosen - 1)] = &bike;

@@ -1,15 +1,21 @@
-// The glacier: a deep blue sky over dark ice cliffs, a row of blue ice columns and white peaks, a
-// far range, the research hut as its landmark, icy water below the track, and the mouth of the ice
-// cave that the ride starts from.
+// The glacier: a clear blue sky over dark ice cliffs, a row of blue ice columns and white peaks, a
+// far range, the research hut as its landmark, icy water below the track, the mouth of the ice
+// cave that the ride starts from, an overhang of ice now and then, and a light fall of snow.
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "content/worlds/backdrop_band.h"
 #include "content/worlds/world_kit.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/texture.h"
 #include "engine/resources/model.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/object.h"
+#include "game/ride/snowfall.h"
 
 namespace content {
 namespace {
@@ -42,6 +48,80 @@ void composeCaveMouth(eng::Object& root, const eng::Model& model, const TrackLay
                   first.y + kCaveHeadroom - kCaveUnderside * kCaveScale, kCaveZ};
   appendProp(*mesh, model, "IceCave.Near", eng::Pose{foot, eng::euler(0, 0, 0), vec3(kCaveScale)});
   meshChild(root, "Cave Mouth", mesh);
+}
+
+// Now and then the ice leans out over the line: the cave mouth's pillar and roof stand behind
+// it, so the bike, the ground it lands on and what lies on it are always drawn in front, and the
+// roof frames the top of the view as the ride passes under it.
+constexpr float kOverhangSpacing = 150;  // units of ride between overhangs, at the least
+// z of the pillar, behind the line: the roof's tip, turned toward the viewer, stays behind it too.
+constexpr float kOverhangZ = 5.5f;
+constexpr float kOverhangScale = 0.7f;
+constexpr float kOverhangYaw = -45;        // degrees: the roof reaches ahead and out toward the viewer
+constexpr float kOverhangHeadroom = 4.8f;  // units of the roof's underside over the highest ground it spans
+constexpr float kOverhangFootSink = 0.6f;  // units, at least, of the pillar under the ground
+// Metres of roof behind and ahead of the pillar, as the props model has them.
+constexpr float kCaveBack = 6, kCaveReach = 9;
+constexpr float kClearOfJumps = 10;          // units of unbroken ground before and after the roof
+constexpr float kOverhangGroundStep = 0.5f;  // units between the samples of the ground under the roof
+
+/// The highest ground under the roof of an overhang whose pillar stands at x, or nothing when
+/// the ground near it is broken by a gap or runs onto planks, where the ride takes off or lands.
+std::optional<float> groundUnderRoof(const TrackLayout& layout, float x) {
+  const float from = x - kCaveBack * kOverhangScale, to = x + kCaveReach * kOverhangScale;
+  const float clearFrom = from - kClearOfJumps, clearTo = to + kClearOfJumps;
+  for (const auto& run : layout.runs)
+    for (const auto& span : run.spans)
+      if (span.kind == TrackLayout::Span::Planks && span.x1 > clearFrom && span.x0 < clearTo)
+        return std::nullopt;
+  float highest = -1e9f;
+  for (float at = clearFrom; at <= clearTo; at += kOverhangGroundStep) {
+    float y = 0;
+    if (!layout.surfaceAt(at, y)) return std::nullopt;
+    if (at >= from && at <= to) highest = std::max(highest, y);
+  }
+  return highest;
+}
+
+void composeOverhangs(eng::Object& root, const eng::Model& model, const TrackLayout& layout) {
+  int count = 0;
+  for (float x = kOverhangSpacing; x < layout.length - kOverhangSpacing / 2; x += kOverhangGroundStep) {
+    const std::optional<float> highest = groundUnderRoof(layout, x);
+    float ground = 0;
+    if (!highest || !layout.surfaceAt(x, ground)) continue;
+    const float footY = *highest + kOverhangHeadroom - kCaveUnderside * kOverhangScale;
+    if (footY > ground - kOverhangFootSink) continue;
+    auto mesh = std::make_shared<eng::Mesh>();
+    appendProp(*mesh, model, "IceCave.Near",
+               eng::Pose{{x, footY, kOverhangZ}, eng::euler(0, kOverhangYaw, 0), vec3(kOverhangScale)});
+    meshChild(root, "Overhang " + std::to_string(++count), mesh);
+    x += kOverhangSpacing;
+  }
+}
+
+// Flakes alive at once, in the view or about to enter it: each is two triangles to draw.
+constexpr int kMostFlakes = 160;
+
+/// A light fall of snow in the air between the line and the ice behind it: few flakes, slow,
+/// drifting back as the ride goes on. Each fades in as it shrinks away, so none pops in or out.
+void composeSnowfall(eng::Object& root) {
+  eng::ParticleSystem::Settings flakes;
+  flakes.lifetime = {2.5f, 3.5f};
+  flakes.speed = {0.1f, 0.4f};
+  flakes.coneAngle = 180;
+  flakes.emitRadius = 9;
+  flakes.size = {0.3f, 0};
+  flakes.sizeFactor = {0.6f, 1.3f};
+  flakes.startColour = {1, 1, 1, 0};
+  flakes.endColour = {0.94f, 0.96f, 1, 1};
+  flakes.gravity = {-0.3f, -1.1f, 0};
+  flakes.drag = 1;
+  flakes.maxParticles = kMostFlakes;
+  flakes.fog = false;
+  flakes.texture = eng::Texture::disc();
+  eng::Object& snow = root.addChild("Snowfall");
+  snow.add<eng::ParticleSystem>(flakes);
+  snow.add<Snowfall>();
 }
 
 }  // namespace
@@ -113,6 +193,8 @@ void composeGlacierBackground(eng::Object& root, const TrackLayout& layout) {
                   .followsLine = true},
                  170, kLandmarkSpacing, layout.length + 100, floor, "Landmark", &layout);
   composeCaveMouth(root, *model, layout);
+  composeOverhangs(root, *model, layout);
+  composeSnowfall(root);
   composeValleyFloor(root, x0, x1, floor, look);
 }
 

@@ -110,6 +110,14 @@ std::vector<vec3> section(float x, float y, float bottom, std::uint32_t seed) {
   return s;
 }
 
+/// Where a run's end wall over filled water turns to a darker stratum: units under its top, and
+/// the stratum of the face that it takes from there down.
+struct EndBand {
+  float depth;
+  size_t face;
+};
+constexpr std::array<EndBand, 2> kEndBands{{{1.4f, 4}, {3.4f, 6}}};
+
 void dressLedges(Object& root, const TrackLayout& layout, const WorldLook& look, LedgeFace face,
                  std::uint32_t seed) {
   int chunk = 0;
@@ -136,15 +144,27 @@ void dressLedges(Object& root, const TrackLayout& layout, const WorldLook& look,
         if (p.z > kBack - 0.1f) return vec3(0, 0.3f, 1);
         return vec3(0, 1, 0);
       });
-      // The run's ends: cliffs falling to the gap.
+      // The run's ends: cliffs falling to the gap. Over water that fills the gap they darken down
+      // to it as the face does, in bands cut at depths under the end's top.
       for (const bool start : {true, false}) {
         if ((start && c0 > x0 + 1e-3f) || (!start && c1 < x1 - 1e-3f)) continue;
         const auto& s = start ? rows.front() : rows.back();
+        const float endTop = top(start ? x0 : x1);
         for (size_t k = 0; k + 1 < s.size(); ++k) {
-          const vec3 a = s[k], b = s[k + 1];
+          vec3 a = s[k], b = s[k + 1];
+          vec4 colour = look.face[std::min(k / 2, look.face.size() - 1)];
+          if (look.waterBelowLip > 0) {
+            for (const EndBand& band : kEndBands) {
+              const float cut = endTop - band.depth;
+              const vec3 a1(a.x, std::min(a.y, cut), a.z), b1(b.x, std::min(b.y, cut), b.z);
+              if (a1.y < a.y || b1.y < b.y) kit.quad(a, b, b1, a1, colour, vec3(start ? -1 : 1, 0, 0));
+              a = a1;
+              b = b1;
+              colour = look.face[std::min(band.face, look.face.size() - 1)];
+            }
+          }
           const vec3 da(0, run.bottom - a.y, 0), db(0, run.bottom - b.y, 0);
-          kit.quad(a, b, b + db, a + da, look.face[std::min(k / 2, look.face.size() - 1)],
-                   vec3(start ? -1 : 1, 0, 0));
+          kit.quad(a, b, b + db, a + da, colour, vec3(start ? -1 : 1, 0, 0));
         }
       }
       dressLedgeFace(kit, glow, face, look, {c0, c1, x0, x1, top, run.bottom});
@@ -276,6 +296,7 @@ void dressLoop(Object& root, const TrackLayout::Loop& loop, const WorldLook& loo
   meshChild(root, "Loop " + std::to_string(index), mesh, litMaterial());
 }
 
+constexpr float kRimWidth = 0.35f, kRimRise = 0.02f;  // units: the slush along a gap's walls
 constexpr float kFloesUntil = 70;  // units behind the line: further off, floes are too small to tell
 
 /// A floe of ice, flat on the water at `at`: a ragged slab whose rim stands a little out of it.
@@ -329,6 +350,14 @@ void dressWater(Object& root, const TrackLayout& layout, const WorldLook& look, 
         addFloe(kit, {at(zz) + kit.random(-0.7f, 0.7f) * half(zz), y, zz}, kit.random(0.6f, 1.6f), look);
       }
     }
+    // Where filled water meets the ice of the gap's walls, a pale rim of slush.
+    if (filled)
+      for (const float side : {-1.0f, 1.0f}) {
+        const float wall = centre + side * gapHalf, inner = wall - side * kRimWidth;
+        kit.quad({wall, y + kRimRise, kFront}, {inner, y + kRimRise, kFront},
+                 {inner, y + kRimRise, kBack + 1.4f}, {wall, y + kRimRise, kBack + 1.4f},
+                 mix(look.water, look.top, 0.55f), vec3(0, 1, 0));
+      }
     meshChild(root, "River " + std::to_string(++i), mesh, litMaterial());
   }
 }
