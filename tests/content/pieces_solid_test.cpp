@@ -271,6 +271,8 @@ TEST_F(Slabs, ASlabFallsAMomentAfterAWheelTouchesItAndABikeThatStopsFallsWithIt)
 TEST_F(Slabs, ABikeAtTheCapCrossesAndTheSlabsFallBehindIt) {
   gapGround();
   camera();
+  std::vector<Object*> slabs;
+  for (int i = 1; i <= 5; ++i) slabs.push_back(engine.find("Slab" + std::to_string(i)));
   RBike& b = bike(-70);
   press("ForwardInput", 1);
   float lowest = 1, fastest = 0;
@@ -284,8 +286,12 @@ TEST_F(Slabs, ABikeAtTheCapCrossesAndTheSlabsFallBehindIt) {
   EXPECT_GT(lowest, -0.2f) << "it never sank with a slab";
   EXPECT_EQ(b.holded, RBike::Riding);
   seconds(1);
-  for (int i = 1; i <= 5; ++i)
-    EXPECT_LT(y("Slab" + std::to_string(i)), -2) << "slab " << i << " fell behind it";
+  for (size_t i = 0; i < slabs.size(); ++i)
+    EXPECT_LT(slabs[i]->position().y, -2) << "slab " << i + 1 << " fell behind it";
+  // Nothing catches them: once far below, they are out of play rather than falling for ever.
+  seconds(4);
+  for (size_t i = 0; i < slabs.size(); ++i)
+    EXPECT_FALSE(slabs[i]->activeSelf()) << "slab " << i + 1 << " at y " << slabs[i]->position().y;
 }
 
 // The 3D pieces with plain bodies.

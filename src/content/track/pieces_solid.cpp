@@ -63,6 +63,7 @@ void composeSlabs(Object& root, const PieceArgs& args, const WorldLook& look) {
     Object& slab = root.addChild("Slab" + std::to_string(i + 1));
     slab.setLocalPosition({length * (static_cast<float>(i) + 0.5f), rise * t, 0});
     box3D(slab, {length - kSeam, kSlabThick, kDepth}, {0, -kSlabThick / 2, 0});
+    slab.add<FallenAway>();
     Object& top = slab.addChild("Top");
     ridden2D(top, length - kSeam, kSlabThick);
     auto& fall = top.add<fallingCube>();

@@ -103,6 +103,7 @@ void composeRockfall(Object& root, const PieceArgs& args, const WorldLook& look)
     rock.setLocalPosition(
         {static_cast<float>(i) * (kRockSize + 0.2f), kRockSize / 2, (i % 2 ? 0.3f : -0.3f)});
     box3D(rock, vec3(kRockSize));
+    rock.add<FallenAway>();
     drawn(rock, "Rock",
           [&](MeshKit& kit) { stripedBox(kit, vec3(0), vec3(kRockSize), p.danger, p.dangerDark, 0.2f); });
   }
@@ -139,6 +140,7 @@ void composeBlastWall(Object& root, const PieceArgs& args, const WorldLook& look
       brick.setLocalPosition(
           {(static_cast<float>(column) + 0.5f) * kBrick, (static_cast<float>(row) + 0.5f) * kBrick, 0});
       box3D(brick, {kBrick - 0.02f, kBrick - 0.02f, kDepth});
+      brick.add<FallenAway>();
       drawn(
           brick, "Block",
           [&](MeshKit& kit) {

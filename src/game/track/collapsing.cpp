@@ -97,6 +97,12 @@ eng::Routine fallingCube::delaytoFall() {
   if (eng::Object* block = object().parent()) randomForce = fallWithShove(*block, forceVals);
 }
 
+void FallenAway::onStart() { startY_ = object().position().y; }
+
+void FallenAway::onPhysicsStep() {
+  if (object().position().y < startY_ - depth) object().setActive(false);
+}
+
 void fallingObjectTrigger::onContactEnter3D(const eng::Contact3D& contact) {
   if (contact.other &&
       (contact.other->name() == names::kFrontWheel3D || contact.other->name() == names::kRearWheel3D))

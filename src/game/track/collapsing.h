@@ -56,6 +56,21 @@ class fallingCube : public eng::Behaviour {
   eng::Routine delaytoFall();
 };
 
+/// Takes a dropped piece out of play once it has fallen `depth` below where it stood. Nothing
+/// catches it under the track, and a body that falls for ever stays awake: a level's fallen
+/// slabs would cost the physics more with every row the bike crosses.
+class FallenAway : public eng::Behaviour {
+ public:
+  float depth = 40;  // units: out of the widest view, and under any water below the track
+
+ protected:
+  void onStart() override;
+  void onPhysicsStep() override;
+
+ private:
+  float startY_ = 0;
+};
+
 /// A 3D wheel touching it drops every direct child of `objtoFall`, each with its own shove.
 class fallingObjectTrigger : public eng::Behaviour {
  public:
