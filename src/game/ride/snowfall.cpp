@@ -11,7 +11,9 @@ void Snowfall::onStart() { onAfterFrame(); }
 
 void Snowfall::onAfterFrame() {
   auto* flakes = object().get<eng::ParticleSystem>();
-  const eng::Object* camera = object().engine().findWithTag(names::kTagMainCamera);
+  // Looked up once, not every frame: the search walks the whole scene.
+  if (!camera_) camera_ = object().engine().findWithTag(names::kTagMainCamera);
+  const eng::Object* camera = camera_.get();
   if (!flakes || !camera) return;
   const eng::vec3 at = camera->position();
   const float dt = object().engine().time().deltaTime();

@@ -4,6 +4,8 @@
 
 #include "engine/maths/pose.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/object.h"
+#include "engine/scene/ref.h"
 
 /// On a particle emitter of flakes in world space: each frame it stands over the main camera's view,
 /// its depth beyond the camera kept, and as far ahead as the camera travels in a share of a flake's
@@ -24,6 +26,7 @@ class Snowfall : public eng::Behaviour {
   void onAfterFrame() override;
 
  private:
+  eng::Ref<eng::Object> camera_;
   eng::vec3 last_{0};
   eng::vec3 velocity_{0};
   bool seen_ = false;
