@@ -20,15 +20,20 @@ constexpr float kPi = 3.14159265f;
 constexpr float kWhooshLead = 0.28f;  // s from the whoosh's start to its loudest
 constexpr float kPostZ = 1.75f;       // units from the line to either post, outside the track
 constexpr float kBeamHeight = 0.3f;
+constexpr float kArmOverhang = 1.0f;  // units of a gantry's arm beyond the line, toward the viewer
+constexpr float kBraceDrop = 1.1f;    // units down the post, and along the arm, that its brace spans
 constexpr float kFootLength = 0.9f;  // units of a foot ramp along the line
 
 eng::Object& gantry(eng::Object& parent, float x, float height, const Palette& p) {
   eng::Object& g = parent.addChild("Gantry");
+  // One post behind the track and an arm over it, braced: a post in front would pass between the
+  // camera and the bike.
   drawn(g, "Frame", [&](MeshKit& kit) {
-    for (float z : {-kPostZ, kPostZ})
-      kit.box({x, (height + kBeamHeight) / 2, z}, {kPostSize, height + kBeamHeight, kPostSize}, p.frame);
-    kit.box({x, height + kBeamHeight / 2, 0}, {kBeamHeight, kBeamHeight, 2 * kPostZ + kPostSize},
-            p.frameDark);
+    kit.box({x, (height + kBeamHeight) / 2, kPostZ}, {kPostSize, height + kBeamHeight, kPostSize}, p.frame);
+    const float armFront = -kArmOverhang, armBack = kPostZ + kPostSize / 2;
+    kit.box({x, height + kBeamHeight / 2, (armFront + armBack) / 2},
+            {kBeamHeight, kBeamHeight, armBack - armFront}, p.frameDark);
+    kit.beam({x, height - kBraceDrop, kPostZ}, {x, height, kPostZ - kBraceDrop}, 0.14f, 0.14f, p.frame);
   });
   auto& beam = g.add<eng::BoxCollider2D>();
   beam.size = {kBeamHeight, kBeamHeight};
