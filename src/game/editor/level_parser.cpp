@@ -1,0 +1,208 @@
+// The store of user levels: saving the editor's level, reading one back, rebuilding its pieces.
+#include "game/editor/level_parser.h"
+
+#include <algorithm>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/frame/engine.h"
+#include "engine/scene/object.h"
+#include "engine/store/preferences.h"
+#include "engine/time/random.h"
+#include "game/classic/classic_menu.h"
+#include "game/editor/inventory_list.h"
+#include "game/editor/main_view.h"
+#include "game/editor/rt_controller.h"
+#include "game/editor/user_level_items.h"
+#include "game/localisation/language_setup.h"
+#include "game/menus/loading.h"
+#include "game/progress/player_pref_manager.h"
+#include "game/services/plugin_manager.h"
+#include "game/track/contact_names.h"
+
+namespace {
+
+constexpr std::string_view kUserLevelScene = "LEVEL_USERS";
+constexpr std::string_view kFinish = "LevelComplete_End", kEndpoint = "Endpoint";
+constexpr size_t kShortestList = 2;  // a list text this short holds no id
+
+eng::Preferences& store() { return eng::engine().prefs(); }
+
+std::string key(const std::string& id, std::string_view suffix) { return id + std::string(suffix); }
+
+bool inEditor() { return eng::engine().sceneName() == names::kSceneEditor; }
+
+/// The stored level `id`, read whole, or nothing; a text that doesn't read is logged.
+std::optional<LevelDescription> storedLevel(const std::string& id) {
+  LevelTextRead read = readLevelText(store().getString(id), InventoryList::objectNames);
+  if (!read.level) spdlog::warn("the stored level {} can't be read: {}", id, read.problem);
+  return std::move(read.level);
+}
+
+void tellUnreadable() { PluginManager::ShowToast(languageSetup::text("levelunreadable")); }
+
+void takeLevel(const LevelDescription& level) {
+  Menu::skyboxnumber = level.theme;
+  Menu::lvldistance = level.length;
+  LevelParser::allnodes = level.pieces;
+}
+
+}  // namespace
+
+void LevelParser::onStart() {
+  eng::engine().keepAcrossLoads(object().root());
+  mee = this;
+  builtLevel_.reset();
+  for (std::string_view list : {kCreatedLevels, kPlayedLevels})
+    if (!store().hasKey(list)) store().setString(list, "");
+  // A new scene holds none of the pieces that the editor had built.
+  eng::engine().sceneLoaded.subscribe(*this, &LevelParser::sceneChanged);
+}
+
+void LevelParser::onDestroy() { eng::engine().sceneLoaded.unsubscribe(*this, &LevelParser::sceneChanged); }
+
+void LevelParser::sceneChanged() { builtLevel_.reset(); }
+
+std::vector<std::string> LevelParser::storedIds(std::string_view listKey) {
+  const std::string text = store().getString(listKey);
+  std::vector<std::string> ids;
+  if (text.size() <= kShortestList) return ids;
+  size_t from = 0;
+  while (from <= text.size()) {
+    const size_t cut = std::min(text.find('_', from), text.size());
+    if (cut > from) ids.push_back(text.substr(from, cut - from));
+    from = cut + 1;
+  }
+  return ids;
+}
+
+bool LevelParser::listHas(std::string_view listKey, const std::string& id) {
+  const std::vector<std::string> ids = storedIds(listKey);
+  return std::ranges::find(ids, id) != ids.end();
+}
+
+void LevelParser::appendId(std::string_view listKey, const std::string& id) {
+  const std::string text = store().getString(listKey);
+  store().setString(listKey, text.size() >= kShortestList ? text + "_" + id : text + id);
+}
+
+std::string LevelParser::randomIDGenerator() const {
+  eng::Random& random = eng::engine().random();
+  return drawLevelId([&](int lo, int hi) { return random.range(lo, hi); },
+                     [](const std::string& id) {
+                       return store().hasKey(id) || listHas(kCreatedLevels, id) || listHas(kPlayedLevels, id);
+                     });
+}
+
+std::string LevelParser::getallobj_str() const {
+  LevelDescription level{.theme = Menu::skyboxnumber, .length = Menu::lvldistance};
+  for (const eng::Ref<eng::Object>& ref : MainView::allobjs) {
+    const eng::Object* piece = ref.get();
+    if (!piece) continue;  // deleted, or left from an earlier scene
+    const eng::vec3 at = piece->position();
+    level.pieces.push_back({piece->name(), at.x, at.y, eng::eulerAngles(piece->rotation()).z});
+  }
+  const std::string text = writeLevelText(level);
+  spdlog::info("Saving XML={}", text);
+  return text;
+}
+
+bool LevelParser::editedLevelIsBuilt() {
+  return !prevCreated::lvledit || builtLevel_ == prevCreated::overwriteLevelName;
+}
+
+void LevelParser::saveToServer(int local) {
+  if (!inEditor()) {
+    spdlog::info("you are not into LevelEditor saveToServer Not Works..");
+    return;
+  }
+  if (!editedLevelIsBuilt()) {
+    // Its pieces are not in the editor yet: what the editor holds is not that level.
+    spdlog::warn("level {} is not built in the editor; it is not saved over", prevCreated::overwriteLevelName);
+    return;
+  }
+  XmlizedString = getallobj_str();
+  if (prevCreated::lvledit) {
+    _FileName = prevCreated::overwriteLevelName;
+    spdlog::info("Same file saving Overwrite...");
+  } else {
+    _FileName = randomIDGenerator();
+    spdlog::info("New file saving...{}", _FileName);
+  }
+  if (_FileName.empty()) {
+    PluginManager::ShowToast(languageSetup::text("nolevelroom"));
+    return;
+  }
+  if (local == 1) localSaveFun();
+}
+
+void LevelParser::localSaveFun() {
+  store().setString(_FileName, XmlizedString);
+  if (!listHas(kCreatedLevels, _FileName)) {
+    appendId(kCreatedLevels, _FileName);
+    store().setInt(key(_FileName, kThemeSuffix), Menu::skyboxnumber);
+    store().setInt(key(_FileName, kLengthSuffix), Menu::lvldistance);
+    store().setString(key(_FileName, kPublishedSuffix), "false");
+    const std::string creator = store().getString(PlayerPrefManager::Last_UserName);
+    store().setString(key(_FileName, kCreatorSuffix), creator);
+    prevCreated::overwriteLevelName = _FileName;
+    prevCreated::lvledit = true;
+    builtLevel_ = _FileName;
+  }
+  spdlog::info("saved to local ={} {} {}", store().getString(kCreatedLevels), _FileName,
+               store().getString(key(_FileName, kCreatorSuffix)));
+}
+
+void LevelParser::saveWhatIsEdited() {
+  if (!inEditor() || !editedLevelIsBuilt()) return;
+  const bool anyPiece = std::ranges::any_of(MainView::allobjs, [](const auto& p) { return p.get() != nullptr; });
+  if (!prevCreated::lvledit && !anyPiece) return;  // a new level with nothing in it yet
+  saveToServer(1);
+}
+
+void LevelParser::getLevelDataAt(const std::string& id, int local) {
+  if (local != 1) return;  // loading by code: this game has no level server
+  const std::optional<LevelDescription> level = storedLevel(id);
+  if (!level) {
+    tellUnreadable();
+    return;
+  }
+  for (const eng::Ref<eng::Object>& ref : MainView::allobjs)
+    if (eng::Object* piece = ref.get()) eng::engine().destroy(*piece);
+  MainView::allobjs.clear();
+  levelpath = id;
+  takeLevel(*level);
+  spdlog::info("theme {} length {} pieces {}", level->theme, level->length, level->pieces.size());
+  loading::LoadTheLevel(prevCreated::lvledit ? names::kSceneEditor : kUserLevelScene);
+}
+
+void LevelParser::loadMyObjectsAfterSceneLoad() {
+  eng::Engine& e = eng::engine();
+  if (prevCreated::lvledit) {
+    // The editor builds the stored level it works on, as last saved, whatever was read before.
+    const std::optional<LevelDescription> level = storedLevel(prevCreated::overwriteLevelName);
+    if (!level) {
+      tellUnreadable();
+      return;
+    }
+    levelpath = prevCreated::overwriteLevelName;
+    takeLevel(*level);
+  }
+  for (const LevelPiece& p : allnodes) {
+    eng::Object& piece = e.instantiate(std::string(InventoryList::kTemplateFolder) + p.name,
+                                       {p.x, p.y, 0}, eng::euler(0, 0, p.rotz));
+    piece.setName(p.name);
+    MainView::allobjs.emplace_back(&piece);
+    if (prevCreated::lvledit) RTController::InventortList.emplace_back(&piece);
+  }
+  if (prevCreated::lvledit) builtLevel_ = levelpath;
+  if (eng::Object* finish = e.find(kFinish)) {
+    const std::string endpoint = std::string(kEndpoint) + std::to_string(Menu::lvldistance);
+    if (const eng::Object* end = e.find(endpoint)) finish->setPosition(end->position(), eng::Move::Jump);
+    spdlog::info(" levelEndPoint position has been set to {}", Menu::lvldistance);
+  }
+  if (!listHas(kPlayedLevels, levelpath)) {
+    appendId(kPlayedLevels, levelpath);
+    store().setInt(key(levelpath, kThemeSuffix), Menu::skyboxnumber);
+  }
+}

@@ -1,0 +1,69 @@
+// LevelParser: the store of user levels. It writes the editor's level text from the placed pieces,
+// keeps it under a six-digit id with a few companion keys and three id lists, reads a stored text
+// back, loads the editor on it and, once the editor is up, rebuilds its pieces.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/behaviour.h"
+#include "game/editor/level_text.h"
+
+class LevelParser : public eng::Behaviour {
+ public:
+  // The keys of user levels. A level's text is stored under its id itself, its companions under
+  // the id followed by these suffixes.
+  static constexpr std::string_view kCreatedLevels = "createulevels";  // ids made here, oldest first
+  static constexpr std::string_view kPlayedLevels = "ulevelss";        // ids rebuilt here
+  static constexpr std::string_view kThemeSuffix = "skyboxnumber";
+  static constexpr std::string_view kLengthSuffix = "lvldistance";
+  static constexpr std::string_view kCreatorSuffix = "uname";
+  static constexpr std::string_view kPublishedSuffix = "ispublished";
+
+  static inline eng::Ref<LevelParser> mee;
+  /// The id of the level being saved, and of the level last asked for.
+  static inline std::string _FileName, levelpath;
+  /// The pieces of the text read last, kept until the next read.
+  static inline std::vector<LevelPiece> allnodes;
+
+  /// The level text last written.
+  std::string XmlizedString = "<main></main>";
+
+  /// Saves the editor's level: with `local` 1 in the store, else by publishing, which this game
+  /// has no server for. Outside the editor it only logs.
+  void saveToServer(int local);
+  void localSaveFun();
+  /// The level text of the pieces placed now.
+  std::string getallobj_str() const;
+  /// A new id, never one in use; "" when every id is.
+  std::string randomIDGenerator() const;
+  /// Reads the stored level `id` (with `local` 1) and opens it. A text that doesn't read whole is
+  /// refused before anything is destroyed: the player is told, and the stored text stays.
+  void getLevelDataAt(const std::string& id, int local);
+  /// Rebuilds the pieces of the level read last into the scene that has just started. An editor
+  /// that starts on a stored level with no text read for it reads that level's text first.
+  static void loadMyObjectsAfterSceneLoad();
+
+  /// Saves the level being edited unless that could lose it: not before its pieces have been
+  /// rebuilt in this editor, and not a new level with no piece placed. For a test ride's start,
+  /// leaving the editor and the application pausing or quitting.
+  void saveWhatIsEdited();
+
+  /// The ids of a '_'-joined list; a text of two characters or fewer is none.
+  static std::vector<std::string> storedIds(std::string_view listKey);
+
+ protected:
+  void onStart() override;
+  void onDestroy() override;
+
+ private:
+  void sceneChanged();
+  static void appendId(std::string_view listKey, const std::string& id);
+  static bool listHas(std::string_view listKey, const std::string& id);
+  /// Whether the editor's pieces stand for the level `prevCreated::overwriteLevelName`.
+  static bool editedLevelIsBuilt();
+  /// The stored level that the editor's pieces stand for; none once another scene loads.
+  static inline std::optional<std::string> builtLevel_;
+};
