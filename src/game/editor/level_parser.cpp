@@ -96,11 +96,16 @@ std::string LevelParser::randomIDGenerator() const {
 
 std::string LevelParser::getallobj_str() const {
   LevelDescription level{.theme = Menu::skyboxnumber, .length = Menu::lvldistance};
-  for (const eng::Ref<eng::Object>& ref : MainView::allobjs) {
-    const eng::Object* piece = ref.get();
-    if (!piece) continue;  // deleted, or left from an earlier scene
-    const eng::vec3 at = piece->position();
-    level.pieces.push_back({piece->name(), at.x, at.y, eng::eulerAngles(piece->rotation()).z});
+  if (MainView::placedForRide) {
+    // A test ride moves pieces, drops and breaks them: the level is where they were placed.
+    level.pieces = *MainView::placedForRide;
+  } else {
+    for (const eng::Ref<eng::Object>& ref : MainView::allobjs) {
+      const eng::Object* piece = ref.get();
+      if (!piece) continue;  // deleted, or left from an earlier scene
+      const eng::vec3 at = piece->position();
+      level.pieces.push_back({piece->name(), at.x, at.y, eng::eulerAngles(piece->rotation()).z});
+    }
   }
   const std::string text = writeLevelText(level);
   spdlog::info("Saving XML={}", text);

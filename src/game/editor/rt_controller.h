@@ -16,4 +16,6 @@ class RTController : public eng::Behaviour {
   /// The pieces that the gizmo may select, in the order added; a deleted piece stays as a dead
   /// entry.
   static inline std::vector<eng::Ref<eng::Object>> InventortList;
+  /// The piece under the gizmo, if any.
+  static inline eng::Ref<eng::Object> selectedObject;
 };

@@ -6,4 +6,6 @@ class BodyTriggerCs {
   /// The rider reached the end volume of a track outside the user-level scene.
   static inline bool EditorlevelComplete = false;
   static inline bool Islevelcompleted = false;
+  /// The rider reached the end volume of a user level.
+  static inline bool UserCreatedLevelComple = false;
 };

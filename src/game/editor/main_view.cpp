@@ -1,0 +1,300 @@
+// The editor's two modes: editing, with its camera moves and zoom, and the test ride.
+#include "game/editor/main_view.h"
+
+#include <algorithm>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/audio/audio_source.h"
+#include "engine/frame/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/object.h"
+#include "engine/time/time.h"
+#include "game/editor/inventory.h"
+#include "game/editor/inventory_list.h"
+#include "game/editor/level_parser.h"
+#include "game/editor/main_camera.h"
+#include "game/editor/rt_controller.h"
+#include "game/editor/user_level_items.h"
+#include "game/classic/classic_menu.h"
+#include "game/level/finish_blast.h"
+#include "game/level/game_controller.h"
+#include "game/level/legacy_hud.h"
+#include "game/level/level_triggers_3d.h"
+#include "game/level/scene_3d_hud.h"
+#include "game/ride/campaign_bike.h"
+#include "game/ride/follow_camera.h"
+#include "game/ride/motorcycle_controller.h"
+#include "game/track/carriers.h"
+
+namespace {
+
+void show(const eng::Ref<eng::Object>& o, bool on) {
+  if (eng::Object* object = o.get()) object->setActive(on);
+}
+
+eng::vec3 towards(eng::vec3 from, eng::vec3 to, float share) { return from + (to - from) * std::min(share, 1.0f); }
+
+}  // namespace
+
+void MainView::onCreate() {
+  nowinTestMode = false;
+  placedForRide.reset();
+  if (!isloaded) return;
+  eng::Engine& e = eng::engine();
+  if (eng::Object* completion = e.find("Completecamera")) {
+    if (auto* loop = completion->get<Loopmove>()) loop->setEnabled(false);
+    if (auto* camera = completion->get<eng::Camera>()) camera->setEnabled(false);
+  }
+  eng::Object* finish = e.find("LevelComplete_End");
+  const eng::Object* end = e.find("Endpoint" + std::to_string(Menu::lvldistance));
+  if (finish && end) finish->setPosition(end->position(), eng::Move::Jump);
+}
+
+void MainView::onStart() {
+  eng::Engine& e = eng::engine();
+  Editortarget::ispaused = true;
+  after(kOpeningTime, &MainView::stopcamera);
+  if (const eng::Object* start = e.find("Startpoint")) Startposition = start->position();
+  if (prevCreated::lvledit) LevelParser::loadMyObjectsAfterSceneLoad();
+  mee = this;
+  if (auto* follow = object().get<SmoothFollowCs>()) follow->setEnabled(false);
+  dummyBike = e.find("Playerpos");
+  show(testSceneBtn, false);  // until the opening move ends
+  after(kButtonsAfter, &MainView::switchButtons);
+}
+
+void MainView::stopcamera() {
+  makeCameMove = false;
+  Editortarget::ispaused = false;
+  // The opening is over: the mode buttons that it held back may show now.
+  switchButtons();
+}
+
+void MainView::switchButtons() {
+  if (Inventory::IsTestingModeEnabled || nowinTestMode || Editortarget::ispaused) {
+    show(testSceneBtn, false);
+    show(editSceneBtn, !selctedoneobj && !iscrashed && !Editortarget::ispaused && !Finishblast::isfinished);
+  } else {
+    show(testSceneBtn, true);
+    show(editSceneBtn, false);
+  }
+}
+
+void MainView::glideTo(eng::vec3 goal, float rate) {
+  object().setPosition(towards(object().position(), goal, rate * eng::engine().time().deltaTime()));
+}
+
+void MainView::onFrame() {
+  if (Motorcycle_Controller::crash && !iscrashed) {
+    iscrashed = true;
+    resetBike();
+  }
+  if (makeCameMove) glideTo(kOpeningView, kOpeningRate);
+  const eng::vec3 here = object().position();
+  if (isStart) glideTo({Startposition.x, Startposition.y, here.z}, kGlideRate);
+  if (isEnd)
+    if (const eng::Object* finish = eng::engine().find("Finishingpoint"))
+      glideTo(eng::vec3(finish->position().x, finish->position().y, here.z) + kEndPointOffset, kGlideRate);
+  // A held zoom button zooms a step a frame.
+  if (canZoomIn) ZoomIn();
+  if (canZoomOut) ZoomOut();
+}
+
+void MainView::gotoEndPoint() {
+  if (Editortarget::ispaused && nowinTestMode) return;
+  isEnd = true;
+  show(startPointBtn, true);
+  show(endPointBtn, false);
+  after(kGlideFor, &MainView::Makefalse);
+}
+
+void MainView::gotoStartPoint() {
+  if (Editortarget::ispaused && nowinTestMode) return;
+  isStart = true;
+  show(startPointBtn, false);
+  show(endPointBtn, true);
+  after(kGlideFor, &MainView::Makefalse);
+}
+
+void MainView::Makefalse() {
+  isStart = isEnd = false;
+  // Only the glides end here: the opening move's end still comes.
+  cancel(&MainView::Makefalse);
+}
+
+bool MainView::IsSizeLimitsCrossed() {
+  eng::Camera* camera = camref.get();
+  if (!camera) return true;
+  if (camera->fieldOfView < kNarrowest || camera->fieldOfView > kWidest) {
+    camera->fieldOfView = std::clamp(camera->fieldOfView, kNarrowest, kWidest);
+    return true;
+  }
+  return false;
+}
+
+void MainView::ZoomIn() {
+  if (IsSizeLimitsCrossed() || Editortarget::ispaused || !canZoomIn) return;
+  eng::Camera& camera = *camref;
+  if (object().position().z > kNoZoomBeyondZ) {
+    camera.fieldOfView -= kFovStep;
+    camera.orthographicSize -= kSizeStep;
+  }
+  isStart = isEnd = false;
+}
+
+void MainView::ZoomOut() {
+  if (IsSizeLimitsCrossed() || Editortarget::ispaused || !canZoomOut) return;
+  isStart = isEnd = false;
+  eng::Camera& camera = *camref;
+  camera.orthographicSize += kSizeStep;
+  camera.fieldOfView += kFovStep;
+}
+
+void MainView::FitToScreen() {
+  if (eng::Camera* camera = camref.get(); camera && !Editortarget::ispaused) camera->fieldOfView = kFitFieldOfView;
+}
+
+void MainView::LowestValue() {
+  eng::Engine& e = eng::engine();
+  Lowestvaluey = kLowestAllowed;
+  for (const eng::Object* piece : e.findAllWithTag("Inventory"))
+    Lowestvaluey = std::min(Lowestvaluey, piece->position().y);
+  if (eng::Object* crash = e.find("Crash")) {
+    const eng::vec3 at = crash->position();
+    crash->setPosition({at.x, Lowestvaluey - kCrashBelow, at.z});
+  }
+}
+
+void MainView::rememberPlacedPieces() {
+  std::vector<LevelPiece> placed;
+  for (const eng::Ref<eng::Object>& ref : allobjs)
+    if (const eng::Object* piece = ref.get())
+      placed.push_back({piece->name(), piece->position().x, piece->position().y,
+                        eng::eulerAngles(piece->rotation()).z});
+  placedForRide = std::move(placed);
+}
+
+void MainView::putPiecesBack() {
+  // Whatever the ride did to them, moved, dropped, broken or blown up, each piece is made again
+  // where it was placed.
+  if (!placedForRide) return;
+  eng::Engine& e = eng::engine();
+  for (const eng::Ref<eng::Object>& ref : allobjs)
+    if (eng::Object* piece = ref.get()) e.destroy(*piece);
+  allobjs.clear();
+  for (const LevelPiece& p : *placedForRide) {
+    eng::Object& piece = e.instantiate(std::string(InventoryList::kTemplateFolder) + p.name, {p.x, p.y, 0},
+                                       eng::euler(0, 0, p.rotz));
+    piece.setName(p.name);
+    allobjs.emplace_back(&piece);
+    RTController::InventortList.emplace_back(&piece);
+  }
+  placedForRide.reset();
+}
+
+void MainView::forgetTheRide() {
+  // Every test ride starts as the first did.
+  GameController::isLevelCompleted = false;
+  GameController::savepoint = GameController::kNoSavepoint;
+  eng::engine().time().setTimeScale(1);
+  SmoothFollowCs::clearLongViews();
+  Finishblast::isfinished = false;
+}
+
+void MainView::gotoTestScene() {
+  eng::Engine& e = eng::engine();
+  if (LevelParser* parser = LevelParser::mee.get()) parser->saveWhatIsEdited();
+  rememberPlacedPieces();
+  if (auto* camera = object().get<MainCamera>()) camera->setEnabled(false);
+  if (auto* follow = object().get<SmoothFollowCs>()) follow->setEnabled(true);
+  Inventory::IsTestingModeEnabled = true;
+  if (!originalBikeRef.empty()) {
+    const eng::Object* start = dummyBike.get();
+    eng::Object& bike = e.instantiate(originalBikeRef);
+    bike.setActive(true);
+    if (start) bike.setPosition(start->position(), eng::Move::Jump);
+    originalBike = &bike;
+  }
+  if (eng::Camera* camera = camref.get()) camera->orthographic = false;
+  show(testSceneBtn, false);
+  show(editSceneBtn, true);
+  show(startPointBtn, false);
+  show(endPointBtn, false);
+  IsTestingModeEvent.raise();
+  if (auto* source = object().get<eng::AudioSource>(); source && playareaSound.size() > 1) {
+    source->clip = playareaSound[1];
+    source->play();
+  }
+  nowinTestMode = true;
+  Leveltarget::ResetTimer();
+  RTController::selectedObject = nullptr;
+  Finishblast::isfinished = false;
+}
+
+void MainView::EditMode() {
+  eng::Engine& e = eng::engine();
+  Inventory::IsTestingModeEnabled = false;
+  if (auto* camera = object().get<MainCamera>()) camera->setEnabled(true);
+  if (auto* follow = object().get<SmoothFollowCs>()) follow->setEnabled(false);
+  object().setPosition(kEditView, eng::Move::Jump);
+  object().setRotation(eng::euler(kEditPitch, 0, 0), eng::Move::Jump);
+  if (eng::Object* bike = originalBike.get()) e.destroy(*bike);
+  originalBike = nullptr;
+  show(dummyBike, true);
+  nowinTestMode = false;
+  show(editSceneBtn, false);
+  show(testSceneBtn, true);
+  show(startPointBtn, false);
+  show(endPointBtn, true);
+  if (RBike* bike = RBike::obj.get())
+    if (eng::Object* controls = bike->UiControls.get()) e.destroy(*controls);
+  putPiecesBack();
+  forgetTheRide();
+  Leveltarget::ResetTimer();
+  IsEditorModeEvent.raise();
+}
+
+void MainView::gotoEditScene() {
+  EditMode();
+  if (auto* source = object().get<eng::AudioSource>()) source->stop();
+  if (const eng::Object* start = dummyBike.get()) triggercheck::savepos = start->position();
+}
+
+void MainView::resetBike() { run(crashHandling()); }
+
+eng::Routine MainView::crashHandling() {
+  co_await eng::wait(kCrashHandling);
+  Motorcycle_Controller::crash = false;
+  iscrashed = false;
+  if (!Inventory::IsTestingModeEnabled) co_return;
+  eng::Engine& e = eng::engine();
+  if (eng::Object* bike = originalBike.get()) e.destroy(*bike);
+  const eng::Object* start = dummyBike.get();
+  const eng::vec3 at = triggercheck::savepos != eng::vec3(0) ? triggercheck::savepos
+                       : start                             ? start->position()
+                                                           : eng::vec3(0);
+  originalBike = &e.instantiate(kBike3D, at, start ? start->rotation() : eng::quat(1, 0, 0, 0));
+}
+
+void MainView::onAfterFrame() {
+  const eng::vec2 screen = eng::engine().logicalSize();
+  if (RTController::selectedObject) {
+    closeBtnBox = {{0.93f * screen.x, 0.5f * screen.y}, {0.07f * screen.x, 0.07f * screen.x}};
+    selctedoneobj = Inventory::IsTestingModeEnabled = true;
+  } else if (!nowinTestMode) {
+    selctedoneobj = Inventory::IsTestingModeEnabled = false;
+  }
+}
+
+void MainView::onDrawImmediate() {
+  if (!RTController::selectedObject) return;
+  eng::Renderer* renderer = eng::engine().renderer();
+  if (!renderer) return;
+  // The box is kept from the top left; the layer counts from the bottom.
+  const float height = eng::engine().logicalSize().y;
+  const eng::ScreenRect box{{closeBtnBox.position.x, height - closeBtnBox.position.y - closeBtnBox.size.y},
+                            closeBtnBox.size};
+  renderer->immediate().rect(box, deleteStyl);
+}

@@ -1,0 +1,185 @@
+// The editor's view: its opening, its zoom, the delete box of a selected piece, and test rides
+// that leave the level as it was placed.
+#include <gtest/gtest.h>
+
+#include "engine/frame/engine.h"
+#include "engine/render/camera.h"
+#include "engine/scene/object.h"
+#include "engine/store/preferences.h"
+#include "engine/time/time.h"
+#include "game/classic/classic_menu.h"
+#include "game/editor/inventory.h"
+#include "game/editor/level_parser.h"
+#include "game/editor/main_camera.h"
+#include "game/editor/main_view.h"
+#include "game/editor/rt_controller.h"
+#include "game/editor/user_level_items.h"
+#include "game/level/game_controller.h"
+#include "game/level/scene_3d_hud.h"
+#include "game/ride/follow_camera.h"
+
+namespace {
+
+struct EditorViewTest : ::testing::Test {
+  eng::Engine engine{{.faultsAreFatal = true}};
+  MainView* view = nullptr;
+  LevelParser* parser = nullptr;
+  eng::Object* testButton = nullptr;
+  eng::Object* editButton = nullptr;
+
+  EditorViewTest() {
+    MainView::allobjs.clear();
+    MainView::selctedoneobj = false;
+    RTController::InventortList.clear();
+    RTController::selectedObject = nullptr;
+    Inventory::IsTestingModeEnabled = false;
+    prevCreated::lvledit = false;
+    prevCreated::overwriteLevelName.clear();
+    Menu::lvldistance = 1;
+    Menu::skyboxnumber = 0;
+    GameController::isLevelCompleted = false;
+    GameController::savepoint = GameController::kNoSavepoint;
+    engine.registerTemplate("OBJECTS/Long1", [](eng::Object&) {});
+    engine.registerTemplate("OBJECTS/FallingTrack", [](eng::Object&) {});
+    engine.registerTemplate("Test bike", [](eng::Object&) {});
+    engine.registerScene("LevelEditor", [this](eng::Engine& e) { compose(e); });
+    parser = &engine.create("LevelParser").add<LevelParser>();
+    engine.loadScene("LevelEditor");
+    engine.frame();
+    engine.frame();
+  }
+
+  void compose(eng::Engine& e) {
+    e.create("Startpoint").setPosition({2, 1, 0});
+    e.create("Playerpos").setPosition({2, 1.5f, 0});
+    e.create("Finishingpoint").setPosition({250, 0, 0});
+    eng::Object& camera = e.create("Camera");
+    camera.setPosition({0, 0, -30});
+    auto& cam = camera.add<eng::Camera>();
+    camera.add<MainCamera>();
+    camera.add<SmoothFollowCs>();
+    view = &camera.add<MainView>();
+    view->camref = &cam;
+    view->originalBikeRef = "Test bike";
+    testButton = &e.create("TestBtn");
+    editButton = &e.create("EditBtn");
+    view->testSceneBtn = testButton;
+    view->editSceneBtn = editButton;
+    view->startPointBtn = &e.create("StartBtn");
+    view->endPointBtn = &e.create("EndBtn");
+  }
+  void seconds(float s) {
+    for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) engine.frame();
+  }
+  eng::Object& place(const char* name, eng::vec3 at, float turn = 0) {
+    eng::Object& piece = engine.instantiate(std::string("OBJECTS/") + name, at, eng::euler(0, 0, turn));
+    piece.setName(name);
+    MainView::allobjs.emplace_back(&piece);
+    RTController::InventortList.emplace_back(&piece);
+    return piece;
+  }
+};
+
+TEST_F(EditorViewTest, TheTestButtonShowsWhenTheOpeningMoveEndsEvenAfterAPointButton) {
+  EXPECT_TRUE(Editortarget::ispaused);
+  seconds(1.2f);
+  EXPECT_FALSE(testButton->activeSelf()) << "held back during the opening move";
+  view->gotoEndPoint();  // its glide's end must not cancel the opening's
+  seconds(2.5f);
+  EXPECT_FALSE(Editortarget::ispaused);
+  EXPECT_FALSE(view->makeCameMove);
+  EXPECT_TRUE(testButton->activeSelf());
+  EXPECT_FALSE(editButton->activeSelf());
+  EXPECT_FALSE(view->isEnd);
+}
+
+TEST_F(EditorViewTest, ZoomStepsKeepTheFieldOfViewWithinItsLimits) {
+  seconds(4);
+  eng::Camera& camera = *view->camref;
+  const struct {
+    float from;
+    bool in;
+    float once, twice;
+  } cases[] = {{50, true, 49.8f, 50}, {70, false, 70.2f, 70}, {60, true, 59.8f, 59.6f}};
+  for (const auto& c : cases) {
+    camera.fieldOfView = c.from;
+    for (float expected : {c.once, c.twice}) {
+      view->canZoomIn = c.in;
+      view->canZoomOut = !c.in;
+      c.in ? view->ZoomIn() : view->ZoomOut();
+      EXPECT_NEAR(camera.fieldOfView, expected, 1e-4) << c.from;
+    }
+  }
+}
+
+TEST_F(EditorViewTest, ASelectedPieceHasItsDeleteBoxAndCreatesNoPiece) {
+  seconds(4);
+  RTController::selectedObject = &place("Long1", {10, 0, 0});
+  engine.frame();
+  const eng::vec2 screen = engine.logicalSize();
+  EXPECT_EQ(MainView::closeBtnBox, (eng::ScreenRect{{0.93f * screen.x, 0.5f * screen.y}, {0.07f * screen.x, 0.07f * screen.x}}));
+  EXPECT_TRUE(MainView::selctedoneobj);
+  EXPECT_TRUE(Inventory::IsTestingModeEnabled);
+  RTController::selectedObject = nullptr;
+  engine.frame();
+  EXPECT_FALSE(MainView::selctedoneobj);
+  EXPECT_FALSE(Inventory::IsTestingModeEnabled);
+}
+
+TEST_F(EditorViewTest, ATestRideLeavesTheLevelAsPlacedAndTheNextRideStartsAfresh) {
+  seconds(4);
+  place("Long1", {10, 0, 0});
+  eng::Object& falling = place("FallingTrack", {30, -1, 0}, 15);
+  int rides = 0, edits = 0;
+  struct Counter : eng::Behaviour {
+    int* rides;
+    int* edits;
+    void ride() { ++*rides; }
+    void edit() { ++*edits; }
+  };
+  auto& counter = engine.create("Counter").add<Counter>();
+  counter.rides = &rides;
+  counter.edits = &edits;
+  MainView::IsTestingModeEvent.subscribe(counter, &Counter::ride);
+  MainView::IsEditorModeEvent.subscribe(counter, &Counter::edit);
+
+  view->gotoTestScene();
+  engine.frame();
+  ASSERT_TRUE(view->originalBike);
+  EXPECT_EQ(view->originalBike->position(), eng::vec3(2, 1.5f, 0));
+  EXPECT_TRUE(MainView::nowinTestMode);
+  EXPECT_EQ(rides, 1);
+  const std::string id = prevCreated::overwriteLevelName;
+  ASSERT_FALSE(id.empty()) << "the level was saved as the ride began";
+  const std::string placedText = engine.prefs().getString(id);
+
+  // The ride drops a piece, a crash slows time, the level completes, a save point is passed; a
+  // pause saves the level meanwhile.
+  falling.setPosition({30, -40, 0});
+  engine.time().setTimeScale(0.3f);
+  GameController::isLevelCompleted = true;
+  GameController::savepoint = {50, 2, 0};
+  parser->saveToServer(1);
+  EXPECT_EQ(engine.prefs().getString(id), placedText);
+
+  const eng::Ref<eng::Object> bike = view->originalBike;
+  view->gotoEditScene();
+  engine.frame();
+  EXPECT_FALSE(bike) << "the test bike is gone";
+  EXPECT_FALSE(MainView::nowinTestMode);
+  EXPECT_EQ(edits, 1);
+  ASSERT_EQ(MainView::allobjs.size(), 2u);
+  const eng::Object& back = *MainView::allobjs[1];
+  EXPECT_EQ(back.name(), "FallingTrack");
+  EXPECT_FLOAT_EQ(back.position().y, -1);
+  EXPECT_NEAR(eng::eulerAngles(back.rotation()).z, 15, 1e-3);
+  EXPECT_FALSE(GameController::isLevelCompleted);
+  EXPECT_EQ(GameController::savepoint, GameController::kNoSavepoint);
+  EXPECT_EQ(engine.time().timeScale(), 1);
+  parser->saveToServer(1);
+  EXPECT_EQ(engine.prefs().getString(id), placedText);
+  MainView::IsTestingModeEvent.unsubscribe(counter, &Counter::ride);
+  MainView::IsEditorModeEvent.unsubscribe(counter, &Counter::edit);
+}
+
+}  // namespace
