@@ -67,7 +67,7 @@ void Input::fingerDown(int id, vec2 p) {
       return;
     }
   }
-  raw_.push_back({id, p, true, false, false, true});
+  raw_.push_back({id, p, true, false, false, true, p});
 }
 
 void Input::fingerMove(int id, vec2 p) {
@@ -126,6 +126,8 @@ void Input::beginFrame(World&) {
   touches_.clear();
   for (auto& f : raw_) {
     Pointer p{f.id, {f.position.x, screenHeight - f.position.y}, TouchPhase::Stationary};
+    if (!f.began) p.delta = {f.position.x - f.framePosition.x, f.framePosition.y - f.position.y};
+    f.framePosition = f.position;
     if (f.began) {
       p.phase = TouchPhase::Began;
     } else if (!f.down) {

@@ -24,6 +24,7 @@ struct Pointer {
   int id = 0;
   vec2 position{0};
   TouchPhase phase = TouchPhase::Began;
+  vec2 delta{0};  // how far it moved since the last frame
 };
 
 enum class Key {
@@ -88,6 +89,12 @@ class Input {
   bool keyReleased(Key k) const { return released_[static_cast<int>(k)]; }
   /// The mouse as one finger: its button and where it last was.
   bool pointerHeld() const { return !touches_.empty(); }
+  /// The first finger, the mouse's button among them, went down this frame, or came up.
+  bool pointerPressed() const { return !touches_.empty() && touches_.front().phase == TouchPhase::Began; }
+  bool pointerReleased() const {
+    return !touches_.empty() &&
+           (touches_.front().phase == TouchPhase::Ended || touches_.front().phase == TouchPhase::Canceled);
+  }
   vec2 pointerPosition() const { return lastPointer_; }
   float wheelClicks() const { return wheelThisFrame_; }
   /// Where the mouse hovers without a button, if it has moved over the window.
@@ -113,6 +120,7 @@ class Input {
     bool moved;
     bool endedThisFrame;
     bool began;
+    vec2 framePosition{0};  // where it stood as the last frame began
   };
   std::vector<RawFinger> raw_;
   std::vector<Pointer> touches_;

@@ -16,4 +16,6 @@ class InventoryList : public eng::Behaviour {
       "Container1", "AnimType2", "AnimType1", "AnimType5", "AnimType4", "AnimType6", "BalancingTrack",
       "FallingTrack"};
   static constexpr std::string_view kTemplateFolder = "OBJECTS/";
+  /// The panel is slid down, open.
+  static inline bool isOpen = false;
 };
