@@ -4,12 +4,14 @@
 #include <algorithm>
 
 #include <glm/geometric.hpp>
+#include <spdlog/spdlog.h>
 
 #include "engine/frame/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "game/editor/inventory_list.h"
+#include "game/editor/legacy_tutorial.h"
 #include "game/editor/main_view.h"
 #include "game/level/scene_3d_hud.h"
 
@@ -67,6 +69,11 @@ void RTCameraController::pan() {
   eng::vec3 at = camera.position();
   const float nx = at.x - xdiff * moveOffset;
   at.x = nx > XLimit ? nx : XLimit;
+  if (nx > XLimit && TutorialCheck::atStep({kLegacySwipeStep})) {
+    TutorialCheck::pointArrow({0.27f, 0.71f, 0});
+    TutorialCheck::HelpCount = kLegacySwipeStep + 1;
+    after(kSwipePageAfter, &RTCameraController::swipedit);
+  }
   if (nx > XMaxLimt) at.x = XMaxLimt;
   const float ny = at.y - ydiff * moveOffset;
   at.y = ny > YLimit ? ny : YLimit;
@@ -88,6 +95,11 @@ void RTCameraController::glide() {
     XoutSpeed = 0;
   }
   camera.setPosition(at, eng::Move::Jump);
+}
+
+void RTCameraController::swipedit() {
+  TutorialCheck::showPage(TutorialCheck::HelpCount);
+  spdlog::info("{} count num", TutorialCheck::HelpCount);
 }
 
 bool PinchZoom::IsSizeLimitsCrossed() {

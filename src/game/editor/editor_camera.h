@@ -16,6 +16,8 @@ class RTCameraController : public eng::Behaviour {
   static constexpr float kDeadEdge = 0.1f;      // share of the width, on the left, that never pans
   static constexpr float kPanelBelow = 0.75f;   // share of the height above which an open piece panel takes the finger
   static constexpr float kFindFinishAfter = 1;  // s: the finish has been placed by then
+  static constexpr int kLegacySwipeStep = 3;    // the older tutorial's step that teaches the swipe
+  static constexpr float kSwipePageAfter = 1;   // s
 
   bool cameraSliderOn = true;
   bool mouseDown = false;
@@ -30,9 +32,11 @@ class RTCameraController : public eng::Behaviour {
   /// jump and no glide.
   void cameraSliderOnn(bool on);
   void SetXMaxLimit();
+  /// The older tutorial's page after its swipe.
+  void swipedit();
 
   static inline const eng::Messages<RTCameraController> messages{
-      {"SetXMaxLimit", &RTCameraController::SetXMaxLimit}};
+      {"SetXMaxLimit", &RTCameraController::SetXMaxLimit}, {"swipedit", &RTCameraController::swipedit}};
 
  protected:
   void onStart() override;

@@ -11,8 +11,11 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
+#include "engine/ui/button.h"
+#include "game/editor/editor_tutorial.h"
 #include "game/editor/inventory.h"
 #include "game/editor/inventory_list.h"
+#include "game/editor/legacy_tutorial.h"
 #include "game/editor/level_parser.h"
 #include "game/editor/main_camera.h"
 #include "game/editor/rt_controller.h"
@@ -49,7 +52,10 @@ void MainView::onCreate() {
   }
   eng::Object* finish = e.find("LevelComplete_End");
   const eng::Object* end = e.find("Endpoint" + std::to_string(Menu::lvldistance));
-  if (finish && end) finish->setPosition(end->position(), eng::Move::Jump);
+  if (finish && Tutorialhelp::running())
+    finish->setPosition(Tutorialhelp::kFinish, eng::Move::Jump);
+  else if (finish && end)
+    finish->setPosition(end->position(), eng::Move::Jump);
 }
 
 void MainView::onStart() {
@@ -75,7 +81,8 @@ void MainView::stopcamera() {
 void MainView::switchButtons() {
   if (Inventory::IsTestingModeEnabled || nowinTestMode || Editortarget::ispaused) {
     show(testSceneBtn, false);
-    show(editSceneBtn, !selctedoneobj && !iscrashed && !Editortarget::ispaused && !Finishblast::isfinished);
+    show(editSceneBtn, !selctedoneobj && !TutorialCheck::inTutorialMoode && !iscrashed && !Editortarget::ispaused &&
+                           !Finishblast::isfinished);
   } else {
     show(testSceneBtn, true);
     show(editSceneBtn, false);
@@ -91,7 +98,7 @@ void MainView::onFrame() {
     iscrashed = true;
     resetBike();
   }
-  if (makeCameMove) glideTo(kOpeningView, kOpeningRate);
+  if (makeCameMove) glideTo(TutorialCheck::inTutorialMoode ? kLegacyOpeningView : kOpeningView, kOpeningRate);
   const eng::vec3 here = object().position();
   if (isStart) glideTo({Startposition.x, Startposition.y, here.z}, kGlideRate);
   if (isEnd)
@@ -108,6 +115,7 @@ void MainView::gotoEndPoint() {
   show(startPointBtn, true);
   show(endPointBtn, false);
   after(kGlideFor, &MainView::Makefalse);
+  Tutorialhelp::reach(5);
 }
 
 void MainView::gotoStartPoint() {
@@ -116,6 +124,11 @@ void MainView::gotoStartPoint() {
   show(startPointBtn, false);
   show(endPointBtn, true);
   after(kGlideFor, &MainView::Makefalse);
+  if (Tutorialhelp::running()) {
+    Tutorialhelp::reach(6);
+    if (eng::Object* test = Tutorialhelp::Obj->Testlevelbtn.get())
+      if (auto* button = test->get<eng::ui::Button>()) button->setEnabled(true);
+  }
 }
 
 void MainView::Makefalse() {
@@ -136,8 +149,14 @@ bool MainView::IsSizeLimitsCrossed() {
 
 void MainView::ZoomIn() {
   if (IsSizeLimitsCrossed() || Editortarget::ispaused || !canZoomIn) return;
+  if (TutorialCheck::inTutorialMoode && TutorialCheck::HelpCount < kLegacyZoomStep) return;
   eng::Camera& camera = *camref;
   if (object().position().z > kNoZoomBeyondZ) {
+    if (TutorialCheck::atStep({kLegacyZoomStep})) {
+      TutorialCheck::pointArrow({0.71f, -0.01f, 0}, 1);
+      TutorialCheck::setPlane(2, false);
+      TutorialCheck::showPage(++TutorialCheck::HelpCount);
+    }
     camera.fieldOfView -= kFovStep;
     camera.orthographicSize -= kSizeStep;
   }
@@ -147,9 +166,12 @@ void MainView::ZoomIn() {
 void MainView::ZoomOut() {
   if (IsSizeLimitsCrossed() || Editortarget::ispaused || !canZoomOut) return;
   isStart = isEnd = false;
+  if (TutorialCheck::inTutorialMoode && TutorialCheck::HelpCount < kLegacyZoomStep) return;
   eng::Camera& camera = *camref;
-  camera.orthographicSize += kSizeStep;
-  camera.fieldOfView += kFovStep;
+  // The legacy tutorial's view is close in: it zooms out twice as fast.
+  const int steps = TutorialCheck::inTutorialMoode && object().position().z < kLegacyOpeningView.z ? 2 : 1;
+  camera.orthographicSize += kSizeStep * static_cast<float>(steps);
+  camera.fieldOfView += kFovStep * static_cast<float>(steps);
 }
 
 void MainView::FitToScreen() {
@@ -231,6 +253,7 @@ void MainView::gotoTestScene() {
   Leveltarget::ResetTimer();
   RTController::selectedObject = nullptr;
   Finishblast::isfinished = false;
+  Tutorialhelp::advance();
 }
 
 void MainView::EditMode() {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <spdlog/spdlog.h>
+
 #include "engine/frame/engine.h"
 #include "engine/input/input.h"
 #include "engine/physics3d/physics3d.h"
@@ -12,6 +14,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/tinted.h"
 #include "game/editor/editor_camera.h"
+#include "game/editor/editor_tutorial.h"
+#include "game/editor/legacy_tutorial.h"
 #include "game/editor/main_view.h"
 
 namespace {
@@ -80,6 +84,15 @@ void RTController::onFrame() {
   eng::Input& input = eng::engine().input();
   if (input.touchCount() > 1) return;  // two fingers belong to the pinch zoom
   if (!cameraUsing) return;
+  if (Poslock == kLocked && Rotlock == kLocked) {
+    // The tutorial's piece is turned and placed: the end point may be set, and the gizmo rests.
+    if (Tutorialhelp::running()) {
+      Tutorialhelp::Obj->HideRTController();
+      Tutorialhelp::advance();
+    }
+    setEnabled(false);
+    return;
+  }
   if (MainView::nowinTestMode) {
     object().setPosition(kHidden, eng::Move::Jump);
     ControllerOnScreen = false;
@@ -97,6 +110,83 @@ void RTController::release() {
   isRotating = isTranslating = false;
   setPlaneAlpha("TranslatingPlane", kRestAlpha);
   setPlaneAlpha("RotatingPlane", kRestAlpha);
+  if (const eng::Object* piece = selectedObject.get(); piece && piece->position().y < TutorialCheck::Deadpoint) {
+    TutorialCheck::Deadpoint = piece->position().y - TutorialCheck::kBelowDead;
+    spdlog::info("{} kill point", piece->position().y);
+  }
+  const eng::vec3 at = object().position();
+  if (Tutorialhelp::Obj && at.x >= Tutorialhelp::kTargetLeft && at.x <= Tutorialhelp::kTargetRight &&
+      at.y >= Tutorialhelp::kTargetLow && at.y <= Tutorialhelp::kTargetHigh) {
+    Tutorialhelp::Helpcount = 3;
+    Poslock = kLocked;
+    spdlog::info(" objectmatched  ");
+  }
+  if (TutorialCheck::inTutorialMoode) legacyStepAtRelease();
+}
+
+void RTController::legacyStepAtRelease() {
+  const eng::vec3 at = object().position();
+  int& step = TutorialCheck::HelpCount;
+  switch (step) {
+    case 1:
+      if (at.x >= 4.5f && at.x <= 6.6f && at.y >= -5.7f && at.y <= -4.5f) {
+        TutorialCheck::showPage(++step);
+        TutorialCheck::pointArrow({0.67f, 0.62f, 0}, 0);
+        spdlog::info(" objectmatched  ");
+      }
+      break;
+    case 2:
+      TutorialCheck::arrowOff();
+      TutorialCheck::showPage(++step);
+      break;
+    case 5:
+      if (at.x >= 16 && at.y <= -3.2f && eng::eulerAngles(object().local().rotation).z > 16) {
+        spdlog::info("entering  ");
+        TutorialCheck::showPage(++step);
+      }
+      break;
+    case 6:
+      TutorialCheck::pointArrow({0.3f, -0.01f, 0}, 1);
+      step = 9;
+      TutorialCheck::showPage(step);
+      TutorialCheck::setPlane(2, false);
+      if (eng::Object* piece = selectedObject.get()) {
+        std::erase_if(MainView::allobjs, [piece](const eng::Ref<eng::Object>& p) { return p.get() == piece; });
+        eng::engine().destroy(*piece);
+      }
+      selectedObject = currentSelectedObject = nullptr;
+      break;
+    case 7:
+      if (at.x >= 6.5f && at.y <= 0) {
+        TutorialCheck::pointArrow({0.9f, 0.5f, 0}, 0);
+        TutorialCheck::showPage(++step);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+bool RTController::legacyNameGate() {
+  if (!TutorialCheck::inTutorialMoode || TutorialCheck::HelpCount == 0) return true;
+  const eng::Object* piece = selectedObject.get();
+  const std::string name = piece ? piece->name() : std::string();
+  switch (TutorialCheck::HelpCount) {
+    case 1:
+      return name == "Curve90";
+    case 5:
+      spdlog::info("{} aaaaaaaaaa", name);
+      return name == "One4CircleSmall";
+    case 7:
+      if (name == "BoxBiglThin") return true;
+      break;
+    case 8:
+      return false;
+    default:
+      break;
+  }
+  currentSelectedObject = selectedObject = nullptr;
+  return false;
 }
 
 void RTController::press() {
@@ -112,7 +202,9 @@ void RTController::press() {
     DeleteObject();
 
   ray = cameraUsing->screenPointToRay(pointer);
-  currentSelectedObject = selectedObject = nullptr;
+  // At the older tutorial's picking steps the selection holds through a press on empty space.
+  const bool keepsSelection = TutorialCheck::atStep({1, 5, 7, 8});
+  if (!keepsSelection) currentSelectedObject = selectedObject = nullptr;
   const eng::RayHit3D hit = e.physics3d().raycast(ray.origin, ray.direction);
   const eng::Object* hitObject = hit ? hit.object.get() : nullptr;
   if (hitObject)
@@ -123,11 +215,13 @@ void RTController::press() {
       }
 
   if (isEmptySpace(hitObject)) {
+    if (keepsSelection) return;
     drop();
     if (eng::Object* controls = e.find("Playarecontrols"))
       for (const auto& child : controls->children()) child->setActive(true);
     return;
   }
+  if (!legacyNameGate()) return;
   if (RTCameraController* camera = RTCameraController::me.get()) camera->cameraSliderOnn(false);
   eng::Object* piece = highLightedObject.get();
   if (piece && hitObject->name() == "RotatingPlane") {
@@ -159,9 +253,15 @@ void RTController::turn() {
   angleVector = {rotX, rotY, angle + rotoffset};
   faceCamera(angleVector);
   if (eng::Object* piece = selectedObject.get()) piece->setLocalRotation(eng::euler(angleVector), eng::Move::Jump);
+  const float z = eng::eulerAngles(object().rotation()).z;
+  if (Tutorialhelp::Obj && z > Tutorialhelp::kTurnLow && z < Tutorialhelp::kTurnHigh) {
+    Rotlock = kLocked;
+    Tutorialhelp::Helpcount = 2;
+  }
 }
 
 void RTController::drag() {
+  if (TutorialCheck::inTutorialMoode) TutorialCheck::arrowOff();
   eng::Object* piece = highLightedObject.get();
   if (object().position().y < kLowest) {
     const eng::vec3 at = object().position();
@@ -187,6 +287,13 @@ void RTController::drag() {
 
 void RTController::DeleteObject() {
   sound("Checksound", 1);
+  if (TutorialCheck::inTutorialMoode) {
+    if (TutorialCheck::HelpCount != 8) return;
+    TutorialCheck::pointArrow({0.29f, -0.01f, 0}, 1);
+    TutorialCheck::showPage(++TutorialCheck::HelpCount);
+    TutorialCheck::setPlane(2, false);
+    currentSelectedObject = nullptr;
+  }
   eng::Object* piece = selectedObject.get();
   if (!piece) return;
   std::erase_if(MainView::allobjs, [piece](const eng::Ref<eng::Object>& p) { return p.get() == piece; });

@@ -31,6 +31,7 @@ class RTController : public eng::Behaviour {
   static constexpr float kBottomBand = 1 / 1.05f;  // presses below this share of the height from the top count not
   // How far beyond the drawn delete box a press still deletes, in shares of the screen.
   static constexpr float kDeleteReachX = 0.2f, kDeleteReachY = 0.15f;
+  static constexpr const char* kLocked = "Locked";  // a tutorial target reached
 
   eng::Ref<eng::Camera> cameraUsing;
   bool isRotating = false;
@@ -52,6 +53,9 @@ class RTController : public eng::Behaviour {
 
  private:
   void release();
+  void legacyStepAtRelease();
+  /// The older tutorial lets only its piece of the step be taken: false ends the press.
+  bool legacyNameGate();
   void press();
   void turn();
   void drag();

@@ -1,0 +1,55 @@
+// TutorialCheck: the state of the older editor tutorial, whose steps the editor's view, inventory,
+// gizmo and camera carry out: the step, the pieces to pick, and the pages and arrow it shows.
+// TutSprite: the help pictures of the current editor tutorial.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/maths/pose.h"
+#include "engine/scene/behaviour.h"
+
+namespace eng {
+class ScreenTexture;
+class Sprite;
+class Texture;
+}  // namespace eng
+
+class TutorialCheck : public eng::Behaviour {
+ public:
+  static inline int HelpCount = 0;
+  static inline bool inTutorialMoode = false;
+  /// The pieces to pick at the three picking steps, in order.
+  static constexpr std::array<std::string_view, 3> ObjecttoSelect{"Curve90", "One4CircleSmall", "BoxBiglThin"};
+  static inline eng::Ref<TutorialCheck> mee;
+  /// A height below the track: a piece let go lower than it moves it to 5 below the piece.
+  static inline float Deadpoint = -6;
+  static constexpr float kBelowDead = 5;
+
+  eng::Ref<eng::ScreenTexture> helpArrow;
+  std::vector<std::shared_ptr<eng::Texture>> allTextures;     // the page of each step
+  std::vector<std::shared_ptr<eng::Texture>> Arrowdirection;  // the arrow's pictures by direction
+  eng::Ref<eng::ScreenTexture> MainPopUp;
+  std::vector<eng::Ref<eng::Object>> planess;
+
+  /// Whether the legacy tutorial is at one of these steps.
+  static bool atStep(std::initializer_list<int> steps);
+  /// Shows the page of step `page` on the pop-up.
+  static void showPage(int page);
+  /// The arrow on, at a point given in shares of the screen, in picture `direction`.
+  static void pointArrow(eng::vec3 at, int direction);
+  static void pointArrow(eng::vec3 at);
+  static void arrowOff();
+  static void setPlane(size_t index, bool on);
+
+ protected:
+  void onStart() override;
+};
+
+class TutSprite : public eng::Behaviour {
+ public:
+  /// Step n shows picture n - 1.
+  std::vector<std::shared_ptr<eng::Texture>> tutImages;
+};
