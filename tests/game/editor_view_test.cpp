@@ -8,7 +8,7 @@
 #include "engine/store/preferences.h"
 #include "engine/time/time.h"
 #include "game/classic/classic_menu.h"
-#include "game/editor/inventory.h"
+#include "game/editor/inventory_list.h"
 #include "game/editor/level_parser.h"
 #include "game/editor/main_camera.h"
 #include "game/editor/main_view.h"

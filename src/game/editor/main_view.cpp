@@ -13,7 +13,6 @@
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "game/editor/editor_tutorial.h"
-#include "game/editor/inventory.h"
 #include "game/editor/inventory_list.h"
 #include "game/editor/legacy_tutorial.h"
 #include "game/editor/level_parser.h"
