@@ -162,6 +162,22 @@ TEST_F(StoreTest, TheEngineCommitsAtTheEndOfEachFrame) {
   EXPECT_EQ(reopened("coins"), Preferences::Value(7));
 }
 
+TEST_F(StoreTest, WhatIsStoredAsTheGameQuitsIsKept) {
+  struct Saver : eng::Behaviour {
+    void onApplicationQuit() override { eng::World::current().prefs().setString("level", "saved at the end"); }
+  };
+  {
+    eng::Engine engine{{.faultsAreFatal = true}};
+    auto prefs = std::make_unique<Preferences>();
+    prefs->open(path);
+    engine.setPrefs(std::move(prefs));
+    engine.create("Editor").add<Saver>();
+    engine.frame();
+    engine.quit();
+  }
+  EXPECT_EQ(reopened("level"), Preferences::Value(std::string("saved at the end")));
+}
+
 /// How an unreadable file is made from a sound store of many pages.
 struct Spoiling {
   std::string name;

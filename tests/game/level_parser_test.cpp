@@ -1,5 +1,7 @@
 // The store of user levels: the first and later saves, the keys beside a level, reading a level
 // back into the editor, and the ways in which a level must never be lost.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/frame/engine.h"
@@ -197,11 +199,28 @@ TEST_F(LevelParserTest, ALevelIsNeverSavedOverBeforeItIsBuiltNorANewEmptyOneStor
   parser->saveWhatIsEdited();
   EXPECT_EQ(prefs().getString("333333"), text) << "built, it saves as it stands";
 
+  open("MainMenu");  // the menu starts a new level
   prevCreated::lvledit = false;
   open("LevelEditor");
-  MainView::allobjs.clear();
   parser->saveWhatIsEdited();
   EXPECT_EQ(prefs().getString("createulevels"), "333333") << "a new, empty level is not stored";
+}
+
+TEST_F(LevelParserTest, LeavingTheEditorPausingOrQuittingKeepsTheLevel) {
+  const std::function<void()> ways[] = {
+      [&] { open("MainMenu"); },
+      [&] { engine.setApplicationPaused(true); },
+      [&] { engine.quit(); },
+  };
+  for (const auto& leave : ways) {
+    prefs().deleteAll();
+    prevCreated::lvledit = false;
+    open("LevelEditor");
+    place("Long1", {7, 0, 0});
+    leave();
+    ASSERT_EQ(LevelParser::storedIds("createulevels").size(), 1u);
+    EXPECT_NE(prefs().getString(prevCreated::overwriteLevelName).find("xx='7'"), std::string::npos);
+  }
 }
 
 TEST_F(LevelParserTest, ListsOfTwoCharactersOrFewerHoldNoId) {

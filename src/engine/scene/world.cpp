@@ -8,6 +8,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/scene/scheduler.h"
+#include "engine/store/preferences.h"
 
 namespace eng {
 
@@ -313,6 +314,8 @@ void World::quit() {
     Component* c = list[i].get();
     if (c && c->isActiveAndEnabled()) guarded([&] { c->onApplicationQuit(); });
   }
+  // No frame ends after this one: what the quit stored is written now.
+  prefs().commit();
   quitting_ = true;
 }
 

@@ -57,9 +57,20 @@ void LevelParser::onStart() {
     if (!store().hasKey(list)) store().setString(list, "");
   // A new scene holds none of the pieces that the editor had built.
   eng::engine().sceneLoaded.subscribe(*this, &LevelParser::sceneChanged);
+  // Leaving the editor keeps what was made in it.
+  eng::engine().sceneUnloaded.subscribe(*this, &LevelParser::saveWhatIsEdited);
 }
 
-void LevelParser::onDestroy() { eng::engine().sceneLoaded.unsubscribe(*this, &LevelParser::sceneChanged); }
+void LevelParser::onDestroy() {
+  eng::engine().sceneLoaded.unsubscribe(*this, &LevelParser::sceneChanged);
+  eng::engine().sceneUnloaded.unsubscribe(*this, &LevelParser::saveWhatIsEdited);
+}
+
+void LevelParser::onApplicationPause(bool paused) {
+  if (paused) saveWhatIsEdited();
+}
+
+void LevelParser::onApplicationQuit() { saveWhatIsEdited(); }
 
 void LevelParser::sceneChanged() { builtLevel_.reset(); }
 

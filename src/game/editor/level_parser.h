@@ -57,6 +57,8 @@ class LevelParser : public eng::Behaviour {
  protected:
   void onStart() override;
   void onDestroy() override;
+  void onApplicationPause(bool paused) override;
+  void onApplicationQuit() override;
 
  private:
   void sceneChanged();
