@@ -116,7 +116,9 @@ TEST_F(LevelParserTest, ANewIdIsNeverOneAlreadyStored) {
 }
 
 TEST_F(LevelParserTest, OutsideTheEditorASaveChangesNothing) {
+  prevCreated::lvledit = true;
   open("MainMenu");
+  EXPECT_FALSE(prevCreated::lvledit) << "back at the menu, the next level is a new one";
   place("Long1", {0, 0, 0});
   parser->saveToServer(1);
   parser->saveWhatIsEdited();

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr std::string_view kUserLevelScene = "LEVEL_USERS";
+constexpr std::string_view kUserLevelScene = "LEVEL_USERS", kMainMenu = "MainMenu";
 constexpr std::string_view kFinish = "LevelComplete_End", kEndpoint = "Endpoint";
 constexpr size_t kShortestList = 2;  // a list text this short holds no id
 
@@ -72,7 +72,14 @@ void LevelParser::onApplicationPause(bool paused) {
 
 void LevelParser::onApplicationQuit() { saveWhatIsEdited(); }
 
-void LevelParser::sceneChanged() { builtLevel_.reset(); }
+void LevelParser::sceneChanged() {
+  builtLevel_.reset();
+  // Back at the main menu, the next level made in the editor is a new one.
+  if (eng::engine().sceneName() == kMainMenu) {
+    prevCreated::lvledit = false;
+    MainView::nowinTestMode = false;
+  }
+}
 
 std::vector<std::string> LevelParser::storedIds(std::string_view listKey) {
   const std::string text = store().getString(listKey);
