@@ -14,6 +14,7 @@
 #include "game/editor/main_view.h"
 #include "game/editor/rt_controller.h"
 #include "game/editor/user_level_items.h"
+#include "game/level/scene_3d_hud.h"
 #include "game/localisation/language_setup.h"
 #include "game/menus/loading.h"
 #include "game/progress/player_pref_manager.h"
@@ -57,13 +58,19 @@ void LevelParser::onStart() {
     if (!store().hasKey(list)) store().setString(list, "");
   // A new scene holds none of the pieces that the editor had built.
   eng::engine().sceneLoaded.subscribe(*this, &LevelParser::sceneChanged);
-  // Leaving the editor keeps what was made in it.
+  // Leaving the editor keeps what was made in it, and so does its pause page.
   eng::engine().sceneUnloaded.subscribe(*this, &LevelParser::saveWhatIsEdited);
+  Editortarget::gamePaused.subscribe(*this, &LevelParser::pausedInEditor);
+}
+
+void LevelParser::pausedInEditor() {
+  if (inEditor()) saveToServer(1);
 }
 
 void LevelParser::onDestroy() {
   eng::engine().sceneLoaded.unsubscribe(*this, &LevelParser::sceneChanged);
   eng::engine().sceneUnloaded.unsubscribe(*this, &LevelParser::saveWhatIsEdited);
+  Editortarget::gamePaused.unsubscribe(*this, &LevelParser::pausedInEditor);
 }
 
 void LevelParser::onApplicationPause(bool paused) {

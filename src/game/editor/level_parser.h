@@ -62,6 +62,7 @@ class LevelParser : public eng::Behaviour {
 
  private:
   void sceneChanged();
+  void pausedInEditor();
   static void appendId(std::string_view listKey, const std::string& id);
   static bool listHas(std::string_view listKey, const std::string& id);
   /// Whether the editor's pieces stand for the level `prevCreated::overwriteLevelName`.

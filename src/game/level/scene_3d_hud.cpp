@@ -6,7 +6,6 @@
 #include "engine/frame/engine.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
-#include "game/editor/level_parser.h"
 #include "game/level/finish_blast.h"
 #include "game/level/legacy_hud.h"
 #include "game/level/level_triggers_3d.h"
@@ -37,9 +36,7 @@ void Editortarget::PauseGame() {
   ispaused = true;
   e.audio().setVolume(0);
   e.time().setTimeScale(0);
-  // Pausing the editor keeps the level being edited.
-  if (LevelParser* parser = LevelParser::mee.get(); parser && e.sceneName() == names::kSceneEditor)
-    parser->saveToServer(1);
+  gamePaused.raise();
 }
 
 void Editortarget::continueGame() {

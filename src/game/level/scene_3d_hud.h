@@ -4,12 +4,15 @@
 
 #include "engine/maths/pose.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/event.h"
 #include "engine/scene/messages.h"
 
 class Editortarget : public eng::Behaviour {
  public:
   /// The scene is paused; the editor's view, zoom and camera stop reacting while it is.
   static inline bool ispaused = false;
+  /// Raised as the pause page opens; the editor keeps its level then.
+  static inline eng::Event<> gamePaused;
   static constexpr float kFirstCheck = 1;     // s from the first frame to the pause button's first check
   static constexpr float kCheckEvery = 0.4f;  // s between its checks
   static constexpr float kButtonLift = 10;    // units that MovePauseBtnDown lifts the button
