@@ -8,11 +8,13 @@
 #include "engine/scene/object.h"
 #include "engine/store/preferences.h"
 #include "engine/time/random.h"
+#include "engine/time/time.h"
 #include "game/classic/classic_menu.h"
 #include "game/editor/level_parser.h"
 #include "game/editor/main_view.h"
 #include "game/editor/rt_controller.h"
 #include "game/editor/user_level_items.h"
+#include "game/level/scene_3d_hud.h"
 #include "game/localisation/language_setup.h"
 #include "tests/game/log_capture.h"
 
@@ -223,6 +225,16 @@ TEST_F(LevelParserTest, LeavingTheEditorPausingOrQuittingKeepsTheLevel) {
     ASSERT_EQ(LevelParser::storedIds("createulevels").size(), 1u);
     EXPECT_NE(prefs().getString(prevCreated::overwriteLevelName).find("xx='7'"), std::string::npos);
   }
+}
+
+TEST_F(LevelParserTest, ThePausePageOfTheEditorKeepsTheLevel) {
+  auto& hud = engine.create("Leveltarget").add<Editortarget>();
+  place("Long1", {4, 0, 0});
+  hud.PauseGame();
+  EXPECT_TRUE(Editortarget::ispaused);
+  ASSERT_EQ(LevelParser::storedIds("createulevels").size(), 1u);
+  hud.continueGame();
+  EXPECT_EQ(engine.time().timeScale(), 1);
 }
 
 TEST_F(LevelParserTest, ListsOfTwoCharactersOrFewerHoldNoId) {
