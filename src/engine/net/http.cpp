@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -363,6 +364,17 @@ void Http::deliver() {
     auto answer = std::move(job->answer);
     if (answer) answer(job->reply);
   }
+}
+
+bool Http::reachable() const {
+  if (reachableOverride_) return *reachableOverride_;
+  // Linux lists its routes here: a destination of 00000000 is the default route.
+  std::ifstream routes("/proc/net/route");
+  std::string iface, destination, rest;
+  std::getline(routes, rest);  // the heading
+  while (routes >> iface >> destination && std::getline(routes, rest))
+    if (destination == "00000000") return true;
+  return false;
 }
 
 int Http::inFlight() const {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,11 @@ class Http {
   void deliver();
   /// Requests in flight (the playtest runs in real time while there are any).
   int inFlight() const;
+  /// Whether the machine has a way out to a network at all: a default route. Whether anything
+  /// answers there is another matter, which only a request tells.
+  bool reachable() const;
+  /// What reachable() says from now on, in place of the machine; nothing: the machine again.
+  void setReachable(std::optional<bool> reachable) { reachableOverride_ = reachable; }
   /// Blocks up to `seconds` until an answer is ready to deliver; for tests and pacing, never for
   /// the game's frame.
   bool awaitAnswer(float seconds);
@@ -71,6 +77,7 @@ class Http {
 
   std::shared_ptr<Core> core_;                 // made with the first request
   std::vector<std::shared_ptr<Job>> pending_;  // started and not yet delivered; main thread only
+  std::optional<bool> reachableOverride_;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 #include "game/editor/level_parser.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include <spdlog/spdlog.h>
 
@@ -9,6 +10,7 @@
 #include "engine/scene/object.h"
 #include "engine/store/preferences.h"
 #include "engine/time/random.h"
+#include "engine/tween/tween.h"
 #include "game/classic/classic_menu.h"
 #include "game/editor/inventory_list.h"
 #include "game/editor/main_view.h"
@@ -17,6 +19,7 @@
 #include "game/level/scene_3d_hud.h"
 #include "game/localisation/language_setup.h"
 #include "game/menus/loading.h"
+#include "game/menus/loading_screens.h"
 #include "game/progress/player_pref_manager.h"
 #include "game/services/plugin_manager.h"
 #include "game/track/contact_names.h"
@@ -26,6 +29,9 @@ namespace {
 constexpr std::string_view kUserLevelScene = "LEVEL_USERS", kMainMenu = "MainMenu";
 constexpr std::string_view kFinish = "LevelComplete_End", kEndpoint = "Endpoint";
 constexpr size_t kShortestList = 2;  // a list text this short holds no id
+// Where a shared code would point: the game's page, which the build sets; empty, nothing is shown.
+constexpr const char* kSharePage = "";
+constexpr const char* kSharePicture = "";
 
 eng::Preferences& store() { return eng::engine().prefs(); }
 
@@ -52,6 +58,7 @@ void takeLevel(const LevelDescription& level) {
 
 void LevelParser::onStart() {
   eng::engine().keepAcrossLoads(object().root());
+  HideLoading();
   mee = this;
   builtLevel_.reset();
   for (std::string_view list : {kCreatedLevels, kPlayedLevels})
@@ -61,6 +68,38 @@ void LevelParser::onStart() {
   // Leaving the editor keeps what was made in it, and so does its pause page.
   eng::engine().sceneUnloaded.subscribe(*this, &LevelParser::saveWhatIsEdited);
   Editortarget::gamePaused.subscribe(*this, &LevelParser::pausedInEditor);
+  if (!kServer.empty()) {
+    versioncheckurl = std::string(kServer) + "/levels/currentversion.php";
+    countPlayedURL = std::string(kServer) + "/levels/totalplayed.php?levelname=";
+  }
+  getCurrentVerion();
+}
+
+void LevelParser::ShowLoading() {
+  if (eng::Object* screen = loadingscreen.get()) screen->setActive(true);
+}
+
+void LevelParser::HideLoading() {
+  if (eng::Object* screen = loadingscreen.get()) screen->setActive(false);
+}
+
+void LevelParser::getCurrentVerion() {
+  if (versioncheckurl.empty()) return;
+  versionRequest_ = eng::engine().http().get(versioncheckurl, [this](const eng::HttpReply& r) { versionAnswered(r); });
+}
+
+void LevelParser::versionAnswered(const eng::HttpReply& reply) {
+  if (!reply.ok) return;
+  int theirs = 0;
+  const std::string text = reply.text();
+  const auto [at, error] = std::from_chars(text.data(), text.data() + text.size(), theirs);
+  if (error != std::errc{} || at != text.data() + text.size()) return;  // not a version: no effect
+  if (std::to_string(theirs) == mycurrentVerion) return;
+  Premenu::runWithOutStop = false;
+  const std::pair<eng::Ref<eng::Object>*, float> shown[] = {{&UpdatePopup, 0.62f}, {&updateBtn, 0.66f}, {&CloseBtn, 0.8f}};
+  for (const auto& [o, y] : shown)
+    if (eng::Object* texture = o->get())
+      eng::tween::moveTo(*texture, {.y = y, .time = 0.5f, .ease = eng::Ease::InExpo});
 }
 
 void LevelParser::pausedInEditor() {
@@ -86,6 +125,18 @@ void LevelParser::sceneChanged() {
     prevCreated::lvledit = false;
     MainView::nowinTestMode = false;
   }
+}
+
+std::string LevelParser::shareText(const std::string& code) {
+  return "I have created my own level, play now. Level code: " + code;
+}
+
+std::map<std::string, std::string> LevelParser::shareMyLevelCode(const std::string& levelcodee) {
+  return {{"link", kSharePage},
+          {"name", "My Level code: " + levelcodee},
+          {"picture", kSharePicture},
+          {"caption", "Scree Rider: build a track, then ride it"},
+          {"description", "Ramps, loops and chain bridges, laid out by hand. Can you ride mine?"}};
 }
 
 std::vector<std::string> LevelParser::storedIds(std::string_view listKey) {
@@ -163,7 +214,17 @@ void LevelParser::saveToServer(int local) {
     PluginManager::ShowToast(languageSetup::text("nolevelroom"));
     return;
   }
-  if (local == 1) localSaveFun();
+  if (local == 1)
+    localSaveFun();
+  else
+    publish();
+}
+
+void LevelParser::publish() {
+  // There is no level server: nothing is sent or stored, and the loading screen says so.
+  ShowLoading();
+  bytes.assign(XmlizedString.begin(), XmlizedString.end());
+  UploadError = Uploaddone = false;
 }
 
 void LevelParser::localSaveFun() {
@@ -190,8 +251,27 @@ void LevelParser::saveWhatIsEdited() {
   saveToServer(1);
 }
 
+void LevelParser::loadByCode(const std::string& id) {
+  const bool online = eng::engine().http().reachable();
+  spdlog::info("reachable {}", online);
+  if (!online) {
+    spdlog::info("no internet connection Error..");
+    HideLoading();
+  }
+  for (const eng::Ref<eng::Object>& ref : MainView::allobjs)
+    if (eng::Object* piece = ref.get()) eng::engine().destroy(*piece);
+  MainView::allobjs.clear();
+  levelpath = id;
+  // There is no level server to ask: the loading screen says so, and stays until it is closed.
+  ShowLoading();
+  spdlog::info("started loading Serverrrrr level xml....w8");
+}
+
 void LevelParser::getLevelDataAt(const std::string& id, int local) {
-  if (local != 1) return;  // loading by code: this game has no level server
+  if (local != 1) {
+    loadByCode(id);
+    return;
+  }
   const std::optional<LevelDescription> level = storedLevel(id);
   if (!level) {
     tellUnreadable();

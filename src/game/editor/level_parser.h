@@ -3,12 +3,17 @@
 // back, loads the editor on it and, once the editor is up, rebuilds its pieces.
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/net/http.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/messages.h"
 #include "game/editor/level_text.h"
 
 class LevelParser : public eng::Behaviour {
@@ -31,6 +36,26 @@ class LevelParser : public eng::Behaviour {
   /// The level text last written.
   std::string XmlizedString = "<main></main>";
 
+  // The level server. Its address is a setting of the build; with none, as here, nothing is asked.
+  static constexpr std::string_view kServer = "";
+  static constexpr std::string_view mycurrentVerion = "21";  // the level format of this game
+  eng::Ref<eng::Object> loadingscreen;  // says that online levels are not available
+  eng::Ref<eng::Object> UpdatePopup, updateBtn, CloseBtn;
+  std::string versioncheckurl, countPlayedURL;
+  std::vector<std::uint8_t> bytes;  // the text last readied for publishing
+  bool UploadError = false, Uploaddone = false;
+
+  void ShowLoading();
+  void HideLoading();
+  /// Asks the level server which level format it speaks; one other than ours shows the update
+  /// pop-up and holds the start-up splash.
+  void getCurrentVerion();
+  /// The loading screen's close button and the back key while it shows.
+  void backClose() { HideLoading(); }
+
+  static inline const eng::Messages<LevelParser> messages{{"getCurrentVerion", &LevelParser::getCurrentVerion},
+                                                          {"backClose", &LevelParser::backClose}};
+
   /// Saves the editor's level: with `local` 1 in the store, else by publishing, which this game
   /// has no server for. Outside the editor it only logs.
   void saveToServer(int local);
@@ -51,6 +76,12 @@ class LevelParser : public eng::Behaviour {
   /// leaving the editor and the application pausing or quitting.
   void saveWhatIsEdited();
 
+  /// The text that a level's code is shared with. With no server to play the level on, a share
+  /// goes no further than this.
+  static std::string shareText(const std::string& code);
+  /// The record of a share of a level's code, which goes no further either.
+  static std::map<std::string, std::string> shareMyLevelCode(const std::string& levelcodee);
+
   /// The ids of a '_'-joined list; a text of two characters or fewer is none.
   static std::vector<std::string> storedIds(std::string_view listKey);
 
@@ -63,6 +94,10 @@ class LevelParser : public eng::Behaviour {
  private:
   void sceneChanged();
   void pausedInEditor();
+  void publish();
+  void loadByCode(const std::string& id);
+  void versionAnswered(const eng::HttpReply& reply);
+  std::shared_ptr<eng::HttpRequest> versionRequest_;
   static void appendId(std::string_view listKey, const std::string& id);
   static bool listHas(std::string_view listKey, const std::string& id);
   /// Whether the editor's pieces stand for the level `prevCreated::overwriteLevelName`.

@@ -51,6 +51,8 @@ class GameController : public eng::Behaviour {
   static std::array<int, kLevels> levelscores;
   static inline int TotalScore = 0;
   static inline int RateLevelNo = 0;
+  /// Star pick-ups of the current level.
+  static inline int starsCollected = 0;
 
   /// Reports a crash: raises the level-fail event unless the level is already completed.
   static void NotifyLevelFail();

@@ -50,3 +50,10 @@ class DontDestroy : public eng::Behaviour {
  protected:
   void onCreate() override;
 };
+
+/// The start-up splash of the older generation.
+class Premenu : public eng::Behaviour {
+ public:
+  /// The splash may go on to the classic menu; a level server of another version holds it.
+  static inline bool runWithOutStop = true;
+};

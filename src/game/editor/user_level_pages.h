@@ -1,0 +1,136 @@
+// The main menu's pages of user levels: the hub, the created levels with their list, and the page
+// that starts a new level with its creator's name and length.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/behaviour.h"
+#include "engine/scene/messages.h"
+
+namespace eng {
+class Texture;
+namespace ui {
+class Button;
+class InputField;
+class Scrollbar;
+}  // namespace ui
+}  // namespace eng
+
+class Menu_Tarnwick;
+class SelectWorld_TW;
+class SlidercreatelvlControlHorizontal;
+
+using PageObjects = std::vector<eng::Ref<eng::Object>>;
+
+/// What the user-level pages share: three groups that come in as a page shows, the first dropping
+/// from above, the second growing one after another, the third rising from below or fading in.
+class UserLevelPage : public eng::Behaviour {
+ public:
+  PageObjects objectsType1, objectsType2, objectsType3;
+  float val = 1000;  // px the first and third groups travel
+
+ protected:
+  struct Entrance {
+    float dropTime = 1;
+    bool thirdRises = true;  // else it fades in
+  };
+  void enter(Entrance how);
+};
+
+class UserLevels_TW : public UserLevelPage {
+ public:
+  static constexpr float kScrollResetAfter = 0.5f;  // s
+
+  eng::Ref<Menu_Tarnwick> menuScriptRef;
+  eng::Ref<SelectWorld_TW> woldselectionRef;
+  eng::Ref<eng::Object> userLevelsPop, createPop1, createPop2, downloadPop;
+  eng::Ref<eng::ui::Scrollbar> scroll, scroll2;
+  eng::Ref<SlidercreatelvlControlHorizontal> userCreatedLvlsScriptRef;
+
+  void Open();
+  void Close();
+  void OpenMenu();
+  void OpenWorldSelection();
+  void OpenCreatedLvlPop();
+  void OpenDownloadedLevels();
+  void SetScrolValToStart();
+  void backClose() { OpenWorldSelection(); }
+
+  static inline const eng::Messages<UserLevels_TW> messages{{"SetScrolValToStart", &UserLevels_TW::SetScrolValToStart},
+                                                            {"backClose", &UserLevels_TW::backClose}};
+};
+
+class CreatedLevels_TW : public UserLevelPage {
+ public:
+  eng::Ref<UserLevels_TW> userLevelsScript;
+  eng::Ref<eng::Object> cretePop2;
+
+  void Open();
+  void Close();
+  void Back();
+  void OpenCreateNewPop();
+  void createTutVideo();
+  void backClose() { Back(); }
+
+  static inline const eng::Messages<CreatedLevels_TW> messages{{"backClose", &CreatedLevels_TW::backClose}};
+
+ protected:
+  void onEnable() override { enter({.dropTime = 1, .thirdRises = false}); }
+};
+
+class CreateNewLevel_TW : public UserLevelPage {
+ public:
+  static constexpr int kLengths[] = {250, 500, 1000};  // units, by button
+
+  eng::Ref<UserLevels_TW> userLvlsScriptRef;
+  eng::Ref<CreatedLevels_TW> createdLvlsScripRef;
+  eng::Ref<eng::Object> Seethetutobj;  // the first-time prompt to see the tutorial
+  std::vector<eng::Ref<eng::ui::Button>> distanceBtns;
+  std::string playerNametext;
+  eng::Ref<eng::ui::InputField> inputVal;
+  eng::Ref<eng::ui::Button> createLvlBtn;
+  std::string tutorialScene;  // where Gototut leads
+
+  void Open();
+  void Close();
+  void Back();
+  void checkToactivateCreateBtn();
+  void SelectedDistance(int length);
+  void OpenEditor();
+  void Closeseethetut();
+  void Gototut();
+  void backClose() { Back(); }
+
+  static inline const eng::Messages<CreateNewLevel_TW> messages{{"backClose", &CreateNewLevel_TW::backClose}};
+
+ protected:
+  void onStart() override;
+  void onEnable() override;
+};
+
+/// The created-levels list: an item for each level made on this device, made once a scene.
+class SlidercreatelvlControlHorizontal : public eng::Behaviour {
+ public:
+  static constexpr float kScrollResetAfter = 0.5f;  // s
+
+  static inline eng::Ref<SlidercreatelvlControlHorizontal> mee;
+  static inline bool levelsCreated = false;
+
+  eng::Ref<eng::Object> sliderpager;
+  std::string refObj;  // the item's template
+  std::vector<std::shared_ptr<eng::Texture>> aa;  // theme pictures, by theme
+  eng::Ref<eng::ui::Scrollbar> _scroller;
+  std::vector<std::string> allCreatedItes;
+  int totalButtons = 5;
+  std::vector<eng::Ref<eng::Object>> iconArray;
+
+  void setCreatedItems();
+  void resetScroll();
+
+  static inline const eng::Messages<SlidercreatelvlControlHorizontal> messages{
+      {"resetScroll", &SlidercreatelvlControlHorizontal::resetScroll}};
+
+ protected:
+  void onCreate() override;
+};
