@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/store/preferences.h"
 #include "engine/time/time.h"
+#include "engine/ui/widget.h"
 #include "game/classic/classic_menu.h"
 #include "game/editor/inventory_list.h"
 #include "game/editor/level_parser.h"
@@ -15,7 +16,9 @@
 #include "game/editor/rt_controller.h"
 #include "game/editor/user_level_items.h"
 #include "game/level/game_controller.h"
+#include "game/level/level_complete_page.h"
 #include "game/level/scene_3d_hud.h"
+#include "game/progress/store_manager.h"
 #include "game/ride/follow_camera.h"
 
 namespace {
@@ -180,6 +183,29 @@ TEST_F(EditorViewTest, ATestRideLeavesTheLevelAsPlacedAndTheNextRideStartsAfresh
   EXPECT_EQ(engine.prefs().getString(id), placedText);
   MainView::IsTestingModeEvent.unsubscribe(counter, &Counter::ride);
   MainView::IsEditorModeEvent.unsubscribe(counter, &Counter::edit);
+}
+
+TEST_F(EditorViewTest, FinishingATestRideEarnsNothingOfTheCampaignAndItsRetryEdits) {
+  seconds(4);
+  eng::Object& canvas = engine.create("Pages");
+  canvas.add<eng::ui::Canvas>();
+  auto& hub = engine.create("GameController").add<GameController>();
+  eng::Object& pageObject = canvas.addChild("LevelCompletePage");
+  auto& complete = pageObject.add<LevelComplte_Tarnwick>();
+  pageObject.setActive(false);
+  hub.lvlCompleteScriptRef = &complete;
+  engine.frame();
+  const int coins = StoreManager::GetCoins();
+  view->gotoTestScene();
+  GameController::NotifyLevelComplete({100, 2, 0});
+  seconds(3);
+  ASSERT_TRUE(pageObject.activeSelf()) << "the finish shows its page";
+  for (const char* key : {"totalScore_TW", "levelsUnlocked_TW", "QzLevelData1", "LevelStarsData1"})
+    EXPECT_FALSE(engine.prefs().hasKey(key)) << key;
+  EXPECT_EQ(StoreManager::GetCoins(), coins);
+  complete.RetryLevelEditor();
+  EXPECT_FALSE(MainView::nowinTestMode) << "its retry goes back to editing";
+  EXPECT_FALSE(pageObject.activeSelf());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/editor/main_view.h"
 #include "game/editor/rt_controller.h"
 #include "game/editor/user_level_items.h"
+#include "game/level/level_complete_page.h"
 #include "game/level/scene_3d_hud.h"
 #include "game/localisation/language_setup.h"
 #include "game/menus/loading.h"
@@ -68,6 +69,7 @@ void LevelParser::onStart() {
   // Leaving the editor keeps what was made in it, and so does its pause page.
   eng::engine().sceneUnloaded.subscribe(*this, &LevelParser::saveWhatIsEdited);
   Editortarget::gamePaused.subscribe(*this, &LevelParser::pausedInEditor);
+  LevelComplte_Tarnwick::publishAsked.subscribe(*this, &LevelParser::publishAsked);
   if (!kServer.empty()) {
     versioncheckurl = std::string(kServer) + "/levels/currentversion.php";
     countPlayedURL = std::string(kServer) + "/levels/totalplayed.php?levelname=";
@@ -110,7 +112,10 @@ void LevelParser::onDestroy() {
   eng::engine().sceneLoaded.unsubscribe(*this, &LevelParser::sceneChanged);
   eng::engine().sceneUnloaded.unsubscribe(*this, &LevelParser::saveWhatIsEdited);
   Editortarget::gamePaused.unsubscribe(*this, &LevelParser::pausedInEditor);
+  LevelComplte_Tarnwick::publishAsked.unsubscribe(*this, &LevelParser::publishAsked);
 }
+
+void LevelParser::publishAsked() { saveToServer(0); }
 
 void LevelParser::onApplicationPause(bool paused) {
   if (paused) saveWhatIsEdited();

@@ -94,6 +94,7 @@ class LevelParser : public eng::Behaviour {
  private:
   void sceneChanged();
   void pausedInEditor();
+  void publishAsked();
   void publish();
   void loadByCode(const std::string& id);
   void versionAnswered(const eng::HttpReply& reply);

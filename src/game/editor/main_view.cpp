@@ -22,6 +22,7 @@
 #include "game/classic/classic_menu.h"
 #include "game/level/finish_blast.h"
 #include "game/level/game_controller.h"
+#include "game/level/level_complete_page.h"
 #include "game/level/legacy_hud.h"
 #include "game/level/level_triggers_3d.h"
 #include "game/level/scene_3d_hud.h"
@@ -56,6 +57,10 @@ void MainView::onCreate() {
   else if (finish && end)
     finish->setPosition(end->position(), eng::Move::Jump);
 }
+
+void MainView::onEnable() { LevelComplte_Tarnwick::editorRetry.subscribe(*this, &MainView::gotoEditScene); }
+
+void MainView::onDisable() { LevelComplte_Tarnwick::editorRetry.unsubscribe(*this, &MainView::gotoEditScene); }
 
 void MainView::onStart() {
   eng::Engine& e = eng::engine();

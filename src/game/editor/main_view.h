@@ -104,6 +104,8 @@ class MainView : public eng::Behaviour {
 
  protected:
   void onCreate() override;
+  void onEnable() override;
+  void onDisable() override;
   void onStart() override;
   void onFrame() override;
   void onAfterFrame() override;

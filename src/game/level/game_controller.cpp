@@ -26,6 +26,7 @@
 #include "game/services/plugin_manager.h"
 #include "game/services/rate_popups.h"
 #include "game/sound/sound_manager.h"
+#include "game/track/contact_names.h"
 
 namespace {
 
@@ -133,15 +134,17 @@ void GameController::levelCompleted() {
   if (Menu_Tarnwick::IsMultiPlayer) return;
   LvlScore = levelScore();
   TotalScore = saturatingAdd(PlayerPrefManager::getIntVal(PlayerPrefManager::totalScore, 0), LvlScore);
-  PlayerPrefManager::setIntVal(PlayerPrefManager::totalScore, TotalScore);
+  if (!isTestRide()) PlayerPrefManager::setIntVal(PlayerPrefManager::totalScore, TotalScore);
   RunActionsLC();
   after(kCompletePageDelay, &GameController::openCompletePage);
-  UnlockNextLevel();
+  if (!isTestRide()) UnlockNextLevel();
   run(showLevelCompAnim());
   if (LevelSelection_Tarnwick::SelectedLevel == CreateLevelButtons_TW::totalLevelsInGameW1)
     if (eng::Object* o = GameOver.get()) o->setActive(true);
   DisplaySummary();
 }
+
+bool GameController::isTestRide() { return eng::engine().sceneName() == names::kSceneEditor; }
 
 void GameController::RunActionsLC() { PluginManager::ShowLevelCompletedInterstitialAd(); }
 

@@ -54,6 +54,10 @@ class GameController : public eng::Behaviour {
   /// Star pick-ups of the current level.
   static inline int starsCollected = 0;
 
+  /// The ride is the editor's test of a user level: it earns no star, unlock, score or coin of
+  /// the campaign.
+  static bool isTestRide();
+
   /// Reports a crash: raises the level-fail event unless the level is already completed.
   static void NotifyLevelFail();
   /// Reports the finish at `position`: raises the level-complete event.

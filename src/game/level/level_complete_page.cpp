@@ -46,7 +46,7 @@ void LevelComplte_Tarnwick::Open() {
     if (eng::ui::Toggle* share = canShare.get()) share->setIsOn(true);
   if (GameController* hub = GameController::Instance.get()) hub->Gamestatus = "Levelcomplete";
   UpdatePageStatus();
-  StoreManager::AddCoins(kFinishCoins, false);
+  if (!GameController::isTestRide()) StoreManager::AddCoins(kFinishCoins, false);
   ShowStarsData();
 }
 
@@ -67,7 +67,8 @@ void LevelComplte_Tarnwick::onStart() {
   const std::string& key = StoreManager::LevelsData[worldIndex()];
   const int unlocked = PlayerPrefManager::getIntVal(key, 0);
   const int finished = LevelsManager::levelToLoad + 1;
-  if (finished == unlocked && finished < MaxLevelNo) PlayerPrefManager::setIntVal(key, unlocked + 1);
+  if (finished == unlocked && finished < MaxLevelNo && !GameController::isTestRide())
+    PlayerPrefManager::setIntVal(key, unlocked + 1);
   show(NextBtn, false);
   show(HomeBtn, false);
   show(RetryBtn, false);
@@ -85,8 +86,15 @@ void LevelComplte_Tarnwick::ShowStarsData() {
   // The digit keeps the best result; the stars shown are this attempt's.
   if (i < stars.size() && stars[i] - '0' < earned) stars[i] = static_cast<char>('0' + earned);
   for (int s = 0; s < earned; ++s) show(Lv_stars[static_cast<size_t>(s)], true);
-  PlayerPrefManager::setStrVal(key, stars);
+  if (!GameController::isTestRide()) PlayerPrefManager::setStrVal(key, stars);
 }
+
+void LevelComplte_Tarnwick::RetryLevelEditor() {
+  editorRetry.raise();
+  Close();
+}
+
+void LevelComplte_Tarnwick::Publish() { publishAsked.raise(); }
 
 eng::Routine LevelComplte_Tarnwick::activateBtns() {
   for (size_t s = 0; s < Lv_stars.size(); ++s) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/event.h"
 #include "game/menus/campaign_page.h"
 
 namespace eng::ui {
@@ -37,6 +38,10 @@ class LevelComplte_Tarnwick : public CampaignPage {
 
   void Open();
   void ShowStarsData();
+  /// In the editor: the retry goes back to editing, and publish asks the level server.
+  static inline eng::Event<> editorRetry, publishAsked;
+  void RetryLevelEditor();
+  void Publish();
   void NextLevel();
   void Replay();
   void GoHome();
