@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/editor/editor_pieces.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics3d/physics3d.h"
 #include "game/editor/collision_converter.h"
 #include "game/editor/main_view.h"
@@ -201,7 +202,8 @@ TEST_F(EditorRides, TheBogieTakesTheStoppedBikeOnAndDrivesItToTheFarEnd) {
 TEST_F(EditorRides, TheSeeSawTipsUnderTheBikeAndLetsItDownTheFarSide) {
   camera();
   lay("Long3");
-  Object& plank = partOf(lay("BalancingTrack"), "Plank");
+  Object& seesaw = lay("BalancingTrack");
+  Object& plank = partOf(seesaw, "Plank");
   lay("Long2");
   RBike& b = bike(26);
   frames(30);
@@ -211,6 +213,7 @@ TEST_F(EditorRides, TheSeeSawTipsUnderTheBikeAndLetsItDownTheFarSide) {
   EXPECT_NEAR(glm::degrees(glm::roll(plank.rotation())), -waiting, 1.5f) << "it tipped to the far side";
   EXPECT_GT(b.frontwheel->position().x, end.x - 6.5f);
   EXPECT_EQ(b.holded, RBike::Riding);
+  EXPECT_NE(partOf(seesaw, "Voice").get<eng::AudioSource>(), nullptr) << "it creaked as it tipped";
 }
 
 TEST_F(EditorRides, TheFallingPlankHoldsTheBikeAtSpeedAndDropsBehindIt) {

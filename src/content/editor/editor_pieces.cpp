@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "content/pickups/pickup_templates.h"
+#include "content/track/piece_kit.h"
+#include "content/track/piece_voice.h"
 #include "engine/frame/engine.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
@@ -109,6 +111,22 @@ Object& part(Object& root, std::string_view name) {
 
 Object& collider(Object& root, std::string_view name) { return *part(root, name).find(kCollider); }
 
+/// A voice that a wheel cues once, entering its volume: `size` wide and high, its foot at `at`.
+content::pieces::PieceVoice& voice(Object& root, std::string name, vec2 at, vec2 size, const char* clip,
+                                   float delay = 0) {
+  Object& o = root.addChild(std::move(name));
+  o.setLocalPosition({at.x, at.y + size.y / 2, 0}, eng::Move::Jump);
+  auto& volume = o.add<eng::BoxCollider2D>();
+  volume.size = size;
+  volume.isTrigger = true;
+  auto& v = o.add<content::pieces::PieceVoice>();
+  v.clip = content::pieces::sound(clip);
+  v.delay = delay;
+  v.onWheel = true;
+  v.once = true;
+  return v;
+}
+
 // What moves, and how: the campaign's tween looper, in the piece's own space.
 
 struct Loop {
@@ -200,6 +218,7 @@ void chain(Object& root) {
     breakable.tr = &plank;
     breakable.breakAngle = kChainBendLimit;
     breakable.breakDistance = kChainStretch;
+    breakable.chainBreakSound = content::pieces::sound("bridge_snap");
     previous = &body;
     previousAnchor = {half, kLinkThick / 2};
   }
@@ -238,6 +257,13 @@ void bogie(Object& root) {
   Object& stop = root.addChild("Stop");
   stop.setLocalPosition({kRails - kBed - kStopShort, 0, 0}, eng::Move::Jump);
   carrier.targetObj = &stop;
+  // Its sounds, timed from the load: the back gate, the motor as it drives, the front gate.
+  const float driveStart = truckCarrier::kLoadWait + truckCarrier::kStartFrames / 60.0f;
+  const float driveTime = (kRails - kBed - kStopShort) / (truckCarrier::kStep * 60);
+  const vec2 loadAt{volume.offset.x, 0}, loadSize{kLoadVolume, 3};
+  voice(root, "Back gate clank", loadAt, loadSize, "truck_gate", truckCarrier::kLoadWait);
+  voice(root, "Motor", loadAt, loadSize, "truck_motor", driveStart);
+  voice(root, "Front gate clank", loadAt, loadSize, "truck_gate", driveStart + driveTime);
 }
 
 // The see-saw, as the campaign's: a plank free on its axle that rests on its near end.
@@ -263,6 +289,8 @@ void seesaw(Object& root) {
   axle.useLimits = true;
   axle.lowerAngle = -2 * tilt;
   axle.upperAngle = 0;
+  // The creak and knock as the front wheel passes the axle, where the plank tips.
+  voice(root, "Voice", vec2(plank.position()) + vec2(0.6f, 0), {0.4f, 4}, "seesaw");
 }
 
 // The falling plank: the campaign's falling block, dropped a moment after a wheel touches it.
@@ -279,6 +307,8 @@ void falling(Object& root) {
   plank.add<FallenAway>();
   auto& fall = plank.find(kCollider)->add<fallingCube>();
   fall.secsToWait = kFallDelay;
+  // The crack as it goes: a wheel on it sets it off.
+  voice(root, "Crack", {3, 0}, {5.6f, 1.5f}, "slab_crack", kFallDelay);
 }
 
 const std::map<std::string_view, void (*)(Object&), std::less<>> kWiring{
