@@ -237,9 +237,28 @@ BUDGETS = {
 }
 # The level editor's pieces, in its piece table's order: each a root node of that name.
 EDITOR_PIECES = [
-    "Long1", "Long2", "Long3", "Up1", "Up2", "Up4", "Pipe1", "Pipe2", "SavePoint", "Bomb1",
-    "Chain1", "train bogi", "Ramp10", "Ramp2", "Container1", "AnimType2", "AnimType1",
-    "AnimType5", "AnimType4", "AnimType6", "BalancingTrack", "FallingTrack",
+    "Long1",
+    "Long2",
+    "Long3",
+    "Up1",
+    "Up2",
+    "Up4",
+    "Pipe1",
+    "Pipe2",
+    "SavePoint",
+    "Bomb1",
+    "Chain1",
+    "train bogi",
+    "Ramp10",
+    "Ramp2",
+    "Container1",
+    "AnimType2",
+    "AnimType1",
+    "AnimType5",
+    "AnimType4",
+    "AnimType6",
+    "BalancingTrack",
+    "FallingTrack",
 ]
 EDITOR_PIECE_BUDGET = 700  # triangles a piece: it is drawn as often as the player places it
 AT_REST = {
@@ -528,14 +547,18 @@ def check_editor_pieces(report, pieces):
         tris = 0
         for i in parts:
             node = pieces.doc["nodes"][i]
-            report.check(node["name"].startswith(piece + "."), f"{node['name']} is a part of {piece}")
+            report.check(
+                node["name"].startswith(piece + "."), f"{node['name']} is a part of {piece}"
+            )
             if "mesh" in node:
                 tris += pieces.triangles([node["mesh"]])
             outline = node.get("extras", {}).get("outline")
             if outline is not None:
                 ridden += 1
                 report.check(len(outline) >= 6 and len(outline) % 2 == 0, f"{node['name']} outline")
-        report.check(tris <= EDITOR_PIECE_BUDGET, f"{piece} has {tris} <= {EDITOR_PIECE_BUDGET} tris")
+        report.check(
+            tris <= EDITOR_PIECE_BUDGET, f"{piece} has {tris} <= {EDITOR_PIECE_BUDGET} tris"
+        )
     report.check(ridden >= len(EDITOR_PIECES), f"every editor piece has a ridden part ({ridden})")
 
 

@@ -143,8 +143,9 @@ def quad(b, a, c, d, e, colour, facing):
     polygon(b, [a, c, d, e], colour, facing=facing)
 
 
-def riding_deck(b, top, thick=DECK, top_colours=(PLANK, PLANK_ALT), edge=EDGE_BOARD, ends=True,
-                underside=False):
+def riding_deck(
+    b, top, thick=DECK, top_colours=(PLANK, PLANK_ALT), edge=EDGE_BOARD, ends=True, underside=False
+):
     """Planks across the track along the top, a pale band on their front edge, the edge board
     below it, and the ends closed; the underside only where no girder hides it."""
     front, back = -DEPTH / 2, DEPTH / 2
@@ -211,10 +212,20 @@ def chevrons(b, centre, direction, colour, count=2, size=0.35, y=None):
     for k in range(count):
         tip = c + d * (k - (count - 1) / 2) * size * 1.1
         back = tip - d * size * 0.55
-        pts = [tip, back + n * size * 0.5, back + n * size * 0.28, tip - d * size * 0.2,
-               back - n * size * 0.28, back - n * size * 0.5]
-        tris = [(pts[0], pts[1], pts[2]), (pts[0], pts[2], pts[3]), (pts[0], pts[3], pts[4]),
-                (pts[0], pts[4], pts[5])]
+        pts = [
+            tip,
+            back + n * size * 0.5,
+            back + n * size * 0.28,
+            tip - d * size * 0.2,
+            back - n * size * 0.28,
+            back - n * size * 0.5,
+        ]
+        tris = [
+            (pts[0], pts[1], pts[2]),
+            (pts[0], pts[2], pts[3]),
+            (pts[0], pts[3], pts[4]),
+            (pts[0], pts[4], pts[5]),
+        ]
         b.add([[xz(p, face) for p in t] for t in tris], colour, facing=(0, -1, 0))
 
 
@@ -227,8 +238,15 @@ def hazard_band(b, x0, x1, z_top, height, y=None):
     for k in range(count):
         a = x0 + k * w
         colour = MOVING if k % 2 == 0 else INK
-        quad(b, (a, face, z_top), (a + w, face, z_top), (a + w, face, z_top - height),
-             (a, face, z_top - height), colour, (0, -1, 0))
+        quad(
+            b,
+            (a, face, z_top),
+            (a + w, face, z_top),
+            (a + w, face, z_top - height),
+            (a, face, z_top - height),
+            colour,
+            (0, -1, 0),
+        )
 
 
 # The pieces. Each returns {part name: (builder, origin (x, z), outline or None)}.
@@ -249,8 +267,15 @@ def save_paint(b, length):
     # A green band on the edge board where the save point stands: here the ride resumes.
     hazard = [(length / 2 - 1, SAVE_GREEN), (length / 2 + 1, SAVE_GREEN)]
     x0, x1 = hazard[0][0], hazard[1][0]
-    quad(b, (x0, -DEPTH / 2 - 0.01, -LIP_BAND), (x1, -DEPTH / 2 - 0.01, -LIP_BAND),
-         (x1, -DEPTH / 2 - 0.01, -DECK), (x0, -DEPTH / 2 - 0.01, -DECK), SAVE_GREEN, (0, -1, 0))
+    quad(
+        b,
+        (x0, -DEPTH / 2 - 0.01, -LIP_BAND),
+        (x1, -DEPTH / 2 - 0.01, -LIP_BAND),
+        (x1, -DEPTH / 2 - 0.01, -DECK),
+        (x0, -DEPTH / 2 - 0.01, -DECK),
+        SAVE_GREEN,
+        (0, -1, 0),
+    )
 
 
 def bomb_paint(b, length):
@@ -275,8 +300,15 @@ def ramp_piece(length, height):
     trestles(b, top, BASE, spacing=length / 3)
     # The back face of the lip, down to the foot line: a jump ramp drops away behind.
     x = length
-    quad(b, (x, -DEPTH / 2, height - 0.18), (x, DEPTH / 2, height - 0.18), (x, DEPTH / 2, BASE),
-         (x, -DEPTH / 2, BASE), STEEL_DARK, (1, 0, 0))
+    quad(
+        b,
+        (x, -DEPTH / 2, height - 0.18),
+        (x, DEPTH / 2, height - 0.18),
+        (x, DEPTH / 2, BASE),
+        (x, -DEPTH / 2, BASE),
+        STEEL_DARK,
+        (1, 0, 0),
+    )
     hazard_band(b, length - 1.0, length, height - LIP_BAND, 0.11)
     return {"Deck": (b, (0, 0), outline(top, thick=0.18))}
 
@@ -311,18 +343,43 @@ def container_piece():
     for k in range(ribs):
         a, c = x0 + k * length / ribs, x0 + (k + 1) * length / ribs
         colour = CONTAINER if k % 2 == 0 else shade(CONTAINER, 0.88)
-        quad(b, (a, front, height - 0.12), (c, front, height - 0.12), (c, front, BASE + 0.2),
-             (a, front, BASE + 0.2), colour, (0, -1, 0))
+        quad(
+            b,
+            (a, front, height - 0.12),
+            (c, front, height - 0.12),
+            (c, front, BASE + 0.2),
+            (a, front, BASE + 0.2),
+            colour,
+            (0, -1, 0),
+        )
     for x in (x0, x1):
-        box(b, (x + (0.08 if x == x0 else -0.08), front, (height + BASE) / 2), (0.16, 0.12, height - BASE),
-            CONTAINER_DARK)
+        box(
+            b,
+            (x + (0.08 if x == x0 else -0.08), front, (height + BASE) / 2),
+            (0.16, 0.12, height - BASE),
+            CONTAINER_DARK,
+        )
     box(b, ((x0 + x1) / 2, front, BASE + 0.1), (length, 0.12, 0.2), CONTAINER_DARK)
     box(b, ((x0 + x1) / 2, front, height - 0.06), (length, 0.12, 0.12), shade(CONTAINER, 1.15))
-    quad(b, (x0, front, height), (x1, front, height), (x1, back, height), (x0, back, height),
-         shade(CONTAINER, 1.1), (0, 0, 1))
+    quad(
+        b,
+        (x0, front, height),
+        (x1, front, height),
+        (x1, back, height),
+        (x0, back, height),
+        shade(CONTAINER, 1.1),
+        (0, 0, 1),
+    )
     for x, out in ((x1, 1),):
-        quad(b, (x, front, height), (x, back, height), (x, back, BASE + 0.2), (x, front, BASE + 0.2),
-             CONTAINER_DARK, (out, 0, 0))
+        quad(
+            b,
+            (x, front, height),
+            (x, back, height),
+            (x, back, BASE + 0.2),
+            (x, front, BASE + 0.2),
+            CONTAINER_DARK,
+            (out, 0, 0),
+        )
     return {"Deck": (b, (0, 0), outline(top, thick=0.3, follow=True))}
 
 
@@ -347,13 +404,21 @@ def chain_piece():
         b = MeshBuilder()
         h = pitch / 2
         top = [(-h + 0.02, 0.0), (h - 0.02, 0.0)]
-        riding_deck(b, [(x, y + thick / 2) for x, y in top], thick=thick,
-                    top_colours=(PLANK if i % 2 else PLANK_ALT, PLANK_ALT))
+        riding_deck(
+            b,
+            [(x, y + thick / 2) for x, y in top],
+            thick=thick,
+            top_colours=(PLANK if i % 2 else PLANK_ALT, PLANK_ALT),
+        )
         for y in (-DEPTH / 2 + 0.06, DEPTH / 2 - 0.06):
             box(b, (0, y, thick / 2 + 0.04), (pitch, 0.07, 0.07), STEEL_DARK)
         x = deck_length + pitch * (i + 0.5)
-        link_outline = [(h - 0.02, thick / 2), (-h + 0.02, thick / 2), (-h + 0.02, -thick / 2),
-                        (h - 0.02, -thick / 2)]
+        link_outline = [
+            (h - 0.02, thick / 2),
+            (-h + 0.02, thick / 2),
+            (-h + 0.02, -thick / 2),
+            (h - 0.02, -thick / 2),
+        ]
         parts[f"Link{i + 1}"] = (b, (x, -thick / 2), link_outline)
     return parts
 
@@ -378,11 +443,22 @@ def bogie_piece():
     top = lipped(straight(bed))
     riding_deck(c, top, thick=bed_thick)
     chassis_top, chassis_bottom = -bed_thick, rail_top + 0.22
-    box(c, (bed / 2, 0, (chassis_top + chassis_bottom) / 2),
-        (bed - 0.3, DEPTH - 0.4, chassis_top - chassis_bottom), MOVING)
+    box(
+        c,
+        (bed / 2, 0, (chassis_top + chassis_bottom) / 2),
+        (bed - 0.3, DEPTH - 0.4, chassis_top - chassis_bottom),
+        MOVING,
+    )
     hazard_band(c, 0.2, bed - 0.2, chassis_top - 0.05, 0.12, y=-DEPTH / 2 + 0.18)
-    chevrons(c, (bed / 2, (chassis_top + chassis_bottom) / 2 - 0.05), (1, 0), INK, 3, 0.3,
-             y=-DEPTH / 2 + 0.17)
+    chevrons(
+        c,
+        (bed / 2, (chassis_top + chassis_bottom) / 2 - 0.05),
+        (1, 0),
+        INK,
+        3,
+        0.3,
+        y=-DEPTH / 2 + 0.17,
+    )
     for x in (0.8, bed - 0.8):
         for y in (-0.9, 0.9):
             disc_y = y - 0.05 if y < 0 else y + 0.05
@@ -402,7 +478,12 @@ def platform(length, thick=0.35, arrows=None, lipped_top=True):
     b = MeshBuilder()
     top = lipped(straight(length)) if lipped_top else straight(length)
     riding_deck(b, top, thick=0.16, underside=True)
-    box(b, (length / 2, 0, -0.16 - (thick - 0.16) / 2), (length - 0.1, DEPTH - 0.2, thick - 0.16), MOVING)
+    box(
+        b,
+        (length / 2, 0, -0.16 - (thick - 0.16) / 2),
+        (length - 0.1, DEPTH - 0.2, thick - 0.16),
+        MOVING,
+    )
     hazard_band(b, 0.05, length - 0.05, -0.16, thick - 0.16, y=-DEPTH / 2 + 0.08)
     if arrows is not None:
         chevrons(b, (length / 2, -thick - 0.4), arrows, MOVING_DARK, 2, 0.4)
@@ -492,9 +573,21 @@ def seesaw_piece(length, pivot_height):
         a, c = min(x0, x1), max(x0, x1)
         top = [(x0, 0.0), (x1, end_top)] if x0 < x1 else [(x1, end_top), (x0, 0.0)]
         riding_deck(w, top, thick=0.12, ends=False)
-        quad(w, (a, -DEPTH / 2, 0), (c, -DEPTH / 2, 0), (c, -DEPTH / 2, BASE), (a, -DEPTH / 2, BASE),
-             STEEL_DARK, (0, -1, 0))
-        pts = [(c, end_top if x0 < x1 else 0.0), (a, 0.0 if x0 < x1 else end_top), (a, BASE), (c, BASE)]
+        quad(
+            w,
+            (a, -DEPTH / 2, 0),
+            (c, -DEPTH / 2, 0),
+            (c, -DEPTH / 2, BASE),
+            (a, -DEPTH / 2, BASE),
+            STEEL_DARK,
+            (0, -1, 0),
+        )
+        pts = [
+            (c, end_top if x0 < x1 else 0.0),
+            (a, 0.0 if x0 < x1 else end_top),
+            (a, BASE),
+            (c, BASE),
+        ]
         parts[name] = (w, (0, 0), pts)
     f = MeshBuilder()
     for y in (-0.8, 0.8):
@@ -517,9 +610,15 @@ def falling_piece(length):
     top = lipped([(FALL_SEAM, 0.0), (length - FALL_SEAM, 0.0)])
     riding_deck(b, top, top_colours=(PLANK_ALT, shade(PLANK_ALT, 0.9)), underside=True)
     for x in (length * 0.3, length * 0.7):
-        quad(b, (x - 0.08, -DEPTH / 2 - 0.01, -LIP_BAND), (x + 0.06, -DEPTH / 2 - 0.01, -LIP_BAND),
-             (x + 0.22, -DEPTH / 2 - 0.01, -DECK), (x + 0.06, -DEPTH / 2 - 0.01, -DECK), MOVING,
-             (0, -1, 0))
+        quad(
+            b,
+            (x - 0.08, -DEPTH / 2 - 0.01, -LIP_BAND),
+            (x + 0.06, -DEPTH / 2 - 0.01, -LIP_BAND),
+            (x + 0.22, -DEPTH / 2 - 0.01, -DECK),
+            (x + 0.06, -DEPTH / 2 - 0.01, -DECK),
+            MOVING,
+            (0, -1, 0),
+        )
     f = MeshBuilder()
     # The arrows stay behind on the frame: a plank that falls as a body has nothing hanging under it.
     chevrons(f, (length / 2, -DECK - 0.7), (0, -1), MOVING, 2, 0.45)
