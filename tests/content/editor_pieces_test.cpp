@@ -131,6 +131,8 @@ TEST_F(EditorPieces, ARideLeavesNoMarkOnThePieceInTheEditorNorInTheNextRide) {
   plank->add<eng::Rigidbody3D>();
   plank->setPosition({0, -30, 0});
   engine.destroy(*bombed.findInSubtree(content::kBombTemplate + std::string("(Clone)")));
+  // Something else the editor hangs on a piece is no part of it, and stays.
+  Object& marker = bombed.addChild("Marker");
   engine.frame();
   ASSERT_EQ(bombed.findInSubtree(names::kBombShape), nullptr);
 
@@ -144,6 +146,7 @@ TEST_F(EditorPieces, ARideLeavesNoMarkOnThePieceInTheEditorNorInTheNextRide) {
   int planks = 0;
   for (const auto& child : falling.children()) planks += child->name() == "Plank";
   EXPECT_EQ(planks, 1) << "the old parts are gone";
+  EXPECT_EQ(bombed.find("Marker"), &marker);
 
   testMode();
   EXPECT_NEAR(falling.find("Plank")->position().y, 0, 1e-4);

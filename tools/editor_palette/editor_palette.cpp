@@ -65,7 +65,14 @@ eng::Bounds drawnBounds(Object& o) {
 void pictures(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
   auto engine = engineDrawingAt(kPictureSize);
-  engine->create("Light").add<eng::Environment>();
+  // Neutral light from over the viewer's shoulder, and no fog: the piece's own colours, in any theme.
+  auto& light = engine->create("Light").add<eng::Environment>();
+  light.sunDirection = {-0.35f, 0.8f, -0.5f};
+  light.sunColour = {0.42f, 0.41f, 0.39f};
+  light.ambientSky = {0.78f, 0.8f, 0.86f};
+  light.ambientGround = {0.5f, 0.5f, 0.56f};
+  light.fogStart = light.fogEnd = 1e6f;
+  light.heightFogDensity = 0;
   Object& cameraObject = engine->create("Camera");
   auto& camera = cameraObject.add<eng::Camera>();
   camera.fieldOfView = kPictureView;

@@ -22,6 +22,7 @@ void CollisionConverter::onDisable() {
 }
 
 void CollisionConverter::onStart() {
+  for (const auto& child : object().children()) built_.emplace_back(child.get());
   GetAllObjects();
   ConvertCollisionTo2D();
 }
@@ -78,17 +79,16 @@ void CollisionConverter::ConvertCollisionTo3D() {
 bool CollisionConverter::rebuild() {
   eng::World& world = object().engine();
   if (templateName.empty() || !world.hasTemplate(templateName)) return false;
-  std::vector<eng::Object*> old;
-  for (const auto& child : object().children())
-    if (!child->destroyed()) old.push_back(child.get());
   eng::Object& fresh = world.instantiate(templateName, &object());
   std::vector<eng::Object*> parts;
   for (const auto& child : fresh.children()) parts.push_back(child.get());
   for (eng::Object* part : parts) part->setParent(&object(), false);
-  for (eng::Object* o : old) {
-    o->setActive(false);
-    world.destroy(*o);
+  for (const auto& old : built_) {
+    if (!old || old->destroyed()) continue;
+    old->setActive(false);
+    world.destroy(*old);
   }
+  built_.assign(parts.begin(), parts.end());
   fresh.setActive(false);
   world.destroy(fresh);
   return true;

@@ -47,4 +47,8 @@ class CollisionConverter : public eng::Behaviour {
   bool rebuild();
   /// Switches the 2D bodies of the piece and of its direct children.
   void setBodies(bool on);
+
+  /// The children that the template built, which a rebuild replaces; anything else put under
+  /// the piece stays.
+  std::vector<eng::Ref<eng::Object>> built_;
 };
