@@ -233,7 +233,34 @@ BUDGETS = {
     "forest_props.glb": 12000,
     "glacier_props.glb": 12000,
     "pickups.glb": 4000,
+    "editor_pieces.glb": 8000,
 }
+# The level editor's pieces, in its piece table's order: each a root node of that name.
+EDITOR_PIECES = [
+    "Long1",
+    "Long2",
+    "Long3",
+    "Up1",
+    "Up2",
+    "Up4",
+    "Pipe1",
+    "Pipe2",
+    "SavePoint",
+    "Bomb1",
+    "Chain1",
+    "train bogi",
+    "Ramp10",
+    "Ramp2",
+    "Container1",
+    "AnimType2",
+    "AnimType1",
+    "AnimType5",
+    "AnimType4",
+    "AnimType6",
+    "BalancingTrack",
+    "FallingTrack",
+]
+EDITOR_PIECE_BUDGET = 700  # triangles a piece: it is drawn as often as the player places it
 AT_REST = {
     "FrontWheel": (0.85, 0, 0),
     "BackWheel": (-0.85, 0, 0),
@@ -510,6 +537,31 @@ def check_pickups(report, pickups):
     )
 
 
+def check_editor_pieces(report, pieces):
+    roots = [pieces.names[i] for i in range(len(pieces.names)) if i not in pieces.parents]
+    report.check(roots == EDITOR_PIECES, f"editor pieces in table order, found {roots}")
+    ridden = 0
+    for piece in EDITOR_PIECES:
+        root = pieces.node(piece)
+        parts = pieces.doc["nodes"][root].get("children", [])
+        tris = 0
+        for i in parts:
+            node = pieces.doc["nodes"][i]
+            report.check(
+                node["name"].startswith(piece + "."), f"{node['name']} is a part of {piece}"
+            )
+            if "mesh" in node:
+                tris += pieces.triangles([node["mesh"]])
+            outline = node.get("extras", {}).get("outline")
+            if outline is not None:
+                ridden += 1
+                report.check(len(outline) >= 6 and len(outline) % 2 == 0, f"{node['name']} outline")
+        report.check(
+            tris <= EDITOR_PIECE_BUDGET, f"{piece} has {tris} <= {EDITOR_PIECE_BUDGET} tris"
+        )
+    report.check(ridden >= len(EDITOR_PIECES), f"every editor piece has a ridden part ({ridden})")
+
+
 def main():
     folder = Path(sys.argv[1]) if len(sys.argv) > 1 else Path("assets/models")
     report = Report()
@@ -524,6 +576,7 @@ def main():
     for file, nodes in WORLD_PROP_NODES.items():
         check_world_props(report, models[file], nodes)
     check_pickups(report, models["pickups.glb"])
+    check_editor_pieces(report, models["editor_pieces.glb"])
     for name, model in models.items():
         print(f"{name}: {model.triangles()} triangles")
     print(f"{report.passed} passed, {report.failed} failed")

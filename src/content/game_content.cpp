@@ -3,6 +3,7 @@
 
 #include "content/bike/campaign_bike.h"
 #include "content/controls/ride_controls.h"
+#include "content/editor/editor_pieces.h"
 #include "content/effects/effect_templates.h"
 #include "content/levels/campaign_levels.h"
 #include "content/pickups/pickup_templates.h"
@@ -74,6 +75,7 @@ void registerGame(eng::Engine& engine) {
   registerRideControls(engine);
   registerEffects(engine);
   registerPickups(engine);
+  registerEditorPieces(engine);
   registerPieces(engine);
   registerCampaignLevels(engine);
   // The start-up's two scenes first, in their order: the hub's, then the house ad's.

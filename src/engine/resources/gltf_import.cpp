@@ -164,6 +164,7 @@ class Importer {
       node.mesh = n.mesh;
       node.skin = n.skin;
       node.children = n.children;
+      node.numbers = numberLists(n);
       if (node.mesh >= static_cast<int>(model->meshes.size()))
         throw Broken{fmt::format("node {} has no mesh {}", n.name, n.mesh)};
       if (node.skin >= static_cast<int>(gltf_.skins.size()))
@@ -312,6 +313,24 @@ class Importer {
     }
     skin.inverseBindMatrices.resize(skin.joints.size(), mat4(1));
     return skin;
+  }
+
+  /// The node's extras that are lists of numbers, such as the outline that a part is ridden on.
+  static std::map<std::string, std::vector<float>, std::less<>> numberLists(const tinygltf::Node& n) {
+    std::map<std::string, std::vector<float>, std::less<>> out;
+    if (!n.extras.IsObject()) return out;
+    for (const std::string& key : n.extras.Keys()) {
+      const tinygltf::Value& list = n.extras.Get(key);
+      if (!list.IsArray()) continue;
+      std::vector<float> numbers;
+      for (size_t i = 0; i < list.ArrayLen(); ++i) {
+        if (!list.Get(static_cast<int>(i)).IsNumber())
+          throw Broken{fmt::format("node {} has a {} that is not all numbers", n.name, key)};
+        numbers.push_back(static_cast<float>(list.Get(static_cast<int>(i)).GetNumberAsDouble()));
+      }
+      out.emplace(key, std::move(numbers));
+    }
+    return out;
   }
 
   /// The node that a lighter version's node lightens: its name without ".lodN"; none for others.

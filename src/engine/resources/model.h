@@ -2,6 +2,7 @@
 // into objects under a parent as often as needed.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ struct ModelNode {
   Pose local;     // relative to the parent node
   int mesh = -1;  // index into Model::meshes
   int skin = -1;  // index into Model::skins
+  /// The node's extras that are lists of numbers, by name (an outline's corners, x and y in turn).
+  std::map<std::string, std::vector<float>, std::less<>> numbers;
 };
 
 /// A mesh of a model: one part for each material it is drawn with. A node named as another and

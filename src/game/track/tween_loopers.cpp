@@ -102,16 +102,18 @@ void AnimObject::LoopRotation() {
   eng::tween::rotateTo(object(), onAxis(RotateArgs{.time = _time,
                                                    .delay = _delay,
                                                    .ease = animEase(_easeType),
-                                                   .loop = eng::Loop::PingPong},
+                                                   .loop = eng::Loop::PingPong,
+                                                   .local = islocal},
                                         DirStr, Value));
 }
 
 void AnimObject::LoopMove() {
-  eng::tween::moveBy(
-      object(),
-      onAxis(
-          MoveArgs{.time = _time, .delay = _delay, .ease = animEase(_easeType), .loop = eng::Loop::PingPong},
-          DirStr, Value));
+  eng::tween::moveBy(object(), onAxis(MoveArgs{.time = _time,
+                                               .delay = _delay,
+                                               .ease = animEase(_easeType),
+                                               .loop = eng::Loop::PingPong,
+                                               .local = islocal},
+                                      DirStr, Value));
 }
 
 void RopeJarAnimScript::onStart() {

@@ -72,6 +72,8 @@ class AnimObject : public eng::Behaviour {
   float Value = 0;   // degrees or units
   float _time = 0;   // s per leg
   float _delay = 0;  // s before the first leg
+  /// In the parent's space: an editor piece moved or turned takes its part's loop with it.
+  bool islocal = false;
   std::string DirStr;
 
  protected:
