@@ -131,7 +131,7 @@ TEST_F(EditorViewTest, ASelectedPieceHasItsDeleteBoxAndCreatesNoPiece) {
 
 TEST_F(EditorViewTest, ATestRideLeavesTheLevelAsPlacedAndTheNextRideStartsAfresh) {
   seconds(4);
-  place("Long1", {10, 0, 0});
+  eng::Object& blown = place("Long1", {10, 0, 0});
   eng::Object& falling = place("FallingTrack", {30, -1, 0}, 15);
   int rides = 0, edits = 0;
   struct Counter : eng::Behaviour {
@@ -159,6 +159,8 @@ TEST_F(EditorViewTest, ATestRideLeavesTheLevelAsPlacedAndTheNextRideStartsAfresh
   // The ride drops a piece, a crash slows time, the level completes, a save point is passed; a
   // pause saves the level meanwhile.
   falling.setPosition({30, -40, 0});
+  engine.destroy(blown);
+  engine.frame();
   engine.time().setTimeScale(0.3f);
   GameController::isLevelCompleted = true;
   GameController::savepoint = {50, 2, 0};
@@ -172,6 +174,9 @@ TEST_F(EditorViewTest, ATestRideLeavesTheLevelAsPlacedAndTheNextRideStartsAfresh
   EXPECT_FALSE(MainView::nowinTestMode);
   EXPECT_EQ(edits, 1);
   ASSERT_EQ(MainView::allobjs.size(), 2u);
+  ASSERT_TRUE(MainView::allobjs[0]) << "a piece that the ride destroyed is made again";
+  EXPECT_EQ(MainView::allobjs[0]->name(), "Long1");
+  EXPECT_FLOAT_EQ(MainView::allobjs[0]->position().x, 10);
   const eng::Object& back = *MainView::allobjs[1];
   EXPECT_EQ(back.name(), "FallingTrack");
   EXPECT_FLOAT_EQ(back.position().y, -1);

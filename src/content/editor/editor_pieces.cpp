@@ -326,7 +326,7 @@ void compose(Object& root, std::string_view piece) {
 }  // namespace
 
 std::string editorTemplate(std::string_view piece) {
-  return std::string(kEditorTemplatePrefix) + std::string(piece);
+  return std::string(InventoryList::kTemplateFolder) + std::string(piece);
 }
 
 std::string editorPicture(std::string_view piece) {

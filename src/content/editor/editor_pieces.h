@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/maths/pose.h"
+#include "game/editor/inventory_list.h"
 
 namespace eng {
 class Engine;
@@ -20,7 +21,6 @@ class Engine;
 namespace content {
 
 inline constexpr const char* kEditorPiecesModel = "models/editor_pieces.glb";
-inline constexpr std::string_view kEditorTemplatePrefix = "OBJECTS/";
 
 struct EditorPiece {
   std::string_view name;  // in the editor's piece table and the level text
@@ -55,6 +55,14 @@ inline constexpr std::array<EditorPiece, 22> kEditorPieces{{
     {"BalancingTrack", {9.9f, 0}, "a see-saw: a plank free on an axle, that tips as the bike passes it"},
     {"FallingTrack", {6, 0}, "a plank on two brackets that drops a moment after a wheel touches it"},
 }};
+
+/// The table holds the editor's pieces, in its order.
+constexpr bool sameAsEditorTable() {
+  for (size_t i = 0; i < kEditorPieces.size(); ++i)
+    if (kEditorPieces[i].name != InventoryList::objectNames[i]) return false;
+  return kEditorPieces.size() == InventoryList::objectNames.size();
+}
+static_assert(sameAsEditorTable(), "the editor's pieces are those of its piece table, in its order");
 
 /// The template name of a piece: "OBJECTS/" + its name.
 std::string editorTemplate(std::string_view piece);

@@ -12,13 +12,23 @@
 #include "game/editor/main_view.h"
 
 void CollisionConverter::onEnable() {
-  MainView::IsTestingModeEvent.subscribe(*this, &CollisionConverter::ConvertCollisionTo2D);
-  MainView::IsEditorModeEvent.subscribe(*this, &CollisionConverter::ConvertCollisionTo3D);
+  MainView::IsTestingModeEvent.subscribe(*this, &CollisionConverter::rideOpened);
+  MainView::IsEditorModeEvent.subscribe(*this, &CollisionConverter::editorOpened);
 }
 
 void CollisionConverter::onDisable() {
-  MainView::IsTestingModeEvent.unsubscribe(*this, &CollisionConverter::ConvertCollisionTo2D);
-  MainView::IsEditorModeEvent.unsubscribe(*this, &CollisionConverter::ConvertCollisionTo3D);
+  MainView::IsTestingModeEvent.unsubscribe(*this, &CollisionConverter::rideOpened);
+  MainView::IsEditorModeEvent.unsubscribe(*this, &CollisionConverter::editorOpened);
+}
+
+void CollisionConverter::rideOpened() {
+  if (rebuild()) GetAllObjects();
+  ConvertCollisionTo2D();
+}
+
+void CollisionConverter::editorOpened() {
+  if (rebuild()) GetAllObjects();
+  ConvertCollisionTo3D();
 }
 
 void CollisionConverter::onStart() {
@@ -54,7 +64,6 @@ void CollisionConverter::GetAllObjects() {
 
 void CollisionConverter::ConvertCollisionTo2D() {
   if (_in == k2D) return;
-  if (rebuild()) GetAllObjects();
   setBodies(true);
   for (const auto& c : PCollisers)
     if (c) c->object().setActive(true);
@@ -65,7 +74,6 @@ void CollisionConverter::ConvertCollisionTo2D() {
 
 void CollisionConverter::ConvertCollisionTo3D() {
   if (_in == k3D) return;
-  if (rebuild()) GetAllObjects();
   for (const auto& c : PCollisers)
     if (c) c->object().setActive(false);
   // The bodies can't be taken away in the middle of a frame; switched off, they are gone from the

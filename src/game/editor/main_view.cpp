@@ -195,28 +195,40 @@ void MainView::LowestValue() {
 
 void MainView::rememberPlacedPieces() {
   std::vector<LevelPiece> placed;
+  ridden_.clear();
   for (const eng::Ref<eng::Object>& ref : allobjs)
-    if (const eng::Object* piece = ref.get())
+    if (const eng::Object* piece = ref.get()) {
       placed.push_back({piece->name(), piece->position().x, piece->position().y,
                         eng::eulerAngles(piece->rotation()).z});
+      ridden_.push_back(ref);
+    }
   placedForRide = std::move(placed);
 }
 
 void MainView::putPiecesBack() {
-  // Whatever the ride did to them, moved, dropped, broken or blown up, each piece is made again
-  // where it was placed.
+  // Each piece's parts are built afresh as edit mode starts (CollisionConverter); the piece
+  // itself goes back where it was placed, and one that the ride destroyed is made again there.
   if (!placedForRide) return;
   eng::Engine& e = eng::engine();
-  for (const eng::Ref<eng::Object>& ref : allobjs)
-    if (eng::Object* piece = ref.get()) e.destroy(*piece);
-  allobjs.clear();
-  for (const LevelPiece& p : *placedForRide) {
-    eng::Object& piece = e.instantiate(std::string(InventoryList::kTemplateFolder) + p.name, {p.x, p.y, 0},
-                                       eng::euler(0, 0, p.rotz));
-    piece.setName(p.name);
-    allobjs.emplace_back(&piece);
-    RTController::InventortList.emplace_back(&piece);
+  std::vector<eng::Ref<eng::Object>> pieces;
+  for (size_t i = 0; i < placedForRide->size() && i < ridden_.size(); ++i) {
+    const LevelPiece& p = (*placedForRide)[i];
+    const eng::vec3 at{p.x, p.y, 0};
+    const eng::quat turn = eng::euler(0, 0, p.rotz);
+    eng::Object* piece = ridden_[i].get();
+    if (piece) {
+      piece->setPosition(at, eng::Move::Jump);
+      piece->setRotation(turn, eng::Move::Jump);
+    } else {
+      piece = &e.instantiate(std::string(InventoryList::kTemplateFolder) + p.name, at, turn);
+      piece->setName(p.name);
+      piece->tag = "Inventory";
+      RTController::InventortList.emplace_back(piece);
+    }
+    pieces.emplace_back(piece);
   }
+  allobjs = std::move(pieces);
+  ridden_.clear();
   placedForRide.reset();
 }
 

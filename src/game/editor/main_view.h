@@ -116,6 +116,7 @@ class MainView : public eng::Behaviour {
   eng::Routine crashHandling();
   void glideTo(eng::vec3 goal, float rate);
   void rememberPlacedPieces();
+  std::vector<eng::Ref<eng::Object>> ridden_;  // the pieces of placedForRide, in its order
   void putPiecesBack();
   void forgetTheRide();
 };

@@ -3,7 +3,6 @@
 #include "game/ride/rider_crash.h"
 
 #include "engine/frame/engine.h"
-#include "game/editor/collision_converter.h"
 #include "game/level/game_controller.h"
 #include "game/menus/menu_tarnwick.h"
 #include "game/ride/campaign_bike.h"
@@ -26,10 +25,11 @@ bool inEditorScenes() {
 
 eng::Rigidbody3D* body3d(const eng::Ref<eng::Object>& o) { return o ? o->get<eng::Rigidbody3D>() : nullptr; }
 
-/// The editor piece two levels up from a touched collider, if it is one.
-CollisionConverter* pieceOf(eng::Object* touched) {
-  if (!touched || !touched->parent() || !touched->parent()->parent()) return nullptr;
-  return touched->parent()->parent()->get<CollisionConverter>();
+/// An editor piece that the rider's body touched, two levels up from the collider, takes up the
+/// colliders that his 3D body lands on; anything else there ignores the message.
+void landOnPiece(eng::Object* touched) {
+  if (touched && touched->parent() && touched->parent()->parent())
+    touched->parent()->parent()->sendMessage("ConvertCollisionTo3D");
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ void RCollisionTester::onContactEnter2D(const eng::Contact2D& contact) {
   bike->ConvertBodyTo3D(0.5f);
   if (Menu_Tarnwick::IsMultiPlayer) return;
   collided = true;
-  if (CollisionConverter* piece = pieceOf(other)) piece->ConvertCollisionTo3D();
+  landOnPiece(other);
   if (SmoothFollowCs* cam = SmoothFollowCs::mee.get()) cam->player = cam->playerhead;
   eng::time().setTimeScale(kSlowMotion);
   after(kSlowMotionLength, &RCollisionTester::makefast);
@@ -148,7 +148,7 @@ void RCollisionTester::onTriggerEnter2D(const eng::Contact2D& contact) {
 void RCollisionTester::onTriggerStay2D(const eng::Contact2D& contact) {
   RBike* bike = RBike::obj.get();
   if (!bike || bike->holded != RBike::Crashed) return;
-  if (CollisionConverter* piece = pieceOf(contact.other.get())) piece->ConvertCollisionTo3D();
+  landOnPiece(contact.other.get());
 }
 
 void CollisionTester2D::mark() {
