@@ -173,3 +173,62 @@ TEST_F(TutorialTest, TheOlderTutorialZoomsOutTwiceAsFastCloseIn) {
 }
 
 }  // namespace
+
+namespace {
+
+struct PartStripTest : ::testing::Test {
+  eng::Engine engine{{.faultsAreFatal = true}};
+  TestInventory* strip = nullptr;
+  PartStripTest() {
+    TutorialCheck::inTutorialMoode = false;
+    engine.create("InventoryDisplay");
+    strip = &engine.create("Strip").add<TestInventory>();
+    engine.frame();
+  }
+  float x() { return engine.find("InventoryDisplay")->position().x; }
+};
+
+TEST_F(PartStripTest, AStillPressNamesThePartUnderItOnceAndTheStripStaysInItsBounds) {
+  ASSERT_EQ(strip->Items.size(), 20u);
+  // The third picture's middle, on the strip's row near the screen's foot.
+  const float side = 1280 * TestInventory::kItemShare;
+  const eng::vec2 onCurve{2.5f * side, 720 - 0.8f * 720 - side / 2};
+  engine.input().fingerDown(1, onCurve);
+  for (int i = 0; i < 10; ++i) engine.frame();
+  EXPECT_EQ(strip->lastClicked, "Curve90");
+  strip->lastClicked.clear();
+  for (int i = 0; i < 10; ++i) engine.frame();
+  EXPECT_EQ(strip->lastClicked, "") << "once a press";
+  engine.input().fingerUp(1);
+  engine.frame();
+
+  // A fling to the right stops at 0; one far to the left at -2.
+  for (float to : {1200.0f, 0.0f}) {
+    const float from = to > 600 ? 100 : 1200;
+    engine.input().fingerDown(2, {from, 100});
+    engine.frame();
+    for (int i = 1; i <= 4; ++i) {
+      engine.input().fingerMove(2, {from + (to - from) * static_cast<float>(i) / 4, 100});
+      engine.frame();
+    }
+    engine.input().fingerUp(2);
+    for (int i = 0; i < 120; ++i) engine.frame();
+    EXPECT_GE(x(), TestInventory::kLeftmost);
+    EXPECT_LE(x(), TestInventory::kRightmost);
+  }
+
+  // The older tutorial holds it still, but at its strip step.
+  TutorialCheck::inTutorialMoode = true;
+  TutorialCheck::HelpCount = 3;
+  const float held = x();
+  engine.input().fingerDown(3, {600, 100});
+  engine.frame();
+  engine.input().fingerMove(3, {300, 100});
+  engine.frame();
+  EXPECT_EQ(x(), held);
+  engine.input().fingerUp(3);
+  engine.frame();
+  TutorialCheck::inTutorialMoode = false;
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,48 @@ class TutorialCheck : public eng::Behaviour {
 
  protected:
   void onStart() override;
+};
+
+/// A strip of twenty part pictures, dragged sideways with a finger and coasting on after it; a
+/// press held still names the picture under it in the log.
+class TestInventory : public eng::Behaviour {
+ public:
+  static constexpr int kItems = 20;
+  static constexpr float kItemShare = 0.15f;  // an item's side, as a share of the screen's width
+  static constexpr float kCoastKept = 0.89f;  // share of the speed kept from frame to frame
+  static constexpr int kHoldFrames = 5;       // frames of a still press before it counts as a tap
+  static constexpr float kStill = 1;          // pixels a frame that a press may drift and be still
+  static constexpr float kLeftmost = -2, kRightmost = 0;  // the strip's x
+  static constexpr int kLegacyStripStep = 12;             // the older tutorial's step that lets it move
+  /// The pictures, in strip order.
+  static constexpr std::array<std::string_view, kItems> kPictures{
+      "BoxBiglThin", "BoxSmallThin",  "Curve90",   "One4CircleSmall", "One4Circle",     "Ramp",
+      "InsideCurve", "SmallCone",     "HalfCircle", "BoxAngle",       "BoxSmallThick",  "BoxBiglThick",
+      "HalfRamp",    "BigCone",       "CurveConeSmall", "CurveConeLong", "CircleRotater", "circle",
+      "rocket",      "bomb"};
+
+  eng::Ref<eng::Object> mainObj;  // the strip, the object named "InventoryDisplay"
+  float itemWidth = 0;
+  std::vector<std::shared_ptr<eng::Texture>> imageTexture;
+  std::vector<eng::Ref<eng::Object>> Items;
+  bool inventaryPaused = false;
+  bool mouseDown = false;
+  float x_initPos = 0, x_current = 0, x_diff = 0;  // pixels
+  float offset = 0.002f;                           // strip units a pixel
+  float outSpeed = 0;                              // strip units a frame
+  int timeCount = 0;
+  bool clicked = false;
+  /// The picture last reported tapped, or "".
+  std::string lastClicked;
+
+ protected:
+  void onStart() override;
+  void onFrame() override;
+
+ private:
+  void coast();
+  void holdWithin();
+  void reportTap(eng::vec2 at);
 };
 
 class TutSprite : public eng::Behaviour {
