@@ -3,6 +3,7 @@
 #include "engine/physics2d/physics2d.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <map>
 
@@ -512,7 +513,8 @@ void Physics2D::flush() const {
     for (auto& ref : colliders) {
       if (Collider2D* c = ref.get()) {
         c->build();
-        if (std::ranges::find(w.colliders, ref) == w.colliders.end()) w.colliders.push_back(ref);
+        // Each knows whether the list holds it: a search would make thousands cost their square.
+        if (!std::exchange(c->listed_, true)) w.colliders.push_back(ref);
       }
     }
     auto joints = std::move(w.pendingJoints);
@@ -520,7 +522,7 @@ void Physics2D::flush() const {
     for (auto& ref : joints) {
       if (Joint2D* j = ref.get()) {
         j->build();
-        if (std::ranges::find(w.joints, ref) == w.joints.end()) w.joints.push_back(ref);
+        if (!std::exchange(j->listed_, true)) w.joints.push_back(ref);
       }
     }
   }

@@ -139,6 +139,7 @@ class Collider2D : public Component {
   Ref<Rigidbody2D> body_;
   b2Body* staticBody_ = nullptr;  // a collider without a body stands on one of its own
   bool staticTravels_ = false;
+  bool listed_ = false;  // on the world's list of colliders
   std::vector<b2Fixture*> fixtures_;
 };
 
@@ -198,6 +199,7 @@ class Joint2D : public Component {
   friend class WheelJoint2D;
   void build();
   void teardown();
+  bool listed_ = false;  // on the world's list of joints
 };
 
 /// A wheel on a sprung slider: the suspension runs along an axis at `angle` in this body's frame.

@@ -97,6 +97,7 @@ Collider3D* colliderOf(const Owner* owner, int index) {
 // ----- The shapes of colliders
 
 struct Rigidbody3D::Impl {
+  bool listed = false, pending = false;  // on the world's list of bodies, and on its pending one
   std::unique_ptr<btRigidBody> body;
   std::vector<Part> parts;
   std::unique_ptr<btCompoundShape> compound;
@@ -112,6 +113,7 @@ struct Rigidbody3D::Impl {
 };
 
 struct Collider3D::Impl {
+  bool listed = false, pending = false;  // on the world's list of colliders, and on its pending one
   std::uint64_t serial = 0;
   Ref<Rigidbody3D> body;
   Pose toBody;  // in the body object's unscaled frame, scale included
@@ -129,6 +131,7 @@ struct Collider3D::Impl {
 };
 
 struct Joint3D::Impl {
+  bool listed = false, pending = false;  // on the world's list of joints, and on its pending one
   std::unique_ptr<btTypedConstraint> constraint;
   Ref<Rigidbody3D> own, other;
 };
@@ -467,25 +470,31 @@ struct Physics3D::World : btOverlapFilterCallback {
   std::vector<Ref<Joint3D>> pendingJoints;
   std::map<std::pair<std::uint64_t, std::uint64_t>, Pair> pairs;
 
+  /// Puts an item on its list and its pending list, once each. Each item knows which lists hold
+  /// it: a search of the lists would make a scene of thousands of colliders cost its square.
   template <class T>
-  static void enlistOnce(std::vector<Ref<T>>& list, T& item) {
-    const auto same = [&](const Ref<T>& r) { return r.get() == &item; };
-    if (std::find_if(list.begin(), list.end(), same) == list.end()) list.emplace_back(&item);
+  void enlistOnce(std::vector<Ref<T>>& all, std::vector<Ref<T>>& pending, T& item) {
+    auto& impl = *item.impl_;
+    if (!impl.listed) all.emplace_back(&item);
+    if (!impl.pending) pending.emplace_back(&item);
+    impl.listed = impl.pending = true;
+  }
+  /// Takes a pending list to work through; its items may be enlisted again from then on.
+  template <class T>
+  static std::vector<Ref<T>> takePending(std::vector<Ref<T>>& pending) {
+    std::vector<Ref<T>> taken = std::move(pending);
+    pending.clear();
+    for (const Ref<T>& ref : taken)
+      if (T* item = ref.get()) item->impl_->pending = false;
+    return taken;
   }
 
-  void enlist(Rigidbody3D& rb) {
-    enlistOnce(pendingBodies, rb);
-    enlistOnce(bodies, rb);
-  }
+  void enlist(Rigidbody3D& rb) { enlistOnce(bodies, pendingBodies, rb); }
   void enlist(Collider3D& c) {
     if (!c.impl_->serial) c.impl_->serial = nextSerial++;
-    enlistOnce(pendingColliders, c);
-    enlistOnce(colliders, c);
+    enlistOnce(colliders, pendingColliders, c);
   }
-  void enlist(Joint3D& j) {
-    enlistOnce(pendingJoints, j);
-    enlistOnce(joints, j);
-  }
+  void enlist(Joint3D& j) { enlistOnce(joints, pendingJoints, j); }
 
   /// The body a collider belongs to: on its object or the nearest ancestor. A body that is
   /// switched off holds the colliders of its subtree out of the world.
@@ -1266,8 +1275,7 @@ int Physics3D::layerNamed(std::string_view name) const {
 void Physics3D::flush() const {
   World& w = *world_;
   while (!w.pendingBodies.empty() || !w.pendingColliders.empty() || !w.pendingJoints.empty()) {
-    auto colliders = std::move(w.pendingColliders);
-    w.pendingColliders.clear();
+    auto colliders = World::takePending(w.pendingColliders);
     for (auto& ref : colliders) {
       Collider3D* c = ref.get();
       if (!c || !c->isActiveAndEnabled()) continue;
@@ -1277,16 +1285,14 @@ void Physics3D::flush() const {
         w.buildLone(*c);
       }
     }
-    auto bodies = std::move(w.pendingBodies);
-    w.pendingBodies.clear();
+    auto bodies = World::takePending(w.pendingBodies);
     // Parents first, so that a body below takes back the colliders of its own subtree.
     std::erase_if(bodies, [](const Ref<Rigidbody3D>& r) { return !r; });
     sortAncestorsFirst(bodies, [](const Ref<Rigidbody3D>& r) -> Object& { return r->object(); });
     for (auto& ref : bodies)
       if (Rigidbody3D* rb = ref.get()) w.rebuild(*rb);
     if (!w.pendingColliders.empty() || !w.pendingBodies.empty()) continue;
-    auto joints = std::move(w.pendingJoints);
-    w.pendingJoints.clear();
+    auto joints = World::takePending(w.pendingJoints);
     for (auto& ref : joints)
       if (Joint3D* j = ref.get()) w.buildJoint(*j);
   }
