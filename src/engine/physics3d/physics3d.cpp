@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
@@ -57,12 +60,47 @@ bool nearlyIdentity(const btTransform& t) {
   return t.getOrigin().length2() < 1e-12f && std::abs(std::abs(q.w()) - 1) < 1e-6f;
 }
 
+/// A mesh's triangles and the tree built over them, which is the costly part of a mesh collider.
+struct MeshShape {
+  std::vector<btScalar> vertices;
+  std::vector<int> indices;
+  int layer = 0;
+  std::unique_ptr<btTriangleIndexVertexArray> mesh;
+  std::unique_ptr<btBvhTriangleMeshShape> shape;
+};
+
+/// The mesh shapes of colliders that stand alone, shared by every such collider of the same
+/// triangles, scale and layer: an editor holds hundreds of copies of the same few pieces.
+class MeshShapes {
+ public:
+  std::shared_ptr<MeshShape> find(const std::vector<btScalar>& vertices, const std::vector<int>& indices, int layer) {
+    auto& bucket = shapes_[key(vertices, indices, layer)];
+    std::erase_if(bucket, [](const std::weak_ptr<MeshShape>& w) { return w.expired(); });
+    for (const auto& weak : bucket)
+      if (auto shape = weak.lock(); shape->layer == layer && shape->vertices == vertices && shape->indices == indices)
+        return shape;
+    return nullptr;
+  }
+  void keep(const std::shared_ptr<MeshShape>& shape) {
+    shapes_[key(shape->vertices, shape->indices, shape->layer)].push_back(shape);
+  }
+
+ private:
+  static std::size_t key(const std::vector<btScalar>& vertices, const std::vector<int>& indices, int layer) {
+    std::size_t h = std::hash<int>()(layer) ^ (vertices.size() * 31 + indices.size());
+    for (btScalar v : vertices) h = h * 1099511628211ull ^ std::hash<btScalar>()(v);
+    for (int i : indices) h = h * 1099511628211ull ^ static_cast<std::size_t>(i);
+    return h;
+  }
+  std::unordered_map<std::size_t, std::vector<std::weak_ptr<MeshShape>>> shapes_;
+};
+
 /// A shape built from a collider, in the frame of its body or of its own collision object.
 struct Part {
   std::vector<btScalar> vertices;
   std::vector<int> indices;
   std::unique_ptr<btTriangleIndexVertexArray> mesh;
-  std::unique_ptr<btCollisionShape> shape;
+  std::shared_ptr<btCollisionShape> shape;  // of its own, or a share of a MeshShape
   btTransform local = btTransform::getIdentity();
   vec3 centre{0};  // of its volume, in the frame
   float volume = 0;
@@ -138,7 +176,8 @@ struct Joint3D::Impl {
 
 namespace {
 
-Part makePart(const Collider3D& c, const Pose& toFrame, bool concaveAllowed, Physics3D& physics) {
+Part makePart(const Collider3D& c, const Pose& toFrame, bool concaveAllowed, Physics3D& physics,
+              MeshShapes* shared = nullptr) {
   Part p;
   const vec3 s = glm::abs(toFrame.scale);
   p.local = btTransform(toBt(toFrame.rotation), toBt(toFrame.apply(c.centre)));
@@ -192,10 +231,25 @@ Part makePart(const Collider3D& c, const Pose& toFrame, bool concaveAllowed, Phy
         p.indices.push_back(static_cast<int>(index));
       }
       if (triangles == 0) return Part{};
-      p.mesh = std::make_unique<btTriangleIndexVertexArray>(
-          static_cast<int>(triangles), p.indices.data(), 3 * sizeof(int),
-          static_cast<int>(mesh->vertices.size()), p.vertices.data(), 3 * sizeof(btScalar));
-      p.shape = std::make_unique<btBvhTriangleMeshShape>(p.mesh.get(), true);
+      const int layer = c.object().layer & 31;
+      std::shared_ptr<MeshShape> made = shared ? shared->find(p.vertices, p.indices, layer) : nullptr;
+      if (!made) {
+        made = std::make_shared<MeshShape>();
+        made->vertices = std::move(p.vertices);
+        made->indices = std::move(p.indices);
+        made->layer = layer;
+        made->mesh = std::make_unique<btTriangleIndexVertexArray>(
+            static_cast<int>(triangles), made->indices.data(), 3 * sizeof(int),
+            static_cast<int>(mesh->vertices.size()), made->vertices.data(), 3 * sizeof(btScalar));
+        made->shape = std::make_unique<btBvhTriangleMeshShape>(made->mesh.get(), true);
+        made->shape->setUserPointer(&physics);
+        made->shape->setUserIndex(layer);
+        if (shared) shared->keep(made);
+      }
+      p.vertices.clear();
+      p.indices.clear();
+      p.shape = std::shared_ptr<btCollisionShape>(made, made->shape.get());
+      return p;
     } else {
       auto hull = std::make_unique<btConvexHullShape>(
           p.vertices.data(), static_cast<int>(mesh->vertices.size()), 3 * sizeof(btScalar));
@@ -468,6 +522,7 @@ struct Physics3D::World : btOverlapFilterCallback {
   std::vector<Ref<Rigidbody3D>> pendingBodies;
   std::vector<Ref<Collider3D>> pendingColliders;
   std::vector<Ref<Joint3D>> pendingJoints;
+  MeshShapes meshShapes;
   std::map<std::pair<std::uint64_t, std::uint64_t>, Pair> pairs;
 
   /// Puts an item on its list and its pending list, once each. Each item knows which lists hold
@@ -587,7 +642,7 @@ struct Physics3D::World : btOverlapFilterCallback {
     c.impl_->body.reset();
     const Pose& w = c.object().world();
     c.impl_->builtScale = w.scale;
-    addOwn(c, makePart(c, Pose{vec3(0), quat(1, 0, 0, 0), w.scale}, true, owner), false);
+    addOwn(c, makePart(c, Pose{vec3(0), quat(1, 0, 0, 0), w.scale}, true, owner, &meshShapes), false);
   }
 
   // Bodies.
@@ -989,6 +1044,11 @@ struct Physics3D::World : btOverlapFilterCallback {
       if (layer == c->impl_->builtLayer) continue;
       c->impl_->builtLayer = layer;
       c->impl_->owner.layers = 1u << layer;
+      if (dynamic_cast<const MeshCollider3D*>(c) && c->impl_->part.shape.use_count() > 1) {
+        // Its shape is shared with others of the old layer: it takes one of the new layer's.
+        buildLone(*c);
+        continue;
+      }
       c->impl_->part.shape->setUserIndex(layer);
       refilter(c->impl_->object.get());
     }
