@@ -1,9 +1,10 @@
-// The editor with a thousand pieces placed: saving the level, and opening it again, pieces and
-// all. Each must take at most 100 ms.
+// The editor with a thousand pieces placed: saving the level, and opening it from the menu, pieces
+// and all. Each must take at most 100 ms.
 // Run: build/bench/editor_bench [benchmark options].
 #include <string>
 
 #include <benchmark/benchmark.h>
+#include <spdlog/spdlog.h>
 
 #include "content/editor/editor_pieces.h"
 #include "content/game_content.h"
@@ -24,10 +25,12 @@ struct Editor {
   eng::Engine engine{{}};
   LevelParser* parser = nullptr;
   Editor() {
+    spdlog::set_level(spdlog::level::warn);  // the saves' own log lines would bury the results
     content::registerGame(engine);
     // A bare editor: what is measured is the level's text and its pieces, not the editor's own
     // scenery, which its load time counts.
     engine.registerScene("LevelEditor", [](eng::Engine& e) { e.create("LevelComplete_End"); });
+    engine.registerScene("BenchMenu", [](eng::Engine&) {});
     parser = &engine.create("LevelParser").add<LevelParser>();
     MainView::allobjs.clear();
     prevCreated::lvledit = false;
@@ -61,14 +64,17 @@ void OpenALevelOfAThousandPieces(benchmark::State& state) {
   editor.parser->saveToServer(1);
   const std::string id = prevCreated::overwriteLevelName;
   for (auto _ : state) {
-    // Read and checked whole, then every piece made again in the editor that has just opened.
-    editor.parser->getLevelDataAt(id, 1);
-    editor.engine.frame();
-    LevelParser::loadMyObjectsAfterSceneLoad();
-    editor.engine.frame();
+    // From a menu with no pieces: the level read and checked whole, the editor opened, every
+    // piece made again in it, and its first frame.
     state.PauseTiming();
+    editor.engine.loadScene("BenchMenu");
+    editor.engine.frame();
     MainView::allobjs.clear();
     state.ResumeTiming();
+    editor.parser->getLevelDataAt(id, 1);
+    while (editor.engine.sceneName() != "LevelEditor") editor.engine.frame();
+    LevelParser::loadMyObjectsAfterSceneLoad();
+    editor.engine.frame();
   }
 }
 BENCHMARK(OpenALevelOfAThousandPieces)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/frame/engine.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/mesh.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/editor/main_view.h"
+#include "game/track/contact_names.h"
 
 void CollisionConverter::onEnable() {
   MainView::IsTestingModeEvent.subscribe(*this, &CollisionConverter::rideOpened);
@@ -34,7 +36,12 @@ void CollisionConverter::editorOpened() {
 void CollisionConverter::onStart() {
   for (const auto& child : object().children()) built_.emplace_back(child.get());
   GetAllObjects();
-  ConvertCollisionTo2D();
+  // A piece made while the editor edits is picked, not ridden: nothing of it moves under physics
+  // until a test ride. Elsewhere, and during a ride, it is ridden as it comes.
+  if (eng::engine().sceneName() == names::kSceneEditor && !MainView::nowinTestMode)
+    ConvertCollisionTo3D();
+  else
+    ConvertCollisionTo2D();
 }
 
 void CollisionConverter::GetAllObjects() {
