@@ -25,21 +25,6 @@ constexpr float kStripBelow = 0.18f;  // and where it slides to under it
 constexpr float kStripTexturesAfter = 0.2f;  // s
 constexpr const char* kWrongPiece = "wrongselection";
 
-/// Copies of a template button beside the first, named after it with a number, for `count` in all.
-std::vector<eng::Ref<eng::ui::Image>> copyButtons(const std::string& templateName, eng::ui::Image* first, size_t count) {
-  std::vector<eng::Ref<eng::ui::Image>> items;
-  if (!first) return items;
-  items.emplace_back(first);
-  if (templateName.empty()) return items;
-  for (size_t i = 0; i + 1 < count; ++i) {
-    eng::Object& copy = eng::engine().instantiate(templateName, first->object().parent());
-    copy.setName(first->object().name() + std::to_string(i));
-    copy.setLocalScale(eng::vec3(1));
-    items.emplace_back(copy.get<eng::ui::Image>());
-  }
-  return items;
-}
-
 }  // namespace
 
 // The panel.
@@ -57,13 +42,13 @@ void InventoryList::onStart() {
 void InventoryList::onEnable() {
   ThemesList::isThemesOpenEvent.subscribe(*this, &InventoryList::HideInventoryList);
   MainView::IsTestingModeEvent.subscribe(*this, &InventoryList::TestingOpened);
-  MainView::IsEditorModeEvent.subscribe(*this, &InventoryList::EditorOpened);
+  MainView::IsEditorModeEvent.subscribe<SlidingPanel>(*this, &SlidingPanel::EditorOpened);
 }
 
 void InventoryList::onDisable() {
   ThemesList::isThemesOpenEvent.unsubscribe(*this, &InventoryList::HideInventoryList);
   MainView::IsTestingModeEvent.unsubscribe(*this, &InventoryList::TestingOpened);
-  MainView::IsEditorModeEvent.unsubscribe(*this, &InventoryList::EditorOpened);
+  MainView::IsEditorModeEvent.unsubscribe<SlidingPanel>(*this, &SlidingPanel::EditorOpened);
 }
 
 void InventoryList::AssignTextures() {
@@ -80,20 +65,12 @@ void InventoryList::AssignTextures() {
   if (eng::ui::Scrollbar* bar = _scrollBar.get()) bar->setValue(0);
 }
 
-void InventoryList::slide(float by) {
-  for (const eng::Ref<eng::Object>* o : {&ListObject, &ListButton2})
-    if (eng::Object* object = o->get())
-      eng::tween::moveTo(*object, {.position = object->local().position + eng::vec3(0, by, 0),
-                                   .time = kSlideTime,
-                                   .local = true});
-}
-
 void InventoryList::ShowInventoryList() {
   if (isOpen) {
-    slide(static_cast<float>(slideValue));
+    slide(-1);
     isInventoryCloseEvent.raise();
   } else {
-    slide(-static_cast<float>(slideValue));
+    slide(1);
     isInventoryOpenEvent.raise();
     HideObjectHintText();
     InventoryObject::objectSelected = false;
@@ -104,7 +81,7 @@ void InventoryList::ShowInventoryList() {
 void InventoryList::HideInventoryList() {
   spdlog::info("hide Inventory {}", isOpen);
   if (!isOpen) return;
-  slide(static_cast<float>(slideValue));
+  slide(-1);
   isOpen = false;
   HideObjectHintText();
   isInventoryCloseEvent.raise();
@@ -113,16 +90,6 @@ void InventoryList::HideInventoryList() {
 void InventoryList::TestingOpened() {
   HideInventoryList();
   after(kSlideTime, &InventoryList::HideListButton);
-}
-
-void InventoryList::EditorOpened() {
-  for (const eng::Ref<eng::Object>* o : {&ListButton, &ListButton2})
-    if (eng::Object* object = o->get()) object->setActive(true);
-}
-
-void InventoryList::HideListButton() {
-  for (const eng::Ref<eng::Object>* o : {&ListButton, &ListButton2})
-    if (eng::Object* object = o->get()) object->setActive(false);
 }
 
 void InventoryList::ShowObjectHintText() {
@@ -239,7 +206,7 @@ void InventoryObjectBase::CloseSubTypes() {
 
 void InventoryObjTypeList::onStart() {
   mee = this;
-  items = copyButtons(gobTemplate, gob.get(), static_cast<size_t>(std::max(total, 1)));
+  items = SlidingPanel::copyButtons(gobTemplate, gob.get(), static_cast<size_t>(std::max(total, 1)));
 }
 
 void InventoryObjTypeList::onEnable() {

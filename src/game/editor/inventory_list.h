@@ -15,6 +15,7 @@
 #include "engine/scene/event.h"
 #include "engine/scene/messages.h"
 #include "engine/scene/routine.h"
+#include "game/editor/sliding_panel.h"
 
 namespace eng {
 class Texture;
@@ -46,7 +47,7 @@ class Inventory : public eng::Behaviour {
   static std::string legacyGate(std::string name);
 };
 
-class InventoryList : public eng::Behaviour {
+class InventoryList : public SlidingPanel {
  public:
   static constexpr std::array<std::string_view, 22> objectNames{
       "Long1",      "Long2",     "Long3",     "Up1",       "Up2",       "Up4",       "Pipe1",
@@ -55,7 +56,6 @@ class InventoryList : public eng::Behaviour {
       "FallingTrack"};
   /// Each piece is the packaged template of this folder and its name.
   static constexpr std::string_view kTemplateFolder = "OBJECTS/";
-  static constexpr float kSlideTime = 0.5f;    // s
   static constexpr float kTapWait = 0.1f;      // s from a press to the look at where it is
   static constexpr float kPanelsAbove = 0.7f;  // share of the height above which taps make nothing
   static constexpr float kTexturesAfter = 1;   // s
@@ -71,14 +71,14 @@ class InventoryList : public eng::Behaviour {
   std::vector<eng::Ref<eng::ui::Image>> items;
   eng::Ref<Inventory> inventoryScript;
   eng::Ref<eng::ui::Scrollbar> _scrollBar;
-  eng::Ref<eng::Object> ListObject, ListButton, ListButton2, ObjectHintText;
-  int slideValue = 180;
+  eng::Ref<eng::Object> ObjectHintText;
+
+  /// It slides down from the top of the screen.
+  InventoryList() : SlidingPanel({0, -1, 0}, 180) {}
 
   void ShowInventoryList();
   void HideInventoryList();
   void TestingOpened();
-  void EditorOpened();
-  void HideListButton();
   void AssignTextures();
   void ShowObjectHintText();
   void OnlyShowHintText();
@@ -94,7 +94,6 @@ class InventoryList : public eng::Behaviour {
   void onFrame() override;
 
  private:
-  void slide(float by);
   eng::Routine createSelectedObject();
 };
 

@@ -37,14 +37,7 @@ int shownTheme(int theme) { return theme >= 0 && theme < static_cast<int>(Themes
 void ThemesList::onStart() {
   mee = this;
   isOpen = false;
-  eng::Engine& e = eng::engine();
-  if (eng::ui::Image* first = gob.get(); first && !gobTemplate.empty())
-    for (size_t i = 0; i + 1 < objectNames.size(); ++i) {
-      eng::Object& copy = e.instantiate(gobTemplate, first->object().parent());
-      copy.setName(first->object().name() + std::to_string(i));
-      copy.setLocalScale(eng::vec3(1));
-      items.emplace_back(copy.get<eng::ui::Image>());
-    }
+  items = copyButtons(gobTemplate, gob.get(), objectNames.size());
   after(kTexturesAfter, &ThemesList::AssignTextures);
   ChangeThemeTo(Menu::skyboxnumber);
 }
@@ -52,13 +45,13 @@ void ThemesList::onStart() {
 void ThemesList::onEnable() {
   InventoryList::isInventoryOpenEvent.subscribe(*this, &ThemesList::HideThemesList);
   MainView::IsTestingModeEvent.subscribe(*this, &ThemesList::TestingOpened);
-  MainView::IsEditorModeEvent.subscribe(*this, &ThemesList::EditorOpened);
+  MainView::IsEditorModeEvent.subscribe<SlidingPanel>(*this, &SlidingPanel::EditorOpened);
 }
 
 void ThemesList::onDisable() {
   InventoryList::isInventoryOpenEvent.unsubscribe(*this, &ThemesList::HideThemesList);
   MainView::IsTestingModeEvent.unsubscribe(*this, &ThemesList::TestingOpened);
-  MainView::IsEditorModeEvent.unsubscribe(*this, &ThemesList::EditorOpened);
+  MainView::IsEditorModeEvent.unsubscribe<SlidingPanel>(*this, &SlidingPanel::EditorOpened);
 }
 
 void ThemesList::AssignTextures() {
@@ -73,16 +66,8 @@ void ThemesList::AssignTextures() {
   }
 }
 
-void ThemesList::slide(float by) {
-  for (const eng::Ref<eng::Object>* o : {&ListObject, &ListButton2})
-    if (eng::Object* object = o->get())
-      eng::tween::moveTo(*object, {.position = object->local().position + eng::vec3(by, 0, 0),
-                                   .time = kSlideTime,
-                                   .local = true});
-}
-
 void ThemesList::ShowThemesList() {
-  slide(isOpen ? -static_cast<float>(slideValue) : static_cast<float>(slideValue));
+  slide(isOpen ? -1 : 1);
   isOpen = !isOpen;
   isThemesOpenEvent.raise();
 }
@@ -90,7 +75,7 @@ void ThemesList::ShowThemesList() {
 void ThemesList::HideThemesList() {
   spdlog::info("hide Themes {}", isOpen);
   if (!isOpen) return;
-  slide(-static_cast<float>(slideValue));
+  slide(-1);
   isOpen = false;
 }
 
@@ -115,16 +100,6 @@ void ThemesList::ChangeThemeTo(int theme) {
 void ThemesList::TestingOpened() {
   HideThemesList();
   after(kHideButtonsAfter, &ThemesList::HideListButton);
-}
-
-void ThemesList::EditorOpened() {
-  for (const eng::Ref<eng::Object>* o : {&ListButton, &ListButton2})
-    if (eng::Object* object = o->get()) object->setActive(true);
-}
-
-void ThemesList::HideListButton() {
-  for (const eng::Ref<eng::Object>* o : {&ListButton, &ListButton2})
-    if (eng::Object* object = o->get()) object->setActive(false);
 }
 
 void ThemeObject::changeTheme() {

@@ -11,6 +11,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/event.h"
 #include "engine/scene/messages.h"
+#include "game/editor/sliding_panel.h"
 
 namespace eng {
 class Texture;
@@ -19,10 +20,9 @@ class Image;
 }
 }  // namespace eng
 
-class ThemesList : public eng::Behaviour {
+class ThemesList : public SlidingPanel {
  public:
   static constexpr std::array<std::string_view, 4> objectNames{"Theme1", "Theme2", "Theme3", "Theme4"};
-  static constexpr float kSlideTime = 0.5f;      // s
   static constexpr float kTexturesAfter = 1;     // s
   static constexpr float kHideButtonsAfter = 0.5f;  // s into a test ride
 
@@ -36,16 +36,15 @@ class ThemesList : public eng::Behaviour {
   std::vector<std::shared_ptr<eng::Texture>> ThemeSkins;
   std::vector<eng::Ref<eng::Object>> themes;  // each theme's scenery
   std::vector<eng::Atmosphere> skybox;        // each theme's sky, sun and fog
-  eng::Ref<eng::Object> ListObject, ListButton, ListButton2;
-  int slideValue = 160;
+
+  /// It slides in from the left.
+  ThemesList() : SlidingPanel({1, 0, 0}, 160) {}
 
   void ShowThemesList();
   void HideThemesList();
   /// Shows theme `theme`; one outside the four shows the first.
   void ChangeThemeTo(int theme);
   void TestingOpened();
-  void EditorOpened();
-  void HideListButton();
   void AssignTextures();
 
   static inline const eng::Messages<ThemesList> messages{{"HideListButton", &ThemesList::HideListButton},
@@ -55,9 +54,6 @@ class ThemesList : public eng::Behaviour {
   void onStart() override;
   void onEnable() override;
   void onDisable() override;
-
- private:
-  void slide(float by);
 };
 
 /// A theme button.
