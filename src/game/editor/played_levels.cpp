@@ -110,30 +110,16 @@ void SliderControlHorizontal::onCreate() {
   after(kScrollResetAfter, &SliderControlHorizontal::SetScrolValToZero);
 }
 
-void SliderControlHorizontal::SetScrolValToZero() { resetBar(_scroller); }
-
 void SliderControlHorizontal::setDownloadedItems() {
-  allDownloadedItes = LevelParser::storedIds(LevelParser::kPlayedLevels);
+  const bool fresh = !levelsDownloaded;
+  allDownloadedItes = makeRows(LevelParser::kPlayedLevels, levelsDownloaded, sliderpage.get(), refObj);
   totalButtons = static_cast<int>(allDownloadedItes.size());
-  iconArray.assign(allDownloadedItes.size(), nullptr);
-  if (levelsDownloaded) return;  // built once
-  levelsDownloaded = true;
-  eng::Engine& e = eng::engine();
+  if (!fresh) return;
   for (size_t i = 0; i < allDownloadedItes.size(); ++i) {
-    const std::string& id = allDownloadedItes[i];
-    eng::Object& row = e.instantiate(refObj, sliderpage.get());
-    row.setActive(true);
-    row.setLocalScale(eng::vec3(1));
-    row.setLocalRotation(eng::quat(1, 0, 0, 0));
-    row.setName("Button" + std::to_string(i));
-    iconArray[i] = &row;
-    auto* level = row.get<prevDonloaded>();
-    if (!level) e.raise("the played-level row \"" + refObj + "\" carries no prevDonloaded");
-    level->levelName = id;
-    int theme = e.prefs().getInt(id + std::string(LevelParser::kThemeSuffix));
-    if (theme < 0 || theme >= static_cast<int>(aa.size())) theme = 0;  // outside the four: the first
-    if (eng::ui::Image* picture = level->myLvlGui.get(); picture && !aa.empty())
-      picture->texture = aa[static_cast<size_t>(theme)];
+    auto* level = iconArray[i]->get<prevDonloaded>();
+    if (!level) eng::engine().raise("the played-level row \"" + refObj + "\" carries no prevDonloaded");
+    level->levelName = allDownloadedItes[i];
+    if (eng::ui::Image* picture = level->myLvlGui.get()) picture->texture = themePicture(level->levelName);
   }
 }
 

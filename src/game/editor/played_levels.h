@@ -57,23 +57,18 @@ class publishPop_TW : public UserLevelPage {
 };
 
 /// The levels whose pieces were built on this device, a row each, made once.
-class SliderControlHorizontal : public eng::Behaviour {
+class SliderControlHorizontal : public LevelRows {
  public:
-  static constexpr float kScrollResetAfter = 0.5f;  // s
-
   static inline eng::Ref<SliderControlHorizontal> mee;
   static inline bool levelsDownloaded = false;
 
   eng::Ref<eng::Object> sliderpage;
-  eng::Ref<eng::ui::Scrollbar> _scroller;
   std::string refObj;  // the row's template
-  std::vector<std::shared_ptr<eng::Texture>> aa;
-  std::vector<eng::Ref<eng::Object>> iconArray;
   int totalButtons = 10;
   std::vector<std::string> allDownloadedItes;
 
   void setDownloadedItems();
-  void SetScrolValToZero();
+  void SetScrolValToZero() { resetBar(); }
 
   static inline const eng::Messages<SliderControlHorizontal> messages{
       {"SetScrolValToZero", &SliderControlHorizontal::SetScrolValToZero}};

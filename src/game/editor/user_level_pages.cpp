@@ -187,7 +187,36 @@ void CreateNewLevel_TW::Gototut() {
   if (!tutorialScene.empty()) loading::LoadTheLevel(tutorialScene);
 }
 
-// The list of created levels.
+// The lists of levels.
+
+std::vector<std::string> LevelRows::makeRows(std::string_view listKey, bool& made, eng::Object* pager,
+                                             const std::string& rowTemplate) {
+  std::vector<std::string> ids = LevelParser::storedIds(listKey);
+  iconArray.assign(ids.size(), nullptr);
+  if (made) return ids;  // made once
+  made = true;
+  eng::Engine& e = eng::engine();
+  for (size_t i = 0; i < ids.size(); ++i) {
+    eng::Object& row = e.instantiate(rowTemplate, pager);
+    row.setActive(true);
+    row.setName("Button" + std::to_string(i));
+    row.setLocalScale(eng::vec3(1));
+    row.setLocalRotation(eng::quat(1, 0, 0, 0));
+    iconArray[i] = &row;
+  }
+  return ids;
+}
+
+std::shared_ptr<eng::Texture> LevelRows::themePicture(const std::string& id) const {
+  if (aa.empty()) return nullptr;
+  int theme = store().getInt(id + std::string(LevelParser::kThemeSuffix));
+  if (theme < 0 || theme >= static_cast<int>(aa.size())) theme = 0;
+  return aa[static_cast<size_t>(theme)];
+}
+
+void LevelRows::resetBar() {
+  if (eng::ui::Scrollbar* bar = _scroller.get()) bar->setValue(0);
+}
 
 void SlidercreatelvlControlHorizontal::onCreate() {
   mee = this;
@@ -195,33 +224,19 @@ void SlidercreatelvlControlHorizontal::onCreate() {
   after(kScrollResetAfter, &SlidercreatelvlControlHorizontal::resetScroll);
 }
 
-void SlidercreatelvlControlHorizontal::resetScroll() {
-  if (eng::ui::Scrollbar* bar = _scroller.get()) bar->setValue(0);
-}
-
 void SlidercreatelvlControlHorizontal::setCreatedItems() {
-  allCreatedItes = LevelParser::storedIds(LevelParser::kCreatedLevels);
+  const bool fresh = !levelsCreated;
+  allCreatedItes = makeRows(LevelParser::kCreatedLevels, levelsCreated, sliderpager.get(), refObj);
   totalButtons = static_cast<int>(allCreatedItes.size());
-  iconArray.assign(allCreatedItes.size(), nullptr);
-  if (levelsCreated) return;  // made once a scene
-  levelsCreated = true;
-  eng::Engine& e = eng::engine();
+  if (!fresh) return;
   for (size_t i = 0; i < allCreatedItes.size(); ++i) {
     const std::string& id = allCreatedItes[i];
-    eng::Object& item = e.instantiate(refObj, sliderpager.get());
-    item.setName("Button" + std::to_string(i));
-    item.setLocalScale(eng::vec3(1));
-    item.setLocalRotation(eng::quat(1, 0, 0, 0));
-    iconArray[i] = &item;
-    auto* level = item.get<prevCreated>();
-    if (!level) e.raise("the created-level item \"" + refObj + "\" carries no prevCreated");
+    auto* level = iconArray[i]->get<prevCreated>();
+    if (!level) eng::engine().raise("the created-level item \"" + refObj + "\" carries no prevCreated");
     level->levelName = id;
     if (eng::ui::Text* plays = level->totalPlays.get()) plays->text = store().getString(id + "playcount");
     level->NameStringUname = store().getString(id + std::string(LevelParser::kCreatorSuffix));
-    int theme = store().getInt(id + std::string(LevelParser::kThemeSuffix));
-    if (theme < 0 || theme >= static_cast<int>(aa.size())) theme = 0;  // a theme outside the four reads as the first
-    if (eng::ui::Image* picture = level->createlvlGui.get(); picture && !aa.empty())
-      picture->texture = aa[static_cast<size_t>(theme)];
+    if (eng::ui::Image* picture = level->createlvlGui.get()) picture->texture = themePicture(id);
     const bool isPublished = store().getString(id + std::string(LevelParser::kPublishedSuffix)) == "true";
     show(level->editlvl, !isPublished);
     for (const auto* part : {&level->published, &level->playBtn, &level->sharebtn}) show(*part, isPublished);

@@ -109,24 +109,39 @@ class CreateNewLevel_TW : public UserLevelPage {
   void onEnable() override;
 };
 
-/// The created-levels list: an item for each level made on this device, made once a scene.
-class SlidercreatelvlControlHorizontal : public eng::Behaviour {
+/// What the two lists of levels share: a row for each id of a stored list, made once for each
+/// list, under its pager, each showing its level's theme picture.
+class LevelRows : public eng::Behaviour {
  public:
   static constexpr float kScrollResetAfter = 0.5f;  // s
 
+  eng::Ref<eng::ui::Scrollbar> _scroller;
+  std::vector<std::shared_ptr<eng::Texture>> aa;  // theme pictures, by theme
+  std::vector<eng::Ref<eng::Object>> iconArray;
+
+ protected:
+  /// The ids of the list `listKey`, with a place in iconArray for each; their rows, named
+  /// "Button" + index, are made under `pager` from `rowTemplate` unless `made` says they were.
+  std::vector<std::string> makeRows(std::string_view listKey, bool& made, eng::Object* pager,
+                                    const std::string& rowTemplate);
+  /// The picture of the theme stored for `id`; a theme outside the four reads as the first.
+  std::shared_ptr<eng::Texture> themePicture(const std::string& id) const;
+  void resetBar();
+};
+
+/// The created-levels list: an item for each level made on this device, made once a scene.
+class SlidercreatelvlControlHorizontal : public LevelRows {
+ public:
   static inline eng::Ref<SlidercreatelvlControlHorizontal> mee;
   static inline bool levelsCreated = false;
 
   eng::Ref<eng::Object> sliderpager;
   std::string refObj;  // the item's template
-  std::vector<std::shared_ptr<eng::Texture>> aa;  // theme pictures, by theme
-  eng::Ref<eng::ui::Scrollbar> _scroller;
   std::vector<std::string> allCreatedItes;
   int totalButtons = 5;
-  std::vector<eng::Ref<eng::Object>> iconArray;
 
   void setCreatedItems();
-  void resetScroll();
+  void resetScroll() { resetBar(); }
 
   static inline const eng::Messages<SlidercreatelvlControlHorizontal> messages{
       {"resetScroll", &SlidercreatelvlControlHorizontal::resetScroll}};
