@@ -11,7 +11,7 @@
 #include "engine/ui/widget.h"
 #include "game/classic/classic_menu.h"
 #include "game/editor/level_server.h"
-#include "game/editor/played_levels.h"
+#include "game/editor/online_levels.h"
 #include "game/editor/user_level_items.h"
 #include "game/editor/user_level_pages.h"
 

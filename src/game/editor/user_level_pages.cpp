@@ -15,7 +15,6 @@
 #include "engine/ui/scroll_view.h"
 #include "game/classic/classic_menu.h"
 #include "game/editor/level_parser.h"
-#include "game/editor/played_levels.h"
 #include "game/editor/user_level_items.h"
 #include "game/menus/loading.h"
 #include "game/menus/menu_tarnwick.h"
@@ -242,5 +241,26 @@ void SlidercreatelvlControlHorizontal::setCreatedItems() {
     for (const auto* part : {&level->published, &level->playBtn, &level->sharebtn}) show(*part, isPublished);
     if (eng::ui::Text* plays = level->totalPlays.get()) plays->object().setActive(isPublished);
     if (eng::ui::Text* code = level->createdlvlcode.get()) code->object().setActive(isPublished);
+  }
+}
+
+// The levels played here.
+
+void SliderControlHorizontal::onCreate() {
+  mee = this;
+  levelsDownloaded = false;
+  after(kScrollResetAfter, &SliderControlHorizontal::SetScrolValToZero);
+}
+
+void SliderControlHorizontal::setDownloadedItems() {
+  const bool fresh = !levelsDownloaded;
+  allDownloadedItes = makeRows(LevelParser::kPlayedLevels, levelsDownloaded, sliderpage.get(), refObj);
+  totalButtons = static_cast<int>(allDownloadedItes.size());
+  if (!fresh) return;
+  for (size_t i = 0; i < allDownloadedItes.size(); ++i) {
+    auto* level = iconArray[i]->get<prevDonloaded>();
+    if (!level) eng::engine().raise("the played-level row \"" + refObj + "\" carries no prevDonloaded");
+    level->levelName = allDownloadedItes[i];
+    if (eng::ui::Image* picture = level->myLvlGui.get()) picture->texture = themePicture(level->levelName);
   }
 }

@@ -1,5 +1,5 @@
-// The main menu's pages of user levels: the hub, the created levels with their list, and the page
-// that starts a new level with its creator's name and length.
+// The main menu's pages of user levels: the hub, the page that starts a new level with its
+// creator's name and length, and the lists of the levels made and played on this device.
 #pragma once
 
 #include <string>
@@ -145,6 +145,27 @@ class SlidercreatelvlControlHorizontal : public LevelRows {
 
   static inline const eng::Messages<SlidercreatelvlControlHorizontal> messages{
       {"resetScroll", &SlidercreatelvlControlHorizontal::resetScroll}};
+
+ protected:
+  void onCreate() override;
+};
+
+/// The levels whose pieces were built on this device, a row each, made once.
+class SliderControlHorizontal : public LevelRows {
+ public:
+  static inline eng::Ref<SliderControlHorizontal> mee;
+  static inline bool levelsDownloaded = false;
+
+  eng::Ref<eng::Object> sliderpage;
+  std::string refObj;  // the row's template
+  int totalButtons = 10;
+  std::vector<std::string> allDownloadedItes;
+
+  void setDownloadedItems();
+  void SetScrolValToZero() { resetBar(); }
+
+  static inline const eng::Messages<SliderControlHorizontal> messages{
+      {"SetScrolValToZero", &SliderControlHorizontal::SetScrolValToZero}};
 
  protected:
   void onCreate() override;

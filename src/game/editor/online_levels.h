@@ -1,5 +1,5 @@
-// The online side of the user-level pages: the level-code page, the publish result, the list of
-// levels played here and the list of online levels, which stays empty with no level server.
+// The online side of the user-level pages: the level-code page, the publish result and the list
+// of online levels, which stays empty with no level server.
 #pragma once
 
 #include <array>
@@ -54,27 +54,6 @@ class publishPop_TW : public UserLevelPage {
 
  protected:
   void onEnable() override;
-};
-
-/// The levels whose pieces were built on this device, a row each, made once.
-class SliderControlHorizontal : public LevelRows {
- public:
-  static inline eng::Ref<SliderControlHorizontal> mee;
-  static inline bool levelsDownloaded = false;
-
-  eng::Ref<eng::Object> sliderpage;
-  std::string refObj;  // the row's template
-  int totalButtons = 10;
-  std::vector<std::string> allDownloadedItes;
-
-  void setDownloadedItems();
-  void SetScrolValToZero() { resetBar(); }
-
-  static inline const eng::Messages<SliderControlHorizontal> messages{
-      {"SetScrolValToZero", &SliderControlHorizontal::SetScrolValToZero}};
-
- protected:
-  void onCreate() override;
 };
 
 /// The online levels, fifty a tab.

@@ -1,5 +1,5 @@
 // The level-code page, the publish result and the two lists of levels.
-#include "game/editor/played_levels.h"
+#include "game/editor/online_levels.h"
 
 #include "engine/frame/engine.h"
 #include "engine/net/http.h"
@@ -101,27 +101,6 @@ void publishPop_TW::ShowPublishedCode(const std::string& str) {
 }
 
 void publishPop_TW::Shareit() { LevelParser::shareText(LevelParser::_FileName); }
-
-// The levels played here.
-
-void SliderControlHorizontal::onCreate() {
-  mee = this;
-  levelsDownloaded = false;
-  after(kScrollResetAfter, &SliderControlHorizontal::SetScrolValToZero);
-}
-
-void SliderControlHorizontal::setDownloadedItems() {
-  const bool fresh = !levelsDownloaded;
-  allDownloadedItes = makeRows(LevelParser::kPlayedLevels, levelsDownloaded, sliderpage.get(), refObj);
-  totalButtons = static_cast<int>(allDownloadedItes.size());
-  if (!fresh) return;
-  for (size_t i = 0; i < allDownloadedItes.size(); ++i) {
-    auto* level = iconArray[i]->get<prevDonloaded>();
-    if (!level) eng::engine().raise("the played-level row \"" + refObj + "\" carries no prevDonloaded");
-    level->levelName = allDownloadedItes[i];
-    if (eng::ui::Image* picture = level->myLvlGui.get()) picture->texture = themePicture(level->levelName);
-  }
-}
 
 // The online levels.
 
