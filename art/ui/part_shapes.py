@@ -9,7 +9,19 @@ top edge, so that the strip reads as a row of parts to pick.
 import sys
 from pathlib import Path
 
-from drawing import ACTION, INK, PANEL, SECONDARY, WHITE, Picture, bake, circle, filled, rect, stroked
+from drawing import (
+    ACTION,
+    INK,
+    PANEL,
+    SECONDARY,
+    WHITE,
+    Picture,
+    bake,
+    circle,
+    filled,
+    rect,
+    stroked,
+)
 
 SIZE = 128
 PLANK = "#D9C39A"
@@ -22,7 +34,9 @@ def panel(body: str) -> str:
 
 
 def plank(x, y, width, height, turn=0.0) -> str:
-    shape = rect(x, y, width, height, 3, PLANK) + rect(x, y, width, min(4, height / 3), 2, PLANK_EDGE)
+    shape = rect(x, y, width, height, 3, PLANK) + rect(
+        x, y, width, min(4, height / 3), 2, PLANK_EDGE
+    )
     if not turn:
         return shape
     return f'<g transform="rotate({turn} {x + width / 2} {y + height / 2})">{shape}</g>'
@@ -64,7 +78,9 @@ SHAPES = {
     + circle(100, 24, 2.5, WHITE),
 }
 
-PICTURES = {name: Picture(SIZE, SIZE, lambda draw=draw: panel(draw())) for name, draw in SHAPES.items()}
+PICTURES = {
+    name: Picture(SIZE, SIZE, lambda draw=draw: panel(draw())) for name, draw in SHAPES.items()
+}
 
 
 if __name__ == "__main__":

@@ -1,12 +1,13 @@
 // Markup documents: what is read, in which order, and what a broken text gives.
-#include <gtest/gtest.h>
-
 #include "engine/markup/markup.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
 TEST(Markup, ReadsElementsAttributesAndChildrenInOrder) {
-  const eng::MarkupRead r = eng::readMarkup("<a k='1' j=\"two\">text<b/><!-- note --><c x=''/><b z='3'/></a>");
+  const eng::MarkupRead r =
+      eng::readMarkup("<a k='1' j=\"two\">text<b/><!-- note --><c x=''/><b z='3'/></a>");
   ASSERT_TRUE(r.root) << r.problem;
   EXPECT_EQ(r.root->name, "a");
   ASSERT_EQ(r.root->attributes.size(), 2u);

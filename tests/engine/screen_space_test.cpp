@@ -1,9 +1,10 @@
 // Screen-space pictures and texts: where they stand, and what a tap hits.
+#include "engine/ui/screen_space.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/frame/engine.h"
 #include "engine/scene/object.h"
-#include "engine/ui/screen_space.h"
 
 namespace {
 

@@ -164,7 +164,9 @@ TEST_F(StoreTest, TheEngineCommitsAtTheEndOfEachFrame) {
 
 TEST_F(StoreTest, WhatIsStoredAsTheGameQuitsIsKept) {
   struct Saver : eng::Behaviour {
-    void onApplicationQuit() override { eng::World::current().prefs().setString("level", "saved at the end"); }
+    void onApplicationQuit() override {
+      eng::World::current().prefs().setString("level", "saved at the end");
+    }
   };
   {
     eng::Engine engine{{.faultsAreFatal = true}};

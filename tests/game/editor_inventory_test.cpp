@@ -39,7 +39,8 @@ struct InventoryTest : ::testing::Test {
     InventoryObject::objectSelected = false;
     Menu::skyboxnumber = 0;
     for (std::string_view name : InventoryList::objectNames)
-      engine.registerTemplate(std::string(InventoryList::kTemplateFolder) + std::string(name), [](eng::Object&) {});
+      engine.registerTemplate(std::string(InventoryList::kTemplateFolder) + std::string(name),
+                              [](eng::Object&) {});
     engine.registerTemplate("Piece button", [](eng::Object& root) {
       root.add<eng::ui::Image>();
       root.add<InventoryObjectBase>();
@@ -148,7 +149,9 @@ TEST_F(InventoryTest, TapsOnAButtonOnThePanelsOrDuringATestRideMakeNothing) {
     const char* where;
     eng::vec2 at;
     bool riding;
-  } taps[] = {{"on a button", {640, 576}, false}, {"on the panels", {640, 100}, false}, {"during a ride", {640, 500}, true}};
+  } taps[] = {{"on a button", {640, 576}, false},
+              {"on the panels", {640, 100}, false},
+              {"during a ride", {640, 500}, true}};
   for (const auto& t : taps) {
     choose("Long1");
     MainView::nowinTestMode = t.riding;

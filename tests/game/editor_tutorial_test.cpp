@@ -1,5 +1,7 @@
 // The editor tutorial: its locked start, the pages that follow each action the editor reports,
 // the gizmo's targets, and nothing at all without a tutorial in the scene.
+#include "game/editor/editor_tutorial.h"
+
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
@@ -11,7 +13,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widget.h"
-#include "game/editor/editor_tutorial.h"
 #include "game/editor/legacy_tutorial.h"
 #include "game/editor/main_view.h"
 #include "game/editor/rt_controller.h"
@@ -81,7 +82,8 @@ struct TutorialTest : ::testing::Test {
       *slot = &b;
     }
     eng::Object& list = t.addChild("Pieces");
-    for (const char* name : {"InventoryObj", "InventoryObj0", "InventoryObj1"}) list.addChild(name).add<eng::ui::Button>();
+    for (const char* name : {"InventoryObj", "InventoryObj0", "InventoryObj1"})
+      list.addChild(name).add<eng::ui::Button>();
     tutorial->Objlistpar = &list;
   }
   void seconds(float s) {
@@ -105,7 +107,7 @@ TEST_F(TutorialTest, ItStartsOnPageOneWithOnlyTheFirstPieceButtonLive) {
 }
 
 TEST_F(TutorialTest, TurnedThenPlacedThePieceUnlocksTheEndAndEachLaterActionShowsItsPage) {
-  seconds(4);  // past the opening
+  seconds(4);               // past the opening
   Tutorialhelp::advance();  // a sub-type chosen
   Tutorialhelp::advance();  // the first piece made
   EXPECT_FALSE(tutorial->HelpHolder->activeSelf());

@@ -120,7 +120,8 @@ TEST_F(EditorViewTest, ASelectedPieceHasItsDeleteBoxAndCreatesNoPiece) {
   RTController::selectedObject = &place("Long1", {10, 0, 0});
   engine.frame();
   const eng::vec2 screen = engine.logicalSize();
-  EXPECT_EQ(MainView::closeBtnBox, (eng::ScreenRect{{0.93f * screen.x, 0.5f * screen.y}, {0.07f * screen.x, 0.07f * screen.x}}));
+  EXPECT_EQ(MainView::closeBtnBox,
+            (eng::ScreenRect{{0.93f * screen.x, 0.5f * screen.y}, {0.07f * screen.x, 0.07f * screen.x}}));
   EXPECT_TRUE(MainView::selctedoneobj);
   EXPECT_TRUE(Inventory::IsTestingModeEnabled);
   RTController::selectedObject = nullptr;

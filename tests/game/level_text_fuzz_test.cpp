@@ -20,9 +20,10 @@ const char* const kSeeds[] = {
     "<levels skyno='3_3'><el name='AnimType6' xx='1.234568E+07' yy='1E-05' rotz='359.99' /></levels>",
 };
 // Pieces of markup and numbers that a mutation may put anywhere.
-const char* const kTokens[] = {"<", ">", "/>", "</levels>", "<el ", "name='", "xx='", "'", "\"", "&amp;",
-                               "&#0;", "<!--", "-->", "<![CDATA[", "]]>", "_", ",", ".", "E+99", "-",
-                               "nan", "inf", "1e39", "\x01", "\xff\xfe", "skyno='", "<levels>", "9999999999"};
+const char* const kTokens[] = {"<",   ">",    "/>",    "</levels>", "<el ",    "name='",   "xx='",
+                               "'",   "\"",   "&amp;", "&#0;",      "<!--",    "-->",      "<![CDATA[",
+                               "]]>", "_",    ",",     ".",         "E+99",    "-",        "nan",
+                               "inf", "1e39", "\x01",  "\xff\xfe",  "skyno='", "<levels>", "9999999999"};
 
 std::string mutate(std::string text, std::mt19937& rng) {
   const int edits = std::uniform_int_distribution<int>(1, 8)(rng);
@@ -39,7 +40,8 @@ std::string mutate(std::string text, std::mt19937& rng) {
         text.insert(at, kTokens[rng() % std::size(kTokens)]);
         break;
       case 3:
-        if (!text.empty()) text.insert(at, text.substr(at, std::uniform_int_distribution<size_t>(1, 40)(rng)));
+        if (!text.empty())
+          text.insert(at, text.substr(at, std::uniform_int_distribution<size_t>(1, 40)(rng)));
         break;
       case 4:
         text = text.substr(0, at);

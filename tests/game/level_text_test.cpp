@@ -1,12 +1,12 @@
 // The level text of the editor: its exact form, its numbers in any locale, what a malformed text
 // gives, and the ids it is stored under.
+#include "game/editor/level_text.h"
+
 #include <array>
 #include <set>
 #include <string>
 
 #include <gtest/gtest.h>
-
-#include "game/editor/level_text.h"
 
 namespace {
 
@@ -15,10 +15,10 @@ constexpr std::array<std::string_view, 3> kPieces{"Long1", "Ramp2", "train bogi"
 LevelTextRead read(std::string_view text) { return readLevelText(text, kPieces); }
 
 TEST(LevelText, IsWrittenExactlyAndReadsBackWhole) {
-  const LevelDescription level{.theme = 1,
-                               .length = 2,
-                               .pieces = {{"Long1", 12.5f, -3, 0}, {"Ramp2", 40.75f, -1.25f, 15},
-                                          {"train bogi", -0.0f, 1e-5f, 350}}};
+  const LevelDescription level{
+      .theme = 1,
+      .length = 2,
+      .pieces = {{"Long1", 12.5f, -3, 0}, {"Ramp2", 40.75f, -1.25f, 15}, {"train bogi", -0.0f, 1e-5f, 350}}};
   const std::string text = writeLevelText(level);
   EXPECT_EQ(text,
             "<levels skyno='1_2'><el name='Long1' xx='12.5' yy='-3' rotz='0' />"
@@ -35,8 +35,8 @@ TEST(LevelText, IsWrittenExactlyAndReadsBackWhole) {
 
 TEST(LevelText, NumbersKeepSevenDigitsAndAPointWhateverTheLocale) {
   const std::pair<float, const char*> written[] = {
-      {12.5f, "12.5"},         {-3, "-3"},          {1234567, "1234567"}, {12345678, "1.234568E+07"},
-      {0.0001f, "0.0001"},     {0.00001f, "1E-05"}, {1.0f / 3, "0.3333333"}, {359.99f, "359.99"},
+      {12.5f, "12.5"},     {-3, "-3"},          {1234567, "1234567"},    {12345678, "1.234568E+07"},
+      {0.0001f, "0.0001"}, {0.00001f, "1E-05"}, {1.0f / 3, "0.3333333"}, {359.99f, "359.99"},
   };
   for (const auto& [value, text] : written) {
     EXPECT_EQ(formatLevelNumber(value), text);
@@ -44,7 +44,8 @@ TEST(LevelText, NumbersKeepSevenDigitsAndAPointWhateverTheLocale) {
     EXPECT_FLOAT_EQ(*parseLevelNumber(text), value) << text;
   }
   // The texts that comma locales wrote read as they were meant.
-  for (const auto& [text, value] : {std::pair{"12,5", 12.5f}, {"-0,25", -0.25f}, {"+7", 7.0f}, {"1,5E+07", 1.5e7f}})
+  for (const auto& [text, value] :
+       {std::pair{"12,5", 12.5f}, {"-0,25", -0.25f}, {"+7", 7.0f}, {"1,5E+07", 1.5e7f}})
     EXPECT_EQ(parseLevelNumber(text), value) << text;
   for (const char* bad : {"", "nan", "-inf", "1e39", "1,234.5", "1.2.3", "12a", "0x10", " 1", ",", "E5"})
     EXPECT_FALSE(parseLevelNumber(bad)) << bad;
@@ -63,7 +64,8 @@ TEST(LevelText, AMalformedTextGivesNoLevelAndSaysWhy) {
       {"<levels skyno='a_2'></levels>", "not numbers"},
       {"<levels skyno='1_4'></levels>", "length 4"},
       {"<levels skyno='1_1'><el xx='1' yy='2' rotz='0' /></levels>", "piece 1 has no name"},
-      {"<levels skyno='1_1'><el name='Long1' xx='1' yy='2' rotz='0' /><el name='Long9' xx='1' yy='2' rotz='0' />"
+      {"<levels skyno='1_1'><el name='Long1' xx='1' yy='2' rotz='0' /><el name='Long9' xx='1' yy='2' "
+       "rotz='0' />"
        "</levels>",
        "piece 2 is \"Long9\""},
       {"<levels skyno='1_1'><el name='Long1' xx='nan' yy='2' rotz='0' /></levels>", "no usable xx"},

@@ -1,5 +1,7 @@
 // The main menu's user-level pages: the road to a new level, the list of levels made here and the
 // list of levels played here, and the online row.
+#include "game/editor/user_level_pages.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/frame/engine.h"
@@ -13,7 +15,6 @@
 #include "game/editor/level_server.h"
 #include "game/editor/online_levels.h"
 #include "game/editor/user_level_items.h"
-#include "game/editor/user_level_pages.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ TEST_F(UserLevelPagesTest, TheFirstCreateShowsTheTutorialPromptAndItsContinueOpe
   eng::Object& page = canvas->addChild("CreatePage");
   page.setActive(false);
   auto& create = page.add<CreateNewLevel_TW>();
-  for (int i = 0; i < 3; ++i) create.distanceBtns.emplace_back(&page.addChild("Length").add<eng::ui::Button>());
+  for (int i = 0; i < 3; ++i)
+    create.distanceBtns.emplace_back(&page.addChild("Length").add<eng::ui::Button>());
   create.inputVal = &page.addChild("Name").add<eng::ui::InputField>();
   create.createLvlBtn = &page.addChild("Create").add<eng::ui::Button>();
   create.Seethetutobj = &page.addChild("Prompt");
@@ -93,7 +95,8 @@ TEST_F(UserLevelPagesTest, TheCreatedLevelsListHasAnItemForEachLevelMadeHereOnce
   const auto& draft = *items[0]->get<prevCreated>();
   EXPECT_EQ(draft.levelName, "111111");
   EXPECT_TRUE(draft.editlvl->activeSelf());
-  for (const auto* part : {&draft.playBtn, &draft.published, &draft.sharebtn}) EXPECT_FALSE((*part)->activeSelf());
+  for (const auto* part : {&draft.playBtn, &draft.published, &draft.sharebtn})
+    EXPECT_FALSE((*part)->activeSelf());
   EXPECT_FALSE(draft.totalPlays->object().activeSelf());
   const auto& published = *items[1]->get<prevCreated>();
   EXPECT_FALSE(published.editlvl->activeSelf());

@@ -22,7 +22,7 @@ constexpr float kPostZ = 1.75f;       // units from the line to either post, out
 constexpr float kBeamHeight = 0.3f;
 constexpr float kArmOverhang = 1.0f;  // units of a gantry's arm beyond the line, toward the viewer
 constexpr float kBraceDrop = 1.1f;    // units down the post, and along the arm, that its brace spans
-constexpr float kFootLength = 0.9f;  // units of a foot ramp along the line
+constexpr float kFootLength = 0.9f;   // units of a foot ramp along the line
 
 eng::Object& gantry(eng::Object& parent, float x, float height, const Palette& p) {
   eng::Object& g = parent.addChild("Gantry");

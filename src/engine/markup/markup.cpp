@@ -1,9 +1,8 @@
 // Markup documents, read with pugixml and copied into plain values, so that no caller sees it.
 #include "engine/markup/markup.h"
 
-#include <pugixml.hpp>
-
 #include <fmt/format.h>
+#include <pugixml.hpp>
 
 namespace eng {
 

@@ -3,9 +3,9 @@
 #include "engine/physics2d/physics2d.h"
 
 #include <algorithm>
-#include <utility>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include <box2d/box2d.h>
 

@@ -73,11 +73,13 @@ struct MeshShape {
 /// triangles, scale and layer: an editor holds hundreds of copies of the same few pieces.
 class MeshShapes {
  public:
-  std::shared_ptr<MeshShape> find(const std::vector<btScalar>& vertices, const std::vector<int>& indices, int layer) {
+  std::shared_ptr<MeshShape> find(const std::vector<btScalar>& vertices, const std::vector<int>& indices,
+                                  int layer) {
     auto& bucket = shapes_[key(vertices, indices, layer)];
     std::erase_if(bucket, [](const std::weak_ptr<MeshShape>& w) { return w.expired(); });
     for (const auto& weak : bucket)
-      if (auto shape = weak.lock(); shape->layer == layer && shape->vertices == vertices && shape->indices == indices)
+      if (auto shape = weak.lock();
+          shape->layer == layer && shape->vertices == vertices && shape->indices == indices)
         return shape;
     return nullptr;
   }

@@ -31,17 +31,19 @@ ScreenRect ScreenTexture::screenRect() const {
   return {anchorOf(object()) + pixelInset.position, pixelInset.size};
 }
 
-bool ScreenTexture::hitTest(vec2 screenPoint) const { return isActiveAndEnabled() && inside(screenRect(), screenPoint); }
+bool ScreenTexture::hitTest(vec2 screenPoint) const {
+  return isActiveAndEnabled() && inside(screenRect(), screenPoint);
+}
 
 void ScreenTexture::onDrawImmediate() {
   if (ImmediateLayer* l = layer(); l && colour.a > 0) l->rect(screenRect(), texture, colour);
 }
 
-ScreenRect ScreenText::screenRect() const {
-  return {anchorOf(object()) + pixelOffset - box * 0.5f, box};
-}
+ScreenRect ScreenText::screenRect() const { return {anchorOf(object()) + pixelOffset - box * 0.5f, box}; }
 
-bool ScreenText::hitTest(vec2 screenPoint) const { return isActiveAndEnabled() && inside(screenRect(), screenPoint); }
+bool ScreenText::hitTest(vec2 screenPoint) const {
+  return isActiveAndEnabled() && inside(screenRect(), screenPoint);
+}
 
 void ScreenText::onDrawImmediate() {
   if (ImmediateLayer* l = layer(); l && !text.empty()) drawText(*l, text, screenRect(), style);

@@ -12,9 +12,10 @@ class Camera;
 class RTCameraController : public eng::Behaviour {
  public:
   static inline eng::Ref<RTCameraController> me;
-  static constexpr float kGlideKept = 0.9f;     // share of the glide kept from frame to frame
-  static constexpr float kDeadEdge = 0.1f;      // share of the width, on the left, that never pans
-  static constexpr float kPanelBelow = 0.75f;   // share of the height above which an open piece panel takes the finger
+  static constexpr float kGlideKept = 0.9f;  // share of the glide kept from frame to frame
+  static constexpr float kDeadEdge = 0.1f;   // share of the width, on the left, that never pans
+  static constexpr float kPanelBelow =
+      0.75f;  // share of the height above which an open piece panel takes the finger
   static constexpr float kFindFinishAfter = 1;  // s: the finish has been placed by then
   static constexpr int kLegacySwipeStep = 3;    // the older tutorial's step that teaches the swipe
   static constexpr float kSwipePageAfter = 1;   // s
@@ -53,8 +54,8 @@ class RTCameraController : public eng::Behaviour {
 class PinchZoom : public eng::Behaviour {
  public:
   static constexpr float kLeastSize = 0.1f;
-  static constexpr float kNarrowest = 45, kWidest = 90;         // degrees
-  static constexpr float kLimitLow = 50, kLimitHigh = 70;        // degrees, of IsSizeLimitsCrossed
+  static constexpr float kNarrowest = 45, kWidest = 90;    // degrees
+  static constexpr float kLimitLow = 50, kLimitHigh = 70;  // degrees, of IsSizeLimitsCrossed
 
   eng::Ref<eng::Camera> _camera;
   float perspectiveZoomSpeed = 0.5f;

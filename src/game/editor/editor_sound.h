@@ -23,9 +23,10 @@ class Leveleditorsound : public eng::Behaviour {
   void Checksoundloop(int Number);
   void Stopsound();
 
-  static inline const eng::Messages<Leveleditorsound> messages{{"Checksound", &Leveleditorsound::Checksound},
-                                                               {"Checksoundloop", &Leveleditorsound::Checksoundloop},
-                                                               {"Stopsound", &Leveleditorsound::Stopsound}};
+  static inline const eng::Messages<Leveleditorsound> messages{
+      {"Checksound", &Leveleditorsound::Checksound},
+      {"Checksoundloop", &Leveleditorsound::Checksoundloop},
+      {"Stopsound", &Leveleditorsound::Stopsound}};
 
  private:
   /// Sets the source's clip to Sounds[Number] and plays it if it is quiet; false for a number

@@ -46,7 +46,8 @@ void Tutorialhelp::onStart() {
 }
 
 void Tutorialhelp::Disableallbtns() {
-  for (const auto* o : {&Inventorybtn, &Snapbtn, &Themebtn, &Endpointbtn, &Testlevelbtn}) setButton(o->get(), false);
+  for (const auto* o : {&Inventorybtn, &Snapbtn, &Themebtn, &Endpointbtn, &Testlevelbtn})
+    setButton(o->get(), false);
   if (eng::Object* list = Objlistpar.get())
     for (const auto& child : list->children())
       if (child->name() == kFirstPieceButton) setButton(child.get(), false);
@@ -102,7 +103,9 @@ void Tutorialhelp::ShowHelp(int page, float x, float y, int direction) {
   }
 }
 
-void Tutorialhelp::CallAfterDlay() { ShowHelp(HelpNum, static_cast<float>(Xpos), static_cast<float>(Ypos), kMovedPage); }
+void Tutorialhelp::CallAfterDlay() {
+  ShowHelp(HelpNum, static_cast<float>(Xpos), static_cast<float>(Ypos), kMovedPage);
+}
 
 void Tutorialhelp::later(int page, int x, int y) {
   HelpNum = page;

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr float kStripAbove = 0.5f;  // shares of the screen's width: where the strip waits over a button
+constexpr float kStripAbove = 0.5f;   // shares of the screen's width: where the strip waits over a button
 constexpr float kStripBelow = 0.18f;  // and where it slides to under it
 constexpr float kStripTexturesAfter = 0.2f;  // s
 constexpr const char* kWrongPiece = "wrongselection";
@@ -195,7 +195,8 @@ void InventoryObjectBase::OpenSubTypes() {
   strip->setPosition(object().position() + eng::vec3(0, kStripAbove * width, 0), eng::Move::Jump);
   eng::tween::moveTo(*strip, {.position = object().position() - eng::vec3(0, kStripBelow * width, 0),
                               .time = InventoryList::kSlideTime});
-  if (InventoryObjTypeList* types = InvObjTypeListRef.get()) run(types->AssignTextures(id, kStripTexturesAfter));
+  if (InventoryObjTypeList* types = InvObjTypeListRef.get())
+    run(types->AssignTextures(id, kStripTexturesAfter));
 }
 
 void InventoryObjectBase::CloseSubTypes() {
@@ -224,8 +225,9 @@ void InventoryObjTypeList::onDisable() {
 eng::Routine InventoryObjTypeList::AssignTextures(int index, float delay) {
   co_await eng::wait(delay);
   spdlog::info("assignTextures to sub types of objects");
-  const INVObjTypes* pictures =
-      index >= 0 && static_cast<size_t>(index) < ObjImagesArr.size() ? &ObjImagesArr[static_cast<size_t>(index)] : nullptr;
+  const INVObjTypes* pictures = index >= 0 && static_cast<size_t>(index) < ObjImagesArr.size()
+                                    ? &ObjImagesArr[static_cast<size_t>(index)]
+                                    : nullptr;
   for (size_t i = 0; i < static_cast<size_t>(total) && i < items.size(); ++i) {
     eng::ui::Image* button = items[i].get();
     if (!button) continue;

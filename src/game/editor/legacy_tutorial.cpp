@@ -24,7 +24,8 @@ bool TutorialCheck::atStep(std::initializer_list<int> steps) {
 void TutorialCheck::showPage(int page) {
   TutorialCheck* t = mee.get();
   if (!t || page < 0 || static_cast<size_t>(page) >= t->allTextures.size()) return;
-  if (eng::ScreenTexture* popUp = t->MainPopUp.get()) popUp->texture = t->allTextures[static_cast<size_t>(page)];
+  if (eng::ScreenTexture* popUp = t->MainPopUp.get())
+    popUp->texture = t->allTextures[static_cast<size_t>(page)];
 }
 
 void TutorialCheck::pointArrow(eng::vec3 at) {
@@ -90,7 +91,8 @@ void TestInventory::onFrame() {
     x_diff = x - x_initPos;
     outSpeed = x_diff * offset;
     x_initPos = x_current = x;
-    if (eng::Object* strip = mainObj.get()) strip->setPosition(strip->position() + eng::vec3(outSpeed, 0, 0), eng::Move::Jump);
+    if (eng::Object* strip = mainObj.get())
+      strip->setPosition(strip->position() + eng::vec3(outSpeed, 0, 0), eng::Move::Jump);
     if (!clicked && timeCount > kHoldFrames && std::abs(x_diff) <= kStill) {
       clicked = true;
       reportTap(input.pointerPosition());
@@ -103,7 +105,8 @@ void TestInventory::onFrame() {
 
 void TestInventory::coast() {
   outSpeed *= kCoastKept;
-  if (eng::Object* strip = mainObj.get()) strip->setPosition(strip->position() + eng::vec3(outSpeed, 0, 0), eng::Move::Jump);
+  if (eng::Object* strip = mainObj.get())
+    strip->setPosition(strip->position() + eng::vec3(outSpeed, 0, 0), eng::Move::Jump);
 }
 
 void TestInventory::holdWithin() {

@@ -4,8 +4,8 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,7 +23,8 @@ class TutorialCheck : public eng::Behaviour {
   static inline int HelpCount = 0;
   static inline bool inTutorialMoode = false;
   /// The pieces to pick at the three picking steps, in order.
-  static constexpr std::array<std::string_view, 3> ObjecttoSelect{"Curve90", "One4CircleSmall", "BoxBiglThin"};
+  static constexpr std::array<std::string_view, 3> ObjecttoSelect{"Curve90", "One4CircleSmall",
+                                                                  "BoxBiglThin"};
   static inline eng::Ref<TutorialCheck> mee;
   /// A height below the track: a piece let go lower than it moves it to 5 below the piece.
   static inline float Deadpoint = -6;
@@ -62,10 +63,10 @@ class TestInventory : public eng::Behaviour {
   static constexpr int kLegacyStripStep = 12;             // the older tutorial's step that lets it move
   /// The pictures, in strip order.
   static constexpr std::array<std::string_view, kItems> kPictures{
-      "BoxBiglThin", "BoxSmallThin",  "Curve90",   "One4CircleSmall", "One4Circle",     "Ramp",
-      "InsideCurve", "SmallCone",     "HalfCircle", "BoxAngle",       "BoxSmallThick",  "BoxBiglThick",
-      "HalfRamp",    "BigCone",       "CurveConeSmall", "CurveConeLong", "CircleRotater", "circle",
-      "rocket",      "bomb"};
+      "BoxBiglThin",   "BoxSmallThin",  "Curve90",   "One4CircleSmall", "One4Circle",
+      "Ramp",          "InsideCurve",   "SmallCone", "HalfCircle",      "BoxAngle",
+      "BoxSmallThick", "BoxBiglThick",  "HalfRamp",  "BigCone",         "CurveConeSmall",
+      "CurveConeLong", "CircleRotater", "circle",    "rocket",          "bomb"};
 
   eng::Ref<eng::Object> mainObj;  // the strip, the object named "InventoryDisplay"
   float itemWidth = 0;

@@ -61,13 +61,15 @@ LevelTextRead readLevelText(std::string_view text, std::span<const std::string_v
   const eng::MarkupRead markup = eng::readMarkup(text);
   if (!markup.root) return refused("the level text is not well-formed: " + markup.problem);
   const eng::MarkupElement& root = *markup.root;
-  if (root.name != "levels") return refused(fmt::format("the level text holds <{}>, not <levels>", root.name));
+  if (root.name != "levels")
+    return refused(fmt::format("the level text holds <{}>, not <levels>", root.name));
   const std::string* skyno = root.attribute("skyno");
   const size_t cut = skyno ? skyno->find('_') : std::string::npos;
   if (cut == std::string::npos) return refused("the level has no theme and length");
   const std::optional<int> theme = parseInt(std::string_view(*skyno).substr(0, cut));
   const std::optional<int> length = parseInt(std::string_view(*skyno).substr(cut + 1));
-  if (!theme || !length) return refused(fmt::format("the level's theme and length \"{}\" are not numbers", *skyno));
+  if (!theme || !length)
+    return refused(fmt::format("the level's theme and length \"{}\" are not numbers", *skyno));
   if (*length < LevelDescription::kShortest || *length > LevelDescription::kLongest)
     return refused(fmt::format("the level's length {} is not 1, 2 or 3", *length));
 
@@ -85,7 +87,8 @@ LevelTextRead readLevelText(std::string_view text, std::span<const std::string_v
       const std::string* value = el.attribute(key);
       const std::optional<float> parsed = value ? parseLevelNumber(*value) : std::nullopt;
       if (!parsed)
-        return refused(fmt::format("piece {} ({}) has no usable {}: \"{}\"", number, *name, key, value ? *value : ""));
+        return refused(
+            fmt::format("piece {} ({}) has no usable {}: \"{}\"", number, *name, key, value ? *value : ""));
       *into = *parsed;
     }
     level.pieces.push_back(std::move(piece));
@@ -93,7 +96,8 @@ LevelTextRead readLevelText(std::string_view text, std::span<const std::string_v
   return {.level = std::move(level)};
 }
 
-std::string drawLevelId(const std::function<int(int, int)>& draw, const std::function<bool(const std::string&)>& inUse) {
+std::string drawLevelId(const std::function<int(int, int)>& draw,
+                        const std::function<bool(const std::string&)>& inUse) {
   for (int attempt = 0; attempt < kRandomTries; ++attempt) {
     std::string id;
     for (int i = 0; i < kIdDigits; ++i) id += static_cast<char>('0' + draw(kLowestDigit, kPastHighestDigit));

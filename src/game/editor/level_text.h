@@ -18,7 +18,7 @@ struct LevelPiece {
 };
 
 struct LevelDescription {
-  static constexpr int kThemes = 4;                 // theme indices 0 to 3
+  static constexpr int kThemes = 4;                  // theme indices 0 to 3
   static constexpr int kShortest = 1, kLongest = 3;  // length indices: 250, 500 or 1000 units
 
   int theme = 0;
@@ -49,4 +49,5 @@ LevelTextRead readLevelText(std::string_view text, std::span<const std::string_v
 
 /// Draws a level id: six digits, each from 1 to 8, drawn again while `inUse` says that the id is
 /// taken, or "" when every id is. `draw(lo, hi)` gives a uniform integer in [lo, hi).
-std::string drawLevelId(const std::function<int(int, int)>& draw, const std::function<bool(const std::string&)>& inUse);
+std::string drawLevelId(const std::function<int(int, int)>& draw,
+                        const std::function<bool(const std::string&)>& inUse);

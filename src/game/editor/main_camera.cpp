@@ -13,5 +13,6 @@ void MainCamera::onStart() {
 
 void MainCamera::onFrame() {
   if (RTController::selectedObject) return;
-  if (!eng::engine().input().pointerHeld()) LeftPressed = RightPressed = UpPressed = DownPressed = ZoominPressed = false;
+  if (!eng::engine().input().pointerHeld())
+    LeftPressed = RightPressed = UpPressed = DownPressed = ZoominPressed = false;
 }

@@ -48,7 +48,7 @@ class MainView : public eng::Behaviour {
   static constexpr eng::vec3 kLegacyOpeningView{-3.8f, -2.9f, -14.6f};  // the older tutorial's, close in
   static constexpr int kLegacyZoomStep = 9;  // the older tutorial's step that teaches the zoom
   static constexpr eng::vec3 kEditView{20, 10, -20};
-  static constexpr float kEditPitch = 20;    // degrees about x of the edit view
+  static constexpr float kEditPitch = 20;      // degrees about x of the edit view
   static constexpr float kOpeningTime = 3.5f;  // s of the opening move, the HUD held paused
   static constexpr float kButtonsAfter = 1;    // s from the start to the first choice of mode buttons
   static constexpr float kOpeningRate = 2, kGlideRate = 10;  // share of the way a second

@@ -58,10 +58,12 @@ void DownloadLevels_TW::DownLoadLevel() {
 void publishPop_TW::onEnable() {
   for (const auto& ref : objectsType1)
     if (eng::Object* o = ref.get())
-      eng::tween::moveFrom(*o, {.y = o->local().position.y + val, .time = 0.5f, .delay = 0.5f, .local = true});
+      eng::tween::moveFrom(*o,
+                           {.y = o->local().position.y + val, .time = 0.5f, .delay = 0.5f, .local = true});
   for (size_t k = 0; k < objectsType2.size(); ++k)
     if (eng::Object* o = objectsType2[k].get())
-      eng::tween::scaleFrom(*o, {.scale = eng::vec3(0), .time = 1, .delay = 0.5f + 0.2f * static_cast<float>(k)});
+      eng::tween::scaleFrom(*o,
+                            {.scale = eng::vec3(0), .time = 1, .delay = 0.5f + 0.2f * static_cast<float>(k)});
   for (size_t k = 0; k < objectsType3.size(); ++k)
     if (eng::Object* o = objectsType3[k].get())
       eng::tween::scaleFrom(*o, {.scale = eng::vec3(0),
@@ -162,7 +164,7 @@ void SliderControlVertical::Create() {
     }
   } else {
     for (int k = 0; k < totalButtons; ++k) {
-      const size_t index = static_cast<size_t>(NUM + k);
+      const size_t index = static_cast<size_t>(NUM) + static_cast<size_t>(k);
       if (index >= listed.size()) {
         const eng::Object* waiting = loadingAnim.get();
         if (k <= kFewRows && !(waiting && waiting->activeInHierarchy())) message(kNoData);

@@ -27,8 +27,9 @@ class RTController : public eng::Behaviour {
 
   static constexpr eng::vec3 kHidden{-200, 0, -3}, kStart{-200, 0, 0};
   static constexpr float kRestAlpha = 0.3f, kPressedAlpha = 0.8f;
-  static constexpr float kLowest = -2205;        // the gizmo goes no lower
-  static constexpr float kBottomBand = 1 / 1.05f;  // presses below this share of the height from the top count not
+  static constexpr float kLowest = -2205;  // the gizmo goes no lower
+  static constexpr float kBottomBand =
+      1 / 1.05f;  // presses below this share of the height from the top count not
   // How far beyond the drawn delete box a press still deletes, in shares of the screen.
   static constexpr float kDeleteReachX = 0.2f, kDeleteReachY = 0.15f;
   static constexpr const char* kLocked = "Locked";  // a tutorial target reached

@@ -26,7 +26,7 @@ void SlidingPanel::HideListButton() {
 }
 
 std::vector<eng::Ref<eng::ui::Image>> SlidingPanel::copyButtons(const std::string& templateName,
-                                                              eng::ui::Image* first, size_t count) {
+                                                                eng::ui::Image* first, size_t count) {
   std::vector<eng::Ref<eng::ui::Image>> items;
   if (!first) return items;
   items.emplace_back(first);

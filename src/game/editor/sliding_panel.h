@@ -25,8 +25,8 @@ class SlidingPanel : public eng::Behaviour {
   void HideListButton();
   void EditorOpened();
   /// `count` buttons: the first, and copies of the template beside it named after it with a number.
-  static std::vector<eng::Ref<eng::ui::Image>> copyButtons(const std::string& templateName, eng::ui::Image* first,
-                                                          size_t count);
+  static std::vector<eng::Ref<eng::ui::Image>> copyButtons(const std::string& templateName,
+                                                           eng::ui::Image* first, size_t count);
 
  protected:
   SlidingPanel(eng::vec3 opening, int slide) : slideValue(slide), opening_(opening) {}

@@ -30,7 +30,9 @@ eng::Environment* sceneEnvironment() {
   return nullptr;
 }
 
-int shownTheme(int theme) { return theme >= 0 && theme < static_cast<int>(ThemesList::objectNames.size()) ? theme : 0; }
+int shownTheme(int theme) {
+  return theme >= 0 && theme < static_cast<int>(ThemesList::objectNames.size()) ? theme : 0;
+}
 
 }  // namespace
 

@@ -23,7 +23,7 @@ class Image;
 class ThemesList : public SlidingPanel {
  public:
   static constexpr std::array<std::string_view, 4> objectNames{"Theme1", "Theme2", "Theme3", "Theme4"};
-  static constexpr float kTexturesAfter = 1;     // s
+  static constexpr float kTexturesAfter = 1;        // s
   static constexpr float kHideButtonsAfter = 0.5f;  // s into a test ride
 
   static inline eng::Ref<ThemesList> mee;

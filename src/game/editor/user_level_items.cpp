@@ -38,7 +38,9 @@ void prevCreated::Share() {
 void prevDonloaded::onStart() {
   playactive = true;
   if (eng::ui::Text* code = downloadlvlcodetext.get()) {
-    code->style.size = static_cast<float>(static_cast<int>(eng::engine().logicalSize().x) / kCodeFontShare);
+    // A whole number of pixels, as the older pages sized their texts.
+    const int size = static_cast<int>(eng::engine().logicalSize().x) / kCodeFontShare;
+    code->style.size = static_cast<float>(size);
     code->text = levelName;
   }
 }

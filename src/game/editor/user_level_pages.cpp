@@ -47,8 +47,9 @@ void UserLevelPage::enter(Entrance how) {
   for (size_t i = 0; i < objectsType2.size(); ++i)
     if (eng::Object* o = objectsType2[i].get()) {
       eng::tween::stop(*o);
-      eng::tween::scaleFrom(
-          *o, {.scale = eng::vec3(0), .time = kGrowTime, .delay = kGrowFirst + kGrowStep * static_cast<float>(i)});
+      eng::tween::scaleFrom(*o, {.scale = eng::vec3(0),
+                                 .time = kGrowTime,
+                                 .delay = kGrowFirst + kGrowStep * static_cast<float>(i)});
     }
   for (size_t i = 0; i < objectsType3.size(); ++i)
     if (eng::Object* o = objectsType3[i].get()) {
@@ -87,7 +88,8 @@ void UserLevels_TW::OpenWorldSelection() {
 void UserLevels_TW::OpenCreatedLvlPop() {
   Close();
   show(createPop1, true);
-  if (SlidercreatelvlControlHorizontal* list = SlidercreatelvlControlHorizontal::mee.get()) list->setCreatedItems();
+  if (SlidercreatelvlControlHorizontal* list = SlidercreatelvlControlHorizontal::mee.get())
+    list->setCreatedItems();
 }
 
 void UserLevels_TW::OpenDownloadedLevels() {

@@ -57,8 +57,8 @@ class UserLevels_TW : public UserLevelPage {
   void SetScrolValToStart();
   void backClose() { OpenWorldSelection(); }
 
-  static inline const eng::Messages<UserLevels_TW> messages{{"SetScrolValToStart", &UserLevels_TW::SetScrolValToStart},
-                                                            {"backClose", &UserLevels_TW::backClose}};
+  static inline const eng::Messages<UserLevels_TW> messages{
+      {"SetScrolValToStart", &UserLevels_TW::SetScrolValToStart}, {"backClose", &UserLevels_TW::backClose}};
 };
 
 class CreatedLevels_TW : public UserLevelPage {
