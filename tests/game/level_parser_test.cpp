@@ -61,10 +61,9 @@ struct LevelParserTest : ::testing::Test {
     return piece;
   }
   eng::Preferences& prefs() { return engine.prefs(); }
-  /// Waits out the loading of a scene that a read asked for.
+  /// Waits out the loading of a scene that a read asked for, the same scene again included.
   void waitForScene(std::string_view scene) {
-    for (int i = 0; i < 60 && engine.sceneName() != scene; ++i) engine.frame();
-    engine.frame();
+    for (int i = 0; i < 30; ++i) engine.frame();
     ASSERT_EQ(engine.sceneName(), scene);
   }
 };
@@ -238,6 +237,17 @@ TEST_F(LevelParserTest, ThePausePageOfTheEditorKeepsTheLevel) {
   ASSERT_EQ(LevelParser::storedIds("createulevels").size(), 1u);
   hud.continueGame();
   EXPECT_EQ(engine.time().timeScale(), 1);
+}
+
+TEST_F(LevelParserTest, OpeningALevelFromTheEditorSavesNoEmptyLevelOverIt) {
+  place("Long1", {5, 0, 0});
+  parser->saveToServer(1);
+  const std::string id = prevCreated::overwriteLevelName;
+  const std::string text = prefs().getString(id);
+  // Read again while the editor holds it: its pieces go at once, and the editor is left.
+  parser->getLevelDataAt(id, 1);
+  waitForScene("LevelEditor");
+  EXPECT_EQ(prefs().getString(id), text);
 }
 
 TEST_F(LevelParserTest, ListsOfTwoCharactersOrFewerHoldNoId) {

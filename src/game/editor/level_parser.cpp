@@ -260,6 +260,14 @@ void LevelParser::saveWhatIsEdited() {
   saveToServer(1);
 }
 
+void LevelParser::destroyPlacedPieces() {
+  for (const eng::Ref<eng::Object>& ref : MainView::allobjs)
+    if (eng::Object* piece = ref.get()) eng::engine().destroy(*piece);
+  MainView::allobjs.clear();
+  // What the editor holds now is no level: nothing may be saved over one from it.
+  builtLevel_.reset();
+}
+
 void LevelParser::loadByCode(const std::string& id) {
   const bool online = eng::engine().http().reachable();
   spdlog::info("reachable {}", online);
@@ -267,9 +275,7 @@ void LevelParser::loadByCode(const std::string& id) {
     spdlog::info("no internet connection Error..");
     HideLoading();
   }
-  for (const eng::Ref<eng::Object>& ref : MainView::allobjs)
-    if (eng::Object* piece = ref.get()) eng::engine().destroy(*piece);
-  MainView::allobjs.clear();
+  destroyPlacedPieces();
   levelpath = id;
   // There is no level server to ask: the loading screen says so, and stays until it is closed.
   ShowLoading();
@@ -286,9 +292,7 @@ void LevelParser::getLevelDataAt(const std::string& id, int local) {
     tellUnreadable();
     return;
   }
-  for (const eng::Ref<eng::Object>& ref : MainView::allobjs)
-    if (eng::Object* piece = ref.get()) eng::engine().destroy(*piece);
-  MainView::allobjs.clear();
+  destroyPlacedPieces();
   levelpath = id;
   takeLevel(*level);
   spdlog::info("theme {} length {} pieces {}", level->theme, level->length, level->pieces.size());

@@ -99,6 +99,7 @@ class LevelParser : public eng::Behaviour {
   void publishAsked();
   void publish();
   void loadByCode(const std::string& id);
+  void destroyPlacedPieces();
   void versionAnswered(const eng::HttpReply& reply);
   std::shared_ptr<eng::HttpRequest> versionRequest_;
   static void appendId(std::string_view listKey, const std::string& id);
