@@ -89,9 +89,12 @@ const WorldLook& worldLook(int world) {
       .top = hex("F2F4FF"),
       .rut = hex("D8DEF2"),
       .lip = hex("FFFFFF"),
-      // Faceted blue under the lips, deep navy by the time the cliff meets the water.
-      .face = {hex("3069C0"), hex("2C5EB2"), hex("2652A2"), hex("204690"), hex("1B3C80"), hex("163270"),
-               hex("122A62"), hex("0E2254")},
+      // A soft grey blue, which the cold light deepens: shadowed under the snow lip, paler below
+      // it, and deep navy by the time the cliff meets the water.
+      .face = {hex("1E4278"), hex("2D6AA0"), hex("2A6298"), hex("25568C"), hex("204A7C"), hex("1A3C6A"),
+               hex("16305C"), hex("12264E")},
+      // Broken ice: each facet of the cliff catches the light its own way.
+      .facetContrast = 0.12f,
       .plank = hex("E0E6F8"),
       .plank2 = hex("C4CCEA"),
       .plankEdge = hex("FFFFFF"),

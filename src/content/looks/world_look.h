@@ -28,6 +28,9 @@ struct WorldLook {
   vec4 skyTop, skyHorizon, fog, far, mid, near, edge, accent;
   vec4 top, rut, lip;      // the ledge's riding surface and its lip
   std::vector<vec4> face;  // strata of the ledge's face, top down
+  // The most that a facet of the ledge's face is brighter or darker than its stratum, beyond the
+  // little that every face varies: 0 for rock, more for broken ice that catches the light unevenly.
+  float facetContrast = 0;
   vec4 plank, plank2, plankEdge, trestle;
   vec4 water;
   vec4 heightFog;  // the low fog that fills the gaps under the track, darker than the horizon's

@@ -45,6 +45,18 @@ std::shared_ptr<eng::Material> glowMaterial() {
   return m;
 }
 
+/// A number in [-1, 1] fixed to one quad of a chunk's ledge, so that a rebuilt ledge keeps its
+/// facets' shades and the kit's own random sequence is left as it was.
+float facetNoise(int chunk, int section, int row) {
+  std::uint32_t h = static_cast<std::uint32_t>(chunk) * 73856093u ^
+                    static_cast<std::uint32_t>(section) * 19349663u ^
+                    static_cast<std::uint32_t>(row) * 83492791u;
+  h ^= h >> 15;
+  h *= 2246822519u;
+  h ^= h >> 13;
+  return static_cast<float>(h & 0xFFFFu) / 32767.5f - 1;
+}
+
 /// The rock's top along a run: the riding line on rock, the trestle's foot under planks.
 float rockTop(const TrackLayout::Run& run, const TrackLayout& layout, float x) {
   for (const auto& s : run.spans)
@@ -133,10 +145,12 @@ void dressLedges(Object& root, const TrackLayout& layout, const WorldLook& look,
       for (const float x : sectionsAlong(c0, c1, top)) rows.push_back(section(x, top(x), run.bottom, seed));
       const std::vector<vec4> surface{look.face[2], look.face[1], look.lip, look.top, look.top,
                                       look.rut,     look.top,     look.top, look.lip};
-      auto colour = [&](int, int k) {
+      auto colour = [&](int i, int k) {
         if (k < static_cast<int>(surface.size())) return surface[static_cast<size_t>(k)];
         const size_t f = static_cast<size_t>(k) - surface.size();
-        return look.face[std::min(f, look.face.size() - 1)];
+        const vec4 stratum = look.face[std::min(f, look.face.size() - 1)];
+        if (look.facetContrast <= 0) return stratum;
+        return shade(stratum, 1 + look.facetContrast * facetNoise(chunk, i, k));
       };
       // Faces look up, and toward the viewer on the cliff.
       kit.loft(rows, colour, [](vec3 p) {
