@@ -34,7 +34,7 @@ SHARD_ICE = ["3c6ca4", "6c98c4", "b4d4ec"]
 NEAR_SHARD_ICE = ["142c5c", "30588c", "5a8cc0"]
 # Where the sun falls on the ice it pales it, and turned from the sun the ice deepens: the tones
 # that facet_light mixes toward, per band.
-NEAR_LIGHT = ("98b4d4", "142850")
+NEAR_LIGHT = ("8ea2bc", "3c6cb4")
 MID_LIGHT = ("8e9eb4", "6ca4d8")
 ICICLE = "a4d0ec"
 FLOE_SIDE = "58acd8"
@@ -215,35 +215,77 @@ def ice_arch(rng):
     return b
 
 
-# The cave mouth that opens the ride: in front of the line, so it is drawn big. One leg stands
-# before the track's first ground and its roof reaches out over the start, high over the rider.
-CAVE_LEG = 15.0  # m from the foot to the roof's middle
-CAVE_REACH = 9.0  # m of roof beyond the leg, toward the ride
-CAVE_BACK = 6.0  # m of roof behind the leg
+# The cave mouth that opens the ride, and the overhangs that lean over it later: a great bow of
+# ice that rises from its foot, sweeps round in a wide curve and runs on as a roof that thins and
+# sags toward its tip, broad across so that its underside shows, hung with icicles all along.
+CAVE_RISE = 6.0  # m of upright leg before the bow
+CAVE_BOW = 4.5  # m, the bow's radius: the roof's middle stands CAVE_RISE + CAVE_BOW over the foot
+CAVE_REACH = 12.0  # m of roof ahead of the foot, the bow's included
+CAVE_SAG = 1.0  # m that the roof's tip hangs below its crown
+CAVE_GLASS = "b0d4ee"  # the underside, where the light comes through the thinning ice
+
+
+def cave_path():
+    """The bow's middle line from the foot to the roof's tip, with its in-plane thickness and its
+    breadth across (m) at each point."""
+    points, radii = [], []
+    for z in np.linspace(0.0, CAVE_RISE, 4)[:-1]:
+        points.append((0.0, 0.0, z))
+        radii.append((1.6 - 0.05 * z, 1.3 - 0.05 * z))
+    for a in np.linspace(0.0, np.pi / 2, 6):
+        points.append((CAVE_BOW * (1 - np.cos(a)), 0.0, CAVE_RISE + CAVE_BOW * np.sin(a)))
+        radii.append((1.6 + 0.5 * a / (np.pi / 2), 1.25 - 0.15 * a))
+    crown = CAVE_RISE + CAVE_BOW
+    for t in np.linspace(0.0, 1.0, 5)[1:]:
+        x = CAVE_BOW + (CAVE_REACH - CAVE_BOW) * t
+        points.append((x, 0.0, crown - CAVE_SAG * t**1.6))
+        radii.append((2.1 - 1.2 * t, 1.0 - 0.7 * t))
+    return np.array(points), radii
+
+
+def glassy_underside(glass, steepness=-0.55):
+    """A repaint that pales the faces turned down under the bow, where the ice is thinnest."""
+
+    def pick(triangle, colour):
+        if face_normals(triangle[None])[0][2] < steepness:
+            return mix(colour, glass, 0.6)
+        return colour
+
+    return pick
+
+
+# Rows of icicles across the bow's underside, as (share of its breadth, share of the way along a
+# stretch of it, longest drop in m): the outer rows hang a little back from the middle one, which
+# hangs longest.
+CAVE_ICICLE_ROWS = [(-0.55, 0.3, 1.1), (0.0, 0.75, 1.7), (0.55, 0.3, 1.1)]
+
+
+def cave_icicles(b, rng, points, radii):
+    """Icicles in rows under the bow and the roof, from where the leg turns to the roof's tip."""
+    for i in range(4, len(points) - 1):
+        here, ahead = points[i], points[i + 1]
+        (across, thick), (across2, thick2) = radii[i], radii[i + 1]
+        for row, t, longest in CAVE_ICICLE_ROWS:
+            centre = here + (ahead - here) * t
+            breadth = across + (across2 - across) * t
+            depth = thick + (thick2 - thick) * t
+            top = centre + (rng.uniform(-0.2, 0.2), row * breadth, -depth * 0.8)
+            drop = longest * rng.uniform(0.35, 1.0)
+            spikes = [top + (0, 0, 0.35), top - (0, 0, 0.3 * drop), top - (0, 0, drop)]
+            tube(b, spikes, [0.16 + drop * 0.06, 0.08 + drop * 0.05, 0.006], ICICLE, 4)
 
 
 def cave_mouth(rng):
-    """A pillar of deep faceted ice under a sagging roof, icicles hung along the roof's underside and
-    snow on its back; its origin is at the pillar's foot."""
+    """The bow of deep faceted ice, snow on its back and icicles under it; its origin is at the
+    foot of its leg, and its roof reaches along +x."""
     b = MeshBuilder()
-    leg = [(0.0, 0.0, z) for z in np.linspace(0.0, CAVE_LEG, 5)]
-    tube(b, leg, [1.6, 1.5, 1.4, 1.3, 1.2], "ffffff", 7, up=(0, 1, 0), jitter=0.16, rng=rng)
-    ts = np.linspace(0.0, 1.0, 9)
-    roof = [
-        (-CAVE_BACK + (CAVE_BACK + CAVE_REACH) * t, 0.0, CAVE_LEG + 0.6 + 0.5 * np.sin(np.pi * t))
-        for t in ts
-    ]
-    radii = [1.4 - 1.05 * t**1.5 for t in ts]
-    tube(b, roof, [(r, r * 1.2) for r in radii], "ffffff", 7, up=(0, 1, 0), jitter=0.16, rng=rng)
-    b.recolour(height_paint(CAVE_LEG + 2.5, NEAR_ICE, rng))
+    points, radii = cave_path()
+    tube(b, points, radii, "ffffff", 8, up=(0, 1, 0), jitter=0.16, rng=rng)
+    b.recolour(height_paint(CAVE_RISE + CAVE_BOW + 2.0, NEAR_ICE, rng))
     b.recolour(facet_light(*NEAR_LIGHT))
-    b.recolour(snow_on_top(CAVE_LEG, 0.55))
-    for (x, _, z), radius in zip(roof[3:8], radii[3:8]):
-        for side in (-0.4, 0.3):
-            top = np.array((x + rng.uniform(-0.4, 0.4), side * radius, z - radius * 0.8))
-            drop = rng.uniform(0.5, 1.6)
-            points = [top + (0, 0, 0.3), top - (0, 0, 0.3 * drop), top - (0, 0, drop)]
-            tube(b, points, [0.14 + drop * 0.05, 0.07 + drop * 0.04, 0.005], ICICLE, 4)
+    b.recolour(glassy_underside(CAVE_GLASS))
+    b.recolour(snow_on_top(CAVE_RISE + CAVE_BOW * 0.5, 0.55))
+    cave_icicles(b, rng, points, radii)
     return b
 
 
