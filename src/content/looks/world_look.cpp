@@ -99,9 +99,11 @@ const WorldLook& worldLook(int world) {
       .plank2 = hex("C4CCEA"),
       .plankEdge = hex("FFFFFF"),
       .trestle = hex("23407C"),
-      .water = hex("3A66A4"),
+      .water = hex("3C6A94"),
       .heightFog = hex("2C4A8C"),
       .waterBelowLip = 4.5f,
+      // Floes: snow on top, over sides of clear cyan ice.
+      .floe = hex("6CB4E0"),
       // Powder snow, a cold white that shows on the snow, spreading wide.
       .dust = {.colour = {0.86f, 0.92f, 1.0f, 0.95f}, .fade = {0.76f, 0.85f, 1.0f, 0}, .spread = 1.9f},
   };

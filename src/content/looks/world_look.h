@@ -37,6 +37,7 @@ struct WorldLook {
   // Units under a gap's lower lip that its water lies, where it fills the gap from lip to lip, and
   // where it crashes the rider; 0: a river winds away from far down at the gap's floor.
   float waterBelowLip = 0;
+  vec4 floe{1};  // the sides of the floes on a world's water, where it has floes
   WheelDust dust;
 };
 

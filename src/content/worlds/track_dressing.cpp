@@ -313,10 +313,15 @@ void dressLoop(Object& root, const TrackLayout::Loop& loop, const WorldLook& loo
 constexpr float kRimWidth = 0.35f, kRimRise = 0.02f;  // units: the slush along a gap's walls
 constexpr float kFloesUntil = 70;  // units behind the line: further off, floes are too small to tell
 
-/// A floe of ice, flat on the water at `at`: a ragged slab whose rim stands a little out of it.
+/// A floe of ice, flat on the water at `at`: a ragged slab of ice whose snowy top, a little
+/// humped so that its facets catch the light apart, stands on sides that lean out to the water,
+/// and round it a skirt of the ice under the water, showing through.
 void addFloe(MeshKit& kit, vec3 at, float size, const WorldLook& look) {
   constexpr int kCorners = 6;
-  constexpr float kRim = 0.22f;  // units of the slab out of the water
+  constexpr float kRim = 0.24f;   // units of the slab out of the water
+  constexpr float kHump = 0.08f;  // units of the top's middle over its rim
+  constexpr float kFoot = 1.2f;   // the sides' spread at the water, over the rim
+  constexpr float kSkirt = 1.4f;  // the skirt's spread under the water, over the rim
   std::array<vec3, kCorners> rim;
   const float turn = kit.random(0, 1);
   for (int k = 0; k < kCorners; ++k) {
@@ -324,11 +329,18 @@ void addFloe(MeshKit& kit, vec3 at, float size, const WorldLook& look) {
     const float r = size * kit.random(0.6f, 1.0f);
     rim[k] = at + vec3(r * std::cos(a), kRim, r * 0.7f * std::sin(a));
   }
-  for (int k = 1; k + 1 < kCorners; ++k) kit.triangle(rim[0], rim[k], rim[k + 1], look.top, vec3(0, 1, 0));
+  const vec3 crown = at + vec3(0, kRim + kHump, 0);
+  const vec4 skirt = mix(look.floe, look.water, 0.35f);
+  auto spread = [&](vec3 p, float by, float y) {
+    return vec3(at.x + (p.x - at.x) * by, y, at.z + (p.z - at.z) * by);
+  };
   for (int k = 0; k < kCorners; ++k) {
     const vec3 a = rim[k], b = rim[(k + 1) % kCorners];
     const vec3 out = (a + b) / 2.0f - at;
-    kit.quad(a, b, b - vec3(0, kRim, 0), a - vec3(0, kRim, 0), look.rut, vec3(out.x, 0, out.z));
+    kit.triangle(crown, a, b, look.top, vec3(0, 1, 0));
+    const vec3 a0 = spread(a, kFoot, at.y), b0 = spread(b, kFoot, at.y);
+    kit.quad(a, b, b0, a0, look.floe, vec3(out.x, 0, out.z));
+    kit.quad(a0, b0, spread(b, kSkirt, at.y + 0.01f), spread(a, kSkirt, at.y + 0.01f), skirt, vec3(0, 1, 0));
   }
 }
 
