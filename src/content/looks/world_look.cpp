@@ -104,8 +104,14 @@ const WorldLook& worldLook(int world) {
       .waterBelowLip = 4.5f,
       // Floes: snow on top, over sides of clear cyan ice.
       .floe = hex("6CB4E0"),
-      // Powder snow, a cold white that shows on the snow, spreading wide.
-      .dust = {.colour = {0.86f, 0.92f, 1.0f, 0.95f}, .fade = {0.76f, 0.85f, 1.0f, 0}, .spread = 1.9f},
+      // Powder snow: thrown up in the blue of snow in shadow, so that it shows on the snow, it
+      // billows out wide and white as it rises against the ice.
+      .dust = {.colour = {0.8f, 0.87f, 1.0f, 1.0f},
+               .fade = {1.0f, 1.0f, 1.0f, 0},
+               .thrown = 0.5f,
+               .spread = 1.7f,
+               .rise = 3.5f,
+               .clumps = true},
   };
   static const WorldLook city{
       .skyTop = hex("161646"),

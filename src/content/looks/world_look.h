@@ -15,12 +15,17 @@ class Object;
 
 namespace content {
 
-/// What the rear wheel throws up from a world's ground: its colour at first and as it fades, and
-/// how far across a puff has spread by then, in units. By default, dry dust.
+/// What the rear wheel throws up from a world's ground: its colour at first and as it fades, how
+/// far across a puff is where the tyre throws it and by the time it has faded, in units, how fast
+/// it drifts up as it goes, in units/s², and whether it holds together as a clump with an edge
+/// rather than a soft haze. By default, dry dust, which hangs low.
 struct WheelDust {
   vec4 colour{1.0f, 0.93f, 0.82f, 0.8f};
   vec4 fade{0.93f, 0.68f, 0.55f, 0};
+  float thrown = 0.3f;
   float spread = 1.3f;
+  float rise = 0.6f;
+  bool clumps = false;
 };
 
 /// The colours of a world, as seen on screen, and what its ledges are made of.
