@@ -231,15 +231,15 @@ def cave_path():
     points, radii = [], []
     for z in np.linspace(0.0, CAVE_RISE, 4)[:-1]:
         points.append((0.0, 0.0, z))
-        radii.append((1.6 - 0.05 * z, 1.3 - 0.05 * z))
+        radii.append((1.6 - 0.05 * z, 1.0 - 0.03 * z))
     for a in np.linspace(0.0, np.pi / 2, 6):
         points.append((CAVE_BOW * (1 - np.cos(a)), 0.0, CAVE_RISE + CAVE_BOW * np.sin(a)))
-        radii.append((1.6 + 0.5 * a / (np.pi / 2), 1.25 - 0.15 * a))
+        radii.append((1.6 + 0.5 * a / (np.pi / 2), 0.95 - 0.05 * a))
     crown = CAVE_RISE + CAVE_BOW
     for t in np.linspace(0.0, 1.0, 5)[1:]:
         x = CAVE_BOW + (CAVE_REACH - CAVE_BOW) * t
         points.append((x, 0.0, crown - CAVE_SAG * t**1.6))
-        radii.append((2.1 - 1.2 * t, 1.0 - 0.7 * t))
+        radii.append((2.1 - 1.2 * t, 0.85 - 0.55 * t))
     return np.array(points), radii
 
 
