@@ -276,16 +276,20 @@ def cave_icicles(b, rng, points, radii):
 
 
 def cave_mouth(rng):
-    """The bow of deep faceted ice, snow on its back and icicles under it; its origin is at the
-    foot of its leg, and its roof reaches along +x."""
-    b = MeshBuilder()
+    """The bow of deep faceted ice, snow on its back and icicles under it, its roof reaching along
+    +x from its leg; its origin is on the ground under the middle of its span."""
+    bow = MeshBuilder()
     points, radii = cave_path()
-    tube(b, points, radii, "ffffff", 8, up=(0, 1, 0), jitter=0.16, rng=rng)
-    b.recolour(height_paint(CAVE_RISE + CAVE_BOW + 2.0, NEAR_ICE, rng))
-    b.recolour(facet_light(*NEAR_LIGHT))
-    b.recolour(glassy_underside(CAVE_GLASS))
-    b.recolour(snow_on_top(CAVE_RISE + CAVE_BOW * 0.5, 0.55))
-    cave_icicles(b, rng, points, radii)
+    tube(bow, points, radii, "ffffff", 8, up=(0, 1, 0), jitter=0.16, rng=rng)
+    bow.recolour(height_paint(CAVE_RISE + CAVE_BOW + 2.0, NEAR_ICE, rng))
+    bow.recolour(facet_light(*NEAR_LIGHT))
+    bow.recolour(glassy_underside(CAVE_GLASS))
+    bow.recolour(snow_on_top(CAVE_RISE + CAVE_BOW * 0.5, 0.55))
+    cave_icicles(bow, rng, points, radii)
+    xs = bow.triangles()[..., 0]
+    b = MeshBuilder()
+    with b.placed((-(xs.min() + xs.max()) / 2, 0, 0)):
+        b.extend(bow)
     return b
 
 

@@ -29,12 +29,31 @@ constexpr float kColumnShelf = -7;
 constexpr float kPeakRise = -12;
 constexpr float kHutShelf = -11;
 
+constexpr const char* kBow = "IceCave.Near";  // a bow of ice: a leg that sweeps round into a roof
+constexpr float kLegHeight = 1;      // units up the bow's leg from its foot where its breadth is taken
+constexpr float kGroundStep = 0.5f;  // units between the samples of the ground under a roof
+
 /// A prop as it stands when placed at `place`, for measuring where it reaches before it is placed
 /// for good.
 std::unique_ptr<eng::Mesh> placedProp(const eng::Model& model, const char* name, const eng::Pose& place) {
   auto mesh = std::make_unique<eng::Mesh>();
   appendProp(*mesh, model, name, place);
   return mesh;
+}
+
+/// How far along x the foot of the bow's leg reaches, from its back to its front, in the mesh's
+/// own frame.
+struct Foot {
+  float back = 1e9f, front = -1e9f;
+};
+Foot footOf(const eng::Mesh& mesh) {
+  Foot foot;
+  for (const vec3& p : mesh.positions)
+    if (p.y < kLegHeight) {
+      foot.back = std::min(foot.back, p.x);
+      foot.front = std::max(foot.front, p.x);
+    }
+  return foot;
 }
 
 /// The lowest point of `mesh` among those that `counts` picks, or nothing when it picks none.
@@ -49,35 +68,29 @@ std::optional<float> lowestOf(const eng::Mesh& mesh, Picks counts) {
 // The ride starts out of an ice cave: its mouth, a bow of ice whose leg stands before the track's
 // first ground, which the bike never rides back past, and whose roof sweeps high over the start.
 // It stands in front of the line, so it is drawn big, framing the first view from the top left.
-constexpr const char* kCave = "IceCave.Near";
 constexpr float kCaveScale = 0.7f;
 constexpr float kCaveZ = -2.5f;        // in front of the line, toward the camera
 constexpr float kCaveHeadroom = 2.8f;  // units from the start of the line up to the lowest icicle over it
 constexpr float kCaveClear = 1.5f;     // units between its leg and the track's first ground
-constexpr float kLegHeight = 1;        // units up the leg from its foot where its breadth is taken
-constexpr float kGroundStep = 0.5f;    // units between the samples of the ground under a roof
 
 void composeCaveMouth(eng::Object& root, const eng::Model& model, const TrackLayout& layout) {
   if (layout.runs.empty()) return;
   const eng::vec2 first = layout.runs.front().top.front();
   const eng::Pose upright{vec3(0), eng::euler(0, 0, 0), vec3(kCaveScale)};
-  const auto placed = placedProp(model, kCave, upright);
+  const auto placed = placedProp(model, kBow, upright);
   const eng::Mesh& trial = *placed;
-  float legFront = 0;
-  for (const vec3& p : trial.positions)
-    if (p.y < kLegHeight) legFront = std::max(legFront, p.x);
-  const float footX = first.x - kCaveClear - legFront;
-  const std::optional<float> lowest = lowestOf(trial, [&](vec3 p) { return p.x + footX >= first.x; });
+  const float x = first.x - kCaveClear - footOf(trial).front;
+  const std::optional<float> lowest = lowestOf(trial, [&](vec3 p) { return x + p.x >= first.x; });
   if (!lowest) return;
   // The line may climb under the roof: it keeps its headroom over the highest ground there.
   float highest = first.y;
-  for (float at = first.x; at <= footX + trial.bounds.max.x; at += kGroundStep) {
+  for (float at = first.x; at <= x + trial.bounds.max.x; at += kGroundStep) {
     float y = 0;
     if (layout.surfaceAt(at, y)) highest = std::max(highest, y);
   }
   auto mesh = std::make_shared<eng::Mesh>();
-  const vec3 foot{footX, highest + kCaveHeadroom - *lowest, kCaveZ};
-  appendProp(*mesh, model, kCave, eng::Pose{foot, upright.rotation, upright.scale});
+  const vec3 at{x, highest + kCaveHeadroom - *lowest, kCaveZ};
+  appendProp(*mesh, model, kBow, eng::Pose{at, upright.rotation, upright.scale});
   meshChild(root, "Cave Mouth", mesh);
 }
 
@@ -113,23 +126,25 @@ std::optional<float> groundUnderRoof(const TrackLayout& layout, float from, floa
 
 void composeOverhangs(eng::Object& root, const eng::Model& model, const TrackLayout& layout) {
   const eng::Pose turned{vec3(0), eng::euler(0, kOverhangYaw, 0), vec3(kOverhangScale)};
-  const auto placed = placedProp(model, kCave, turned);
+  const auto placed = placedProp(model, kBow, turned);
   const eng::Mesh& trial = *placed;
   if (trial.positions.empty()) return;
   const float z = kOverhangBehind - trial.bounds.min.z;
   // Over the ride is over the ledge's top, from the line back to its back edge.
   const std::optional<float> underside = lowestOf(trial, [&](vec3 p) { return p.z + z < kRideBack; });
   if (!underside) return;
+  const Foot foot = footOf(trial);
+  const float legX = (foot.back + foot.front) / 2;
   int count = 0;
   for (float x = kOverhangSpacing; x < layout.length - kOverhangSpacing / 2; x += kGroundStep) {
     const std::optional<float> highest =
         groundUnderRoof(layout, x + trial.bounds.min.x, x + trial.bounds.max.x);
     float ground = 0;
-    if (!highest || !layout.surfaceAt(x, ground)) continue;
+    if (!highest || !layout.surfaceAt(x + legX, ground)) continue;
     const float footY = *highest + kOverhangHeadroom - *underside;
     if (footY > ground - kOverhangFootSink) continue;
     auto mesh = std::make_shared<eng::Mesh>();
-    appendProp(*mesh, model, kCave, eng::Pose{{x, footY, z}, turned.rotation, turned.scale});
+    appendProp(*mesh, model, kBow, eng::Pose{{x, footY, z}, turned.rotation, turned.scale});
     meshChild(root, "Overhang " + std::to_string(++count), mesh);
     x += kOverhangSpacing;
   }
