@@ -272,7 +272,7 @@ def cave_icicles(b, rng, points, radii):
             top = centre + (rng.uniform(-0.2, 0.2), row * breadth, -depth * 0.8)
             drop = longest * rng.uniform(0.35, 1.0)
             spikes = [top + (0, 0, 0.35), top - (0, 0, 0.3 * drop), top - (0, 0, drop)]
-            tube(b, spikes, [0.16 + drop * 0.06, 0.08 + drop * 0.05, 0.006], ICICLE, 4)
+            tube(b, spikes, [0.16 + drop * 0.06, 0.08 + drop * 0.05, 0.006], ICICLE, 4, caps=False)
 
 
 def cave_mouth(rng):
