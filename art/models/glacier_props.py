@@ -226,8 +226,8 @@ CAVE_GLASS = "b0d4ee"  # the underside, where the light comes through the thinni
 
 
 def cave_path():
-    """The bow's middle line from the foot to the roof's tip, with its in-plane thickness and its
-    breadth across (m) at each point."""
+    """The bow's middle line from the foot to the roof's tip, with its breadth across and its
+    thickness in the bow's plane (m) at each point."""
     points, radii = [], []
     for z in np.linspace(0.0, CAVE_RISE, 4)[:-1]:
         points.append((0.0, 0.0, z))
