@@ -103,7 +103,7 @@ const WorldLook& worldLook(int world) {
       .heightFog = hex("2C4A8C"),
       .waterBelowLip = 4.5f,
       // Floes: snow on top, over sides of clear cyan ice.
-      .floe = hex("6CB4E0"),
+      .floe = hex("60A4D8"),
       // Powder snow: thrown up in the blue of snow in shadow, so that it shows on the snow, it
       // billows out wide and white as it rises against the ice.
       .dust = {.colour = {0.8f, 0.87f, 1.0f, 1.0f},

@@ -315,13 +315,13 @@ constexpr float kFloesUntil = 70;  // units behind the line: further off, floes 
 
 /// A floe of ice, flat on the water at `at`: a ragged slab of ice whose snowy top, a little
 /// humped so that its facets catch the light apart, stands on sides that lean out to the water,
-/// and round it a skirt of the ice under the water, showing through.
+/// over a skirt of the ice under the water, showing through round it.
 void addFloe(MeshKit& kit, vec3 at, float size, const WorldLook& look) {
   constexpr int kCorners = 6;
-  constexpr float kRim = 0.24f;   // units of the slab out of the water
+  constexpr float kRim = 0.2f;    // units of the slab out of the water
   constexpr float kHump = 0.08f;  // units of the top's middle over its rim
-  constexpr float kFoot = 1.2f;   // the sides' spread at the water, over the rim
-  constexpr float kSkirt = 1.4f;  // the skirt's spread under the water, over the rim
+  constexpr float kFoot = 1.1f;   // the sides' spread at the water, over the rim
+  constexpr float kSkirt = 1.3f;  // the skirt's spread under the water, over the rim
   std::array<vec3, kCorners> rim;
   const float turn = kit.random(0, 1);
   for (int k = 0; k < kCorners; ++k) {
@@ -340,8 +340,12 @@ void addFloe(MeshKit& kit, vec3 at, float size, const WorldLook& look) {
     kit.triangle(crown, a, b, look.top, vec3(0, 1, 0));
     const vec3 a0 = spread(a, kFoot, at.y), b0 = spread(b, kFoot, at.y);
     kit.quad(a, b, b0, a0, look.floe, vec3(out.x, 0, out.z));
-    kit.quad(a0, b0, spread(b, kSkirt, at.y + 0.01f), spread(a, kSkirt, at.y + 0.01f), skirt, vec3(0, 1, 0));
   }
+  // The skirt is one sheet under the whole floe, which hides its middle.
+  const vec3 skirt0 = spread(rim[0], kSkirt, at.y + 0.01f);
+  for (int k = 1; k + 1 < kCorners; ++k)
+    kit.triangle(skirt0, spread(rim[k], kSkirt, at.y + 0.01f), spread(rim[k + 1], kSkirt, at.y + 0.01f),
+                 skirt, vec3(0, 1, 0));
 }
 
 void dressWater(Object& root, const TrackLayout& layout, const WorldLook& look, bool floes) {
