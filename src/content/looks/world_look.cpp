@@ -108,9 +108,9 @@ const WorldLook& worldLook(int world) {
       // billows out wide and white as it rises against the ice.
       .dust = {.colour = {0.8f, 0.87f, 1.0f, 1.0f},
                .fade = {1.0f, 1.0f, 1.0f, 0},
-               .thrown = 0.5f,
-               .spread = 1.7f,
-               .rise = 3.5f,
+               .thrown = 0.4f,
+               .spread = 1.3f,
+               .rise = 2.5f,
                .clumps = true},
   };
   static const WorldLook city{
