@@ -25,14 +25,18 @@ ACCENT = "ff8848"
 SNOW = "f0f4ff"
 SNOW_LIP = "e0ecff"
 SNOW_SHADE = "d0dcf4"
-# Ice from its shadowed foot to its sunlit crown, per distance band.
-NEAR_ICE = ["142a60", NEAR, "284c94", "3464a8", "4c8cc8"]
-# The middle distance's columns are the picture's most saturated blue, so that the snow of the
-# riding line and of their own flat tops reads against them.
-MID_ICE = ["1e58b0", "2a6cc8", "3c88dc", "5aa8ec"]
-SHARD_ICE = ["2070c8", "58a8e0", "a0ecff"]
-NEAR_SHARD_ICE = ["0c2460", "24589c", "3c9ce0"]
-ICICLE = "88d8f8"
+# Ice from its shadowed foot to its sunlit crown, per distance band: soft grey blues, which the
+# world's cold blue light deepens on screen, so that the snow of the riding line and of the
+# columns' own flat tops reads white against them.
+NEAR_ICE = ["1a3060", "24406e", "345c8c", "4670a0", "5c88b4"]
+MID_ICE = ["3c6494", "4c78a8", "5a88b4", "6c96bc"]
+SHARD_ICE = ["3c6ca4", "6c98c4", "b4d4ec"]
+NEAR_SHARD_ICE = ["142c5c", "30588c", "5a8cc0"]
+# Where the sun falls on the ice it pales it, and turned from the sun the ice deepens: the tones
+# that facet_light mixes toward, per band.
+NEAR_LIGHT = ("8ea2bc", "3c6cb4")
+MID_LIGHT = ("8e9eb4", "6ca4d8")
+ICICLE = "a4d0ec"
 FLOE_SIDE = "58acd8"
 FLOE_TOP = "d0e0f8"
 # Peaks: lavender rock under white and lavender snow, paler with distance.
@@ -81,6 +85,30 @@ def snow_on_top(height_from, steepness=0.62, snow=SNOW):
     return pick
 
 
+# Toward the world's low sun, in the scripts' axes: from the right, high over the viewer's shoulder.
+SUN = np.array((0.6, -0.6, 0.5)) / np.linalg.norm((0.6, -0.6, 0.5))
+# How squarely a face turned straight to the viewer meets the sun: such a face keeps its colour.
+SUN_ON_FRONT = float(-SUN[1])
+SNOWS = {SNOW, SNOW_LIP, SNOW_SHADE}
+
+
+def facet_light(lit, shadow, paling=0.6, deepening=0.8):
+    """A repaint that pales the faces of ice turned further to the sun than its front, toward lit,
+    and deepens those turned from it, toward shadow, so that neighbouring facets read apart as
+    they do in a clear cold light; the most turned take paling or deepening of their tone. Snow is
+    left as it lies."""
+
+    def pick(triangle, colour):
+        if isinstance(colour, str) and colour in SNOWS:
+            return colour
+        facing = float(face_normals(triangle[None])[0] @ SUN)
+        if facing > SUN_ON_FRONT:
+            return mix(colour, lit, (facing - SUN_ON_FRONT) / (1 - SUN_ON_FRONT) * paling)
+        return mix(colour, shadow, (SUN_ON_FRONT - facing) / (1 + SUN_ON_FRONT) * deepening)
+
+    return pick
+
+
 # Ice columns: the glacier's flat-topped blocks, a tapering shaft under a bulging snow lip and a
 # low snow dome, in the ice colours of their distance band.
 
@@ -125,14 +153,16 @@ def icicles(b, rng, base, height, radius, count, length):
         tube(b, points, [0.05 + drop * 0.08, 0.03 + drop * 0.05, 0.004], ICICLE, 4)
 
 
-def column_group(rng, columns, ice, sides=6, icicle_count=0):
-    """Columns given as (x, y, height, radius); heights and radii in metres."""
+def column_group(rng, columns, ice, light, sides=6, icicle_count=0):
+    """Columns given as (x, y, height, radius); heights and radii in metres. Light is the band's
+    (lit, shadow) pair of tones."""
     b = MeshBuilder()
     for x, y, height, radius in columns:
         lean = (rng.uniform(-0.04, 0.04), rng.uniform(-0.02, 0.02))
         ice_column(b, rng, (x, y, 0), height, radius, ice, sides, lean)
         if icicle_count:
             icicles(b, rng, (x, y, 0), height, radius, icicle_count, radius * 0.8)
+    b.recolour(facet_light(*light))
     return b
 
 
@@ -155,7 +185,7 @@ LOW_CLIFF = [
 def ice_cliff(rng, columns, icicle_count):
     """The near wall of ice beside the track: crowded dark columns hung with icicles, with
     shards at their foot."""
-    b = column_group(rng, columns, NEAR_ICE, sides=6, icicle_count=icicle_count)
+    b = column_group(rng, columns, NEAR_ICE, NEAR_LIGHT, sides=6, icicle_count=icicle_count)
     xs = [x for x, _, _, _ in columns]
     for x in np.linspace(min(xs) + 1.4, max(xs) - 1.4, len(columns) - 1):
         height = rng.uniform(1.8, 3.2)
@@ -174,6 +204,7 @@ def ice_arch(rng):
     radii = [(1.4 + 2.2 * (1 - np.sin(np.pi * t)) ** 2) for t in ts]
     tube(b, path, [(r, r * 0.8) for r in radii], "ffffff", 9, up=(0, 1, 0), jitter=0.14, rng=rng)
     b.recolour(height_paint(rise + 2.0, NEAR_ICE, rng))
+    b.recolour(facet_light(*NEAR_LIGHT))
     b.recolour(snow_on_top(rise * 0.35, 0.55))
     for (x, _, z), radius in zip(path[4:13], radii[4:13]):
         for side in (-0.5, 0.0, 0.5):
@@ -184,34 +215,81 @@ def ice_arch(rng):
     return b
 
 
-# The cave mouth that opens the ride: in front of the line, so it is drawn big. One leg stands
-# before the track's first ground and its roof reaches out over the start, high over the rider.
-CAVE_LEG = 15.0  # m from the foot to the roof's middle
-CAVE_REACH = 9.0  # m of roof beyond the leg, toward the ride
-CAVE_BACK = 6.0  # m of roof behind the leg
+# The cave mouth that opens the ride, and the overhangs that lean over it later: a great bow of
+# ice that rises from its foot, sweeps round in a wide curve and runs on as a roof that thins and
+# sags toward its tip, broad across so that its underside shows, hung with icicles all along.
+CAVE_RISE = 6.0  # m of upright leg before the bow
+CAVE_BOW = 4.5  # m, the bow's radius: the roof's middle stands CAVE_RISE + CAVE_BOW over the foot
+CAVE_REACH = 12.0  # m of roof ahead of the foot, the bow's included
+CAVE_SAG = 1.0  # m that the roof's tip hangs below its crown
+CAVE_GLASS = "b0d4ee"  # the underside, where the light comes through the thinning ice
+
+
+def cave_path():
+    """The bow's middle line from the foot to the roof's tip, with its breadth across and its
+    thickness in the bow's plane (m) at each point."""
+    points, radii = [], []
+    for z in np.linspace(0.0, CAVE_RISE, 4)[:-1]:
+        points.append((0.0, 0.0, z))
+        radii.append((1.6 - 0.05 * z, 1.0 - 0.03 * z))
+    for a in np.linspace(0.0, np.pi / 2, 6):
+        points.append((CAVE_BOW * (1 - np.cos(a)), 0.0, CAVE_RISE + CAVE_BOW * np.sin(a)))
+        radii.append((1.6 + 0.5 * a / (np.pi / 2), 0.95 - 0.05 * a))
+    crown = CAVE_RISE + CAVE_BOW
+    for t in np.linspace(0.0, 1.0, 5)[1:]:
+        x = CAVE_BOW + (CAVE_REACH - CAVE_BOW) * t
+        points.append((x, 0.0, crown - CAVE_SAG * t**1.6))
+        radii.append((2.1 - 1.2 * t, 0.85 - 0.55 * t))
+    return np.array(points), radii
+
+
+def glassy_underside(glass, steepness=-0.55):
+    """A repaint that pales the faces turned down under the bow, where the ice is thinnest."""
+
+    def pick(triangle, colour):
+        if face_normals(triangle[None])[0][2] < steepness:
+            return mix(colour, glass, 0.6)
+        return colour
+
+    return pick
+
+
+# Rows of icicles across the bow's underside, as (share of its breadth, share of the way along a
+# stretch of it, longest drop in m): the outer rows hang a little back from the middle one, which
+# hangs longest.
+CAVE_ICICLE_ROWS = [(-0.55, 0.3, 1.1), (0.0, 0.75, 1.7), (0.55, 0.3, 1.1)]
+
+
+def cave_icicles(b, rng, points, radii):
+    """Icicles in rows under the bow and the roof, from where the leg turns to the roof's tip."""
+    for i in range(4, len(points) - 1):
+        here, ahead = points[i], points[i + 1]
+        (across, thick), (across2, thick2) = radii[i], radii[i + 1]
+        for row, t, longest in CAVE_ICICLE_ROWS:
+            centre = here + (ahead - here) * t
+            breadth = across + (across2 - across) * t
+            depth = thick + (thick2 - thick) * t
+            top = centre + (rng.uniform(-0.2, 0.2), row * breadth, -depth * 0.8)
+            drop = longest * rng.uniform(0.35, 1.0)
+            spikes = [top + (0, 0, 0.35), top - (0, 0, 0.3 * drop), top - (0, 0, drop)]
+            tube(b, spikes, [0.16 + drop * 0.06, 0.08 + drop * 0.05, 0.006], ICICLE, 4, caps=False)
 
 
 def cave_mouth(rng):
-    """A pillar of deep faceted ice under a sagging roof, icicles hung along the roof's underside and
-    snow on its back; its origin is at the pillar's foot."""
+    """The bow of deep faceted ice, snow on its back and icicles under it, its roof reaching along
+    +x from its leg; its origin is on the ground under the middle of its span."""
+    bow = MeshBuilder()
+    points, radii = cave_path()
+    tube(bow, points, radii, "ffffff", 8, up=(0, 1, 0), jitter=0.16, rng=rng)
+    bow.recolour(height_paint(CAVE_RISE + CAVE_BOW + 2.0, NEAR_ICE, rng))
+    bow.recolour(facet_light(*NEAR_LIGHT))
+    bow.recolour(glassy_underside(CAVE_GLASS))
+    bow.recolour(snow_on_top(CAVE_RISE + CAVE_BOW * 0.5, 0.55))
+    cave_icicles(bow, rng, points, radii)
+    xs = bow.triangles()[..., 0]
     b = MeshBuilder()
-    leg = [(0.0, 0.0, z) for z in np.linspace(0.0, CAVE_LEG, 5)]
-    tube(b, leg, [1.6, 1.5, 1.4, 1.3, 1.2], "ffffff", 7, up=(0, 1, 0), jitter=0.16, rng=rng)
-    ts = np.linspace(0.0, 1.0, 9)
-    roof = [
-        (-CAVE_BACK + (CAVE_BACK + CAVE_REACH) * t, 0.0, CAVE_LEG + 0.6 + 0.5 * np.sin(np.pi * t))
-        for t in ts
-    ]
-    radii = [1.4 - 1.05 * t**1.5 for t in ts]
-    tube(b, roof, [(r, r * 1.2) for r in radii], "ffffff", 7, up=(0, 1, 0), jitter=0.16, rng=rng)
-    b.recolour(height_paint(CAVE_LEG + 2.5, NEAR_ICE, rng))
-    b.recolour(snow_on_top(CAVE_LEG, 0.55))
-    for (x, _, z), radius in zip(roof[3:8], radii[3:8]):
-        for side in (-0.4, 0.3):
-            top = np.array((x + rng.uniform(-0.4, 0.4), side * radius, z - radius * 0.8))
-            drop = rng.uniform(0.5, 1.6)
-            points = [top + (0, 0, 0.3), top - (0, 0, 0.3 * drop), top - (0, 0, drop)]
-            tube(b, points, [0.14 + drop * 0.05, 0.07 + drop * 0.04, 0.005], ICICLE, 4)
+    with b.placed((-(xs.min() + xs.max()) / 2, 0, 0)):
+        b.extend(bow)
     return b
 
 
@@ -229,7 +307,7 @@ def height_paint(height, ice, rng):
     return pick
 
 
-def bergs(rng, count, width, tallest, radius, ice, sides=6):
+def bergs(rng, count, width, tallest, radius, ice, light, sides=6):
     """A row of ice columns whose heights fall away from the middle, for a skyline band."""
     columns = []
     for i in range(count):
@@ -237,7 +315,7 @@ def bergs(rng, count, width, tallest, radius, ice, sides=6):
         height = tallest * (1 - abs(t) * 0.9) * rng.uniform(0.75, 1.05)
         r = radius * rng.uniform(0.8, 1.15)
         columns.append((t * width, rng.uniform(-0.3, 0.3) * r, height, r))
-    return column_group(rng, columns, ice, sides)
+    return column_group(rng, columns, ice, light, sides)
 
 
 # Shards: pointed ice crystals, dark at the foot and glassy at the tip.
@@ -280,6 +358,7 @@ def ice_block(rng, size):
     b = MeshBuilder()
     lean = (rng.uniform(-0.1, 0.1), rng.uniform(-0.05, 0.05))
     ice_column(b, rng, (0, 0, 0), size * 0.75, size * 0.5, MID_ICE, sides=5, lean=lean, lip=0.1)
+    b.recolour(facet_light(*MID_LIGHT))
     return b
 
 
@@ -684,9 +763,9 @@ PROPS = {
     "IceArch.Near": ice_arch,
     "IceCave.Near": cave_mouth,
     # Mid band, about 40 m: blue columns.
-    "Bergs.Mid.A": lambda rng: bergs(rng, 5, 26.0, 16.0, 2.6, MID_ICE),
-    "Bergs.Mid.B": lambda rng: bergs(rng, 3, 14.0, 11.0, 2.4, MID_ICE),
-    "Berg.Mid": lambda rng: column_group(rng, [(0, 0, 13.0, 3.0)], MID_ICE, sides=7),
+    "Bergs.Mid.A": lambda rng: bergs(rng, 5, 26.0, 16.0, 2.6, MID_ICE, MID_LIGHT),
+    "Bergs.Mid.B": lambda rng: bergs(rng, 3, 14.0, 11.0, 2.4, MID_ICE, MID_LIGHT),
+    "Berg.Mid": lambda rng: column_group(rng, [(0, 0, 13.0, 3.0)], MID_ICE, MID_LIGHT, sides=7),
     # Far band, about 240 m: snow peaks, light enough to repeat.
     "Peak.Far.A": lambda rng: peaks(
         rng,

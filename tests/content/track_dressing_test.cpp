@@ -132,4 +132,31 @@ TEST(TrackDressing, TheGlacierOverhangsStandBehindTheLineRootedInTheIceAndHighOv
   EXPECT_GE(overhangs, 2);
 }
 
+TEST(TrackDressing, TheGlacierCaveMouthStandsBeforeTheFirstGroundAndHighOverEveryStart) {
+  // A level may start on the flat or straight up a climb: the roof keeps its height over both.
+  for (const char* start : {"ground 40\n", "ground 2\nground 8 rise 5\nground 20\n"}) {
+    SCOPED_TRACE(start);
+    eng::Engine engine{{.faultsAreFatal = true}};
+    const content::TrackLayout layout = content::layOut(
+        content::parseTrack(std::string("world glacier\n") + start + "finish\nground 10\n", "cave.track"));
+    eng::Object& root = engine.create("Background");
+    content::composeWorldBackground(root, layout, 4);
+    const eng::Object* cave = root.find("Cave Mouth");
+    ASSERT_NE(cave, nullptr);
+    const eng::Mesh& mesh = *cave->get<eng::MeshRenderer>()->mesh;
+    const float firstX = layout.runs.front().top.front().x;
+    const vec3 foot = *std::min_element(mesh.positions.begin(), mesh.positions.end(),
+                                        [](vec3 a, vec3 b) { return a.y < b.y; });
+    EXPECT_LT(foot.x, firstX) << "its leg stands where the bike rides";
+    bool overTheStart = false;
+    for (const vec3& p : mesh.positions) {
+      float ground = 0;
+      if (p.x < firstX || !layout.surfaceAt(p.x, ground)) continue;
+      overTheStart = overTheStart || p.x > firstX + 3;
+      EXPECT_GT(p.y, ground + 2.5f) << "low over the ride at x " << p.x;
+    }
+    EXPECT_TRUE(overTheStart) << "its roof leaves the start open to the sky";
+  }
+}
+
 }  // namespace

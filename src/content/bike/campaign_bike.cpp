@@ -38,7 +38,6 @@ using eng::vec3;
 constexpr float kHalfWheelbase = 0.85f;
 constexpr float kCoinReach = 1.1f;  // units from the middle of bike and rider
 constexpr const char* kRiderModel = "models/rider.glb";
-constexpr float kDustAtTyre = 0.3f;  // units across a puff of dust where the tyre throws it
 // The rider's 3D trigger: a capsule round his seat, back and head, as he sits on the bike.
 constexpr float kRiderTriggerRadius = 0.3f;           // units
 constexpr float kRiderTriggerHeight = 1.3f;           // units, end to end
@@ -331,7 +330,6 @@ void composeRideEffects(Object& set) {
   puff.direction = {-0.8f, 0.6f, 0};
   puff.coneAngle = 35;
   puff.emitRadius = 0.12f;
-  puff.gravity = {0, 0.6f, 0};
   puff.drag = 1.6f;
   dust.add<eng::ParticleSystem>(puff);
   dust.add<RearWheelDust>();
@@ -354,7 +352,9 @@ void dressWheelDust(Object& set, const WheelDust& dust) {
   if (!puff) return;
   puff->settings.startColour = dust.colour;
   puff->settings.endColour = dust.fade;
-  puff->settings.size = {kDustAtTyre, dust.spread};
+  puff->settings.size = {dust.thrown, dust.spread};
+  puff->settings.gravity = {0, dust.rise, 0};
+  puff->settings.texture = dust.clumps ? eng::Texture::disc() : nullptr;
 }
 
 void composeCampaignBike(Object& set, const BikeBuild& build) {

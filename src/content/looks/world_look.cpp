@@ -89,18 +89,29 @@ const WorldLook& worldLook(int world) {
       .top = hex("F2F4FF"),
       .rut = hex("D8DEF2"),
       .lip = hex("FFFFFF"),
-      // Faceted blue under the lips, deep navy by the time the cliff meets the water.
-      .face = {hex("3069C0"), hex("2C5EB2"), hex("2652A2"), hex("204690"), hex("1B3C80"), hex("163270"),
-               hex("122A62"), hex("0E2254")},
+      // A soft grey blue, which the cold light deepens: shadowed under the snow lip, paler below
+      // it, and deep navy by the time the cliff meets the water.
+      .face = {hex("1E4278"), hex("2D6AA0"), hex("2A6298"), hex("25568C"), hex("204A7C"), hex("1A3C6A"),
+               hex("16305C"), hex("12264E")},
+      // Broken ice: each facet of the cliff catches the light its own way.
+      .facetContrast = 0.12f,
       .plank = hex("E0E6F8"),
       .plank2 = hex("C4CCEA"),
       .plankEdge = hex("FFFFFF"),
       .trestle = hex("23407C"),
-      .water = hex("3A66A4"),
+      .water = hex("3C6A94"),
       .heightFog = hex("2C4A8C"),
       .waterBelowLip = 4.5f,
-      // Powder snow, a cold white that shows on the snow, spreading wide.
-      .dust = {.colour = {0.86f, 0.92f, 1.0f, 0.95f}, .fade = {0.76f, 0.85f, 1.0f, 0}, .spread = 1.9f},
+      // Floes: snow on top, over sides of clear cyan ice.
+      .floe = hex("60A4D8"),
+      // Powder snow: thrown up in the blue of snow in shadow, so that it shows on the snow, it
+      // billows out wide and white as it rises against the ice.
+      .dust = {.colour = {0.8f, 0.87f, 1.0f, 1.0f},
+               .fade = {1.0f, 1.0f, 1.0f, 0},
+               .thrown = 0.4f,
+               .spread = 1.3f,
+               .rise = 2.5f,
+               .clumps = true},
   };
   static const WorldLook city{
       .skyTop = hex("161646"),

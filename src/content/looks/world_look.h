@@ -15,12 +15,17 @@ class Object;
 
 namespace content {
 
-/// What the rear wheel throws up from a world's ground: its colour at first and as it fades, and
-/// how far across a puff has spread by then, in units. By default, dry dust.
+/// What the rear wheel throws up from a world's ground: its colour at first and as it fades, how
+/// far across a puff is where the tyre throws it and by the time it has faded, in units, how fast
+/// it drifts up as it goes, in units/s², and whether it holds together as a clump with an edge
+/// rather than a soft haze. By default, dry dust, which hangs low.
 struct WheelDust {
   vec4 colour{1.0f, 0.93f, 0.82f, 0.8f};
   vec4 fade{0.93f, 0.68f, 0.55f, 0};
+  float thrown = 0.3f;
   float spread = 1.3f;
+  float rise = 0.6f;
+  bool clumps = false;
 };
 
 /// The colours of a world, as seen on screen, and what its ledges are made of.
@@ -28,12 +33,16 @@ struct WorldLook {
   vec4 skyTop, skyHorizon, fog, far, mid, near, edge, accent;
   vec4 top, rut, lip;      // the ledge's riding surface and its lip
   std::vector<vec4> face;  // strata of the ledge's face, top down
+  // The most that a facet of the ledge's face is brighter or darker than its stratum, beyond the
+  // little that every face varies: 0 for rock, more for broken ice that catches the light unevenly.
+  float facetContrast = 0;
   vec4 plank, plank2, plankEdge, trestle;
   vec4 water;
   vec4 heightFog;  // the low fog that fills the gaps under the track, darker than the horizon's
   // Units under a gap's lower lip that its water lies, where it fills the gap from lip to lip, and
   // where it crashes the rider; 0: a river winds away from far down at the gap's floor.
   float waterBelowLip = 0;
+  vec4 floe{1};  // the sides of the floes on a world's water, where it has floes
   WheelDust dust;
 };
 

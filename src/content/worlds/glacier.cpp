@@ -29,53 +29,94 @@ constexpr float kColumnShelf = -7;
 constexpr float kPeakRise = -12;
 constexpr float kHutShelf = -11;
 
-// The cave mouth, as the props model has it: its pillar's radius at the foot and its height to the
-// roof's underside, in metres.
-constexpr float kCaveLegRadius = 1.6f, kCaveUnderside = 14.5f;
-constexpr float kCaveScale = 0.7f;
-constexpr float kCaveZ = -4;           // in front of the line, toward the camera
-constexpr float kCaveHeadroom = 2.6f;  // units of the roof's underside above the start of the line
-constexpr float kCaveClear = 1.5f;     // units between its pillar and the track's first ground
+constexpr const char* kBow = "IceCave.Near";  // a bow of ice: a leg that sweeps round into a roof
+constexpr float kLegHeight = 1;      // units up the bow's leg from its foot where its breadth is taken
+constexpr float kGroundStep = 0.5f;  // units between the samples of the ground under a roof
 
-/// The ride starts out of an ice cave: its mouth frames the first view from the left, in front of
-/// the line, its pillar before the track's first ground, which the bike never rides back past,
-/// and its roof high over the start.
+/// A prop as it stands when placed at `place`, for measuring where it reaches before it is placed
+/// for good.
+std::unique_ptr<eng::Mesh> placedProp(const eng::Model& model, const char* name, const eng::Pose& place) {
+  auto mesh = std::make_unique<eng::Mesh>();
+  appendProp(*mesh, model, name, place);
+  return mesh;
+}
+
+/// How far along x the foot of the bow's leg reaches, from its back to its front, in the mesh's
+/// own frame.
+struct Foot {
+  float back = 1e9f, front = -1e9f;
+};
+Foot footOf(const eng::Mesh& mesh) {
+  Foot foot;
+  for (const vec3& p : mesh.positions)
+    if (p.y < kLegHeight) {
+      foot.back = std::min(foot.back, p.x);
+      foot.front = std::max(foot.front, p.x);
+    }
+  return foot;
+}
+
+/// The lowest point of `mesh` among those that `counts` picks, or nothing when it picks none.
+template <typename Picks>
+std::optional<float> lowestOf(const eng::Mesh& mesh, Picks counts) {
+  std::optional<float> lowest;
+  for (const vec3& p : mesh.positions)
+    if (counts(p) && (!lowest || p.y < *lowest)) lowest = p.y;
+  return lowest;
+}
+
+// The ride starts out of an ice cave: its mouth, a bow of ice whose leg stands before the track's
+// first ground, which the bike never rides back past, and whose roof sweeps high over the start.
+// It stands in front of the line, so it is drawn big, framing the first view from the top left.
+constexpr float kCaveScale = 0.7f;
+constexpr float kCaveZ = -2.5f;        // in front of the line, toward the camera
+constexpr float kCaveHeadroom = 2.8f;  // units from the start of the line up to the lowest icicle over it
+constexpr float kCaveClear = 1.5f;     // units between its leg and the track's first ground
+
 void composeCaveMouth(eng::Object& root, const eng::Model& model, const TrackLayout& layout) {
   if (layout.runs.empty()) return;
   const eng::vec2 first = layout.runs.front().top.front();
+  const eng::Pose upright{vec3(0), eng::euler(0, 0, 0), vec3(kCaveScale)};
+  const auto placed = placedProp(model, kBow, upright);
+  const eng::Mesh& trial = *placed;
+  const float x = first.x - kCaveClear - footOf(trial).front;
+  const std::optional<float> lowest = lowestOf(trial, [&](vec3 p) { return x + p.x >= first.x; });
+  if (!lowest) return;
+  // The line may climb under the roof: it keeps its headroom over the highest ground there.
+  float highest = first.y;
+  for (float at = first.x; at <= x + trial.bounds.max.x; at += kGroundStep) {
+    float y = 0;
+    if (layout.surfaceAt(at, y)) highest = std::max(highest, y);
+  }
   auto mesh = std::make_shared<eng::Mesh>();
-  const vec3 foot{first.x - kCaveClear - kCaveLegRadius * kCaveScale,
-                  first.y + kCaveHeadroom - kCaveUnderside * kCaveScale, kCaveZ};
-  appendProp(*mesh, model, "IceCave.Near", eng::Pose{foot, eng::euler(0, 0, 0), vec3(kCaveScale)});
+  const vec3 at{x, highest + kCaveHeadroom - *lowest, kCaveZ};
+  appendProp(*mesh, model, kBow, eng::Pose{at, upright.rotation, upright.scale});
   meshChild(root, "Cave Mouth", mesh);
 }
 
-// Now and then the ice leans out over the line: the cave mouth's pillar and roof stand behind
-// it, so the bike, the ground it lands on and what lies on it are always drawn in front, and the
-// roof frames the top of the view as the ride passes under it.
+// Now and then the ice leans out over the line: the same bow as the cave's mouth, its leg behind
+// the line and its roof reaching ahead and out toward the viewer, so that it frames the top of the
+// view as the ride passes under it. All of it stands behind the line, so the bike, the ground it
+// lands on and what lies on it are always drawn in front.
 constexpr float kOverhangSpacing = 150;  // units of ride between overhangs, at the least
-// z of the pillar, behind the line: the roof's tip, turned toward the viewer, stays behind it too.
-constexpr float kOverhangZ = 5.5f;
 constexpr float kOverhangScale = 0.7f;
-constexpr float kOverhangYaw = -45;        // degrees: the roof reaches ahead and out toward the viewer
-constexpr float kOverhangHeadroom = 4.8f;  // units of the roof's underside over the highest ground it spans
-constexpr float kOverhangFootSink = 0.6f;  // units, at least, of the pillar under the ground
-// Metres of roof behind and ahead of the pillar, as the props model has them.
-constexpr float kCaveBack = 6, kCaveReach = 9;
-constexpr float kClearOfJumps = 10;          // units of unbroken ground before and after the roof
-constexpr float kOverhangGroundStep = 0.5f;  // units between the samples of the ground under the roof
+constexpr float kOverhangYaw = 30;         // degrees: the roof reaches ahead and out toward the viewer
+constexpr float kOverhangBehind = 1.2f;    // units from the line back to the overhang's nearest point
+constexpr float kOverhangHeadroom = 4.3f;  // units of its lowest point over the ride above the highest ground
+constexpr float kOverhangFootSink = 0.6f;  // units, at least, of the leg under the ground
+constexpr float kClearOfJumps = 10;        // units of unbroken ground before and after the roof
+constexpr float kRideBack = 2.4f;          // z of the ledge top's back edge, as the track's dressing lays it
 
-/// The highest ground under the roof of an overhang whose pillar stands at x, or nothing when
-/// the ground near it is broken by a gap or runs onto planks, where the ride takes off or lands.
-std::optional<float> groundUnderRoof(const TrackLayout& layout, float x) {
-  const float from = x - kCaveBack * kOverhangScale, to = x + kCaveReach * kOverhangScale;
+/// The highest ground under a roof that spans from `from` to `to`, or nothing when the ground near it is
+/// broken by a gap or runs onto planks, where the ride takes off or lands.
+std::optional<float> groundUnderRoof(const TrackLayout& layout, float from, float to) {
   const float clearFrom = from - kClearOfJumps, clearTo = to + kClearOfJumps;
   for (const auto& run : layout.runs)
     for (const auto& span : run.spans)
       if (span.kind == TrackLayout::Span::Planks && span.x1 > clearFrom && span.x0 < clearTo)
         return std::nullopt;
   float highest = -1e9f;
-  for (float at = clearFrom; at <= clearTo; at += kOverhangGroundStep) {
+  for (float at = clearFrom; at <= clearTo; at += kGroundStep) {
     float y = 0;
     if (!layout.surfaceAt(at, y)) return std::nullopt;
     if (at >= from && at <= to) highest = std::max(highest, y);
@@ -84,16 +125,26 @@ std::optional<float> groundUnderRoof(const TrackLayout& layout, float x) {
 }
 
 void composeOverhangs(eng::Object& root, const eng::Model& model, const TrackLayout& layout) {
+  const eng::Pose turned{vec3(0), eng::euler(0, kOverhangYaw, 0), vec3(kOverhangScale)};
+  const auto placed = placedProp(model, kBow, turned);
+  const eng::Mesh& trial = *placed;
+  if (trial.positions.empty()) return;
+  const float z = kOverhangBehind - trial.bounds.min.z;
+  // Over the ride is over the ledge's top, from the line back to its back edge.
+  const std::optional<float> underside = lowestOf(trial, [&](vec3 p) { return p.z + z < kRideBack; });
+  if (!underside) return;
+  const Foot foot = footOf(trial);
+  const float legX = (foot.back + foot.front) / 2;
   int count = 0;
-  for (float x = kOverhangSpacing; x < layout.length - kOverhangSpacing / 2; x += kOverhangGroundStep) {
-    const std::optional<float> highest = groundUnderRoof(layout, x);
+  for (float x = kOverhangSpacing; x < layout.length - kOverhangSpacing / 2; x += kGroundStep) {
+    const std::optional<float> highest =
+        groundUnderRoof(layout, x + trial.bounds.min.x, x + trial.bounds.max.x);
     float ground = 0;
-    if (!highest || !layout.surfaceAt(x, ground)) continue;
-    const float footY = *highest + kOverhangHeadroom - kCaveUnderside * kOverhangScale;
+    if (!highest || !layout.surfaceAt(x + legX, ground)) continue;
+    const float footY = *highest + kOverhangHeadroom - *underside;
     if (footY > ground - kOverhangFootSink) continue;
     auto mesh = std::make_shared<eng::Mesh>();
-    appendProp(*mesh, model, "IceCave.Near",
-               eng::Pose{{x, footY, kOverhangZ}, eng::euler(0, kOverhangYaw, 0), vec3(kOverhangScale)});
+    appendProp(*mesh, model, kBow, eng::Pose{{x, footY, z}, turned.rotation, turned.scale});
     meshChild(root, "Overhang " + std::to_string(++count), mesh);
     x += kOverhangSpacing;
   }

@@ -45,6 +45,18 @@ std::shared_ptr<eng::Material> glowMaterial() {
   return m;
 }
 
+/// A number in [-1, 1] fixed to one quad of a chunk's ledge, so that a rebuilt ledge keeps its
+/// facets' shades and the kit's own random sequence is left as it was.
+float facetNoise(int chunk, int section, int row) {
+  std::uint32_t h = static_cast<std::uint32_t>(chunk) * 73856093u ^
+                    static_cast<std::uint32_t>(section) * 19349663u ^
+                    static_cast<std::uint32_t>(row) * 83492791u;
+  h ^= h >> 15;
+  h *= 2246822519u;
+  h ^= h >> 13;
+  return static_cast<float>(h & 0xFFFFu) / 32767.5f - 1;
+}
+
 /// The rock's top along a run: the riding line on rock, the trestle's foot under planks.
 float rockTop(const TrackLayout::Run& run, const TrackLayout& layout, float x) {
   for (const auto& s : run.spans)
@@ -133,10 +145,12 @@ void dressLedges(Object& root, const TrackLayout& layout, const WorldLook& look,
       for (const float x : sectionsAlong(c0, c1, top)) rows.push_back(section(x, top(x), run.bottom, seed));
       const std::vector<vec4> surface{look.face[2], look.face[1], look.lip, look.top, look.top,
                                       look.rut,     look.top,     look.top, look.lip};
-      auto colour = [&](int, int k) {
+      auto colour = [&](int i, int k) {
         if (k < static_cast<int>(surface.size())) return surface[static_cast<size_t>(k)];
         const size_t f = static_cast<size_t>(k) - surface.size();
-        return look.face[std::min(f, look.face.size() - 1)];
+        const vec4 stratum = look.face[std::min(f, look.face.size() - 1)];
+        if (look.facetContrast <= 0) return stratum;
+        return shade(stratum, 1 + look.facetContrast * facetNoise(chunk, i, k));
       };
       // Faces look up, and toward the viewer on the cliff.
       kit.loft(rows, colour, [](vec3 p) {
@@ -299,10 +313,15 @@ void dressLoop(Object& root, const TrackLayout::Loop& loop, const WorldLook& loo
 constexpr float kRimWidth = 0.35f, kRimRise = 0.02f;  // units: the slush along a gap's walls
 constexpr float kFloesUntil = 70;  // units behind the line: further off, floes are too small to tell
 
-/// A floe of ice, flat on the water at `at`: a ragged slab whose rim stands a little out of it.
+/// A floe of ice, flat on the water at `at`: a ragged slab of ice whose snowy top, a little
+/// humped so that its facets catch the light apart, stands on sides that lean out to the water,
+/// over a skirt of the ice under the water, showing through round it.
 void addFloe(MeshKit& kit, vec3 at, float size, const WorldLook& look) {
   constexpr int kCorners = 6;
-  constexpr float kRim = 0.22f;  // units of the slab out of the water
+  constexpr float kRim = 0.2f;    // units of the slab out of the water
+  constexpr float kHump = 0.08f;  // units of the top's middle over its rim
+  constexpr float kFoot = 1.1f;   // the sides' spread at the water, over the rim
+  constexpr float kSkirt = 1.3f;  // the skirt's spread under the water, over the rim
   std::array<vec3, kCorners> rim;
   const float turn = kit.random(0, 1);
   for (int k = 0; k < kCorners; ++k) {
@@ -310,12 +329,23 @@ void addFloe(MeshKit& kit, vec3 at, float size, const WorldLook& look) {
     const float r = size * kit.random(0.6f, 1.0f);
     rim[k] = at + vec3(r * std::cos(a), kRim, r * 0.7f * std::sin(a));
   }
-  for (int k = 1; k + 1 < kCorners; ++k) kit.triangle(rim[0], rim[k], rim[k + 1], look.top, vec3(0, 1, 0));
+  const vec3 crown = at + vec3(0, kRim + kHump, 0);
+  const vec4 skirt = mix(look.floe, look.water, 0.35f);
+  auto spread = [&](vec3 p, float by, float y) {
+    return vec3(at.x + (p.x - at.x) * by, y, at.z + (p.z - at.z) * by);
+  };
   for (int k = 0; k < kCorners; ++k) {
     const vec3 a = rim[k], b = rim[(k + 1) % kCorners];
     const vec3 out = (a + b) / 2.0f - at;
-    kit.quad(a, b, b - vec3(0, kRim, 0), a - vec3(0, kRim, 0), look.rut, vec3(out.x, 0, out.z));
+    kit.triangle(crown, a, b, look.top, vec3(0, 1, 0));
+    const vec3 a0 = spread(a, kFoot, at.y), b0 = spread(b, kFoot, at.y);
+    kit.quad(a, b, b0, a0, look.floe, vec3(out.x, 0, out.z));
   }
+  // The skirt is one sheet under the whole floe, which hides its middle.
+  const vec3 skirt0 = spread(rim[0], kSkirt, at.y + 0.01f);
+  for (int k = 1; k + 1 < kCorners; ++k)
+    kit.triangle(skirt0, spread(rim[k], kSkirt, at.y + 0.01f), spread(rim[k + 1], kSkirt, at.y + 0.01f),
+                 skirt, vec3(0, 1, 0));
 }
 
 void dressWater(Object& root, const TrackLayout& layout, const WorldLook& look, bool floes) {
