@@ -8,6 +8,8 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/widget.h"
 #include "game/editor/editor_camera.h"
 #include "game/editor/inventory_list.h"
 #include "game/editor/main_view.h"
@@ -150,6 +152,31 @@ TEST_F(GizmoTest, ASwipePansAgainstTheFingerAndGlidesOnAfterIt) {
   drag({50, 400}, {20, 400}, 5);
   EXPECT_NEAR(camera->object().position().x, still, 1e-3);
   EXPECT_GT(still, held);
+}
+
+TEST_F(GizmoTest, AFingerOnAButtonOfTheHudNeitherPicksDropsNorPans) {
+  eng::Object& piece = place({0, 0, 0});
+  drag({700, 400}, {600, 400}, 5);  // a swipe first, whose last move must not come back
+  for (int i = 0; i < 100; ++i) engine.frame();
+  drag(screenOf({0, 0, 0}), screenOf({0, 0, 0}), 1);
+  ASSERT_EQ(RTController::selectedObject.get(), &piece);
+  const float x = camera->object().position().x;
+  eng::Object& hud = engine.create("HUD");
+  hud.add<eng::ui::Canvas>();
+  // One button over the piece, one over empty space.
+  for (const eng::vec3 under : {eng::vec3(0, 0, 0), eng::vec3(8, 6, 0)}) {
+    auto& button = hud.addChild("Button").add<eng::ui::Button>();
+    button.size = {120, 120};
+    const eng::vec2 at = screenOf(under);
+    button.object().setLocalPosition({at.x - 640, 360 - at.y, 0});
+    engine.frame();
+    drag(at, at + eng::vec2(-60, 0), 6);
+    EXPECT_EQ(RTController::selectedObject.get(), &piece);
+    EXPECT_TRUE(RTController::ControllerOnScreen);
+    EXPECT_NEAR(piece.position().x, 0, 1e-4);
+    for (int i = 0; i < 30; ++i) engine.frame();
+    EXPECT_NEAR(camera->object().position().x, x, 1e-4) << "no pan and no glide";
+  }
 }
 
 TEST_F(GizmoTest, APinchApartNarrowsTheViewDownToItsLimit) {

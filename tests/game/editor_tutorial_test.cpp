@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/frame/engine.h"
+#include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
@@ -16,7 +17,9 @@
 #include "game/editor/main_view.h"
 #include "game/editor/rt_controller.h"
 #include "game/editor/user_level_items.h"
+#include "game/level/finish_line.h"
 #include "game/level/scene_3d_hud.h"
+#include "game/track/contact_names.h"
 
 namespace {
 
@@ -135,8 +138,18 @@ TEST_F(TutorialTest, TurnedThenPlacedThePieceUnlocksTheEndAndEachLaterActionShow
   view->gotoTestScene();
   EXPECT_EQ(Tutorialhelp::Helpcount, 7);
   EXPECT_FALSE(tutorial->HelpHolder->activeSelf());
-  Tutorialhelp::advance();  // the finish
-  seconds(0.6f);
+  // The bike's body drops through the tutorial's finish line.
+  eng::Object& line = engine.create("Finish");
+  line.setPosition(Tutorialhelp::kFinish);
+  auto& gate = line.add<eng::BoxCollider2D>();
+  gate.size = {1, 8};
+  gate.isTrigger = true;
+  line.add<LevelFinishTrigger>().isEditor = true;
+  eng::Object& body = engine.create(std::string(names::kBikeBody));
+  body.setPosition(Tutorialhelp::kFinish + eng::vec3(0, 6, 0));
+  body.add<eng::Rigidbody2D>();
+  body.add<eng::CircleCollider2D>().radius = 0.3f;
+  seconds(2);
   EXPECT_EQ(Tutorialhelp::HelpNum, 7);
   EXPECT_TRUE(tutorial->okBtn->activeSelf());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/frame/engine.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/store/preferences.h"
@@ -19,6 +20,7 @@
 #include "game/level/level_complete_page.h"
 #include "game/level/scene_3d_hud.h"
 #include "game/progress/store_manager.h"
+#include "game/services/plugin_manager.h"
 #include "game/ride/follow_camera.h"
 
 namespace {
@@ -211,6 +213,26 @@ TEST_F(EditorViewTest, FinishingATestRideEarnsNothingOfTheCampaignAndItsRetryEdi
   complete.RetryLevelEditor();
   EXPECT_FALSE(MainView::nowinTestMode) << "its retry goes back to editing";
   EXPECT_FALSE(pageObject.activeSelf());
+}
+
+TEST_F(EditorViewTest, TheBackKeyPausesTheEditorAndOnItsPausePageResumes) {
+  PluginManager::hub();  // the back key is read by the services
+  auto& hud = engine.create("Leveltarget").add<Editortarget>();
+  hud.PauseObject = &engine.create("PausePage");
+  hud.PauseObject->setActive(false);
+  seconds(4);
+  auto escape = [this] {
+    engine.input().keyDown(eng::Key::Escape);
+    engine.input().keyUp(eng::Key::Escape);
+    engine.frame();
+  };
+  escape();
+  EXPECT_TRUE(hud.PauseObject->activeSelf());
+  EXPECT_EQ(engine.time().timeScale(), 0);
+  escape();
+  EXPECT_FALSE(hud.PauseObject->activeSelf());
+  EXPECT_FALSE(Editortarget::ispaused);
+  EXPECT_EQ(engine.time().timeScale(), 1);
 }
 
 }  // namespace

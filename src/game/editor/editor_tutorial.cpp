@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "game/editor/legacy_tutorial.h"
+#include "game/level/finish_line.h"
 #include "game/menus/all_menu_controller.h"
 #include "game/menus/loading.h"
 
@@ -36,6 +37,11 @@ void Tutorialhelp::onCreate() {
   Obj = this;
   if (HelpMode) Helpcount = 0;
 }
+
+// The bike at the tutorial's finish line is its last action.
+void Tutorialhelp::onEnable() { LevelFinishTrigger::tutorialFinished.subscribe(*this, &Tutorialhelp::finished); }
+
+void Tutorialhelp::onDisable() { LevelFinishTrigger::tutorialFinished.unsubscribe(*this, &Tutorialhelp::finished); }
 
 void Tutorialhelp::onStart() {
   if (!HelpMode) return;

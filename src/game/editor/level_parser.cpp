@@ -78,10 +78,14 @@ void LevelParser::onStart() {
 }
 
 void LevelParser::ShowLoading() {
-  if (eng::Object* screen = loadingscreen.get()) screen->setActive(true);
+  eng::Object* screen = loadingscreen.get();
+  if (!screen) return;
+  screen->setActive(true);
+  loadingEntry_.open([this] { backClose(); });
 }
 
 void LevelParser::HideLoading() {
+  loadingEntry_.close();
   if (eng::Object* screen = loadingscreen.get()) screen->setActive(false);
 }
 

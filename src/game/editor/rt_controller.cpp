@@ -99,7 +99,8 @@ void RTController::onFrame() {
     return;
   }
   if (input.pointerReleased()) release();
-  if (input.pointerPressed()) press();
+  // A press on a button of the HUD is the button's: it neither picks nor drops a piece.
+  if (input.pointerPressed() && !input.takenByWidgets.contains(input.touches().front().id)) press();
   if (isRotating) turn();
   if (isTranslating) drag();
 }

@@ -57,8 +57,10 @@ class UserLevels_TW : public UserLevelPage {
   void SetScrolValToStart();
   void backClose() { OpenWorldSelection(); }
 
+  /// "Open" is how the main menu opens the hub: the menus name no class of the editor's.
   static inline const eng::Messages<UserLevels_TW> messages{{"SetScrolValToStart", &UserLevels_TW::SetScrolValToStart},
-                                                            {"backClose", &UserLevels_TW::backClose}};
+                                                            {"backClose", &UserLevels_TW::backClose},
+                                                            {"Open", &UserLevels_TW::Open}};
 };
 
 class CreatedLevels_TW : public UserLevelPage {
