@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/list_layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_system.h"
@@ -194,6 +195,32 @@ TEST_F(UiTest, AKeyPressesTheButtonItStandsForOnlyWhileItShowsUncovered) {
   engine.frame();
   pressEnter();
   EXPECT_EQ(counter.clicks, 1);
+}
+
+TEST_F(UiTest, AListLaysItsShownChildrenOutInTurnAndGrowsToHoldThem) {
+  auto& list = widget(canvas, "List", {0, 0}, {0, 80});
+  list.anchorMin = {0, 0.5f};
+  list.anchorMax = {0, 0.5f};
+  list.pivot = {0, 0.5f};
+  auto& layout = list.object().add<eng::ui::ListLayout>();
+  layout.spacing = 10;
+  layout.padding = 5;
+  Button& first = button(list.object(), "First", {300, 300});
+  widget(list.object(), "Hidden", {0, 0}, {500, 50}).object().setActive(false);
+  widget(list.object(), "Narrow", {0, 0}, {50, 60});
+  Button& last = button(list.object(), "Last", {0, 0});
+  engine.frame();
+  EXPECT_EQ(first.object().local().position, eng::vec3(5, 0, 0));
+  EXPECT_EQ(last.object().local().position, eng::vec3(175, 0, 0));
+  EXPECT_EQ(list.size.x, 280);
+  tap({225, 360});  // the last one's middle, in a row from the screen's left edge
+  EXPECT_EQ(counter.clicks, 1);
+
+  layout.horizontal = false;
+  list.size.y = 0;
+  engine.frame();
+  EXPECT_EQ(last.object().local().position, eng::vec3(0, -135, 0)) << "a column, from the top";
+  EXPECT_EQ(list.size.y, 190);
 }
 
 TEST_F(UiTest, AScrollViewFollowsTheFingerWithinItsEnds) {
