@@ -11,6 +11,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "game/editor/editor_tutorial.h"
 #include "game/editor/legacy_tutorial.h"
@@ -19,6 +20,7 @@
 #include "game/editor/user_level_items.h"
 #include "game/level/finish_line.h"
 #include "game/level/scene_3d_hud.h"
+#include "game/localisation/localised_text.h"
 #include "game/track/contact_names.h"
 
 namespace {
@@ -73,7 +75,13 @@ struct TutorialTest : ::testing::Test {
     eng::Object& images = tutorial->HelpHolder->addChild("Pictures");
     images.add<eng::ui::Image>();
     for (int i = 0; i < 7; ++i) pages.push_back(eng::Texture::disc());  // seven pages, told apart by index
-    images.add<TutSprite>().tutImages = pages;
+    auto& sprite = images.add<TutSprite>();
+    sprite.tutImages = pages;
+    sprite.tutTexts = {"tut1", "tut2", "tut3", "tut4", "tut5", "tut6", "tut7"};
+    eng::Object& caption = images.addChild("Caption");
+    auto& words = caption.add<setLanguageText>();
+    words.txtRef = &caption.add<eng::ui::Text>();
+    sprite.caption = &words;
     tutorial->Help_images = &images;
     tutorial->Arrow = &tutorial->HelpHolder->addChild("Arrow");
     tutorial->okBtn = &t.addChild("Ok");
@@ -115,6 +123,9 @@ TEST_F(TutorialTest, TurnedThenPlacedThePieceUnlocksTheEndAndEachLaterActionShow
   seconds(0.6f);
   EXPECT_TRUE(tutorial->HelpHolder->activeSelf());
   EXPECT_EQ(tutorial->Help_images->local().position, eng::vec3(-401, 119, 0));
+  EXPECT_EQ(tutorial->Help_images->get<eng::ui::Image>()->texture, pages[1]);
+  EXPECT_EQ(tutorial->Help_images->find("Caption")->get<setLanguageText>()->txtAttribute, "tut2")
+      << "the words follow the picture";
 
   // The gizmo reports the turn, then the target reached at the release.
   gizmo->Rotlock = RTController::kLocked;

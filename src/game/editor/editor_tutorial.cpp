@@ -91,8 +91,7 @@ void Tutorialhelp::ShowHelp(int page, float x, float y, int direction) {
   if (eng::Object* images = Help_images.get()) {
     auto* pages = images->get<TutSprite>();
     auto* picture = images->get<eng::ui::Image>();
-    if (pages && picture && page >= 1 && static_cast<size_t>(page) <= pages->tutImages.size())
-      picture->texture = pages->tutImages[static_cast<size_t>(page - 1)];
+    if (pages && picture) pages->showPage(page, *picture);
     images->setActive(true);
   }
   eng::Object* arrow = Arrow.get();

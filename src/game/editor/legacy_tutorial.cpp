@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "engine/scene/object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
+#include "game/localisation/localised_text.h"
 
 void TutorialCheck::onStart() {
   mee = this;
@@ -46,4 +48,14 @@ void TutorialCheck::arrowOff() {
 void TutorialCheck::setPlane(size_t index, bool on) {
   if (TutorialCheck* t = mee.get(); t && index < t->planess.size())
     if (eng::Object* plane = t->planess[index].get()) plane->setActive(on);
+}
+
+void TutSprite::showPage(int page, eng::ui::Image& picture) const {
+  if (page < 1) return;
+  const auto i = static_cast<size_t>(page - 1);
+  if (i < tutImages.size()) picture.texture = tutImages[i];
+  if (setLanguageText* words = caption.get(); words && i < tutTexts.size()) {
+    words->txtAttribute = tutTexts[i];
+    words->setText();
+  }
 }

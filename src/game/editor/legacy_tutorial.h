@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,9 @@ namespace eng {
 class ScreenTexture;
 class Sprite;
 class Texture;
+namespace ui {
+class Image;
+}
 }  // namespace eng
 
 class TutorialCheck : public eng::Behaviour {
@@ -48,8 +52,17 @@ class TutorialCheck : public eng::Behaviour {
   void onStart() override;
 };
 
+class setLanguageText;
+
 class TutSprite : public eng::Behaviour {
  public:
   /// Step n shows picture n - 1.
   std::vector<std::shared_ptr<eng::Texture>> tutImages;
+  /// The words under each picture, by their keys in the language table, in the same order; the
+  /// caption takes the key of the page shown.
+  std::vector<std::string> tutTexts;
+  eng::Ref<setLanguageText> caption;
+
+  /// Shows page `page` (from 1): its picture on `picture`, its words on the caption.
+  void showPage(int page, eng::ui::Image& picture) const;
 };
