@@ -1,5 +1,7 @@
 // The editor tutorial: its locked start, the pages that follow each action the editor reports,
 // the gizmo's targets, and nothing at all without a tutorial in the scene.
+#include "game/editor/editor_tutorial.h"
+
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
@@ -13,7 +15,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
-#include "game/editor/editor_tutorial.h"
 #include "game/editor/legacy_tutorial.h"
 #include "game/editor/main_view.h"
 #include "game/editor/rt_controller.h"
@@ -92,7 +93,8 @@ struct TutorialTest : ::testing::Test {
       *slot = &b;
     }
     eng::Object& list = t.addChild("Pieces");
-    for (const char* name : {"InventoryObj", "InventoryObj0", "InventoryObj1"}) list.addChild(name).add<eng::ui::Button>();
+    for (const char* name : {"InventoryObj", "InventoryObj0", "InventoryObj1"})
+      list.addChild(name).add<eng::ui::Button>();
     tutorial->Objlistpar = &list;
   }
   void seconds(float s) {
@@ -116,7 +118,7 @@ TEST_F(TutorialTest, ItStartsOnPageOneWithOnlyTheFirstPieceButtonLive) {
 }
 
 TEST_F(TutorialTest, TurnedThenPlacedThePieceUnlocksTheEndAndEachLaterActionShowsItsPage) {
-  seconds(4);  // past the opening
+  seconds(4);               // past the opening
   Tutorialhelp::advance();  // a sub-type chosen
   Tutorialhelp::advance();  // the first piece made
   EXPECT_FALSE(tutorial->HelpHolder->activeSelf());

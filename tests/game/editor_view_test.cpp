@@ -20,8 +20,8 @@
 #include "game/level/level_complete_page.h"
 #include "game/level/scene_3d_hud.h"
 #include "game/progress/store_manager.h"
-#include "game/services/plugin_manager.h"
 #include "game/ride/follow_camera.h"
+#include "game/services/plugin_manager.h"
 
 namespace {
 
@@ -122,7 +122,8 @@ TEST_F(EditorViewTest, ASelectedPieceHasItsDeleteBoxAndCreatesNoPiece) {
   RTController::selectedObject = &place("Long1", {10, 0, 0});
   engine.frame();
   const eng::vec2 screen = engine.logicalSize();
-  EXPECT_EQ(MainView::closeBtnBox, (eng::ScreenRect{{0.93f * screen.x, 0.5f * screen.y}, {0.07f * screen.x, 0.07f * screen.x}}));
+  EXPECT_EQ(MainView::closeBtnBox,
+            (eng::ScreenRect{{0.93f * screen.x, 0.5f * screen.y}, {0.07f * screen.x, 0.07f * screen.x}}));
   EXPECT_TRUE(MainView::selctedoneobj);
   EXPECT_TRUE(Inventory::IsTestingModeEnabled);
   RTController::selectedObject = nullptr;

@@ -125,6 +125,7 @@ void PinchZoom::onFrame() {
   if (camera->orthographic) {
     camera->orthographicSize = std::max(camera->orthographicSize + change * orthoZoomSpeed, kLeastSize);
   } else {
-    camera->fieldOfView = std::clamp(camera->fieldOfView + change * perspectiveZoomSpeed, kNarrowest, kWidest);
+    camera->fieldOfView =
+        std::clamp(camera->fieldOfView + change * perspectiveZoomSpeed, kNarrowest, kWidest);
   }
 }

@@ -39,9 +39,13 @@ void Tutorialhelp::onCreate() {
 }
 
 // The bike at the tutorial's finish line is its last action.
-void Tutorialhelp::onEnable() { LevelFinishTrigger::tutorialFinished.subscribe(*this, &Tutorialhelp::finished); }
+void Tutorialhelp::onEnable() {
+  LevelFinishTrigger::tutorialFinished.subscribe(*this, &Tutorialhelp::finished);
+}
 
-void Tutorialhelp::onDisable() { LevelFinishTrigger::tutorialFinished.unsubscribe(*this, &Tutorialhelp::finished); }
+void Tutorialhelp::onDisable() {
+  LevelFinishTrigger::tutorialFinished.unsubscribe(*this, &Tutorialhelp::finished);
+}
 
 void Tutorialhelp::onStart() {
   if (!HelpMode) return;
@@ -52,7 +56,8 @@ void Tutorialhelp::onStart() {
 }
 
 void Tutorialhelp::Disableallbtns() {
-  for (const auto* o : {&Inventorybtn, &Snapbtn, &Themebtn, &Endpointbtn, &Testlevelbtn}) setButton(o->get(), false);
+  for (const auto* o : {&Inventorybtn, &Snapbtn, &Themebtn, &Endpointbtn, &Testlevelbtn})
+    setButton(o->get(), false);
   if (eng::Object* list = Objlistpar.get())
     for (const auto& child : list->children())
       if (child->name() == kFirstPieceButton) setButton(child.get(), false);
@@ -107,7 +112,9 @@ void Tutorialhelp::ShowHelp(int page, float x, float y, int direction) {
   }
 }
 
-void Tutorialhelp::CallAfterDlay() { ShowHelp(HelpNum, static_cast<float>(Xpos), static_cast<float>(Ypos), kMovedPage); }
+void Tutorialhelp::CallAfterDlay() {
+  ShowHelp(HelpNum, static_cast<float>(Xpos), static_cast<float>(Ypos), kMovedPage);
+}
 
 void Tutorialhelp::later(int page, int x, int y) {
   HelpNum = page;

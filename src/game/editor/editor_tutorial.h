@@ -44,10 +44,11 @@ class Tutorialhelp : public eng::Behaviour {
   /// An action that sets the counter: its step shows.
   static void reach(int step);
 
-  static inline const eng::Messages<Tutorialhelp> messages{{"CallAfterDlay", &Tutorialhelp::CallAfterDlay},
-                                                           {"Disableallbtns", &Tutorialhelp::Disableallbtns},
-                                                           {"Checknow", &Tutorialhelp::Checknow},
-                                                           {"Disablescrollbar", &Tutorialhelp::Disablescrollbar}};
+  static inline const eng::Messages<Tutorialhelp> messages{
+      {"CallAfterDlay", &Tutorialhelp::CallAfterDlay},
+      {"Disableallbtns", &Tutorialhelp::Disableallbtns},
+      {"Checknow", &Tutorialhelp::Checknow},
+      {"Disablescrollbar", &Tutorialhelp::Disablescrollbar}};
 
  protected:
   void onCreate() override;

@@ -21,7 +21,8 @@ bool TutorialCheck::atStep(std::initializer_list<int> steps) {
 void TutorialCheck::showPage(int page) {
   TutorialCheck* t = mee.get();
   if (!t || page < 0 || static_cast<size_t>(page) >= t->allTextures.size()) return;
-  if (eng::ScreenTexture* popUp = t->MainPopUp.get()) popUp->texture = t->allTextures[static_cast<size_t>(page)];
+  if (eng::ScreenTexture* popUp = t->MainPopUp.get())
+    popUp->texture = t->allTextures[static_cast<size_t>(page)];
 }
 
 void TutorialCheck::pointArrow(eng::vec3 at) {

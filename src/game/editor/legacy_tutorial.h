@@ -26,7 +26,8 @@ class TutorialCheck : public eng::Behaviour {
   static inline int HelpCount = 0;
   static inline bool inTutorialMoode = false;
   /// The pieces to pick at the three picking steps, in order.
-  static constexpr std::array<std::string_view, 3> ObjecttoSelect{"Curve90", "One4CircleSmall", "BoxBiglThin"};
+  static constexpr std::array<std::string_view, 3> ObjecttoSelect{"Curve90", "One4CircleSmall",
+                                                                  "BoxBiglThin"};
   static inline eng::Ref<TutorialCheck> mee;
   /// A height below the track: a piece let go lower than it moves it to 5 below the piece.
   static inline float Deadpoint = -6;

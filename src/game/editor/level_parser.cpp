@@ -91,7 +91,8 @@ void LevelParser::HideLoading() {
 
 void LevelParser::getCurrentVerion() {
   if (versioncheckurl.empty()) return;
-  versionRequest_ = eng::engine().http().get(versioncheckurl, [this](const eng::HttpReply& r) { versionAnswered(r); });
+  versionRequest_ =
+      eng::engine().http().get(versioncheckurl, [this](const eng::HttpReply& r) { versionAnswered(r); });
 }
 
 void LevelParser::versionAnswered(const eng::HttpReply& reply) {
@@ -102,7 +103,8 @@ void LevelParser::versionAnswered(const eng::HttpReply& reply) {
   if (error != std::errc{} || at != text.data() + text.size()) return;  // not a version: no effect
   if (std::to_string(theirs) == mycurrentVerion) return;
   Premenu::runWithOutStop = false;
-  const std::pair<eng::Ref<eng::Object>*, float> shown[] = {{&UpdatePopup, 0.62f}, {&updateBtn, 0.66f}, {&CloseBtn, 0.8f}};
+  const std::pair<eng::Ref<eng::Object>*, float> shown[] = {
+      {&UpdatePopup, 0.62f}, {&updateBtn, 0.66f}, {&CloseBtn, 0.8f}};
   for (const auto& [o, y] : shown)
     if (eng::Object* texture = o->get())
       eng::tween::moveTo(*texture, {.y = y, .time = 0.5f, .ease = eng::Ease::InExpo});
@@ -208,7 +210,8 @@ void LevelParser::saveToServer(int local) {
   }
   if (!editedLevelIsBuilt()) {
     // Its pieces are not in the editor yet: what the editor holds is not that level.
-    spdlog::warn("level {} is not built in the editor; it is not saved over", prevCreated::overwriteLevelName);
+    spdlog::warn("level {} is not built in the editor; it is not saved over",
+                 prevCreated::overwriteLevelName);
     return;
   }
   XmlizedString = getallobj_str();
@@ -255,7 +258,8 @@ void LevelParser::localSaveFun() {
 
 void LevelParser::saveWhatIsEdited() {
   if (!inEditor() || !editedLevelIsBuilt()) return;
-  const bool anyPiece = std::ranges::any_of(MainView::allobjs, [](const auto& p) { return p.get() != nullptr; });
+  const bool anyPiece =
+      std::ranges::any_of(MainView::allobjs, [](const auto& p) { return p.get() != nullptr; });
   if (!prevCreated::lvledit && !anyPiece) return;  // a new level with nothing in it yet
   saveToServer(1);
 }
@@ -308,8 +312,8 @@ void LevelParser::loadMyObjectsAfterSceneLoad() {
     takeLevel(*level);
   }
   for (const LevelPiece& p : allnodes) {
-    eng::Object& piece = e.instantiate(std::string(InventoryList::kTemplateFolder) + p.name,
-                                       {p.x, p.y, 0}, eng::euler(0, 0, p.rotz));
+    eng::Object& piece = e.instantiate(std::string(InventoryList::kTemplateFolder) + p.name, {p.x, p.y, 0},
+                                       eng::euler(0, 0, p.rotz));
     piece.setName(p.name);
     MainView::allobjs.emplace_back(&piece);
     if (prevCreated::lvledit) RTController::InventortList.emplace_back(&piece);

@@ -40,7 +40,7 @@ class LevelParser : public eng::Behaviour {
   // The level server. Its address is a setting of the build; with none, as here, nothing is asked.
   static constexpr std::string_view kServer = "";
   static constexpr std::string_view mycurrentVerion = "21";  // the level format of this game
-  eng::Ref<eng::Object> loadingscreen;  // says that online levels are not available
+  eng::Ref<eng::Object> loadingscreen;                       // says that online levels are not available
   eng::Ref<eng::Object> UpdatePopup, updateBtn, CloseBtn;
   std::string versioncheckurl, countPlayedURL;
   std::vector<std::uint8_t> bytes;  // the text last readied for publishing
@@ -54,8 +54,8 @@ class LevelParser : public eng::Behaviour {
   /// The loading screen's close button and the back key while it shows.
   void backClose() { HideLoading(); }
 
-  static inline const eng::Messages<LevelParser> messages{{"getCurrentVerion", &LevelParser::getCurrentVerion},
-                                                          {"backClose", &LevelParser::backClose}};
+  static inline const eng::Messages<LevelParser> messages{
+      {"getCurrentVerion", &LevelParser::getCurrentVerion}, {"backClose", &LevelParser::backClose}};
 
   /// Saves the editor's level: with `local` 1 in the store, else by publishing, which this game
   /// has no server for. Outside the editor it only logs.

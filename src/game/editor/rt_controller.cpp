@@ -30,7 +30,9 @@ bool isPartOf(const eng::Object* hit, const eng::Object& piece) {
 }
 
 /// Background and crash zone count as empty space.
-bool isEmptySpace(const eng::Object* hit) { return !hit || hit->name() == "Plane003" || hit->name() == "Crash"; }
+bool isEmptySpace(const eng::Object* hit) {
+  return !hit || hit->name() == "Plane003" || hit->name() == "Crash";
+}
 
 float roundEven(float v) { return std::nearbyint(v); }
 
@@ -111,7 +113,8 @@ void RTController::release() {
   isRotating = isTranslating = false;
   setPlaneAlpha("TranslatingPlane", kRestAlpha);
   setPlaneAlpha("RotatingPlane", kRestAlpha);
-  if (const eng::Object* piece = selectedObject.get(); piece && piece->position().y < TutorialCheck::Deadpoint) {
+  if (const eng::Object* piece = selectedObject.get();
+      piece && piece->position().y < TutorialCheck::Deadpoint) {
     TutorialCheck::Deadpoint = piece->position().y - TutorialCheck::kBelowDead;
     spdlog::info("{} kill point", piece->position().y);
   }
@@ -152,7 +155,8 @@ void RTController::legacyStepAtRelease() {
       TutorialCheck::showPage(step);
       TutorialCheck::setPlane(2, false);
       if (eng::Object* piece = selectedObject.get()) {
-        std::erase_if(MainView::allobjs, [piece](const eng::Ref<eng::Object>& p) { return p.get() == piece; });
+        std::erase_if(MainView::allobjs,
+                      [piece](const eng::Ref<eng::Object>& p) { return p.get() == piece; });
         eng::engine().destroy(*piece);
       }
       selectedObject = currentSelectedObject = nullptr;
@@ -253,7 +257,8 @@ void RTController::turn() {
   if (angle < 0) angle += 360;
   angleVector = {rotX, rotY, angle + rotoffset};
   faceCamera(angleVector);
-  if (eng::Object* piece = selectedObject.get()) piece->setLocalRotation(eng::euler(angleVector), eng::Move::Jump);
+  if (eng::Object* piece = selectedObject.get())
+    piece->setLocalRotation(eng::euler(angleVector), eng::Move::Jump);
   const float z = eng::eulerAngles(object().rotation()).z;
   if (Tutorialhelp::Obj && z > Tutorialhelp::kTurnLow && z < Tutorialhelp::kTurnHigh) {
     Rotlock = kLocked;
@@ -279,8 +284,9 @@ void RTController::drag() {
   if (!SnapOn) {
     piece->setPosition({at.x + transOffset.x, at.y + transOffset.y, 0}, eng::Move::Jump);
   } else if (eng::vec3(pointer, 0) != prepos) {
-    piece->setPosition({transOffset.x + roundEven(at.x) * gridSize, transOffset.y + roundEven(at.y) * gridSize, 0},
-                       eng::Move::Jump);
+    piece->setPosition(
+        {transOffset.x + roundEven(at.x) * gridSize, transOffset.y + roundEven(at.y) * gridSize, 0},
+        eng::Move::Jump);
     prepos = {pointer, 0};
   }
   object().setPosition(piece->position(), eng::Move::Jump);

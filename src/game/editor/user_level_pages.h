@@ -58,9 +58,10 @@ class UserLevels_TW : public UserLevelPage {
   void backClose() { OpenWorldSelection(); }
 
   /// "Open" is how the main menu opens the hub: the menus name no class of the editor's.
-  static inline const eng::Messages<UserLevels_TW> messages{{"SetScrolValToStart", &UserLevels_TW::SetScrolValToStart},
-                                                            {"backClose", &UserLevels_TW::backClose},
-                                                            {"Open", &UserLevels_TW::Open}};
+  static inline const eng::Messages<UserLevels_TW> messages{
+      {"SetScrolValToStart", &UserLevels_TW::SetScrolValToStart},
+      {"backClose", &UserLevels_TW::backClose},
+      {"Open", &UserLevels_TW::Open}};
 };
 
 class CreatedLevels_TW : public UserLevelPage {
@@ -120,7 +121,7 @@ class SlidercreatelvlControlHorizontal : public eng::Behaviour {
   static inline bool levelsCreated = false;
 
   eng::Ref<eng::Object> sliderpager;
-  std::string refObj;  // the item's template
+  std::string refObj;                             // the item's template
   std::vector<std::shared_ptr<eng::Texture>> aa;  // theme pictures, by theme
   eng::Ref<eng::ui::Scrollbar> _scroller;
   std::vector<std::string> allCreatedItes;

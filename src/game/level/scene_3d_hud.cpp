@@ -78,13 +78,14 @@ void Editortarget::Pause() {
 
 void Editortarget::MovePauseBtnDown() {
   if (eng::Object* button = pauseBtn.get())
-    eng::tween::moveTo(*button, {.position = button->local().position + eng::vec3(0, kButtonLift, 0),
-                                 .time = 0.5f,
-                                 .local = true});
+    eng::tween::moveTo(
+        *button,
+        {.position = button->local().position + eng::vec3(0, kButtonLift, 0), .time = 0.5f, .local = true});
 }
 
 void Editortarget::BackToPlace() {
-  if (eng::Object* button = pauseBtn.get()) eng::tween::moveTo(*button, {.position = pauseOrgPos, .time = 0.5f});
+  if (eng::Object* button = pauseBtn.get())
+    eng::tween::moveTo(*button, {.position = pauseOrgPos, .time = 0.5f});
 }
 
 void Editortarget::Changeclip() {
