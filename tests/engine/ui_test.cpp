@@ -210,17 +210,20 @@ TEST_F(UiTest, AListLaysItsShownChildrenOutInTurnAndGrowsToHoldThem) {
   widget(list.object(), "Narrow", {0, 0}, {50, 60});
   Button& last = button(list.object(), "Last", {0, 0});
   engine.frame();
-  EXPECT_EQ(first.object().local().position, eng::vec3(5, 0, 0));
-  EXPECT_EQ(last.object().local().position, eng::vec3(175, 0, 0));
+  // Each by its bottom left corner, centred in the list's 80 px.
+  EXPECT_EQ(first.object().local().position, eng::vec3(5, 15, 0));
+  EXPECT_EQ(last.object().local().position, eng::vec3(175, 15, 0));
   EXPECT_EQ(list.size.x, 280);
+  EXPECT_EQ(last.object().position(), eng::vec3(175, 15, 0) + list.object().position());
   tap({225, 360});  // the last one's middle, in a row from the screen's left edge
   EXPECT_EQ(counter.clicks, 1);
 
   layout.horizontal = false;
-  list.size.y = 0;
+  list.size = {100, 0};
   engine.frame();
-  EXPECT_EQ(last.object().local().position, eng::vec3(0, -135, 0)) << "a column, from the top";
   EXPECT_EQ(list.size.y, 190);
+  EXPECT_EQ(first.object().local().position, eng::vec3(0, 135, 0)) << "a column, from the top";
+  EXPECT_EQ(last.object().local().position, eng::vec3(0, 5, 0));
 }
 
 TEST_F(UiTest, AScrollViewFollowsTheFingerWithinItsEnds) {

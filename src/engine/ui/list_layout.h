@@ -6,10 +6,11 @@
 
 namespace eng::ui {
 
-/// Lays its object's active children out one after the other, each as large as its own widget,
-/// from the left (a row) or from the top (a column), centred across; then makes its object's own
-/// widget as long as they are together, so that a scroll view travels over all of them. It
-/// lays them out after every frame's behaviours, before anything is drawn or pressed.
+/// Makes its object's own widget as long as its active children are together, so that a scroll
+/// view travels over all of them, and lays them out one after the other, each as large as its own
+/// widget, from the left (a row) or from the top (a column), centred across. Each child is hung
+/// from its bottom left corner. It lays them out after every frame's behaviours, before anything
+/// is drawn or pressed.
 class ListLayout : public Component {
  public:
   bool horizontal = true;
