@@ -15,6 +15,7 @@
 #include "game/editor/main_view.h"
 #include "game/editor/rt_controller.h"
 #include "game/level/scene_3d_hud.h"
+#include "game/track/contact_names.h"
 
 namespace {
 
@@ -128,6 +129,17 @@ TEST_F(GizmoTest, EmptySpaceDropsTheGizmoAndTwoFingersMoveNothing) {
   EXPECT_FALSE(RTController::ControllerOnScreen);
   EXPECT_EQ(gizmo->object().position().x, RTController::kHidden.x);
   EXPECT_TRUE(pan->cameraSliderOn);
+  // The scenery's ground is empty space too: a swipe on it pans.
+  drag(screenOf({0, 0, 0}), screenOf({0, 0, 0}), 1);
+  eng::Object& ground = engine.create("Ground 1");
+  ground.tag = std::string(names::kTagGround);
+  ground.setPosition({20, -4, 0});
+  ground.add<eng::BoxCollider3D>().size = {20, 2, 3};
+  engine.frame();
+  const float x = camera->object().position().x;
+  drag(screenOf({20, -3, 0}), screenOf({20, -3, 0}) + eng::vec2(-100, 0), 5);
+  EXPECT_FALSE(RTController::ControllerOnScreen);
+  EXPECT_GT(camera->object().position().x, x + 2);
 
   engine.input().fingerDown(50, screenOf({0, 0, 0}));
   engine.input().fingerDown(51, {100, 100});

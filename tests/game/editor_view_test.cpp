@@ -135,7 +135,7 @@ TEST_F(EditorViewTest, ASelectedPieceHasItsDeleteBoxAndCreatesNoPiece) {
 TEST_F(EditorViewTest, ATestRideLeavesTheLevelAsPlacedAndTheNextRideStartsAfresh) {
   seconds(4);
   eng::Object& blown = place("Long1", {10, 0, 0});
-  eng::Object& falling = place("FallingTrack", {30, -1, 0}, 15);
+  eng::Object& falling = place("FallingTrack", {30, -9, 0}, 15);
   int rides = 0, edits = 0;
   struct Counter : eng::Behaviour {
     int* rides;
@@ -149,10 +149,14 @@ TEST_F(EditorViewTest, ATestRideLeavesTheLevelAsPlacedAndTheNextRideStartsAfresh
   MainView::IsTestingModeEvent.subscribe(counter, &Counter::ride);
   MainView::IsEditorModeEvent.subscribe(counter, &Counter::edit);
 
+  falling.tag = blown.tag = "Inventory";
+  eng::Object& crash = engine.create("Crash");
   view->gotoTestScene();
   engine.frame();
   ASSERT_TRUE(view->originalBike);
   EXPECT_EQ(view->originalBike->position(), eng::vec3(2, 1.5f, 0));
+  EXPECT_FALSE(view->dummyBike->activeSelf()) << "the bike stands where the start marker did";
+  EXPECT_EQ(crash.position().y, -9 - 30.0f) << "the crash zone lies below the lowest piece";
   EXPECT_TRUE(MainView::nowinTestMode);
   EXPECT_EQ(rides, 1);
   const std::string id = prevCreated::overwriteLevelName;
@@ -174,6 +178,7 @@ TEST_F(EditorViewTest, ATestRideLeavesTheLevelAsPlacedAndTheNextRideStartsAfresh
   view->gotoEditScene();
   engine.frame();
   EXPECT_FALSE(bike) << "the test bike is gone";
+  EXPECT_TRUE(view->dummyBike->activeSelf());
   EXPECT_FALSE(MainView::nowinTestMode);
   EXPECT_EQ(edits, 1);
   ASSERT_EQ(MainView::allobjs.size(), 2u);
@@ -182,7 +187,7 @@ TEST_F(EditorViewTest, ATestRideLeavesTheLevelAsPlacedAndTheNextRideStartsAfresh
   EXPECT_FLOAT_EQ(MainView::allobjs[0]->position().x, 10);
   const eng::Object& back = *MainView::allobjs[1];
   EXPECT_EQ(back.name(), "FallingTrack");
-  EXPECT_FLOAT_EQ(back.position().y, -1);
+  EXPECT_FLOAT_EQ(back.position().y, -9);
   EXPECT_NEAR(eng::eulerAngles(back.rotation()).z, 15, 1e-3);
   EXPECT_FALSE(GameController::isLevelCompleted);
   EXPECT_EQ(GameController::savepoint, GameController::kNoSavepoint);

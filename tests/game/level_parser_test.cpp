@@ -1,5 +1,7 @@
 // The store of user levels: the first and later saves, the keys beside a level, reading a level
 // back into the editor, and the ways in which a level must never be lost.
+#include "game/editor/level_parser.h"
+
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -10,7 +12,6 @@
 #include "engine/time/random.h"
 #include "engine/time/time.h"
 #include "game/classic/classic_menu.h"
-#include "game/editor/level_parser.h"
 #include "game/editor/main_view.h"
 #include "game/editor/rt_controller.h"
 #include "game/editor/user_level_items.h"
@@ -39,7 +40,8 @@ struct LevelParserTest : ::testing::Test {
       engine.registerTemplate(name, [](eng::Object&) {});
     engine.registerScene("MainMenu", [](eng::Engine&) {});
     engine.registerScene("LevelEditor", [](eng::Engine& e) {
-      for (int d = 1; d <= 3; ++d) e.create("Endpoint" + std::to_string(d)).setPosition({kEndpointX[d - 1], -2, 0});
+      for (int d = 1; d <= 3; ++d)
+        e.create("Endpoint" + std::to_string(d)).setPosition({kEndpointX[d - 1], -2, 0});
       e.create("LevelComplete_End");
     });
     parser = &engine.create("LevelParser").add<LevelParser>();
@@ -129,8 +131,9 @@ TEST_F(LevelParserTest, OutsideTheEditorASaveChangesNothing) {
 }
 
 TEST_F(LevelParserTest, AStoredLevelOpensInTheEditorWithEveryPieceWhereItWas) {
-  prefs().setString("123456", "<levels skyno='2_3'><el name='train bogi' xx='5,5' yy='-1' rotz='30' />"
-                              "<el name='Long1' xx='20' yy='0' rotz='0' /></levels>");
+  prefs().setString("123456",
+                    "<levels skyno='2_3'><el name='train bogi' xx='5,5' yy='-1' rotz='30' />"
+                    "<el name='Long1' xx='20' yy='0' rotz='0' /></levels>");
   prefs().setString("ulevelss", "");
   const eng::Ref<eng::Object> old(&place("Ramp2", {1, 1, 0}));
   prevCreated::lvledit = true;
@@ -151,6 +154,7 @@ TEST_F(LevelParserTest, AStoredLevelOpensInTheEditorWithEveryPieceWhereItWas) {
   EXPECT_FLOAT_EQ(cart.position().x, 5.5f);
   EXPECT_NEAR(eng::eulerAngles(cart.rotation()).z, 30, 1e-3);
   EXPECT_EQ(RTController::InventortList.size(), 2u);
+  EXPECT_EQ(cart.tag, "Inventory") << "a placed piece, as the inventory tags one";
   EXPECT_FLOAT_EQ(engine.find("LevelComplete_End")->position().x, kEndpointX[2]);
   EXPECT_EQ(prefs().getString("ulevelss"), "123456");
   EXPECT_EQ(prefs().getInt("123456skyboxnumber"), 2);

@@ -316,7 +316,11 @@ void LevelParser::loadMyObjectsAfterSceneLoad() {
                                        eng::euler(0, 0, p.rotz));
     piece.setName(p.name);
     MainView::allobjs.emplace_back(&piece);
-    if (prevCreated::lvledit) RTController::InventortList.emplace_back(&piece);
+    if (prevCreated::lvledit) {
+      // A piece rebuilt for editing is a placed piece like one that the inventory makes.
+      piece.tag = "Inventory";
+      RTController::InventortList.emplace_back(&piece);
+    }
   }
   if (prevCreated::lvledit) builtLevel_ = levelpath;
   if (eng::Object* finish = e.find(kFinish)) {

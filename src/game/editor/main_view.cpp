@@ -12,6 +12,7 @@
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
+#include "game/classic/classic_menu.h"
 #include "game/editor/editor_tutorial.h"
 #include "game/editor/inventory_list.h"
 #include "game/editor/legacy_tutorial.h"
@@ -19,11 +20,10 @@
 #include "game/editor/main_camera.h"
 #include "game/editor/rt_controller.h"
 #include "game/editor/user_level_items.h"
-#include "game/classic/classic_menu.h"
 #include "game/level/finish_blast.h"
 #include "game/level/game_controller.h"
-#include "game/level/level_complete_page.h"
 #include "game/level/legacy_hud.h"
+#include "game/level/level_complete_page.h"
 #include "game/level/level_triggers_3d.h"
 #include "game/level/scene_3d_hud.h"
 #include "game/ride/campaign_bike.h"
@@ -37,7 +37,9 @@ void show(const eng::Ref<eng::Object>& o, bool on) {
   if (eng::Object* object = o.get()) object->setActive(on);
 }
 
-eng::vec3 towards(eng::vec3 from, eng::vec3 to, float share) { return from + (to - from) * std::min(share, 1.0f); }
+eng::vec3 towards(eng::vec3 from, eng::vec3 to, float share) {
+  return from + (to - from) * std::min(share, 1.0f);
+}
 
 }  // namespace
 
@@ -60,7 +62,9 @@ void MainView::onCreate() {
 
 void MainView::onEnable() { LevelComplte_Tarnwick::editorRetry.subscribe(*this, &MainView::gotoEditScene); }
 
-void MainView::onDisable() { LevelComplte_Tarnwick::editorRetry.unsubscribe(*this, &MainView::gotoEditScene); }
+void MainView::onDisable() {
+  LevelComplte_Tarnwick::editorRetry.unsubscribe(*this, &MainView::gotoEditScene);
+}
 
 void MainView::onStart() {
   eng::Engine& e = eng::engine();
@@ -85,8 +89,8 @@ void MainView::stopcamera() {
 void MainView::switchButtons() {
   if (Inventory::IsTestingModeEnabled || nowinTestMode || Editortarget::ispaused) {
     show(testSceneBtn, false);
-    show(editSceneBtn, !selctedoneobj && !TutorialCheck::inTutorialMoode && !iscrashed && !Editortarget::ispaused &&
-                           !Finishblast::isfinished);
+    show(editSceneBtn, !selctedoneobj && !TutorialCheck::inTutorialMoode && !iscrashed &&
+                           !Editortarget::ispaused && !Finishblast::isfinished);
   } else {
     show(testSceneBtn, true);
     show(editSceneBtn, false);
@@ -179,7 +183,8 @@ void MainView::ZoomOut() {
 }
 
 void MainView::FitToScreen() {
-  if (eng::Camera* camera = camref.get(); camera && !Editortarget::ispaused) camera->fieldOfView = kFitFieldOfView;
+  if (eng::Camera* camera = camref.get(); camera && !Editortarget::ispaused)
+    camera->fieldOfView = kFitFieldOfView;
 }
 
 void MainView::LowestValue() {
@@ -198,8 +203,8 @@ void MainView::rememberPlacedPieces() {
   ridden_.clear();
   for (const eng::Ref<eng::Object>& ref : allobjs)
     if (const eng::Object* piece = ref.get()) {
-      placed.push_back({piece->name(), piece->position().x, piece->position().y,
-                        eng::eulerAngles(piece->rotation()).z});
+      placed.push_back(
+          {piece->name(), piece->position().x, piece->position().y, eng::eulerAngles(piece->rotation()).z});
       ridden_.push_back(ref);
     }
   placedForRide = std::move(placed);
@@ -255,6 +260,9 @@ void MainView::gotoTestScene() {
     if (start) bike.setPosition(start->position(), eng::Move::Jump);
     originalBike = &bike;
   }
+  // The test bike stands where the start marker did; the crash zone lies below the lowest piece.
+  show(dummyBike, false);
+  LowestValue();
   if (eng::Camera* camera = camref.get()) camera->orthographic = false;
   show(testSceneBtn, false);
   show(editSceneBtn, true);
@@ -312,8 +320,8 @@ eng::Routine MainView::crashHandling() {
   if (eng::Object* bike = originalBike.get()) e.destroy(*bike);
   const eng::Object* start = dummyBike.get();
   const eng::vec3 at = triggercheck::savepos != eng::vec3(0) ? triggercheck::savepos
-                       : start                             ? start->position()
-                                                           : eng::vec3(0);
+                       : start                               ? start->position()
+                                                             : eng::vec3(0);
   originalBike = &e.instantiate(kBike3D, at, start ? start->rotation() : eng::quat(1, 0, 0, 0));
 }
 
