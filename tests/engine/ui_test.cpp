@@ -135,6 +135,28 @@ TEST_F(UiTest, AClickNeedsTheFingerToComeUpOnTheButton) {
   EXPECT_EQ(counter.clicks, 0);
 }
 
+TEST_F(UiTest, AHeldButtonTellsItsPressAndItsReleaseWhereverTheFingerComesUp) {
+  struct Hold : eng::Behaviour {
+    int presses = 0, releases = 0;
+  };
+  auto& hold = engine.create("Hold").add<Hold>();
+  auto& b = button(canvas, "Zoom", {0, 0});
+  b.onPress = {&hold, [&hold] { ++hold.presses; }};
+  b.onRelease = {&hold, [&hold] { ++hold.releases; }};
+  engine.frame();
+  down({640, 360});
+  EXPECT_EQ(hold.presses, 1);
+  EXPECT_EQ(hold.releases, 0);
+  move({900, 600});  // off the button, still held
+  EXPECT_EQ(hold.releases, 0);
+  up();
+  EXPECT_EQ(hold.releases, 1);
+  down({640, 360});
+  b.object().setActive(false);  // taken away while held
+  EXPECT_EQ(hold.releases, 2);
+  EXPECT_EQ(counter.clicks, 0);
+}
+
 TEST_F(UiTest, AButtonThatCodeSwitchesOffShowsItInTheNextFrameAndBackOn) {
   auto& b = button(canvas, "B", {0, 0});
   engine.frame();

@@ -21,8 +21,15 @@ void Button::onStart() {
 }
 
 void Button::onDisable() {
-  pressed_ = hovered_ = false;
+  let();
+  hovered_ = false;
   showState();
+}
+
+void Button::let() {
+  if (!pressed_) return;
+  pressed_ = false;
+  onRelease(object());
 }
 
 void Button::showState() {
@@ -50,17 +57,18 @@ void Button::click() {
 void Button::pointerDown(const Pointer&) {
   pressed_ = interactable;
   showState();
+  if (pressed_) onPress(object());
 }
 
 void Button::pointerUp(const Pointer&, bool inside) {
   const bool was = pressed_;
-  pressed_ = false;
+  let();
   showState();
   if (was && inside) click();
 }
 
 void Button::pointerCancel() {
-  pressed_ = false;
+  let();
   showState();
 }
 

@@ -15,6 +15,9 @@ class Button : public Widget {
   Button() { raycastTarget = true; }
 
   Callback<> onClick;
+  /// For a button that acts while it is held (a zoom): told as the finger goes down on it, and as
+  /// it comes up again, wherever that is, or is taken from it.
+  Callback<> onPress, onRelease;
   bool interactable = true;
   /// Keys that stand for a finger on it while it shows (Enter on a page's main button).
   std::vector<Key> keys;
@@ -40,6 +43,7 @@ class Button : public Widget {
 
  private:
   void showState();
+  void let();
   bool pressed_ = false, hovered_ = false;
 };
 
