@@ -45,6 +45,7 @@ from drawing import (
 from icons import SIZE, line, solid
 
 THEME_WIDTH, THEME_HEIGHT = 256, 144  # px, a theme's view, as wide as the screen
+SLOT_WIDTH, SLOT_HEIGHT = 320, 180  # px, as the palette pictures of the pieces
 THEME_WORLDS = (1, 2, 3, 5)  # the themes' worlds: canyon, harbour, forest, city
 PAGE_WIDTH, PAGE_HEIGHT = 440, 300  # px, a tutorial page
 PAGE_SCENE = 190  # px of the page's top that show what to do; the words go below
@@ -125,6 +126,13 @@ def arrow() -> str:
     outline = filled(shape, INK, 14)
     lip = group(filled(shape, ACTION_LIP, 4), "translate(0 4)")
     return outline + lip + filled(shape, ACTION, 4)
+
+
+def slot() -> str:
+    """A palette button before its piece's picture comes: the pictures' slate, a piece's shadow."""
+    ground = rect(0, 0, SLOT_WIDTH, SLOT_HEIGHT, 0, SECONDARY)
+    shadow = rect(40, 96, 240, 22, 5, PANEL, 0.45) + rect(56, 118, 208, 16, 3, PANEL, 0.3)
+    return ground + shadow
 
 
 # ----- Themes
@@ -263,6 +271,7 @@ def pictures() -> dict[str, Picture]:
         "icon_bin": icons.icon(bin_),
         "editor_delete": Picture(SIZE, SIZE, delete_box),
         "editor_arrow": Picture(SIZE, SIZE, arrow),
+        "editor_slot": Picture(SLOT_WIDTH, SLOT_HEIGHT, slot),
     }
     for index, world in enumerate(THEME_WORLDS):
         found[f"editor_theme_{index + 1}"] = Picture(

@@ -11,7 +11,6 @@
 #include "content/bike/campaign_bike.h"
 #include "content/editor/editor_pieces.h"
 #include "content/looks/mesh_kit.h"
-#include "content/pickups/pickup_templates.h"
 #include "content/track/track_builder.h"
 #include "content/track/track_file.h"
 #include "content/worlds/world_kit.h"
@@ -33,36 +32,44 @@ namespace {
 
 using eng::Object;
 
-// The start cliff runs from here to the start of the gap that the player fills; the bike stands
-// on it, its marker in view as the editor opens.
+// The start cliff runs from here to the start of the gap that the player fills, its edge in the
+// edit view; the bike stands on it, its marker in view as the editor opens.
 constexpr float kCliffStart = -24;  // units
-constexpr float kStartCliff = 30;   // units long, to x = 6
+constexpr float kStartCliff = 40;   // units long, to x = 16
 constexpr float kFinishCliff = 56;  // units long, 16 of them before the finish
 constexpr float kBeforeFinish = 16;
-constexpr eng::vec3 kBikeStart{0, 0.4f, 0};  // the bike set's axles above the cliff's top
-// Where the camera glides to for the start, and how far right of the finish its end view looks.
-constexpr eng::vec3 kStartView{16, 10, 0};
+// The bike set's axles above the cliff's top: in the editor near its edge; in the tutorial further
+// back, for the speed that its jump needs.
+constexpr eng::vec3 kBikeStart{10, 0.4f, 0};
+constexpr eng::vec3 kTutorialBikeStart{0, 0.4f, 0};
+// Where the camera glides to for the start, the edit view's own, and how far right of the finish
+// its end view looks.
+constexpr eng::vec3 kStartView{20, 10, 0};
 constexpr eng::vec3 kEndViewFromFinish{12, 0, 0};
 constexpr float kFinishLineHeight = 60;  // units the finish line reaches up, as the campaign's
 constexpr float kCrashDepth = -36;       // the crash zone's top below the line, until a ride lowers it
 constexpr eng::vec2 kCrashSize{3000, 4};
 
 // The tutorial: a slope down to the kicker that the player lays, a gap, and the finish's cliff.
+// (its start cliff shorter than the editor's, to x = 6)
 constexpr const char* kTutorialTrack =
+    "world canyon\n"
     "ground 30\n"
     "ground 20 rise -3.5\n"
     "gap 14 drop 0.53\n"
-    "ground 48.5\n";
+    "ground 8.5\n"
+    "finish\n"
+    "ground 40\n";
 // Its kicker: the first piece, its start at the end of the slope, turned up.
 constexpr eng::vec3 kKickerAt{24.5f, -3.5f, 0};
 constexpr float kKickerTurn = 22;  // degrees, within the tutorial's 20 to 25
 constexpr const char* kKickerPiece = "Long1";
 
 // The gizmo, in its own frame, which faces the camera: a handle and a ring before the piece.
-constexpr float kHandleHalf = 0.8f;             // units
+constexpr float kHandleHalf = 0.8f;                    // units
 constexpr float kRingInner = 2.5f, kRingOuter = 3.1f;  // units
 constexpr int kRingSegments = 48;
-constexpr float kGizmoNearer = 2;  // units toward the camera
+constexpr float kGizmoNearer = 2;      // units toward the camera
 constexpr int kOverEverything = 4000;  // the render queue that draws last
 const eng::vec4 kHandleColour = hex("19B4FF");
 const eng::vec4 kRingColour = hex("FF8A3D");
@@ -76,8 +83,9 @@ TrackLayout groundLayout(bool tutorial) {
     text = kTutorialTrack;
   } else {
     const float finish = kEndpointX[static_cast<size_t>(std::clamp(Menu::lvldistance, 1, 3) - 1)];
-    text = fmt::format("ground {}\ngap {}\nground {}\n", kStartCliff, finish - kBeforeFinish - (kCliffStart + kStartCliff),
-                       kFinishCliff);
+    text = fmt::format("world canyon\nground {}\ngap {}\nground {}\nfinish\nground {}\n", kStartCliff,
+                       finish - kBeforeFinish - (kCliffStart + kStartCliff), kBeforeFinish,
+                       kFinishCliff - kBeforeFinish);
   }
   return layOut(parseTrack(text, "the editor's ground"));
 }
@@ -88,13 +96,17 @@ Object& theme(Object& parent, int index, const TrackLayout& layout) {
   const int world = kThemeWorlds[static_cast<size_t>(index)];
   Object& o = parent.addChild(fmt::format("Theme{}", index + 1));
   o.setPosition({kCliffStart, 0, 0}, eng::Move::Jump);
-  buildTrack(o.addChild("Ground"), layout, worldLook(world));
+  Object& ground = o.addChild("Ground");
+  buildTrack(ground, layout, worldLook(world));
+  // The finish line is the finish object's, which the editor moves to the level's length; the
+  // track's own gate stands where it does.
+  if (Object* line = ground.find("Finish")) line->setActive(false);
   dressTrack(o.addChild("Dressing"), layout, world);
   composeWorldBackground(o.addChild("Scenery"), layout, world);
   return o;
 }
 
-/// The finish: the campaign's finish line and gate, and the point the end view looks from.
+/// The finish: the campaign's finish line, and the point the end view looks from.
 void finish(Object& root, bool tutorial) {
   Object& end = root.addChild(std::string(names::kLevelEnd));
   Object& line = end.addChild("FinishLine");
@@ -103,7 +115,6 @@ void finish(Object& root, bool tutorial) {
   volume.size = {1, kFinishLineHeight};
   volume.isTrigger = true;
   line.add<LevelFinishTrigger>().isEditor = tutorial;
-  pickupPart(end, "FinishGate");
   end.addChild("Finishingpoint").setLocalPosition(kEndViewFromFinish);
   end.setPosition({tutorial ? kTutorialFinishX : kEndpointX[0], 0, 0}, eng::Move::Jump);
 }
@@ -161,11 +172,12 @@ std::shared_ptr<eng::Mesh> handleMesh(eng::vec4 colour) {
 }
 
 /// The start marker: the bike the player rides, standing where the test ride starts.
-void startMarker(Object& root) {
+void startMarker(Object& root, bool tutorial) {
   Object& marker = root.addChild("Playerpos");
-  marker.setPosition(kBikeStart, eng::Move::Jump);
+  const eng::vec3 at = tutorial ? kTutorialBikeStart : kBikeStart;
+  marker.setPosition(at, eng::Move::Jump);
   Object& bike = marker.addChild("Bike");
-  bike.setLocalPosition({0, -kBikeStart.y, 0});
+  bike.setLocalPosition({0, -at.y, 0});
   composeShowBike(bike, std::clamp(BikeUpgrade::current_bike, 1, kShopBikes));
 }
 
@@ -187,7 +199,7 @@ EditorWorld composeEditorWorld(eng::Engine& e, bool tutorial) {
   static_cast<eng::Atmosphere&>(environment) = world.skies[shown];
 
   Object& markers = e.create("Markers");
-  startMarker(markers);
+  startMarker(markers, tutorial);
   markers.addChild("Startpoint").setPosition(kStartView, eng::Move::Jump);
   finish(markers, tutorial);
   for (size_t d = 0; d < kEndpointX.size(); ++d)
@@ -238,7 +250,8 @@ void composeTutorialTarget(eng::Engine& e) {
     if (n.mesh < 0) continue;
     Object& part = ghost.addChild(n.name);
     part.setLocal(n.local, eng::Move::Jump);
-    for (const auto& drawn : model->meshes[static_cast<size_t>(n.mesh)].parts) part.add<eng::MeshRenderer>(drawn.mesh, look);
+    for (const auto& drawn : model->meshes[static_cast<size_t>(n.mesh)].parts)
+      part.add<eng::MeshRenderer>(drawn.mesh, look);
   }
   // The frame where the piece's start must go.
   auto frame = std::make_shared<eng::Mesh>();
