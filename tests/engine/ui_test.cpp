@@ -157,6 +157,21 @@ TEST_F(UiTest, AHeldButtonTellsItsPressAndItsReleaseWhereverTheFingerComesUp) {
   EXPECT_EQ(counter.clicks, 0);
 }
 
+TEST_F(UiTest, AChoiceAmongButtonsLightsTheOneChosenAndDimsTheRest) {
+  Button& chosen = button(canvas, "Chosen", {-200, 0});
+  Button& other = button(canvas, "Other", {200, 0});
+  for (Button* b : {&chosen, &other}) {
+    b->restTint = {0.5f, 0.5f, 0.5f, 1};
+    b->disabledTint = eng::vec4(1);
+  }
+  chosen.interactable = false;
+  engine.frame();
+  EXPECT_EQ(chosen.subtreeTint, eng::vec4(1));
+  EXPECT_EQ(other.subtreeTint, eng::vec4(0.5f, 0.5f, 0.5f, 1));
+  tap({440, 360});
+  EXPECT_EQ(counter.clicks, 0) << "the chosen one takes no tap";
+}
+
 TEST_F(UiTest, AButtonThatCodeSwitchesOffShowsItInTheNextFrameAndBackOn) {
   auto& b = button(canvas, "B", {0, 0});
   engine.frame();

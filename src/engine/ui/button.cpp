@@ -11,7 +11,6 @@ constexpr float kHoverScale = 1.04f;
 constexpr float kPressedScale = 0.94f;
 constexpr vec4 kHoverTint{1.08f, 1.08f, 1.08f, 1};
 constexpr vec4 kPressedTint{0.82f, 0.82f, 0.86f, 1};
-constexpr vec4 kDisabledTint{0.55f, 0.55f, 0.6f, 1};
 
 }  // namespace
 
@@ -35,16 +34,16 @@ void Button::let() {
 void Button::showState() {
   if (!interactable) {
     displayScale = 1;
-    subtreeTint = kDisabledTint;
+    subtreeTint = disabledTint;
   } else if (pressed_) {
     displayScale = kPressedScale;
-    subtreeTint = kPressedTint;
+    subtreeTint = restTint * kPressedTint;
   } else if (hovered_) {
     displayScale = kHoverScale;
-    subtreeTint = kHoverTint;
+    subtreeTint = restTint * kHoverTint;
   } else {
     displayScale = 1;
-    subtreeTint = vec4(1);
+    subtreeTint = restTint;
   }
 }
 

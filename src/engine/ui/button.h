@@ -19,6 +19,11 @@ class Button : public Widget {
   /// it comes up again, wherever that is, or is taken from it.
   Callback<> onPress, onRelease;
   bool interactable = true;
+  /// What it and its children are tinted by at rest, and while not interactable (greyed by
+  /// default): a choice among buttons shows the one chosen, which takes no tap, lit and the others
+  /// dimmed.
+  vec4 restTint{1};
+  vec4 disabledTint{0.55f, 0.55f, 0.6f, 1};
   /// Keys that stand for a finger on it while it shows (Enter on a page's main button).
   std::vector<Key> keys;
 
