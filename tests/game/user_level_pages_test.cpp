@@ -1,5 +1,7 @@
 // The main menu's user-level pages: the road to a new level, the list of levels made here and the
 // list of levels played here, and the online row.
+#include "game/editor/user_level_pages.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/frame/engine.h"
@@ -13,7 +15,6 @@
 #include "game/editor/level_server.h"
 #include "game/editor/played_levels.h"
 #include "game/editor/user_level_items.h"
-#include "game/editor/user_level_pages.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ struct UserLevelPagesTest : ::testing::Test {
         *slot = &root.addChild("Part");
       item.totalPlays = &root.addChild("Plays").add<eng::ui::Text>();
       item.createdlvlcode = &root.addChild("Code").add<eng::ui::Text>();
+      item.levelTitle = &root.addChild("Title").add<eng::ui::Text>();
     });
     engine.registerTemplate("Played row", [](eng::Object& root) { root.add<prevDonloaded>(); });
     canvas = &engine.create("Pages");
@@ -44,7 +46,8 @@ TEST_F(UserLevelPagesTest, TheFirstCreateShowsTheTutorialPromptAndItsContinueOpe
   eng::Object& page = canvas->addChild("CreatePage");
   page.setActive(false);
   auto& create = page.add<CreateNewLevel_TW>();
-  for (int i = 0; i < 3; ++i) create.distanceBtns.emplace_back(&page.addChild("Length").add<eng::ui::Button>());
+  for (int i = 0; i < 3; ++i)
+    create.distanceBtns.emplace_back(&page.addChild("Length").add<eng::ui::Button>());
   create.inputVal = &page.addChild("Name").add<eng::ui::InputField>();
   create.createLvlBtn = &page.addChild("Create").add<eng::ui::Button>();
   create.Seethetutobj = &page.addChild("Prompt");
@@ -77,23 +80,31 @@ TEST_F(UserLevelPagesTest, TheCreatedLevelsListHasAnItemForEachLevelMadeHereOnce
   auto& list = canvas->addChild("Created").add<SlidercreatelvlControlHorizontal>();
   list.refObj = "Created item";
   list.sliderpager = &canvas->addChild("Pager");
+  list.emptyNote = &canvas->addChild("None yet");
   engine.prefs().setString("createulevels", "");
   list.setCreatedItems();
   EXPECT_TRUE(list.sliderpager->children().empty());
+  EXPECT_TRUE(list.emptyNote->activeSelf());
 
   SlidercreatelvlControlHorizontal::levelsCreated = false;
   engine.prefs().setString("createulevels", "111111_222222");
   engine.prefs().setString("111111ispublished", "false");
   engine.prefs().setString("222222ispublished", "true");
   engine.prefs().setString("222222playcount", "42");
+  engine.prefs().setInt("111111lvldistance", 2);
   list.setCreatedItems();
+  EXPECT_FALSE(list.emptyNote->activeSelf());
+  engine.frame();
   const auto& items = list.sliderpager->children();
   ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0]->find("Title")->get<eng::ui::Text>()->text, "111111  \u00b7  500")
+      << "a level not published is told apart by its code and length";
   EXPECT_EQ(items[0]->name(), "Button0");
   const auto& draft = *items[0]->get<prevCreated>();
   EXPECT_EQ(draft.levelName, "111111");
   EXPECT_TRUE(draft.editlvl->activeSelf());
-  for (const auto* part : {&draft.playBtn, &draft.published, &draft.sharebtn}) EXPECT_FALSE((*part)->activeSelf());
+  for (const auto* part : {&draft.playBtn, &draft.published, &draft.sharebtn})
+    EXPECT_FALSE((*part)->activeSelf());
   EXPECT_FALSE(draft.totalPlays->object().activeSelf());
   const auto& published = *items[1]->get<prevCreated>();
   EXPECT_FALSE(published.editlvl->activeSelf());
@@ -109,16 +120,19 @@ TEST_F(UserLevelPagesTest, ThePlayedLevelsListHasARowForEachLevelBuiltHere) {
   auto& list = canvas->addChild("Played").add<SliderControlHorizontal>();
   list.refObj = "Played row";
   list.sliderpage = &canvas->addChild("Page");
+  list.emptyNote = &canvas->addChild("None yet");
   for (const char* text : {"", "12"}) {
     SliderControlHorizontal::levelsDownloaded = false;
     engine.prefs().setString("ulevelss", text);
     list.setDownloadedItems();
     EXPECT_TRUE(list.sliderpage->children().empty()) << text;
+    EXPECT_TRUE(list.emptyNote->activeSelf()) << text;
   }
   SliderControlHorizontal::levelsDownloaded = false;
   engine.prefs().setString("ulevelss", "654321");
   list.setDownloadedItems();
   ASSERT_EQ(list.sliderpage->children().size(), 1u);
+  EXPECT_FALSE(list.emptyNote->activeSelf());
   EXPECT_EQ(list.sliderpage->children()[0]->name(), "Button0");
   EXPECT_EQ(list.sliderpage->children()[0]->get<prevDonloaded>()->levelName, "654321");
 }

@@ -58,10 +58,12 @@ void DownloadLevels_TW::DownLoadLevel() {
 void publishPop_TW::onEnable() {
   for (const auto& ref : objectsType1)
     if (eng::Object* o = ref.get())
-      eng::tween::moveFrom(*o, {.y = o->local().position.y + val, .time = 0.5f, .delay = 0.5f, .local = true});
+      eng::tween::moveFrom(*o,
+                           {.y = o->local().position.y + val, .time = 0.5f, .delay = 0.5f, .local = true});
   for (size_t k = 0; k < objectsType2.size(); ++k)
     if (eng::Object* o = objectsType2[k].get())
-      eng::tween::scaleFrom(*o, {.scale = eng::vec3(0), .time = 1, .delay = 0.5f + 0.2f * static_cast<float>(k)});
+      eng::tween::scaleFrom(*o,
+                            {.scale = eng::vec3(0), .time = 1, .delay = 0.5f + 0.2f * static_cast<float>(k)});
   for (size_t k = 0; k < objectsType3.size(); ++k)
     if (eng::Object* o = objectsType3[k].get())
       eng::tween::scaleFrom(*o, {.scale = eng::vec3(0),
@@ -114,6 +116,7 @@ void SliderControlHorizontal::SetScrolValToZero() { resetBar(_scroller); }
 
 void SliderControlHorizontal::setDownloadedItems() {
   allDownloadedItes = LevelParser::storedIds(LevelParser::kPlayedLevels);
+  if (eng::Object* note = emptyNote.get()) note->setActive(allDownloadedItes.empty());
   totalButtons = static_cast<int>(allDownloadedItes.size());
   iconArray.assign(allDownloadedItes.size(), nullptr);
   if (levelsDownloaded) return;  // built once

@@ -71,6 +71,8 @@ class SliderControlHorizontal : public eng::Behaviour {
   std::vector<eng::Ref<eng::Object>> iconArray;
   int totalButtons = 10;
   std::vector<std::string> allDownloadedItes;
+  /// Shown while the list holds no level.
+  eng::Ref<eng::Object> emptyNote;
 
   void setDownloadedItems();
   void SetScrolValToZero();

@@ -48,8 +48,9 @@ void UserLevelPage::enter(Entrance how) {
   for (size_t i = 0; i < objectsType2.size(); ++i)
     if (eng::Object* o = objectsType2[i].get()) {
       eng::tween::stop(*o);
-      eng::tween::scaleFrom(
-          *o, {.scale = eng::vec3(0), .time = kGrowTime, .delay = kGrowFirst + kGrowStep * static_cast<float>(i)});
+      eng::tween::scaleFrom(*o, {.scale = eng::vec3(0),
+                                 .time = kGrowTime,
+                                 .delay = kGrowFirst + kGrowStep * static_cast<float>(i)});
     }
   for (size_t i = 0; i < objectsType3.size(); ++i)
     if (eng::Object* o = objectsType3[i].get()) {
@@ -88,7 +89,8 @@ void UserLevels_TW::OpenWorldSelection() {
 void UserLevels_TW::OpenCreatedLvlPop() {
   Close();
   show(createPop1, true);
-  if (SlidercreatelvlControlHorizontal* list = SlidercreatelvlControlHorizontal::mee.get()) list->setCreatedItems();
+  if (SlidercreatelvlControlHorizontal* list = SlidercreatelvlControlHorizontal::mee.get())
+    list->setCreatedItems();
 }
 
 void UserLevels_TW::OpenDownloadedLevels() {
@@ -201,6 +203,7 @@ void SlidercreatelvlControlHorizontal::resetScroll() {
 
 void SlidercreatelvlControlHorizontal::setCreatedItems() {
   allCreatedItes = LevelParser::storedIds(LevelParser::kCreatedLevels);
+  show(emptyNote, allCreatedItes.empty());
   totalButtons = static_cast<int>(allCreatedItes.size());
   iconArray.assign(allCreatedItes.size(), nullptr);
   if (levelsCreated) return;  // made once a scene
@@ -219,7 +222,8 @@ void SlidercreatelvlControlHorizontal::setCreatedItems() {
     if (eng::ui::Text* plays = level->totalPlays.get()) plays->text = store().getString(id + "playcount");
     level->NameStringUname = store().getString(id + std::string(LevelParser::kCreatorSuffix));
     int theme = store().getInt(id + std::string(LevelParser::kThemeSuffix));
-    if (theme < 0 || theme >= static_cast<int>(aa.size())) theme = 0;  // a theme outside the four reads as the first
+    if (theme < 0 || theme >= static_cast<int>(aa.size()))
+      theme = 0;  // a theme outside the four reads as the first
     if (eng::ui::Image* picture = level->createlvlGui.get(); picture && !aa.empty())
       picture->texture = aa[static_cast<size_t>(theme)];
     const bool isPublished = store().getString(id + std::string(LevelParser::kPublishedSuffix)) == "true";

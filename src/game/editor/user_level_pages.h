@@ -127,6 +127,8 @@ class SlidercreatelvlControlHorizontal : public eng::Behaviour {
   std::vector<std::string> allCreatedItes;
   int totalButtons = 5;
   std::vector<eng::Ref<eng::Object>> iconArray;
+  /// Shown while the list holds no level.
+  eng::Ref<eng::Object> emptyNote;
 
   void setCreatedItems();
   void resetScroll();
