@@ -65,11 +65,15 @@ constexpr eng::vec3 kKickerAt{24.5f, -3.5f, 0};
 constexpr float kKickerTurn = 22;  // degrees, within the tutorial's 20 to 25
 constexpr const char* kKickerPiece = "Long1";
 
-// The gizmo, in its own frame, which faces the camera: a handle and a ring before the piece.
+// The gizmo, in its own frame, which faces the camera: a handle and a ring drawn at the piece's
+// start, over everything. What a finger takes them by lies nearer the camera than any piece: the
+// handle's box reaches through the piece's depth, and the ring's is wider than the ring it is
+// seen through, so that wherever a finger finds the ring drawn it finds the ring.
 constexpr float kHandleHalf = 0.8f;                    // units
 constexpr float kRingInner = 2.5f, kRingOuter = 3.1f;  // units
+constexpr float kRingTakenInner = 2.0f, kRingTakenOuter = 3.6f;
 constexpr int kRingSegments = 48;
-constexpr float kGizmoNearer = 2;      // units toward the camera
+constexpr float kGizmoNearer = 2;      // units toward the camera, past the front of every piece
 constexpr int kOverEverything = 4000;  // the render queue that draws last
 const eng::vec4 kHandleColour = hex("19B4FF");
 const eng::vec4 kRingColour = hex("FF8A3D");
@@ -133,16 +137,22 @@ std::shared_ptr<eng::Material> overlay(eng::vec4 colour) {
   return m;
 }
 
-/// A flat ring in the plane z = 0, as a mesh and as the triangles its collider picks with.
-std::shared_ptr<eng::Mesh> ringMesh(eng::vec4 colour) {
-  auto mesh = std::make_shared<eng::Mesh>();
-  constexpr float kTurn = 6.2831853f;
+constexpr float kTurn = 6.2831853f;
+
+/// A flat ring from `inner` to `outer` in the plane z = `z`.
+void addRing(eng::Mesh& mesh, float inner, float outer, float z, eng::vec4 colour) {
   for (int i = 0; i < kRingSegments; ++i) {
     const float a0 = kTurn * static_cast<float>(i) / kRingSegments;
     const float a1 = kTurn * static_cast<float>(i + 1) / kRingSegments;
-    auto at = [](float a, float r) { return eng::vec3(r * std::cos(a), r * std::sin(a), 0); };
-    mesh->addQuad(at(a0, kRingInner), at(a0, kRingOuter), at(a1, kRingOuter), at(a1, kRingInner), colour);
+    auto at = [z](float a, float r) { return eng::vec3(r * std::cos(a), r * std::sin(a), z); };
+    mesh.addQuad(at(a0, inner), at(a0, outer), at(a1, outer), at(a1, inner), colour);
   }
+}
+
+/// The turning ring, with two arrow heads on it.
+std::shared_ptr<eng::Mesh> ringMesh(eng::vec4 colour) {
+  auto mesh = std::make_shared<eng::Mesh>();
+  addRing(*mesh, kRingInner, kRingOuter, 0, colour);
   // Two arrow heads on the ring, each pointing on round it: the ring turns.
   for (const float a : {0.25f * kTurn, 0.75f * kTurn}) {
     const eng::vec3 out(std::cos(a), std::sin(a), 0), along(-std::sin(a), std::cos(a), 0);
@@ -220,17 +230,16 @@ eng::Object& composeGizmo(eng::Engine& e, eng::Camera& camera) {
   const float rest = RTController::kRestAlpha;
 
   Object& handle = rig.addChild("TranslatingPlane");
-  handle.setLocalPosition({0, 0, -kGizmoNearer - 0.05f});
   handle.add<eng::MeshRenderer>(handleMesh(kHandleColour), overlay(eng::vec4(1, 1, 1, rest)));
-  handle.add<eng::BoxCollider3D>().size = {2 * kHandleHalf, 2 * kHandleHalf, 0.1f};
+  handle.add<eng::BoxCollider3D>().size = {2 * kHandleHalf, 2 * kHandleHalf, 2 * kGizmoNearer + 0.2f};
 
   Object& ring = rig.addChild("RotatingPlane");
-  ring.setLocalPosition({0, 0, -kGizmoNearer});
-  auto mesh = ringMesh(kRingColour);
-  ring.add<eng::MeshRenderer>(mesh, overlay(eng::vec4(1, 1, 1, rest)));
+  ring.add<eng::MeshRenderer>(ringMesh(kRingColour), overlay(eng::vec4(1, 1, 1, rest)));
+  eng::Mesh taken;
+  addRing(taken, kRingTakenInner, kRingTakenOuter, -kGizmoNearer, eng::vec4(1));
   auto& picking = ring.add<eng::MeshCollider3D>();
-  picking.vertices = mesh->positions;
-  picking.indices = mesh->indices;
+  picking.vertices = taken.positions;
+  picking.indices = taken.indices;
   return rig;
 }
 
