@@ -85,11 +85,12 @@ struct EditorViewTest : ::testing::Test {
   }
 };
 
-TEST_F(EditorViewTest, TheTestButtonShowsWhenTheOpeningMoveEndsEvenAfterAPointButton) {
+TEST_F(EditorViewTest, TheTestButtonShowsWhenTheOpeningMoveEndsEvenAfterAPointButtonOrAPiece) {
   EXPECT_TRUE(Editortarget::ispaused);
   seconds(1.2f);
   EXPECT_FALSE(testButton->activeSelf()) << "held back during the opening move";
   view->gotoEndPoint();  // its glide's end must not cancel the opening's
+  RTController::selectedObject = &place("Long1", {10, 0, 0});  // made and selected meanwhile
   seconds(2.5f);
   EXPECT_FALSE(Editortarget::ispaused);
   EXPECT_FALSE(view->makeCameMove);

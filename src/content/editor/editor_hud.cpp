@@ -268,9 +268,9 @@ Object& pausePage(Object& pages, Editortarget& hud) {
   Object& panel = framedPanel(o, "paused", {460, 200}, 40);
   label(panel, "Hint", "pausehint", {.at = {0, 26}, .size = {400, 60}}, TextKind::Body, 26, colour::kMuted);
   muteButtons(panel, {.at = {-60, -44}, .size = {96, 70}}, {.at = {60, -44}, .size = {96, 70}});
-  button(o, "HomeBtn", {.at = {-170, -212}, .size = {120, 86}},
+  button(o, "HomeBtn", {.at = {-170, -180}, .size = {120, 86}},
          {.icon = "icon_home", .onClick = {&hud, &Editortarget::GoHome}});
-  button(o, "ResumeBtn", {.at = {70, -212}, .size = {300, 86}},
+  button(o, "ResumeBtn", {.at = {70, -180}, .size = {300, 86}},
          {.kind = ButtonKind::Action,
           .icon = "icon_play",
           .labelKey = "resume",
@@ -284,6 +284,7 @@ Object& pausePage(Object& pages, Editortarget& hud) {
 LevelComplte_Tarnwick& completePage(Object& pages) {
   Object& o = page(pages, "LevelCompletePage");
   auto& complete = o.add<LevelComplte_Tarnwick>();
+  shade(o);  // over the editor's buttons, which wait until the page is left
   auto& rays = picture(o, "Sunburst", "sunburst", {.at = {0, 150}, .size = vec2(560)}, vec4(1, 1, 1, 0.8f));
   rays.blend = eng::Blend::Additive;
   Object& panel = group(o, "Panel", {.at = {0, 10}, .size = {560, 190}});
@@ -295,17 +296,17 @@ LevelComplte_Tarnwick& completePage(Object& pages) {
   complete.textToShow = &badge;
   complete.objectsType6 = {&badge.object()};
   label(panel, "Words", "trackrides", {.at = {0, -30}, .size = {480, 80}}, TextKind::Body, 28);
-  complete.HomeBtn = &button(o, "HomeBtn", {.at = {-290, -212}, .size = {120, 86}},
+  complete.HomeBtn = &button(o, "HomeBtn", {.at = {-290, -180}, .size = {120, 86}},
                              {.icon = "icon_home", .onClick = {&complete, &LevelComplte_Tarnwick::GoHome}})
                           .object();
-  complete.RetryBtn = &button(o, "EditBtn", {.at = {-40, -212}, .size = {300, 86}},
+  complete.RetryBtn = &button(o, "EditBtn", {.at = {-40, -180}, .size = {300, 86}},
                               {.kind = ButtonKind::Action,
                                .icon = "icon_edit",
                                .labelKey = "editlevel",
                                .onClick = {&complete, &LevelComplte_Tarnwick::RetryLevelEditor},
                                .keys = {Key::Enter}})
                            .object();
-  complete.NextBtn = &button(o, "PublishBtn", {.at = {250, -212}, .size = {220, 86}},
+  complete.NextBtn = &button(o, "PublishBtn", {.at = {250, -180}, .size = {220, 86}},
                              {.icon = "icon_share",
                               .labelKey = "publish",
                               .onClick = {&complete, &LevelComplte_Tarnwick::Publish}})

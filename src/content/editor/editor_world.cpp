@@ -227,6 +227,8 @@ EditorWorld composeEditorWorld(eng::Engine& e, bool tutorial) {
 eng::Object& composeGizmo(eng::Engine& e, eng::Camera& camera) {
   Object& rig = e.create("RTControllers");
   rig.add<RTController>().cameraUsing = &camera;
+  // It faces the camera from the first piece on, as it does once it has moved or turned one.
+  rig.setRotation(camera.object().rotation(), eng::Move::Jump);
   const float rest = RTController::kRestAlpha;
 
   Object& handle = rig.addChild("TranslatingPlane");

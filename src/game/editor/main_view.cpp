@@ -82,8 +82,10 @@ void MainView::onStart() {
 void MainView::stopcamera() {
   makeCameMove = false;
   Editortarget::ispaused = false;
-  // The opening is over: the mode buttons that it held back may show now.
-  switchButtons();
+  // The opening is over: the mode button that it held back shows, by the mode alone. A piece
+  // made and selected during the opening must not keep the test ride from the player.
+  show(testSceneBtn, !nowinTestMode);
+  show(editSceneBtn, nowinTestMode);
 }
 
 void MainView::switchButtons() {
