@@ -15,6 +15,7 @@ from pathlib import Path
 import numpy as np
 
 import decorations
+import editor_pictures
 import icons
 import key_caps
 import menu_icons
@@ -22,8 +23,16 @@ import road_pictures
 from drawing import render, require_font
 from panels import NINE_SLICE, PICTURES as PANELS
 
-ICONS = {**icons.PICTURES, **menu_icons.PICTURES}
-ALL = {**PANELS, **ICONS, **decorations.PICTURES, **key_caps.PICTURES, **road_pictures.PICTURES}
+EDITOR_ICONS = {name: editor_pictures.PICTURES[name] for name in editor_pictures.ICONS}
+ICONS = {**icons.PICTURES, **menu_icons.PICTURES, **EDITOR_ICONS}
+ALL = {
+    **PANELS,
+    **ICONS,
+    **decorations.PICTURES,
+    **key_caps.PICTURES,
+    **road_pictures.PICTURES,
+    **editor_pictures.PICTURES,
+}
 STRETCH_TOLERANCE = 1  # levels of 255 that a stretched row or column may vary by
 WHITE_LEVEL = 245  # the least a white icon's channel may be where it shows
 SHOWING_ALPHA = 16  # alpha above which a pixel counts as showing

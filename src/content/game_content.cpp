@@ -9,6 +9,7 @@
 #include "content/pickups/pickup_templates.h"
 #include "content/scenes/base_scene.h"
 #include "content/scenes/in_game_new.h"
+#include "content/scenes/level_editor.h"
 #include "content/scenes/login.h"
 #include "content/scenes/main_menu.h"
 #include "content/scenes/sample_scene.h"
@@ -83,6 +84,7 @@ void registerGame(eng::Engine& engine) {
   registerBaseScene(engine);
   registerMainMenu(engine);
   registerInGameNew(engine);
+  registerLevelEditor(engine);
   registerLogin(engine);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/list_layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_system.h"
@@ -134,6 +135,43 @@ TEST_F(UiTest, AClickNeedsTheFingerToComeUpOnTheButton) {
   EXPECT_EQ(counter.clicks, 0);
 }
 
+TEST_F(UiTest, AHeldButtonTellsItsPressAndItsReleaseWhereverTheFingerComesUp) {
+  struct Hold : eng::Behaviour {
+    int presses = 0, releases = 0;
+  };
+  auto& hold = engine.create("Hold").add<Hold>();
+  auto& b = button(canvas, "Zoom", {0, 0});
+  b.onPress = {&hold, [&hold] { ++hold.presses; }};
+  b.onRelease = {&hold, [&hold] { ++hold.releases; }};
+  engine.frame();
+  down({640, 360});
+  EXPECT_EQ(hold.presses, 1);
+  EXPECT_EQ(hold.releases, 0);
+  move({900, 600});  // off the button, still held
+  EXPECT_EQ(hold.releases, 0);
+  up();
+  EXPECT_EQ(hold.releases, 1);
+  down({640, 360});
+  b.object().setActive(false);  // taken away while held
+  EXPECT_EQ(hold.releases, 2);
+  EXPECT_EQ(counter.clicks, 0);
+}
+
+TEST_F(UiTest, AChoiceAmongButtonsLightsTheOneChosenAndDimsTheRest) {
+  Button& chosen = button(canvas, "Chosen", {-200, 0});
+  Button& other = button(canvas, "Other", {200, 0});
+  for (Button* b : {&chosen, &other}) {
+    b->restTint = {0.5f, 0.5f, 0.5f, 1};
+    b->disabledTint = eng::vec4(1);
+  }
+  chosen.interactable = false;
+  engine.frame();
+  EXPECT_EQ(chosen.subtreeTint, eng::vec4(1));
+  EXPECT_EQ(other.subtreeTint, eng::vec4(0.5f, 0.5f, 0.5f, 1));
+  tap({440, 360});
+  EXPECT_EQ(counter.clicks, 0) << "the chosen one takes no tap";
+}
+
 TEST_F(UiTest, AButtonThatCodeSwitchesOffShowsItInTheNextFrameAndBackOn) {
   auto& b = button(canvas, "B", {0, 0});
   engine.frame();
@@ -194,6 +232,35 @@ TEST_F(UiTest, AKeyPressesTheButtonItStandsForOnlyWhileItShowsUncovered) {
   engine.frame();
   pressEnter();
   EXPECT_EQ(counter.clicks, 1);
+}
+
+TEST_F(UiTest, AListLaysItsShownChildrenOutInTurnAndGrowsToHoldThem) {
+  auto& list = widget(canvas, "List", {0, 0}, {0, 80});
+  list.anchorMin = {0, 0.5f};
+  list.anchorMax = {0, 0.5f};
+  list.pivot = {0, 0.5f};
+  auto& layout = list.object().add<eng::ui::ListLayout>();
+  layout.spacing = 10;
+  layout.padding = 5;
+  Button& first = button(list.object(), "First", {300, 300});
+  widget(list.object(), "Hidden", {0, 0}, {500, 50}).object().setActive(false);
+  widget(list.object(), "Narrow", {0, 0}, {50, 60});
+  Button& last = button(list.object(), "Last", {0, 0});
+  engine.frame();
+  // Each by its bottom left corner, centred in the list's 80 px.
+  EXPECT_EQ(first.object().local().position, eng::vec3(5, 15, 0));
+  EXPECT_EQ(last.object().local().position, eng::vec3(175, 15, 0));
+  EXPECT_EQ(list.size.x, 280);
+  EXPECT_EQ(last.object().position(), eng::vec3(175, 15, 0) + list.object().position());
+  tap({225, 360});  // the last one's middle, in a row from the screen's left edge
+  EXPECT_EQ(counter.clicks, 1);
+
+  layout.horizontal = false;
+  list.size = {100, 0};
+  engine.frame();
+  EXPECT_EQ(list.size.y, 190);
+  EXPECT_EQ(first.object().local().position, eng::vec3(0, 135, 0)) << "a column, from the top";
+  EXPECT_EQ(last.object().local().position, eng::vec3(0, 5, 0));
 }
 
 TEST_F(UiTest, AScrollViewFollowsTheFingerWithinItsEnds) {

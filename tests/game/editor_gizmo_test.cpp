@@ -8,11 +8,14 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/widget.h"
 #include "game/editor/editor_camera.h"
 #include "game/editor/inventory_list.h"
 #include "game/editor/main_view.h"
 #include "game/editor/rt_controller.h"
 #include "game/level/scene_3d_hud.h"
+#include "game/track/contact_names.h"
 
 namespace {
 
@@ -126,6 +129,17 @@ TEST_F(GizmoTest, EmptySpaceDropsTheGizmoAndTwoFingersMoveNothing) {
   EXPECT_FALSE(RTController::ControllerOnScreen);
   EXPECT_EQ(gizmo->object().position().x, RTController::kHidden.x);
   EXPECT_TRUE(pan->cameraSliderOn);
+  // The scenery's ground is empty space too: a swipe on it pans.
+  drag(screenOf({0, 0, 0}), screenOf({0, 0, 0}), 1);
+  eng::Object& ground = engine.create("Ground 1");
+  ground.tag = std::string(names::kTagGround);
+  ground.setPosition({20, -4, 0});
+  ground.add<eng::BoxCollider3D>().size = {20, 2, 3};
+  engine.frame();
+  const float x = camera->object().position().x;
+  drag(screenOf({20, -3, 0}), screenOf({20, -3, 0}) + eng::vec2(-100, 0), 5);
+  EXPECT_FALSE(RTController::ControllerOnScreen);
+  EXPECT_GT(camera->object().position().x, x + 2);
 
   engine.input().fingerDown(50, screenOf({0, 0, 0}));
   engine.input().fingerDown(51, {100, 100});
@@ -150,6 +164,31 @@ TEST_F(GizmoTest, ASwipePansAgainstTheFingerAndGlidesOnAfterIt) {
   drag({50, 400}, {20, 400}, 5);
   EXPECT_NEAR(camera->object().position().x, still, 1e-3);
   EXPECT_GT(still, held);
+}
+
+TEST_F(GizmoTest, AFingerOnAButtonOfTheHudNeitherPicksDropsNorPans) {
+  eng::Object& piece = place({0, 0, 0});
+  drag({700, 400}, {600, 400}, 5);  // a swipe first, whose last move must not come back
+  for (int i = 0; i < 100; ++i) engine.frame();
+  drag(screenOf({0, 0, 0}), screenOf({0, 0, 0}), 1);
+  ASSERT_EQ(RTController::selectedObject.get(), &piece);
+  const float x = camera->object().position().x;
+  eng::Object& hud = engine.create("HUD");
+  hud.add<eng::ui::Canvas>();
+  // One button over the piece, one over empty space.
+  for (const eng::vec3 under : {eng::vec3(0, 0, 0), eng::vec3(8, 6, 0)}) {
+    auto& button = hud.addChild("Button").add<eng::ui::Button>();
+    button.size = {120, 120};
+    const eng::vec2 at = screenOf(under);
+    button.object().setLocalPosition({at.x - 640, 360 - at.y, 0});
+    engine.frame();
+    drag(at, at + eng::vec2(-60, 0), 6);
+    EXPECT_EQ(RTController::selectedObject.get(), &piece);
+    EXPECT_TRUE(RTController::ControllerOnScreen);
+    EXPECT_NEAR(piece.position().x, 0, 1e-4);
+    for (int i = 0; i < 30; ++i) engine.frame();
+    EXPECT_NEAR(camera->object().position().x, x, 1e-4) << "no pan and no glide";
+  }
 }
 
 TEST_F(GizmoTest, APinchApartNarrowsTheViewDownToItsLimit) {

@@ -6,18 +6,23 @@
 #include <gtest/gtest.h>
 
 #include "engine/frame/engine.h"
+#include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "game/editor/legacy_tutorial.h"
 #include "game/editor/main_view.h"
 #include "game/editor/rt_controller.h"
 #include "game/editor/user_level_items.h"
+#include "game/level/finish_line.h"
 #include "game/level/scene_3d_hud.h"
+#include "game/localisation/localised_text.h"
+#include "game/track/contact_names.h"
 
 namespace {
 
@@ -71,7 +76,13 @@ struct TutorialTest : ::testing::Test {
     eng::Object& images = tutorial->HelpHolder->addChild("Pictures");
     images.add<eng::ui::Image>();
     for (int i = 0; i < 7; ++i) pages.push_back(eng::Texture::disc());  // seven pages, told apart by index
-    images.add<TutSprite>().tutImages = pages;
+    auto& sprite = images.add<TutSprite>();
+    sprite.tutImages = pages;
+    sprite.tutTexts = {"tut1", "tut2", "tut3", "tut4", "tut5", "tut6", "tut7"};
+    eng::Object& caption = images.addChild("Caption");
+    auto& words = caption.add<setLanguageText>();
+    words.txtRef = &caption.add<eng::ui::Text>();
+    sprite.caption = &words;
     tutorial->Help_images = &images;
     tutorial->Arrow = &tutorial->HelpHolder->addChild("Arrow");
     tutorial->okBtn = &t.addChild("Ok");
@@ -114,6 +125,9 @@ TEST_F(TutorialTest, TurnedThenPlacedThePieceUnlocksTheEndAndEachLaterActionShow
   seconds(0.6f);
   EXPECT_TRUE(tutorial->HelpHolder->activeSelf());
   EXPECT_EQ(tutorial->Help_images->local().position, eng::vec3(-401, 119, 0));
+  EXPECT_EQ(tutorial->Help_images->get<eng::ui::Image>()->texture, pages[1]);
+  EXPECT_EQ(tutorial->Help_images->find("Caption")->get<setLanguageText>()->txtAttribute, "tut2")
+      << "the words follow the picture";
 
   // The gizmo reports the turn, then the target reached at the release.
   gizmo->Rotlock = RTController::kLocked;
@@ -137,8 +151,18 @@ TEST_F(TutorialTest, TurnedThenPlacedThePieceUnlocksTheEndAndEachLaterActionShow
   view->gotoTestScene();
   EXPECT_EQ(Tutorialhelp::Helpcount, 7);
   EXPECT_FALSE(tutorial->HelpHolder->activeSelf());
-  Tutorialhelp::advance();  // the finish
-  seconds(0.6f);
+  // The bike's body drops through the tutorial's finish line.
+  eng::Object& line = engine.create("Finish");
+  line.setPosition(Tutorialhelp::kFinish);
+  auto& gate = line.add<eng::BoxCollider2D>();
+  gate.size = {1, 8};
+  gate.isTrigger = true;
+  line.add<LevelFinishTrigger>().isEditor = true;
+  eng::Object& body = engine.create(std::string(names::kBikeBody));
+  body.setPosition(Tutorialhelp::kFinish + eng::vec3(0, 6, 0));
+  body.add<eng::Rigidbody2D>();
+  body.add<eng::CircleCollider2D>().radius = 0.3f;
+  seconds(2);
   EXPECT_EQ(Tutorialhelp::HelpNum, 7);
   EXPECT_TRUE(tutorial->okBtn->activeSelf());
 }

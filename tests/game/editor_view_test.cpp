@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/frame/engine.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/store/preferences.h"
@@ -20,6 +21,7 @@
 #include "game/level/scene_3d_hud.h"
 #include "game/progress/store_manager.h"
 #include "game/ride/follow_camera.h"
+#include "game/services/plugin_manager.h"
 
 namespace {
 
@@ -83,11 +85,12 @@ struct EditorViewTest : ::testing::Test {
   }
 };
 
-TEST_F(EditorViewTest, TheTestButtonShowsWhenTheOpeningMoveEndsEvenAfterAPointButton) {
+TEST_F(EditorViewTest, TheTestButtonShowsWhenTheOpeningMoveEndsEvenAfterAPointButtonOrAPiece) {
   EXPECT_TRUE(Editortarget::ispaused);
   seconds(1.2f);
   EXPECT_FALSE(testButton->activeSelf()) << "held back during the opening move";
   view->gotoEndPoint();  // its glide's end must not cancel the opening's
+  RTController::selectedObject = &place("Long1", {10, 0, 0});  // made and selected meanwhile
   seconds(2.5f);
   EXPECT_FALSE(Editortarget::ispaused);
   EXPECT_FALSE(view->makeCameMove);
@@ -133,7 +136,7 @@ TEST_F(EditorViewTest, ASelectedPieceHasItsDeleteBoxAndCreatesNoPiece) {
 TEST_F(EditorViewTest, ATestRideLeavesTheLevelAsPlacedAndTheNextRideStartsAfresh) {
   seconds(4);
   eng::Object& blown = place("Long1", {10, 0, 0});
-  eng::Object& falling = place("FallingTrack", {30, -1, 0}, 15);
+  eng::Object& falling = place("FallingTrack", {30, -9, 0}, 15);
   int rides = 0, edits = 0;
   struct Counter : eng::Behaviour {
     int* rides;
@@ -147,10 +150,14 @@ TEST_F(EditorViewTest, ATestRideLeavesTheLevelAsPlacedAndTheNextRideStartsAfresh
   MainView::IsTestingModeEvent.subscribe(counter, &Counter::ride);
   MainView::IsEditorModeEvent.subscribe(counter, &Counter::edit);
 
+  falling.tag = blown.tag = "Inventory";
+  eng::Object& crash = engine.create("Crash");
   view->gotoTestScene();
   engine.frame();
   ASSERT_TRUE(view->originalBike);
   EXPECT_EQ(view->originalBike->position(), eng::vec3(2, 1.5f, 0));
+  EXPECT_FALSE(view->dummyBike->activeSelf()) << "the bike stands where the start marker did";
+  EXPECT_EQ(crash.position().y, -9 - 30.0f) << "the crash zone lies below the lowest piece";
   EXPECT_TRUE(MainView::nowinTestMode);
   EXPECT_EQ(rides, 1);
   const std::string id = prevCreated::overwriteLevelName;
@@ -172,6 +179,7 @@ TEST_F(EditorViewTest, ATestRideLeavesTheLevelAsPlacedAndTheNextRideStartsAfresh
   view->gotoEditScene();
   engine.frame();
   EXPECT_FALSE(bike) << "the test bike is gone";
+  EXPECT_TRUE(view->dummyBike->activeSelf());
   EXPECT_FALSE(MainView::nowinTestMode);
   EXPECT_EQ(edits, 1);
   ASSERT_EQ(MainView::allobjs.size(), 2u);
@@ -180,7 +188,7 @@ TEST_F(EditorViewTest, ATestRideLeavesTheLevelAsPlacedAndTheNextRideStartsAfresh
   EXPECT_FLOAT_EQ(MainView::allobjs[0]->position().x, 10);
   const eng::Object& back = *MainView::allobjs[1];
   EXPECT_EQ(back.name(), "FallingTrack");
-  EXPECT_FLOAT_EQ(back.position().y, -1);
+  EXPECT_FLOAT_EQ(back.position().y, -9);
   EXPECT_NEAR(eng::eulerAngles(back.rotation()).z, 15, 1e-3);
   EXPECT_FALSE(GameController::isLevelCompleted);
   EXPECT_EQ(GameController::savepoint, GameController::kNoSavepoint);
@@ -212,6 +220,26 @@ TEST_F(EditorViewTest, FinishingATestRideEarnsNothingOfTheCampaignAndItsRetryEdi
   complete.RetryLevelEditor();
   EXPECT_FALSE(MainView::nowinTestMode) << "its retry goes back to editing";
   EXPECT_FALSE(pageObject.activeSelf());
+}
+
+TEST_F(EditorViewTest, TheBackKeyPausesTheEditorAndOnItsPausePageResumes) {
+  PluginManager::hub();  // the back key is read by the services
+  auto& hud = engine.create("Leveltarget").add<Editortarget>();
+  hud.PauseObject = &engine.create("PausePage");
+  hud.PauseObject->setActive(false);
+  seconds(4);
+  auto escape = [this] {
+    engine.input().keyDown(eng::Key::Escape);
+    engine.input().keyUp(eng::Key::Escape);
+    engine.frame();
+  };
+  escape();
+  EXPECT_TRUE(hud.PauseObject->activeSelf());
+  EXPECT_EQ(engine.time().timeScale(), 0);
+  escape();
+  EXPECT_FALSE(hud.PauseObject->activeSelf());
+  EXPECT_FALSE(Editortarget::ispaused);
+  EXPECT_EQ(engine.time().timeScale(), 1);
 }
 
 }  // namespace

@@ -153,6 +153,7 @@ TEST_F(LevelParserTest, AStoredLevelOpensInTheEditorWithEveryPieceWhereItWas) {
   EXPECT_FLOAT_EQ(cart.position().x, 5.5f);
   EXPECT_NEAR(eng::eulerAngles(cart.rotation()).z, 30, 1e-3);
   EXPECT_EQ(RTController::InventortList.size(), 2u);
+  EXPECT_EQ(cart.tag, "Inventory") << "a placed piece, as the inventory tags one";
   EXPECT_FLOAT_EQ(engine.find("LevelComplete_End")->position().x, kEndpointX[2]);
   EXPECT_EQ(prefs().getString("ulevelss"), "123456");
   EXPECT_EQ(prefs().getInt("123456skyboxnumber"), 2);

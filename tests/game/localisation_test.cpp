@@ -91,4 +91,21 @@ TEST_F(LanguageTest, ATextFollowsTheTableAndKeepsItsWordsForAMissingKey) {
   EXPECT_EQ(text.style.size, 30);
 }
 
+TEST_F(LanguageTest, ATextSetBeforeItWasEverShownKeepsItsSize) {
+  table("key\tenglish\nplay\tPLAY\n");
+  engine.beginComposition();
+  eng::Object& page = engine.create("Page");
+  eng::Object& o = page.addChild("Play");
+  auto& text = o.add<eng::ui::Text>();
+  text.style.size = 30;
+  auto& words = o.add<setLanguageText>();
+  words.txtRef = &text;
+  words.txtAttribute = "play";
+  page.setActive(false);  // hidden before its texts are first shown
+  engine.endComposition();
+  words.setText();
+  EXPECT_EQ(text.text, "PLAY");
+  EXPECT_EQ(text.style.size, 30);
+}
+
 }  // namespace

@@ -31,6 +31,7 @@ struct UserLevelPagesTest : ::testing::Test {
         *slot = &root.addChild("Part");
       item.totalPlays = &root.addChild("Plays").add<eng::ui::Text>();
       item.createdlvlcode = &root.addChild("Code").add<eng::ui::Text>();
+      item.levelTitle = &root.addChild("Title").add<eng::ui::Text>();
     });
     engine.registerTemplate("Played row", [](eng::Object& root) { root.add<prevDonloaded>(); });
     canvas = &engine.create("Pages");
@@ -79,18 +80,25 @@ TEST_F(UserLevelPagesTest, TheCreatedLevelsListHasAnItemForEachLevelMadeHereOnce
   auto& list = canvas->addChild("Created").add<SlidercreatelvlControlHorizontal>();
   list.refObj = "Created item";
   list.sliderpager = &canvas->addChild("Pager");
+  list.emptyNote = &canvas->addChild("None yet");
   engine.prefs().setString("createulevels", "");
   list.setCreatedItems();
   EXPECT_TRUE(list.sliderpager->children().empty());
+  EXPECT_TRUE(list.emptyNote->activeSelf());
 
   SlidercreatelvlControlHorizontal::levelsCreated = false;
   engine.prefs().setString("createulevels", "111111_222222");
   engine.prefs().setString("111111ispublished", "false");
   engine.prefs().setString("222222ispublished", "true");
   engine.prefs().setString("222222playcount", "42");
+  engine.prefs().setInt("111111lvldistance", 2);
   list.setCreatedItems();
+  EXPECT_FALSE(list.emptyNote->activeSelf());
+  engine.frame();
   const auto& items = list.sliderpager->children();
   ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0]->find("Title")->get<eng::ui::Text>()->text, "111111  \u00b7  500")
+      << "a level not published is told apart by its code and length";
   EXPECT_EQ(items[0]->name(), "Button0");
   const auto& draft = *items[0]->get<prevCreated>();
   EXPECT_EQ(draft.levelName, "111111");
@@ -112,16 +120,19 @@ TEST_F(UserLevelPagesTest, ThePlayedLevelsListHasARowForEachLevelBuiltHere) {
   auto& list = canvas->addChild("Played").add<SliderControlHorizontal>();
   list.refObj = "Played row";
   list.sliderpage = &canvas->addChild("Page");
+  list.emptyNote = &canvas->addChild("None yet");
   for (const char* text : {"", "12"}) {
     SliderControlHorizontal::levelsDownloaded = false;
     engine.prefs().setString("ulevelss", text);
     list.setDownloadedItems();
     EXPECT_TRUE(list.sliderpage->children().empty()) << text;
+    EXPECT_TRUE(list.emptyNote->activeSelf()) << text;
   }
   SliderControlHorizontal::levelsDownloaded = false;
   engine.prefs().setString("ulevelss", "654321");
   list.setDownloadedItems();
   ASSERT_EQ(list.sliderpage->children().size(), 1u);
+  EXPECT_FALSE(list.emptyNote->activeSelf());
   EXPECT_EQ(list.sliderpage->children()[0]->name(), "Button0");
   EXPECT_EQ(list.sliderpage->children()[0]->get<prevDonloaded>()->levelName, "654321");
 }

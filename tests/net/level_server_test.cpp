@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/frame/engine.h"
+#include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/scene/object.h"
 #include "engine/store/preferences.h"
@@ -10,6 +11,8 @@
 #include "game/editor/main_view.h"
 #include "game/editor/user_level_items.h"
 #include "game/menus/loading_screens.h"
+#include "game/services/back_stack.h"
+#include "game/services/plugin_manager.h"
 #include "tests/net/loopback_server.h"
 
 namespace {
@@ -44,6 +47,22 @@ TEST_F(LevelServerTest, LoadingByCodeEndsInTheLoadingScreenOfflineOrNot) {
     parser->backClose();
     EXPECT_FALSE(screen->activeSelf()) << "its button or the back key closes it";
   }
+}
+
+TEST_F(LevelServerTest, TheBackKeyClosesTheLoadingScreenBeforeAnythingUnderIt) {
+  PluginManager::hub();  // the back key is read by the services
+  engine.frame();
+  int under = 0;
+  BackEntry page;
+  page.open([&under] { ++under; });
+  parser->getLevelDataAt("123456", 0);
+  for (int press = 0; press < 2; ++press) {
+    engine.input().keyDown(eng::Key::Escape);
+    engine.input().keyUp(eng::Key::Escape);
+    engine.frame();
+  }
+  EXPECT_FALSE(screen->activeSelf());
+  EXPECT_EQ(under, 1) << "the first press closed the screen, the second the page under it";
 }
 
 TEST_F(LevelServerTest, PublishingStoresNothingAndShowsTheLoadingScreen) {

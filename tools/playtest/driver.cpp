@@ -29,6 +29,7 @@
 #include "engine/time/wall_clock.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/label.h"
+#include "game/editor/main_view.h"
 #include "game/level/game_controller.h"
 #include "game/level/levels_manager.h"
 #include "game/menus/select_world.h"
@@ -260,6 +261,7 @@ void Driver::run(std::istream& script) {
 }
 
 eng::vec2 Driver::target(const std::string& name) {
+  if (name.starts_with('@')) return worldPoint(name.substr(1));
   if (const size_t comma = name.find(','); comma != std::string::npos) {
     return {number(name.substr(0, comma)), number(name.substr(comma + 1))};
   }
@@ -268,6 +270,22 @@ eng::vec2 Driver::target(const std::string& name) {
   eng::vec2 at;
   if (!engine_->input().locate(*o, at)) throw Failure(fmt::format("{} is off the screen", name));
   return {at.x, engine_->logicalSize().y - at.y};
+}
+
+// Where the world point X,Y on the plane z = 0 shows through the main camera: where a finger
+// goes to take what lies there, as the level editor's pieces do.
+eng::vec2 Driver::worldPoint(const std::string& at) {
+  const size_t comma = at.find(',');
+  if (comma == std::string::npos) throw Failure(fmt::format("@{} is no world point X,Y", at));
+  const eng::vec3 world{number(at.substr(0, comma)), number(at.substr(comma + 1)), 0};
+  eng::Object* camera = engine_->findWithTag(names::kTagMainCamera);
+  const auto* view = camera ? camera->get<eng::Camera>() : nullptr;
+  if (!view) throw Failure("no main camera is in the scene");
+  const std::optional<eng::vec3> screen = view->worldToScreen(world);
+  const eng::vec2 size = engine_->logicalSize();
+  if (!screen || screen->x < 0 || screen->y < 0 || screen->x > size.x || screen->y > size.y)
+    throw Failure(fmt::format("@{} is off the screen", at));
+  return {screen->x, size.y - screen->y};
 }
 
 void Driver::command(const std::string& line) {
@@ -397,6 +415,8 @@ void Driver::command(const std::string& line) {
   } else if (c == "where") {
     need(1);
     where(w[1]);
+  } else if (c == "placed") {
+    placed();
   } else if (c == "tree") {
     tree();
   } else if (c == "shot") {
@@ -640,6 +660,15 @@ void Driver::where(const std::string& name) {
   const eng::vec3 p = o->position();
   const float z = eng::eulerAngles(o->rotation()).z;
   out_ << fmt::format("{} {:.3f} {:.3f} {:.3f} {:.1f}\n", name, p.x, p.y, p.z, z);
+}
+
+void Driver::placed() {
+  for (const eng::Ref<eng::Object>& ref : MainView::allobjs)
+    if (const eng::Object* piece = ref.get()) {
+      const eng::vec3 p = piece->position();
+      out_ << fmt::format("placed {} {:.2f} {:.2f} {:.1f}\n", piece->name(), p.x, p.y,
+                          eng::eulerAngles(piece->rotation()).z);
+    }
 }
 
 void Driver::tree() {

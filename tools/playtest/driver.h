@@ -34,6 +34,7 @@ class Driver {
   void paceWhileRequesting();
   void seconds(float s) { frames(static_cast<int>(std::lround(s * 60))); }
   eng::vec2 target(const std::string& name);
+  eng::vec2 worldPoint(const std::string& at);
   /// Rides to the finish, or with `toCrash` to a crash and the fail that follows it.
   void ride(std::optional<float> limit, bool toCrash);
   /// Holds the throttle alone until the finish, a crash or `limit` s, and prints which came.
@@ -49,6 +50,8 @@ class Driver {
   /// Puts the main camera at an object's position and rotation: a camera pose seen as it is.
   void view(const std::string& name);
   void where(const std::string& name);
+  /// Prints each piece placed in the level editor, in placing order.
+  void placed();
   void tree();
   void stats();
   void monkey(int n);

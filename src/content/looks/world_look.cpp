@@ -141,13 +141,17 @@ const WorldLook& worldLook(int world) {
 
 size_t worldIndex(int world) { return static_cast<size_t>(std::clamp(world, 1, 5) - 1); }
 
+eng::Atmosphere lookAtmosphere(const WorldLook& look, eng::Atmosphere atmosphere) {
+  atmosphere.skyTop = vec3(look.skyTop);
+  atmosphere.skyHorizon = vec3(look.skyHorizon);
+  atmosphere.fogColour = vec3(look.fog);
+  atmosphere.heightFogColour = vec3(look.heightFog);
+  return atmosphere;
+}
+
 eng::Environment& lookSky(eng::Object& root, const WorldLook& look, const eng::Atmosphere& atmosphere) {
   auto& env = root.add<eng::Environment>();
-  static_cast<eng::Atmosphere&>(env) = atmosphere;
-  env.skyTop = vec3(look.skyTop);
-  env.skyHorizon = vec3(look.skyHorizon);
-  env.fogColour = vec3(look.fog);
-  env.heightFogColour = vec3(look.heightFog);
+  static_cast<eng::Atmosphere&>(env) = lookAtmosphere(look, atmosphere);
   return env;
 }
 

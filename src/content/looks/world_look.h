@@ -54,5 +54,7 @@ size_t worldIndex(int world);
 /// A new environment of `root`: the view's atmosphere (its distances, sun and low fog) in the
 /// look's sky and fog colours.
 eng::Environment& lookSky(eng::Object& root, const WorldLook& look, const eng::Atmosphere& atmosphere);
+/// The atmosphere in the look's colours of sky and fog.
+eng::Atmosphere lookAtmosphere(const WorldLook& look, eng::Atmosphere atmosphere);
 
 }  // namespace content

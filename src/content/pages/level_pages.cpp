@@ -2,6 +2,7 @@
 #include "content/pages/level_pages.h"
 
 #include "content/services/rate_popups.h"
+#include "content/ui/mute_buttons.h"
 #include "content/ui/theme.h"
 #include "engine/frame/engine.h"
 #include "engine/tween/tween.h"
@@ -19,7 +20,6 @@
 #include "game/menus/back_nav_controller.h"
 #include "game/progress/coins_status.h"
 #include "game/services/rate_popups.h"
-#include "game/sound/mute_toggles.h"
 
 namespace content {
 namespace {
@@ -214,24 +214,12 @@ Object& resumeOffer(Object& pages, GameController& hub) {
   return o;
 }
 
-/// A mute button: its icon shows the state, and a tap flips it.
-template <class Toggle>
-void muteButton(Object& panel, const char* name, float x, const char* on, const char* off) {
-  auto& b = button(panel, name, {.at = {x, -44}, .size = {96, 70}}, {.icon = on});
-  eng::Object& icon = *b.object().find("Icon");
-  auto& toggle = icon.add<Toggle>();
-  toggle.unMuteTex = icon.get<eng::ui::Image>()->texture;
-  toggle.muteTex = pictureTexture(off);
-  b.onClick = {static_cast<MuteToggle*>(&toggle), &MuteToggle::OnClick};
-}
-
 void pausePage(Object& pages, Object& pauseBtn) {
   Object& o = page(pages, "PausePage");
   auto& pause = o.add<Pause_Tarnwick>();
   Object& panel = framedPanel(o, "paused", {460, 200}, 40);
   label(panel, "Hint", "pausehint", {.at = {0, 26}, .size = {400, 60}}, TextKind::Body, 26, colour::kMuted);
-  muteButton<MuteMusic>(panel, "MusicBtn", -60, "icon_music_on", "icon_music_off");
-  muteButton<MuteSounds>(panel, "SoundBtn", 60, "icon_sound_on", "icon_sound_off");
+  muteButtons(panel, {.at = {-60, -44}, .size = {96, 70}}, {.at = {60, -44}, .size = {96, 70}});
   Object& home = button(o, "HomeBtn", {.at = {-250, kButtonsY + 80}, .size = kButtonSize},
                         {.icon = "icon_home", .onClick = {&pause, &Pause_Tarnwick::goHome}})
                      .object();

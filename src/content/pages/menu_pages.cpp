@@ -6,6 +6,7 @@
 #include "content/assets_folder.h"
 #include "content/pages/social_widgets.h"
 #include "content/scene_names.h"
+#include "content/ui/mute_buttons.h"
 #include "content/ui/theme.h"
 #include "engine/frame/engine.h"
 #include "engine/ui/button.h"
@@ -19,7 +20,6 @@
 #include "game/menus/menu_tarnwick.h"
 #include "game/progress/coins_status.h"
 #include "game/services/plugin_manager.h"
-#include "game/sound/mute_toggles.h"
 
 namespace content {
 namespace {
@@ -189,17 +189,6 @@ Object& dropDown(Object& panel, languagePanel& languages) {
   return o;
 }
 
-/// A mute button: its icon shows the state, and a tap flips it.
-template <class Toggle>
-void muteButton(Object& panel, const char* name, float x, const char* on, const char* off) {
-  auto& b = button(panel, name, {.at = {x, -64}, .size = {110, 80}}, {.icon = on});
-  Object& icon = *b.object().find("Icon");
-  auto& toggle = icon.add<Toggle>();
-  toggle.unMuteTex = icon.get<eng::ui::Image>()->texture;
-  toggle.muteTex = pictureTexture(off);
-  b.onClick = {static_cast<MuteToggle*>(&toggle), &MuteToggle::OnClick};
-}
-
 /// The settings page: the language drop-down and the two mute buttons.
 Settings_Tarnwick& settingsPage(Object& canvasObject, Menu_Tarnwick& menu) {
   Object& o = popupPage(canvasObject, "SettingsPage");
@@ -217,8 +206,7 @@ Settings_Tarnwick& settingsPage(Object& canvasObject, Menu_Tarnwick& menu) {
   label(panel, "SoundCaption", "sound",
         {.anchor = {0, 0.5f}, .at = {40, -64}, .size = {230, 50}, .pivot = {0, 0.5f}}, TextKind::Heading, 30)
       .style.align = eng::Align::Left;
-  muteButton<MuteMusic>(panel, "MusicBtn", 70, "icon_music_on", "icon_music_off");
-  muteButton<MuteSounds>(panel, "SoundBtn", 210, "icon_sound_on", "icon_sound_off");
+  muteButtons(panel, {.at = {70, -64}, .size = {110, 80}}, {.at = {210, -64}, .size = {110, 80}});
 
   // The list opens over the panel, below the drop-down.
   const float listHeight = kLanguageRows * (kLanguageItem.y + kLanguageGap) + 40;

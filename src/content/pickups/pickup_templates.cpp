@@ -47,14 +47,6 @@ Object& nodeObject(Object& parent, const eng::Model& model, const eng::ModelNode
   return o;
 }
 
-/// The named node of the pick-ups' model, with its children, under `parent`.
-Object& modelPart(Object& parent, const char* name) {
-  auto model = eng::resources().model(kPickupsModel);
-  const eng::ModelNode* node = model->node(name);
-  if (!node) parent.engine().raise(std::string(kPickupsModel) + " has no node " + name);
-  return nodeObject(parent, *model, *node);
-}
-
 template <class Shape>
 Shape& volume(Object& o) {
   auto& shape = o.add<Shape>();
@@ -63,7 +55,7 @@ Shape& volume(Object& o) {
 }
 
 void composeSavePoint(Object& root) {
-  Object& post = modelPart(root, "SavePoint");
+  Object& post = pickupPart(root, "SavePoint");
   post.setLocalPosition({0, 0, kSavePostDepth}, eng::Move::Jump);
   Object* lampNode = post.find("SavePoint.Lamp");
   if (!lampNode) root.engine().raise("the save point's model has no lamp");
@@ -106,7 +98,7 @@ void composeSavePoint(Object& root) {
 }
 
 void composeStar(Object& root) {
-  Object& star = modelPart(root, "Star");
+  Object& star = pickupPart(root, "Star");
   star.get<eng::MeshRenderer>()->material().shading = eng::Shading::Unlit;
   // It turns, which catches the eye before its shape does.
   eng::tween::rotateAdd(star, {.z = -360,
@@ -121,7 +113,7 @@ void composeStar(Object& root) {
 }
 
 void composeCoin(Object& root) {
-  Object& coin = modelPart(root, "Coin");
+  Object& coin = pickupPart(root, "Coin");
   coin.get<eng::MeshRenderer>()->material().shading = eng::Shading::Unlit;
   // It swings to and fro about the upright but never turns edge-on, so its face always shows.
   coin.setLocalRotation(eng::euler(0, -kCoinSwing, 0), eng::Move::Jump);
@@ -136,7 +128,7 @@ void composeCoin(Object& root) {
 }
 
 void composeBomb(Object& root) {
-  Object& mine = modelPart(root, "Bomb");
+  Object& mine = pickupPart(root, "Bomb");
   Object* fuse = mine.find("Bomb.Fuse");
   if (!fuse) root.engine().raise("the bomb's model has no fuse");
   glow(*fuse, "Spark", vec3(0), 0.7f, hex("FFD060"));
@@ -182,6 +174,13 @@ void registerPickups(eng::Engine& engine) {
   engine.registerTemplate(kStarTemplate, composeStar);
   engine.registerTemplate(kCoinTemplate, composeCoin);
   engine.registerTemplate(kBombTemplate, composeBomb);
+}
+
+Object& pickupPart(Object& parent, const char* name) {
+  auto model = eng::resources().model(kPickupsModel);
+  const eng::ModelNode* node = model->node(name);
+  if (!node) parent.engine().raise(std::string(kPickupsModel) + " has no node " + name);
+  return nodeObject(parent, *model, *node);
 }
 
 }  // namespace content

@@ -4,7 +4,8 @@
 
 namespace eng {
 class Engine;
-}
+class Object;
+}  // namespace eng
 
 namespace content {
 
@@ -15,5 +16,8 @@ inline constexpr const char* kBombTemplate = "Bomb";
 inline constexpr const char* kPickupsModel = "models/pickups.glb";
 
 void registerPickups(eng::Engine& engine);
+
+/// The named node of the pick-ups' model ("FinishGate"), with its children, drawn under `parent`.
+eng::Object& pickupPart(eng::Object& parent, const char* name);
 
 }  // namespace content

@@ -10,8 +10,10 @@
 #include "content/ui/theme.h"
 #include "device/devices.h"
 #include "engine/frame/engine.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/editor/level_parser.h"
 #include "game/localisation/language_setup.h"
 #include "game/localisation/service_language.h"
 #include "game/menus/loading.h"
@@ -28,6 +30,7 @@ using eng::Object;
 using namespace ui;
 
 constexpr int kToastOrder = 30;
+constexpr int kLevelStoreOrder = 35;  // over every page, under the scene loader
 constexpr int kLoadingOrder = 40;
 constexpr const char* kLanguageTable = "lang/MultiLanguage.txt";
 
@@ -78,6 +81,24 @@ void toast(eng::Engine& e) {
   PluginManager::hub().toastPopUp = &panel;
 }
 
+/// The store of user levels, with its screen that says that online levels are not available here:
+/// the level server's requests end in it, and its button and the back key close it.
+void levelStore(eng::Engine& e) {
+  Object& root = canvas(e, "LevelParser", kLevelStoreOrder);
+  auto& parser = root.add<LevelParser>();
+  Object& screen = page(root, "OnlineLevelsScreen");
+  shade(screen);
+  Object& panel = framedPanel(screen, "onlinelevels", {580, 220}, 30);
+  label(panel, "Words", "onlineunavailable", {.at = {0, 4}, .size = {500, 110}}, TextKind::Body, 30);
+  button(screen, "OnlineLevelsOkBtn", {.at = {0, -154}, .size = {260, 86}},
+         {.kind = ButtonKind::Action,
+          .icon = "icon_tick",
+          .labelKey = "ok",
+          .onClick = {&parser, &LevelParser::backClose},
+          .keys = {eng::Key::Enter}});
+  parser.loadingscreen = &screen;
+}
+
 /// The daily reminders while the game is in the background, one a day for as many days as texts.
 void reminders() {
   if (auto* daily = PluginManager::hub().object().get<LocalNotificationHandler_Pellam>())
@@ -105,8 +126,9 @@ void composeKeptServices(eng::Engine& e) {
   loader(e);
   devices(e);  // before the services hub, whose adapter listens to the ad network
   toast(e);
+  levelStore(e);
   reminders();
-  for (const char* kept : {"LanguageSetup", "ServicesLanguage", "Loader", "Toasts"})
+  for (const char* kept : {"LanguageSetup", "ServicesLanguage", "Loader", "Toasts", "LevelParser"})
     if (Object* o = e.find(kept)) e.keepAcrossLoads(*o);
 }
 

@@ -1,5 +1,6 @@
 // The objects kept across scene loads: the two language tables, the scene loader with its overlay, the
-// toast and the services hub. Every scene asks for them; they are made once.
+// toast, the store of user levels and the services hub. Every scene asks for them; they are made
+// once.
 #pragma once
 
 namespace eng {

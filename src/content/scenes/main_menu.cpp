@@ -9,6 +9,7 @@
 #include "content/pages/reward_pages.h"
 #include "content/pages/road_pages.h"
 #include "content/pages/shop_page.h"
+#include "content/pages/user_level_pages.h"
 #include "content/scenes/kept_services.h"
 #include "content/services/more_games_widgets.h"
 #include "content/services/rate_popups.h"
@@ -16,6 +17,7 @@
 #include "engine/frame/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "game/editor/level_parser.h"
 #include "game/menus/all_menu_controller.h"
 #include "game/menus/level_selection.h"
 #include "game/menus/menu_tarnwick.h"
@@ -94,6 +96,18 @@ void compose(eng::Engine& e) {
          {.labelKey = "chooseworld",
           .onClick = {pages.menu.get(), [menu = pages.menu] { menu->OpenWorldSelection(false); }}});
   pages.views.worldSelection = {&road.worlds->object(), {road.worlds.get(), &SelectWorld_TW::OpenMenu}};
+  // The road to the level editor, under the campaign's: the user levels over the menu page.
+  pages.menu->userLevelsScriptRef = &composeUserLevelPages(e, *pages.menu, *road.worlds, pages.views);
+  button(pages.menu->object(), "UserLevelsBtn", {.anchor = {0, 0.5f}, .at = {190, -228}, .size = {300, 74}},
+         {.icon = "icon_edit",
+          .labelKey = "userlevels",
+          .onClick = {pages.menu.get(), &Menu_Tarnwick::OpenUserLevels}});
+  // While the store of user levels says that online levels are not available, the back key is
+  // its to close that screen first.
+  controller.levelTextLoading = [] {
+    const LevelParser* store = LevelParser::mee.get();
+    return store && store->loadingscreen && store->loadingscreen->activeSelf();
+  };
   pages.views.levelSelection = {&road.levels->object(),
                                 {road.levels.get(), &LevelSelection_Tarnwick::OpenWorldSelection}};
   controller.setViews(pages.views);
@@ -108,6 +122,7 @@ void compose(eng::Engine& e) {
 
 void registerMainMenu(eng::Engine& engine) {
   registerMoreGames(engine);
+  registerUserLevelPages(engine);
   engine.registerScene("MainMenu", compose);
 }
 

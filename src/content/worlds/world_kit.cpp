@@ -195,6 +195,8 @@ const eng::Atmosphere& rideAtmosphere(int world) {
 
 }  // namespace
 
+eng::Atmosphere worldSky(int world) { return lookAtmosphere(worldLook(world), rideAtmosphere(world)); }
+
 void composeWorldSky(eng::Object& root, int world, const TrackLayout& layout) {
   auto& env = lookSky(root, worldLook(world), rideAtmosphere(world));
   // The low fog fills what lies under the track, however deep the track itself goes: its top

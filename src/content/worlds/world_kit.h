@@ -13,7 +13,8 @@
 
 namespace eng {
 class Object;
-}
+struct Atmosphere;
+}  // namespace eng
 
 namespace content {
 
@@ -55,6 +56,9 @@ const WorldDressing& worldDressing(int world);
 void dressTrack(eng::Object& root, const TrackLayout& layout, int world);
 /// The world's sky, light and fog over a track.
 void composeWorldSky(eng::Object& root, int world, const TrackLayout& layout);
+/// The world's sky, light and fog over a track whose lowest point is at y = 0, as a value: the
+/// level editor switches between them.
+eng::Atmosphere worldSky(int world);
 /// The world's scenery behind a track: the canyon floor, the layers of buttes, the clouds.
 void composeWorldBackground(eng::Object& root, const TrackLayout& layout, int world);
 

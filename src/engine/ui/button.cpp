@@ -11,7 +11,6 @@ constexpr float kHoverScale = 1.04f;
 constexpr float kPressedScale = 0.94f;
 constexpr vec4 kHoverTint{1.08f, 1.08f, 1.08f, 1};
 constexpr vec4 kPressedTint{0.82f, 0.82f, 0.86f, 1};
-constexpr vec4 kDisabledTint{0.55f, 0.55f, 0.6f, 1};
 
 }  // namespace
 
@@ -21,23 +20,30 @@ void Button::onStart() {
 }
 
 void Button::onDisable() {
-  pressed_ = hovered_ = false;
+  let();
+  hovered_ = false;
   showState();
+}
+
+void Button::let() {
+  if (!pressed_) return;
+  pressed_ = false;
+  onRelease(object());
 }
 
 void Button::showState() {
   if (!interactable) {
     displayScale = 1;
-    subtreeTint = kDisabledTint;
+    subtreeTint = disabledTint;
   } else if (pressed_) {
     displayScale = kPressedScale;
-    subtreeTint = kPressedTint;
+    subtreeTint = restTint * kPressedTint;
   } else if (hovered_) {
     displayScale = kHoverScale;
-    subtreeTint = kHoverTint;
+    subtreeTint = restTint * kHoverTint;
   } else {
     displayScale = 1;
-    subtreeTint = vec4(1);
+    subtreeTint = restTint;
   }
 }
 
@@ -50,17 +56,18 @@ void Button::click() {
 void Button::pointerDown(const Pointer&) {
   pressed_ = interactable;
   showState();
+  if (pressed_) onPress(object());
 }
 
 void Button::pointerUp(const Pointer&, bool inside) {
   const bool was = pressed_;
-  pressed_ = false;
+  let();
   showState();
   if (was && inside) click();
 }
 
 void Button::pointerCancel() {
-  pressed_ = false;
+  let();
   showState();
 }
 

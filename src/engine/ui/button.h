@@ -15,7 +15,15 @@ class Button : public Widget {
   Button() { raycastTarget = true; }
 
   Callback<> onClick;
+  /// For a button that acts while it is held (a zoom): told as the finger goes down on it, and as
+  /// it comes up again, wherever that is, or is taken from it.
+  Callback<> onPress, onRelease;
   bool interactable = true;
+  /// What it and its children are tinted by at rest, and while not interactable (greyed by
+  /// default): a choice among buttons shows the one chosen, which takes no tap, lit and the others
+  /// dimmed.
+  vec4 restTint{1};
+  vec4 disabledTint{0.55f, 0.55f, 0.6f, 1};
   /// Keys that stand for a finger on it while it shows (Enter on a page's main button).
   std::vector<Key> keys;
 
@@ -40,6 +48,7 @@ class Button : public Widget {
 
  private:
   void showState();
+  void let();
   bool pressed_ = false, hovered_ = false;
 };
 

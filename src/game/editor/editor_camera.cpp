@@ -41,15 +41,20 @@ bool RTCameraController::panHere(float x, float y) {
 void RTCameraController::onFrame() {
   eng::Input& input = eng::engine().input();
   if (input.touchCount() > 1) return;
-  if (input.pointerPressed() && !MainView::nowinTestMode && !Editortarget::ispaused) {
+  // A finger on a button of the HUD is the button's, and pans nothing.
+  const bool onButton = input.touchCount() > 0 && input.takenByWidgets.contains(input.touches().front().id);
+  if (input.pointerPressed() && !onButton && !MainView::nowinTestMode && !Editortarget::ispaused) {
     mouseDown = true;
     initx = input.pointerPosition().x;
     inity = input.pointerPosition().y;
   }
   if (input.pointerReleased()) {
+    // Only a swipe of this view's own glides on after it.
+    if (mouseDown) {
+      XoutSpeed = xdiff * moveOffset;
+      YoutSpeed = ydiff * moveOffset;
+    }
     mouseDown = false;
-    XoutSpeed = xdiff * moveOffset;
-    YoutSpeed = ydiff * moveOffset;
   }
   if (!cameraSliderOn) return;
   mouseDown ? pan() : glide();

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "game/editor/legacy_tutorial.h"
+#include "game/level/finish_line.h"
 #include "game/menus/all_menu_controller.h"
 #include "game/menus/loading.h"
 
@@ -35,6 +36,15 @@ void Tutorialhelp::onCreate() {
   show(HelpHolder, false);
   Obj = this;
   if (HelpMode) Helpcount = 0;
+}
+
+// The bike at the tutorial's finish line is its last action.
+void Tutorialhelp::onEnable() {
+  LevelFinishTrigger::tutorialFinished.subscribe(*this, &Tutorialhelp::finished);
+}
+
+void Tutorialhelp::onDisable() {
+  LevelFinishTrigger::tutorialFinished.unsubscribe(*this, &Tutorialhelp::finished);
 }
 
 void Tutorialhelp::onStart() {
@@ -86,8 +96,7 @@ void Tutorialhelp::ShowHelp(int page, float x, float y, int direction) {
   if (eng::Object* images = Help_images.get()) {
     auto* pages = images->get<TutSprite>();
     auto* picture = images->get<eng::ui::Image>();
-    if (pages && picture && page >= 1 && static_cast<size_t>(page) <= pages->tutImages.size())
-      picture->texture = pages->tutImages[static_cast<size_t>(page - 1)];
+    if (pages && picture) pages->showPage(page, *picture);
     images->setActive(true);
   }
   eng::Object* arrow = Arrow.get();

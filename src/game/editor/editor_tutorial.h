@@ -53,7 +53,10 @@ class Tutorialhelp : public eng::Behaviour {
  protected:
   void onCreate() override;
   void onStart() override;
+  void onEnable() override;
+  void onDisable() override;
 
  private:
   void later(int page, int x, int y);
+  void finished() { advance(); }
 };

@@ -9,7 +9,9 @@
 #include "engine/input/input.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
+#include "game/localisation/localised_text.h"
 
 void TutorialCheck::onStart() {
   mee = this;
@@ -129,5 +131,15 @@ void TestInventory::reportTap(eng::vec2 at) {
       spdlog::info("clicked obj: {}", lastClicked);
       return;
     }
+  }
+}
+
+void TutSprite::showPage(int page, eng::ui::Image& picture) const {
+  if (page < 1) return;
+  const auto i = static_cast<size_t>(page - 1);
+  if (i < tutImages.size()) picture.texture = tutImages[i];
+  if (setLanguageText* words = caption.get(); words && i < tutTexts.size()) {
+    words->txtAttribute = tutTexts[i];
+    words->setText();
   }
 }

@@ -12,10 +12,15 @@
 #include "engine/maths/pose.h"
 #include "engine/scene/behaviour.h"
 
+class setLanguageText;
+
 namespace eng {
 class ScreenTexture;
 class Sprite;
 class Texture;
+namespace ui {
+class Image;
+}
 }  // namespace eng
 
 class TutorialCheck : public eng::Behaviour {
@@ -96,4 +101,11 @@ class TutSprite : public eng::Behaviour {
  public:
   /// Step n shows picture n - 1.
   std::vector<std::shared_ptr<eng::Texture>> tutImages;
+  /// The words under each picture, by their keys in the language table, in the same order; the
+  /// caption takes the key of the page shown.
+  std::vector<std::string> tutTexts;
+  eng::Ref<setLanguageText> caption;
+
+  /// Shows page `page` (from 1): its picture on `picture`, its words on the caption.
+  void showPage(int page, eng::ui::Image& picture) const;
 };

@@ -78,10 +78,14 @@ void LevelParser::onStart() {
 }
 
 void LevelParser::ShowLoading() {
-  if (eng::Object* screen = loadingscreen.get()) screen->setActive(true);
+  eng::Object* screen = loadingscreen.get();
+  if (!screen) return;
+  screen->setActive(true);
+  loadingEntry_.open([this] { backClose(); });
 }
 
 void LevelParser::HideLoading() {
+  loadingEntry_.close();
   if (eng::Object* screen = loadingscreen.get()) screen->setActive(false);
 }
 
@@ -316,7 +320,11 @@ void LevelParser::loadMyObjectsAfterSceneLoad() {
                                        eng::euler(0, 0, p.rotz));
     piece.setName(p.name);
     MainView::allobjs.emplace_back(&piece);
-    if (prevCreated::lvledit) RTController::InventortList.emplace_back(&piece);
+    if (prevCreated::lvledit) {
+      // A piece rebuilt for editing is a placed piece like one that the inventory makes.
+      piece.tag = "Inventory";
+      RTController::InventortList.emplace_back(&piece);
+    }
   }
   if (prevCreated::lvledit) builtLevel_ = levelpath;
   if (eng::Object* finish = e.find(kFinish)) {

@@ -15,6 +15,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/messages.h"
 #include "game/editor/level_text.h"
+#include "game/services/back_stack.h"
 
 class LevelParser : public eng::Behaviour {
  public:
@@ -102,6 +103,8 @@ class LevelParser : public eng::Behaviour {
   void destroyPlacedPieces();
   void versionAnswered(const eng::HttpReply& reply);
   std::shared_ptr<eng::HttpRequest> versionRequest_;
+  /// The back key closes the loading screen while it shows.
+  BackEntry loadingEntry_;
   static void appendId(std::string_view listKey, const std::string& id);
   static bool listHas(std::string_view listKey, const std::string& id);
   /// Whether the editor's pieces stand for the level `prevCreated::overwriteLevelName`.

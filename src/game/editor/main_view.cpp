@@ -82,8 +82,10 @@ void MainView::onStart() {
 void MainView::stopcamera() {
   makeCameMove = false;
   Editortarget::ispaused = false;
-  // The opening is over: the mode buttons that it held back may show now.
-  switchButtons();
+  // The opening is over: the mode button that it held back shows, by the mode alone. A piece
+  // made and selected during the opening must not keep the test ride from the player.
+  show(testSceneBtn, !nowinTestMode);
+  show(editSceneBtn, nowinTestMode);
 }
 
 void MainView::switchButtons() {
@@ -260,6 +262,9 @@ void MainView::gotoTestScene() {
     if (start) bike.setPosition(start->position(), eng::Move::Jump);
     originalBike = &bike;
   }
+  // The test bike stands where the start marker did; the crash zone lies below the lowest piece.
+  show(dummyBike, false);
+  LowestValue();
   if (eng::Camera* camera = camref.get()) camera->orthographic = false;
   show(testSceneBtn, false);
   show(editSceneBtn, true);

@@ -17,6 +17,7 @@
 #include "game/editor/editor_tutorial.h"
 #include "game/editor/legacy_tutorial.h"
 #include "game/editor/main_view.h"
+#include "game/track/contact_names.h"
 
 namespace {
 
@@ -29,9 +30,10 @@ bool isPartOf(const eng::Object* hit, const eng::Object& piece) {
   return false;
 }
 
-/// Background and crash zone count as empty space.
+/// Background, the ground of the scenery and the crash zone count as empty space: a finger there
+/// pans the view.
 bool isEmptySpace(const eng::Object* hit) {
-  return !hit || hit->name() == "Plane003" || hit->name() == "Crash";
+  return !hit || hit->name() == "Plane003" || hit->name() == "Crash" || hit->tag == names::kTagGround;
 }
 
 float roundEven(float v) { return std::nearbyint(v); }
@@ -101,7 +103,8 @@ void RTController::onFrame() {
     return;
   }
   if (input.pointerReleased()) release();
-  if (input.pointerPressed()) press();
+  // A press on a button of the HUD is the button's: it neither picks nor drops a piece.
+  if (input.pointerPressed() && !input.takenByWidgets.contains(input.touches().front().id)) press();
   if (isRotating) turn();
   if (isTranslating) drag();
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "game/editor/level_parser.h"
 #include "game/editor/level_server.h"
+#include "game/editor/user_level_pages.h"
 
 namespace {
 
@@ -18,6 +19,13 @@ constexpr std::string_view kPlayedCodes = "iplayedtheselevels";
 
 void prevCreated::onStart() {
   if (eng::ui::Text* code = createdlvlcode.get()) code->text = levelName;
+  if (eng::ui::Text* title = levelTitle.get()) {
+    const int length = eng::engine().prefs().getInt(levelName + std::string(LevelParser::kLengthSuffix));
+    title->text = levelName;
+    const auto& lengths = CreateNewLevel_TW::kLengths;
+    if (length >= 1 && length <= static_cast<int>(std::size(lengths)))
+      title->text += "  \u00b7  " + std::to_string(lengths[length - 1]);
+  }
 }
 
 void prevCreated::EditLevel() {

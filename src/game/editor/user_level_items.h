@@ -26,6 +26,8 @@ class prevCreated : public eng::Behaviour {
   eng::Ref<eng::Object> playBtn, editlvl, published, sharebtn;
   eng::Ref<eng::ui::Image> createlvlGui;
   eng::Ref<eng::ui::Text> createdlvlcode, totalPlays;
+  /// What tells the player's levels apart whether published or not: the code, and the length.
+  eng::Ref<eng::ui::Text> levelTitle;
   std::string NameStringUname = "users";
 
   void PlayLevel();

@@ -193,6 +193,7 @@ void CreateNewLevel_TW::Gototut() {
 std::vector<std::string> LevelRows::makeRows(std::string_view listKey, bool& made, eng::Object* pager,
                                              const std::string& rowTemplate) {
   std::vector<std::string> ids = LevelParser::storedIds(listKey);
+  show(emptyNote, ids.empty());
   iconArray.assign(ids.size(), nullptr);
   if (made) return ids;  // made once
   made = true;

@@ -57,8 +57,11 @@ class UserLevels_TW : public UserLevelPage {
   void SetScrolValToStart();
   void backClose() { OpenWorldSelection(); }
 
+  /// "Open" is how the main menu opens the hub: the menus name no class of the editor's.
   static inline const eng::Messages<UserLevels_TW> messages{
-      {"SetScrolValToStart", &UserLevels_TW::SetScrolValToStart}, {"backClose", &UserLevels_TW::backClose}};
+      {"SetScrolValToStart", &UserLevels_TW::SetScrolValToStart},
+      {"backClose", &UserLevels_TW::backClose},
+      {"Open", &UserLevels_TW::Open}};
 };
 
 class CreatedLevels_TW : public UserLevelPage {
@@ -118,6 +121,8 @@ class LevelRows : public eng::Behaviour {
   eng::Ref<eng::ui::Scrollbar> _scroller;
   std::vector<std::shared_ptr<eng::Texture>> aa;  // theme pictures, by theme
   std::vector<eng::Ref<eng::Object>> iconArray;
+  /// Shown while the list holds no level.
+  eng::Ref<eng::Object> emptyNote;
 
  protected:
   /// The ids of the list `listKey`, with a place in iconArray for each; their rows, named

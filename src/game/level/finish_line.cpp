@@ -8,8 +8,10 @@
 
 void LevelFinishTrigger::onTriggerEnter2D(const eng::Contact2D& contact) {
   if (!contact.other || contact.other->name() != names::kBikeBody) return;
-  // The editor's tutorial is not in this build of the level scene; its finish line waits for it.
-  if (isEditor) return;
+  if (isEditor) {
+    tutorialFinished.raise();
+    return;
+  }
   if (GameController::isLevelCompleted) return;
   GameController::NotifyLevelComplete(object().position());
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
 #include "game/level/finish_blast.h"
+#include "game/level/game_controller.h"
 #include "game/level/legacy_hud.h"
 #include "game/level/level_triggers_3d.h"
 #include "game/menus/loading.h"
@@ -24,10 +25,25 @@ void Editortarget::onStart() {
   every(kFirstCheck, kCheckEvery, &Editortarget::ShowPauseButton);
 }
 
+void Editortarget::onEnable() {
+  backEntry_.open([this] { back(); });
+}
+
+void Editortarget::onDisable() { backEntry_.close(); }
+
+void Editortarget::back() {
+  const eng::Object* page = PauseObject.get();
+  if (page && page->activeSelf())
+    continueGame();
+  else if (!ispaused)  // the editor's opening move holds it paused, with no page to resume from
+    PauseGame();
+}
+
 void Editortarget::ShowPauseButton() {
+  // The campaign bike's finish, which opens its own page, ends the ride as the 3D bike's does.
   if (eng::Object* button = pauseBtn.get())
     button->setActive(!ispaused && !BodyTriggerCs::Islevelcompleted && !Motorcycle_Controller::crash &&
-                      !Finishblast::isfinished);
+                      !Finishblast::isfinished && !GameController::isLevelCompleted);
 }
 
 void Editortarget::PauseGame() {

@@ -6,6 +6,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/event.h"
 #include "engine/scene/messages.h"
+#include "game/services/back_stack.h"
 
 class Editortarget : public eng::Behaviour {
  public:
@@ -36,6 +37,13 @@ class Editortarget : public eng::Behaviour {
 
  protected:
   void onStart() override;
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  /// The back key: it pauses the ride or the editing, and on the pause page it resumes.
+  void back();
+  BackEntry backEntry_;
 };
 
 /// Restarts the legacy HUD's countdown in the user-level scene, and clears the rider's user-level

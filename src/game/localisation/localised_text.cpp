@@ -47,6 +47,8 @@ void setLanguageText::setText() {
   if (found.empty()) return;
   std::ranges::replace(found, '_', '\n');
   textFrmXml = found;
+  // A text set before it was ever shown (a page hidden as it was made) keeps its size as composed.
+  if (myIntFontSize <= 0) myIntFontSize = text->style.size;
   float size = myIntFontSize;
   if (isScalabel && std::ranges::find(kWordyColumns, table->index) != std::end(kWordyColumns))
     size = std::nearbyint(myIntFontSize * kWordyScale);

@@ -84,7 +84,7 @@ void AllMenuController_Tarnwick::setViews(const Views& v) {
   pops = list({&v.share, &v.dailyBonus, &v.bonusOffer, &v.freeCoins, &v.moreGames, &v.login, &v.profile,
                &v.worldSelection});
   pages = list({&v.levelSelection, &v.settings, &v.upgrade, &v.dailyChallenge, &v.userLevels, &v.ownLevels,
-                &v.newLevel, &v.downloadByCode, &v.levelCarousel, &v.worldCarousel});
+                &v.playedLevels, &v.newLevel, &v.downloadByCode, &v.levelCarousel, &v.worldCarousel});
 }
 
 bool AllMenuController_Tarnwick::shows(const BackStep& step) {

@@ -26,7 +26,7 @@ class AllMenuController_Tarnwick : public eng::Behaviour {
   /// daily bonus, the back button closes the bonus offered when one is due and the free-coins page.
   struct Views {
     BackStep share, dailyBonus, bonusOffer, freeCoins, moreGames, login, profile, worldSelection;
-    BackStep levelSelection, settings, upgrade, dailyChallenge, userLevels, ownLevels, newLevel,
+    BackStep levelSelection, settings, upgrade, dailyChallenge, userLevels, ownLevels, playedLevels, newLevel,
         downloadByCode;
     /// The 3D carousels' pages: Esc steps back from them as their own back buttons do.
     BackStep levelCarousel, worldCarousel;
@@ -39,8 +39,8 @@ class AllMenuController_Tarnwick : public eng::Behaviour {
   /// bonus (the offer, free coins), more games, login, profile, world selection.
   std::vector<BackStep> pops;
   /// The pages that it steps back from when no pop-up is open, the first open one only, in this
-  /// order: level selection, settings, upgrade, daily challenge, user levels, own levels, new level,
-  /// download by code, then the level and the world carousel.
+  /// order: level selection, settings, upgrade, daily challenge, user levels, own levels, played
+  /// levels, new level, download by code, then the level and the world carousel.
   std::vector<BackStep> pages;
   /// Whether the level text service's loading screen is up; the back button waits while it is.
   /// Unset, there is no such screen.

@@ -13,6 +13,7 @@
 #include "game/progress/player_pref_manager.h"
 #include "game/progress/store_manager.h"
 #include "game/services/plugin_manager.h"
+#include "game/track/contact_names.h"
 
 namespace {
 
@@ -114,6 +115,13 @@ void Menu_Tarnwick::OpenSettings() {
   Close();
   if (Settings_Tarnwick* page = settingsRef.get()) page->Open();
 }
+
+void Menu_Tarnwick::OpenUserLevels() {
+  if (eng::Object* hub = userLevelsScriptRef.get()) hub->sendMessage("Open");
+  IsMultiPlayer = false;
+}
+
+void Menu_Tarnwick::GotoScene() { eng::engine().loadScene(names::kSceneEditor); }
 
 void Menu_Tarnwick::showAchivs() { PluginManager::ShowAcheivments(); }
 

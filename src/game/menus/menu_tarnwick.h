@@ -30,6 +30,10 @@ class Menu_Tarnwick : public eng::Behaviour {
   eng::Ref<LevelSelection_Tarnwick> lvlSelection;
   eng::Ref<Settings_Tarnwick> settingsRef;
   eng::Ref<SelectWorld_TW> selectWorldRef;
+  /// The object of the user-levels hub. The editor's pages build on the menus, so the menus name
+  /// none of the editor's classes (a circle of includes is not allowed): the hub is opened by a
+  /// message by name, "Open", which its class lists.
+  eng::Ref<eng::Object> userLevelsScriptRef;
   /// The menu's button set, shown by Open.
   eng::Ref<eng::Object> menuSet;
   /// The daily bonus page, offered once a start when a bonus is due.
@@ -55,6 +59,10 @@ class Menu_Tarnwick : public eng::Behaviour {
   void OpenWorldSelection(bool isMultiPlayer);
   void OpenLevelSelection();
   void OpenSettings();
+  /// Opens the user-levels hub over the page, which stays shown.
+  void OpenUserLevels();
+  /// Opens the level editor at once, without the loading screen.
+  void GotoScene();
   void showAchivs();
   void showLBs();
   /// The maker's other games in the store.

@@ -162,6 +162,25 @@ TEST_F(MainMenuHubTest, TheRaceModeOpensNoWorldPageAndEitherWayTheMenuGoes) {
   }
 }
 
+/// What the menu knows of the user-levels hub: an object that answers "Open".
+struct UserLevelsHub : eng::Behaviour {
+  int opened = 0;
+  void Open() { ++opened; }
+  static inline const eng::Messages<UserLevelsHub> messages{{"Open", &UserLevelsHub::Open}};
+};
+
+TEST_F(MainMenuHubTest, TheUserLevelsHubOpensByMessageOverTheMenuWhichStaysShown) {
+  Menu_Tarnwick& page = makeMenu();
+  auto& userLevels = engine.create("UserLevels").add<UserLevelsHub>();
+  page.userLevelsScriptRef = &userLevels.object();
+  page.Open(0);
+  Menu_Tarnwick::IsMultiPlayer = true;
+  page.OpenUserLevels();
+  EXPECT_EQ(userLevels.opened, 1);
+  EXPECT_TRUE(page.isMenuOpen());
+  EXPECT_FALSE(Menu_Tarnwick::IsMultiPlayer);
+}
+
 /// The hub with the share pop-up, the world page and the settings page on its back button.
 struct HubBackTest : MainMenuHubTest {
   Hub* hub = nullptr;
