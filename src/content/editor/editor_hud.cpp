@@ -60,7 +60,7 @@ constexpr vec2 kThemeTab{48, 124};
 constexpr vec2 kCardSize{170, 128};
 constexpr vec2 kColumnButton{100, 84};
 constexpr vec2 kModeButton{320, 92};
-constexpr vec2 kPointButton{230, 84};
+constexpr vec2 kPointButton{270, 84};
 constexpr float kBottomRow = 62;  // px above the bottom edge, the middle of the bottom buttons
 
 std::shared_ptr<eng::Texture> editorPicture(std::string_view piece) {
@@ -296,17 +296,17 @@ LevelComplte_Tarnwick& completePage(Object& pages) {
   complete.textToShow = &badge;
   complete.objectsType6 = {&badge.object()};
   label(panel, "Words", "trackrides", {.at = {0, -30}, .size = {480, 80}}, TextKind::Body, 28);
-  complete.HomeBtn = &button(o, "HomeBtn", {.at = {-290, -180}, .size = {120, 86}},
+  complete.HomeBtn = &button(o, "HomeBtn", {.at = {-330, -180}, .size = {120, 86}},
                              {.icon = "icon_home", .onClick = {&complete, &LevelComplte_Tarnwick::GoHome}})
                           .object();
-  complete.RetryBtn = &button(o, "EditBtn", {.at = {-40, -180}, .size = {300, 86}},
+  complete.RetryBtn = &button(o, "EditBtn", {.at = {-70, -180}, .size = {300, 86}},
                               {.kind = ButtonKind::Action,
                                .icon = "icon_edit",
                                .labelKey = "editlevel",
                                .onClick = {&complete, &LevelComplte_Tarnwick::RetryLevelEditor},
                                .keys = {Key::Enter}})
                            .object();
-  complete.NextBtn = &button(o, "PublishBtn", {.at = {250, -180}, .size = {220, 86}},
+  complete.NextBtn = &button(o, "PublishBtn", {.at = {240, -180}, .size = {300, 86}},
                              {.icon = "icon_share",
                               .labelKey = "publish",
                               .onClick = {&complete, &LevelComplte_Tarnwick::Publish}})
