@@ -181,7 +181,7 @@ PiecePanel piecePanel(Object& hud) {
   list.ListObject = &panel;
 
   // The tab under the panel slides with it; the pieces button at the top left stays. Both open
-  // and close it, and the card of a chosen piece goes with it.
+  // and close it; the card of a chosen piece goes as it closes.
   eng::ui::Button& tab = button(hud, "InventoryTab",
                                 {.anchor = {0, 0},
                                  .at = {kPiecePanelX + (kPiecePanel.x - kPieceTab.x) / 2, 720 - kPieceTab.y},
@@ -189,13 +189,8 @@ PiecePanel piecePanel(Object& hud) {
                                  .pivot = {0, 0}},
                                 {.labelKey = "pieces"});
   eng::ui::Button& piecesBtn = columnButton(hud, "PiecesBtn", 720 - 26 - kColumnButton.y, "icon_pieces", {});
-  auto* firstPiece = first.get<InventoryObjectBase>();
-  const eng::Callback<> toggle{&list, [&list, firstPiece = eng::Ref<InventoryObjectBase>(firstPiece)] {
-                                 list.ShowInventoryList();
-                                 if (firstPiece) firstPiece->CloseSubTypes();
-                               }};
-  tab.onClick = toggle;
-  piecesBtn.onClick = toggle;
+  tab.onClick = {&list, &InventoryList::ShowInventoryList};
+  piecesBtn.onClick = {&list, &InventoryList::ShowInventoryList};
   list.ListButton = &piecesBtn.object();
   list.ListButton2 = &tab.object();
   subTypeCard(piecesBtn.object(), first, list);

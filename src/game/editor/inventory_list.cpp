@@ -20,13 +20,15 @@
 
 namespace {
 
-constexpr float kStripAbove = 0.5f;  // shares of the screen's width: where the strip waits over a button
+constexpr float kStripAbove = 0.5f;   // shares of the screen's width: where the strip waits over a button
 constexpr float kStripBelow = 0.18f;  // and where it slides to under it
 constexpr float kStripTexturesAfter = 0.2f;  // s
+constexpr float kStripParked = 2;            // screen heights up: where the strip waits out of view
 constexpr const char* kWrongPiece = "wrongselection";
 
 /// Copies of a template button beside the first, named after it with a number, for `count` in all.
-std::vector<eng::Ref<eng::ui::Image>> copyButtons(const std::string& templateName, eng::ui::Image* first, size_t count) {
+std::vector<eng::Ref<eng::ui::Image>> copyButtons(const std::string& templateName, eng::ui::Image* first,
+                                                  size_t count) {
   std::vector<eng::Ref<eng::ui::Image>> items;
   if (!first) return items;
   items.emplace_back(first);
@@ -83,9 +85,9 @@ void InventoryList::AssignTextures() {
 void InventoryList::slide(float by) {
   for (const eng::Ref<eng::Object>* o : {&ListObject, &ListButton2})
     if (eng::Object* object = o->get())
-      eng::tween::moveTo(*object, {.position = object->local().position + eng::vec3(0, by, 0),
-                                   .time = kSlideTime,
-                                   .local = true});
+      eng::tween::moveTo(
+          *object,
+          {.position = object->local().position + eng::vec3(0, by, 0), .time = kSlideTime, .local = true});
 }
 
 void InventoryList::ShowInventoryList() {
@@ -228,7 +230,8 @@ void InventoryObjectBase::OpenSubTypes() {
   strip->setPosition(object().position() + eng::vec3(0, kStripAbove * width, 0), eng::Move::Jump);
   eng::tween::moveTo(*strip, {.position = object().position() - eng::vec3(0, kStripBelow * width, 0),
                               .time = InventoryList::kSlideTime});
-  if (InventoryObjTypeList* types = InvObjTypeListRef.get()) run(types->AssignTextures(id, kStripTexturesAfter));
+  if (InventoryObjTypeList* types = InvObjTypeListRef.get())
+    run(types->AssignTextures(id, kStripTexturesAfter));
 }
 
 void InventoryObjectBase::CloseSubTypes() {
@@ -242,13 +245,21 @@ void InventoryObjTypeList::onStart() {
   items = copyButtons(gobTemplate, gob.get(), static_cast<size_t>(std::max(total, 1)));
 }
 
+void InventoryObjTypeList::HideInventorySubList() {
+  eng::tween::stop(object());
+  const eng::vec3 at = object().position();
+  object().setPosition({at.x, kStripParked * eng::engine().logicalSize().y, at.z}, eng::Move::Jump);
+}
+
 void InventoryObjTypeList::onEnable() {
+  InventoryList::isInventoryCloseEvent.subscribe(*this, &InventoryObjTypeList::HideInventorySubList);
   ThemesList::isThemesOpenEvent.subscribe(*this, &InventoryObjTypeList::HideInventorySubList);
   MainView::IsTestingModeEvent.subscribe(*this, &InventoryObjTypeList::TestingOpened);
   MainView::IsEditorModeEvent.subscribe(*this, &InventoryObjTypeList::EditorOpened);
 }
 
 void InventoryObjTypeList::onDisable() {
+  InventoryList::isInventoryCloseEvent.unsubscribe(*this, &InventoryObjTypeList::HideInventorySubList);
   ThemesList::isThemesOpenEvent.unsubscribe(*this, &InventoryObjTypeList::HideInventorySubList);
   MainView::IsTestingModeEvent.unsubscribe(*this, &InventoryObjTypeList::TestingOpened);
   MainView::IsEditorModeEvent.unsubscribe(*this, &InventoryObjTypeList::EditorOpened);
@@ -257,8 +268,9 @@ void InventoryObjTypeList::onDisable() {
 eng::Routine InventoryObjTypeList::AssignTextures(int index, float delay) {
   co_await eng::wait(delay);
   spdlog::info("assignTextures to sub types of objects");
-  const INVObjTypes* pictures =
-      index >= 0 && static_cast<size_t>(index) < ObjImagesArr.size() ? &ObjImagesArr[static_cast<size_t>(index)] : nullptr;
+  const INVObjTypes* pictures = index >= 0 && static_cast<size_t>(index) < ObjImagesArr.size()
+                                    ? &ObjImagesArr[static_cast<size_t>(index)]
+                                    : nullptr;
   for (size_t i = 0; i < static_cast<size_t>(total) && i < items.size(); ++i) {
     eng::ui::Image* button = items[i].get();
     if (!button) continue;

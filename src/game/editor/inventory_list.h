@@ -49,10 +49,10 @@ class Inventory : public eng::Behaviour {
 class InventoryList : public eng::Behaviour {
  public:
   static constexpr std::array<std::string_view, 22> objectNames{
-      "Long1",      "Long2",     "Long3",     "Up1",       "Up2",       "Up4",       "Pipe1",
-      "Pipe2",      "SavePoint", "Bomb1",     "Chain1",    "train bogi", "Ramp10",   "Ramp2",
-      "Container1", "AnimType2", "AnimType1", "AnimType5", "AnimType4", "AnimType6", "BalancingTrack",
-      "FallingTrack"};
+      "Long1",     "Long2",     "Long3",          "Up1",         "Up2",       "Up4",
+      "Pipe1",     "Pipe2",     "SavePoint",      "Bomb1",       "Chain1",    "train bogi",
+      "Ramp10",    "Ramp2",     "Container1",     "AnimType2",   "AnimType1", "AnimType5",
+      "AnimType4", "AnimType6", "BalancingTrack", "FallingTrack"};
   /// Each piece is the packaged template of this folder and its name.
   static constexpr std::string_view kTemplateFolder = "OBJECTS/";
   static constexpr float kSlideTime = 0.5f;    // s
@@ -84,8 +84,8 @@ class InventoryList : public eng::Behaviour {
   void OnlyShowHintText();
   void HideObjectHintText();
 
-  static inline const eng::Messages<InventoryList> messages{{"HideListButton", &InventoryList::HideListButton},
-                                                            {"AssignTextures", &InventoryList::AssignTextures}};
+  static inline const eng::Messages<InventoryList> messages{
+      {"HideListButton", &InventoryList::HideListButton}, {"AssignTextures", &InventoryList::AssignTextures}};
 
  protected:
   void onStart() override;
@@ -121,9 +121,10 @@ class InventoryObjTypeList : public eng::Behaviour {
     std::vector<std::shared_ptr<eng::Texture>> ObjImages;
   };
   static constexpr std::array<std::string_view, 20> objectNames{
-      "BoxBiglThin", "BoxSmallThin",  "Curve90",        "One4CircleSmall", "One4Circle",    "Ramp",   "InsideCurve",
-      "SmallCone",   "HalfCircle",    "BoxAngle",       "BoxSmallThick",   "BoxBiglThick",  "HalfRamp", "BigCone",
-      "CurveConeSmall", "CurveConeLong", "CircleRotater", "circle",        "Booster",       "bomb"};
+      "BoxBiglThin",   "BoxSmallThin",  "Curve90",   "One4CircleSmall", "One4Circle",
+      "Ramp",          "InsideCurve",   "SmallCone", "HalfCircle",      "BoxAngle",
+      "BoxSmallThick", "BoxBiglThick",  "HalfRamp",  "BigCone",         "CurveConeSmall",
+      "CurveConeLong", "CircleRotater", "circle",    "Booster",         "bomb"};
 
   static inline eng::Ref<InventoryObjTypeList> mee;
   std::string gobTemplate;
@@ -133,8 +134,10 @@ class InventoryObjTypeList : public eng::Behaviour {
   int total = 2;
 
   eng::Routine AssignTextures(int index, float delay);
-  void HideInventorySubList() {}
-  void TestingOpened() {}
+  /// Puts the strip out of view above the screen, as the piece panel closes, the theme panel
+  /// opens or a test ride starts: its piece is chosen still.
+  void HideInventorySubList();
+  void TestingOpened() { HideInventorySubList(); }
   void EditorOpened() {}
 
  protected:
