@@ -62,6 +62,8 @@ constexpr vec2 kColumnButton{100, 84};
 constexpr vec2 kModeButton{320, 92};
 constexpr vec2 kPointButton{270, 84};
 constexpr float kBottomRow = 62;  // px above the bottom edge, the middle of the bottom buttons
+// The pause and finish pages' buttons: the main one over the mode button, which waits under it.
+constexpr float kPageButtonsY = kBottomRow - 360;  // px from the screen's middle
 
 std::shared_ptr<eng::Texture> editorPicture(std::string_view piece) {
   return eng::resources().texture(
@@ -263,9 +265,9 @@ Object& pausePage(Object& pages, Editortarget& hud) {
   Object& panel = framedPanel(o, "paused", {460, 200}, 40);
   label(panel, "Hint", "pausehint", {.at = {0, 26}, .size = {400, 60}}, TextKind::Body, 26, colour::kMuted);
   muteButtons(panel, {.at = {-60, -44}, .size = {96, 70}}, {.at = {60, -44}, .size = {96, 70}});
-  button(o, "HomeBtn", {.at = {-170, -180}, .size = {120, 86}},
+  button(o, "HomeBtn", {.at = {-250, kPageButtonsY}, .size = {120, 86}},
          {.icon = "icon_home", .onClick = {&hud, &Editortarget::GoHome}});
-  button(o, "ResumeBtn", {.at = {70, -180}, .size = {300, 86}},
+  button(o, "ResumeBtn", {.anchor = {0.5f, 0}, .at = {0, kBottomRow}, .size = kModeButton},
          {.kind = ButtonKind::Action,
           .icon = "icon_play",
           .labelKey = "resume",
@@ -291,17 +293,17 @@ LevelComplte_Tarnwick& completePage(Object& pages) {
   complete.textToShow = &badge;
   complete.objectsType6 = {&badge.object()};
   label(panel, "Words", "trackrides", {.at = {0, -30}, .size = {480, 80}}, TextKind::Body, 28);
-  complete.HomeBtn = &button(o, "HomeBtn", {.at = {-330, -180}, .size = {120, 86}},
+  complete.HomeBtn = &button(o, "HomeBtn", {.at = {-250, kPageButtonsY}, .size = {120, 86}},
                              {.icon = "icon_home", .onClick = {&complete, &LevelComplte_Tarnwick::GoHome}})
                           .object();
-  complete.RetryBtn = &button(o, "EditBtn", {.at = {-70, -180}, .size = {300, 86}},
+  complete.RetryBtn = &button(o, "EditBtn", {.anchor = {0.5f, 0}, .at = {0, kBottomRow}, .size = kModeButton},
                               {.kind = ButtonKind::Action,
                                .icon = "icon_edit",
                                .labelKey = "editlevel",
                                .onClick = {&complete, &LevelComplte_Tarnwick::RetryLevelEditor},
                                .keys = {Key::Enter}})
                            .object();
-  complete.NextBtn = &button(o, "PublishBtn", {.at = {240, -180}, .size = {300, 86}},
+  complete.NextBtn = &button(o, "PublishBtn", {.at = {330, kPageButtonsY}, .size = {300, 86}},
                              {.icon = "icon_share",
                               .labelKey = "publish",
                               .onClick = {&complete, &LevelComplte_Tarnwick::Publish}})
