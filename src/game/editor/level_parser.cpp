@@ -194,7 +194,7 @@ std::string LevelParser::getallobj_str() const {
       level.pieces.push_back({piece->name(), at.x, at.y, eng::eulerAngles(piece->rotation()).z});
     }
   }
-  const std::string text = writeLevelText(level);
+  std::string text = writeLevelText(level);
   spdlog::info("Saving XML={}", text);
   return text;
 }

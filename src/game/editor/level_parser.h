@@ -30,7 +30,7 @@ class LevelParser : public eng::Behaviour {
 
   static inline eng::Ref<LevelParser> mee;
   /// The id of the level being saved, and of the level last asked for.
-  static inline std::string _FileName, levelpath;
+  static inline std::string _FileName, levelpath;  // NOLINT(bugprone-reserved-identifier): its old name
   /// The pieces of the text read last, kept until the next read.
   static inline std::vector<LevelPiece> allnodes;
 

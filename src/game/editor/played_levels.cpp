@@ -200,7 +200,7 @@ void SliderControlVertical::Create() {
     }
   } else {
     for (int k = 0; k < totalButtons; ++k) {
-      const size_t index = static_cast<size_t>(NUM + k);
+      const auto index = static_cast<size_t>(NUM) + static_cast<size_t>(k);
       if (index >= listed.size()) {
         const eng::Object* waiting = loadingAnim.get();
         if (k <= kFewRows && !(waiting && waiting->activeInHierarchy())) message(kNoData);

@@ -46,7 +46,8 @@ void prevCreated::Share() {
 void prevDonloaded::onStart() {
   playactive = true;
   if (eng::ui::Text* code = downloadlvlcodetext.get()) {
-    code->style.size = static_cast<float>(static_cast<int>(eng::engine().logicalSize().x) / kCodeFontShare);
+    const int size = static_cast<int>(eng::engine().logicalSize().x) / kCodeFontShare;  // whole pixels
+    code->style.size = static_cast<float>(size);
     code->text = levelName;
   }
 }
