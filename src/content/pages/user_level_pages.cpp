@@ -342,11 +342,11 @@ Object& composeUserLevelPages(eng::Engine& e, Menu_Tarnwick& menu, SelectWorld_T
   CreateNewLevel_TW& create = newLevelPage(pages, levels, created);
   Object& played = playedPage(pages, levels, hubObject);
   DownloadLevels_TW& download = levelCodePage(pages, levels);
-  levels.userLevelsPop->findInSubtree("LevelCodeBtn")->get<eng::ui::Button>()->onClick = {&levels,
-                                                                                 [&levels, &download] {
-                                                                                   levels.Close();
-                                                                                   download.Open();
-                                                                                 }};
+  levels.userLevelsPop->findInSubtree("LevelCodeBtn")->get<eng::ui::Button>()->onClick = {
+      &levels, [&levels, &download] {
+        levels.Close();
+        download.Open();
+      }};
 
   views.userLevels = {levels.userLevelsPop, {&levels, &UserLevels_TW::OpenWorldSelection}};
   views.ownLevels = {&created.object(), {&created, &CreatedLevels_TW::Back}};
