@@ -2,6 +2,7 @@
 // its key is in the table, each of its characters has a glyph, and it fits its place at a size
 // that still reads.
 #include "engine/ui/label.h"
+#include "game/editor/legacy_tutorial.h"
 #include "game/level/levels_manager.h"
 #include "game/localisation/language_setup.h"
 #include "game/localisation/localised_text.h"
@@ -13,7 +14,7 @@ namespace {
 using texts::path;
 
 /// The scenes that carry pages; the level carries the ride's.
-const char* const kScenes[] = {"MainMenu", "InGameNew", "Login"};
+const char* const kScenes[] = {"MainMenu", "InGameNew", "Login", "LevelEditor", "TutorialScene"};
 
 class PageTexts : public texts::StartedGame, public ::testing::WithParamInterface<const char*> {
  protected:
@@ -57,5 +58,38 @@ TEST_P(PageTexts, EveryTextIsInTheTableHasItsGlyphsAndFitsItsPlaceInEveryLanguag
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PageTexts, ::testing::ValuesIn(kScenes));
+
+class TutorialTexts : public texts::StartedGame {
+ protected:
+  TutorialTexts() : StartedGame("texts-tutorial") {
+    engine().loadScene("TutorialScene");
+    engine().frame();
+    engine().frame();
+  }
+};
+
+// The tutorial's pages share one caption, which shows one page's words at a time.
+TEST_F(TutorialTexts, EveryPagesWordsFitTheCaptionInEveryLanguage) {
+  TutSprite* pages = nullptr;
+  for (const auto& root : engine().roots())
+    texts::eachObject(*root, [&](eng::Object& o) {
+      if (auto* found = o.get<TutSprite>()) pages = found;
+    });
+  ASSERT_NE(pages, nullptr);
+  ASSERT_TRUE(pages->caption);
+  setLanguageText& caption = *pages->caption;
+  eng::ui::Text& text = *caption.txtRef;
+  languageSetup* table = languageSetup::langObj.get();
+  ASSERT_EQ(pages->tutTexts.size(), pages->tutImages.size());
+  for (const std::string& language : table->languagesList) {
+    table->setLanguage(language);
+    for (const std::string& key : pages->tutTexts) {
+      caption.txtAttribute = key;
+      caption.setText();
+      EXPECT_FALSE(table->getTxtFromXml(key).empty()) << key << ": no such key";
+      texts::expectFits(text, key + " in " + language);
+    }
+  }
+}
 
 }  // namespace

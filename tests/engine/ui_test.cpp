@@ -184,6 +184,28 @@ TEST_F(UiTest, AButtonThatCodeSwitchesOffShowsItInTheNextFrameAndBackOn) {
   EXPECT_EQ(b.subtreeTint, shown);
 }
 
+TEST_F(UiTest, AButtonSwitchedOffByCodeShowsGreyedAndTakesNoTap) {
+  auto& b = button(canvas, "Locked", {0, 0});
+  auto& face = widget<eng::ui::Image>(b.object(), "Face", {0, 0}, {100, 50});
+  engine.frame();
+  auto faceColour = [&] {
+    eng::ImmediateLayer layer;
+    engine.ui().draw(layer);
+    return layer.batches()[0].vertices[0].colour;
+  };
+  EXPECT_EQ(faceColour(), eng::vec4(1));
+  b.setEnabled(false);
+  EXPECT_EQ(faceColour(), b.disabledTint);
+  tap({640, 360});
+  EXPECT_EQ(counter.clicks, 0);
+  b.setEnabled(true);
+  engine.frame();
+  EXPECT_NE(faceColour(), b.disabledTint);
+  tap({640, 360});
+  EXPECT_EQ(counter.clicks, 1);
+  (void)face;
+}
+
 TEST_F(UiTest, AWidgetKeepsItsFingerFromTheCollidersBelow) {
   struct Pressed : eng::Component {
     int presses = 0;

@@ -1,5 +1,7 @@
 // The editor's inventory and themes: the panel's opening, making a chosen piece at a tap, taps
 // that make nothing, and the themes' fog, panels and test-ride hiding.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/frame/engine.h"
@@ -165,6 +167,33 @@ TEST_F(InventoryTest, TapsOnAButtonOnThePanelsOrDuringATestRideMakeNothing) {
   panel->ShowInventoryList();
   tap({640, 500});
   EXPECT_TRUE(MainView::allobjs.empty());
+}
+
+TEST_F(InventoryTest, TheSubTypeStripGoesOutOfViewWithThePanelTheThemesOrATestRide) {
+  eng::Object& strip = engine.create("Strip");
+  strip.add<InventoryObjTypeList>();
+  engine.frame();
+  const struct {
+    const char* what;
+    std::function<void()> act;
+  } cases[] = {{"the theme panel opens", [&] { themes->ShowThemesList(); }},
+               {"the piece panel closes",
+                [&] {
+                  if (!InventoryList::isOpen) panel->ShowInventoryList();
+                  panel->ShowInventoryList();
+                }},
+               {"a test ride starts", [] { MainView::IsTestingModeEvent.raise(); }}};
+  for (const auto& c : cases) {
+    strip.setPosition({300, 200, 0});  // under a piece button
+    c.act();
+    EXPECT_GT(strip.position().y, 720) << c.what;
+    EXPECT_EQ(strip.position().x, 300) << c.what;
+  }
+  choose("Long1");
+  strip.setPosition({300, 200, 0});
+  themes->ShowThemesList();
+  tap({640, 500});
+  EXPECT_EQ(MainView::allobjs.size(), 1u) << "the piece chosen is still made";
 }
 
 TEST_F(InventoryTest, TheFirstThemeAloneHasFogAndEachPanelClosesTheOther) {

@@ -663,11 +663,13 @@ void Driver::where(const std::string& name) {
 }
 
 void Driver::placed() {
+  // As the level text keeps them, to a hundredth, and a zero never shown with a sign.
+  auto shown = [](float v, float step) { return std::round(v / step) * step + 0.0f; };
   for (const eng::Ref<eng::Object>& ref : MainView::allobjs)
     if (const eng::Object* piece = ref.get()) {
       const eng::vec3 p = piece->position();
-      out_ << fmt::format("placed {} {:.2f} {:.2f} {:.1f}\n", piece->name(), p.x, p.y,
-                          eng::eulerAngles(piece->rotation()).z);
+      out_ << fmt::format("placed {} {:.2f} {:.2f} {:.1f}\n", piece->name(), shown(p.x, 0.01f),
+                          shown(p.y, 0.01f), shown(eng::eulerAngles(piece->rotation()).z, 0.1f));
     }
 }
 

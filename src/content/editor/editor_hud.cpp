@@ -60,8 +60,10 @@ constexpr vec2 kThemeTab{48, 124};
 constexpr vec2 kCardSize{170, 128};
 constexpr vec2 kColumnButton{100, 84};
 constexpr vec2 kModeButton{320, 92};
-constexpr vec2 kPointButton{230, 84};
+constexpr vec2 kPointButton{270, 84};
 constexpr float kBottomRow = 62;  // px above the bottom edge, the middle of the bottom buttons
+// The pause and finish pages' buttons: the main one over the mode button, which waits under it.
+constexpr float kPageButtonsY = kBottomRow - 360;  // px from the screen's middle
 
 std::shared_ptr<eng::Texture> editorPicture(std::string_view piece) {
   return eng::resources().texture(
@@ -181,7 +183,7 @@ PiecePanel piecePanel(Object& hud) {
   list.ListObject = &panel;
 
   // The tab under the panel slides with it; the pieces button at the top left stays. Both open
-  // and close it, and the card of a chosen piece goes with it.
+  // and close it; the card of a chosen piece goes as it closes.
   eng::ui::Button& tab = button(hud, "InventoryTab",
                                 {.anchor = {0, 0},
                                  .at = {kPiecePanelX + (kPiecePanel.x - kPieceTab.x) / 2, 720 - kPieceTab.y},
@@ -189,13 +191,8 @@ PiecePanel piecePanel(Object& hud) {
                                  .pivot = {0, 0}},
                                 {.labelKey = "pieces"});
   eng::ui::Button& piecesBtn = columnButton(hud, "PiecesBtn", 720 - 26 - kColumnButton.y, "icon_pieces", {});
-  auto* firstPiece = first.get<InventoryObjectBase>();
-  const eng::Callback<> toggle{&list, [&list, firstPiece = eng::Ref<InventoryObjectBase>(firstPiece)] {
-                                 list.ShowInventoryList();
-                                 if (firstPiece) firstPiece->CloseSubTypes();
-                               }};
-  tab.onClick = toggle;
-  piecesBtn.onClick = toggle;
+  tab.onClick = {&list, &InventoryList::ShowInventoryList};
+  piecesBtn.onClick = {&list, &InventoryList::ShowInventoryList};
   list.ListButton = &piecesBtn.object();
   list.ListButton2 = &tab.object();
   subTypeCard(piecesBtn.object(), first, list);
@@ -268,9 +265,9 @@ Object& pausePage(Object& pages, Editortarget& hud) {
   Object& panel = framedPanel(o, "paused", {460, 200}, 40);
   label(panel, "Hint", "pausehint", {.at = {0, 26}, .size = {400, 60}}, TextKind::Body, 26, colour::kMuted);
   muteButtons(panel, {.at = {-60, -44}, .size = {96, 70}}, {.at = {60, -44}, .size = {96, 70}});
-  button(o, "HomeBtn", {.at = {-170, -180}, .size = {120, 86}},
+  button(o, "HomeBtn", {.at = {-250, kPageButtonsY}, .size = {120, 86}},
          {.icon = "icon_home", .onClick = {&hud, &Editortarget::GoHome}});
-  button(o, "ResumeBtn", {.at = {70, -180}, .size = {300, 86}},
+  button(o, "ResumeBtn", {.anchor = {0.5f, 0}, .at = {0, kBottomRow}, .size = kModeButton},
          {.kind = ButtonKind::Action,
           .icon = "icon_play",
           .labelKey = "resume",
@@ -296,17 +293,17 @@ LevelComplte_Tarnwick& completePage(Object& pages) {
   complete.textToShow = &badge;
   complete.objectsType6 = {&badge.object()};
   label(panel, "Words", "trackrides", {.at = {0, -30}, .size = {480, 80}}, TextKind::Body, 28);
-  complete.HomeBtn = &button(o, "HomeBtn", {.at = {-290, -180}, .size = {120, 86}},
+  complete.HomeBtn = &button(o, "HomeBtn", {.at = {-250, kPageButtonsY}, .size = {120, 86}},
                              {.icon = "icon_home", .onClick = {&complete, &LevelComplte_Tarnwick::GoHome}})
                           .object();
-  complete.RetryBtn = &button(o, "EditBtn", {.at = {-40, -180}, .size = {300, 86}},
+  complete.RetryBtn = &button(o, "EditBtn", {.anchor = {0.5f, 0}, .at = {0, kBottomRow}, .size = kModeButton},
                               {.kind = ButtonKind::Action,
                                .icon = "icon_edit",
                                .labelKey = "editlevel",
                                .onClick = {&complete, &LevelComplte_Tarnwick::RetryLevelEditor},
                                .keys = {Key::Enter}})
                            .object();
-  complete.NextBtn = &button(o, "PublishBtn", {.at = {250, -180}, .size = {220, 86}},
+  complete.NextBtn = &button(o, "PublishBtn", {.at = {330, kPageButtonsY}, .size = {300, 86}},
                              {.icon = "icon_share",
                               .labelKey = "publish",
                               .onClick = {&complete, &LevelComplte_Tarnwick::Publish}})

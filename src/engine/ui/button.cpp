@@ -22,8 +22,12 @@ void Button::onStart() {
 void Button::onDisable() {
   let();
   hovered_ = false;
-  showState();
+  // Switched off, it shows as it does while not interactable, until switched on again.
+  displayScale = 1;
+  subtreeTint = disabledTint;
 }
+
+void Button::onEnable() { showState(); }
 
 void Button::let() {
   if (!pressed_) return;

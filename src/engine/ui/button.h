@@ -44,6 +44,7 @@ class Button : public Widget {
   void onStart() override;
   /// A button that code makes (un)interactable shows so in the same frame.
   void onFrame() override { showState(); }
+  void onEnable() override;
   void onDisable() override;
 
  private:

@@ -48,11 +48,13 @@ template <class Visit>
 void walk(const Object& o, const Placement& placement, Walk at, Visit& visit) {
   if (!o.activeInHierarchy()) return;
   for (const auto& c : o.components()) {
-    if (auto* w = dynamic_cast<Widget*>(c.get()); w && w->enabled()) {
-      visit(*w, placement, at);
-      at.tint *= w->subtreeTint;
-      if (w->clipsChildren()) at.clip = intersect(at.clip, boundsOf(placement));
-    }
+    auto* w = dynamic_cast<Widget*>(c.get());
+    if (!w) continue;
+    // A widget switched off draws nothing and takes no finger, yet its tint reaches what it
+    // holds: a button locked by code shows greyed.
+    if (w->enabled()) visit(*w, placement, at);
+    at.tint *= w->subtreeTint;
+    if (w->enabled() && w->clipsChildren()) at.clip = intersect(at.clip, boundsOf(placement));
   }
   at.scale *= std::abs(o.local().scale.x);
   for (const auto& child : o.children()) walk(*child, placementIn(placement, *child), at, visit);

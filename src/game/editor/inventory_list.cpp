@@ -23,6 +23,7 @@ namespace {
 constexpr float kStripAbove = 0.5f;   // shares of the screen's width: where the strip waits over a button
 constexpr float kStripBelow = 0.18f;  // and where it slides to under it
 constexpr float kStripTexturesAfter = 0.2f;  // s
+constexpr float kStripParked = 2;            // screen heights up: where the strip waits out of view
 constexpr const char* kWrongPiece = "wrongselection";
 
 }  // namespace
@@ -210,13 +211,21 @@ void InventoryObjTypeList::onStart() {
   items = SlidingPanel::copyButtons(gobTemplate, gob.get(), static_cast<size_t>(std::max(total, 1)));
 }
 
+void InventoryObjTypeList::HideInventorySubList() {
+  eng::tween::stop(object());
+  const eng::vec3 at = object().position();
+  object().setPosition({at.x, kStripParked * eng::engine().logicalSize().y, at.z}, eng::Move::Jump);
+}
+
 void InventoryObjTypeList::onEnable() {
+  InventoryList::isInventoryCloseEvent.subscribe(*this, &InventoryObjTypeList::HideInventorySubList);
   ThemesList::isThemesOpenEvent.subscribe(*this, &InventoryObjTypeList::HideInventorySubList);
   MainView::IsTestingModeEvent.subscribe(*this, &InventoryObjTypeList::TestingOpened);
   MainView::IsEditorModeEvent.subscribe(*this, &InventoryObjTypeList::EditorOpened);
 }
 
 void InventoryObjTypeList::onDisable() {
+  InventoryList::isInventoryCloseEvent.unsubscribe(*this, &InventoryObjTypeList::HideInventorySubList);
   ThemesList::isThemesOpenEvent.unsubscribe(*this, &InventoryObjTypeList::HideInventorySubList);
   MainView::IsTestingModeEvent.unsubscribe(*this, &InventoryObjTypeList::TestingOpened);
   MainView::IsEditorModeEvent.unsubscribe(*this, &InventoryObjTypeList::EditorOpened);

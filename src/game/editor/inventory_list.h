@@ -133,8 +133,10 @@ class InventoryObjTypeList : public eng::Behaviour {
   int total = 2;
 
   eng::Routine AssignTextures(int index, float delay);
-  void HideInventorySubList() {}
-  void TestingOpened() {}
+  /// Puts the strip out of view above the screen, as the piece panel closes, the theme panel
+  /// opens or a test ride starts: its piece is chosen still.
+  void HideInventorySubList();
+  void TestingOpened() { HideInventorySubList(); }
   void EditorOpened() {}
 
  protected:
