@@ -8,8 +8,10 @@
 #include <fstream>
 #include <functional>
 #include <istream>
+#include <map>
 #include <ostream>
 #include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -28,8 +30,13 @@
 #include "engine/text/world_text.h"
 #include "engine/time/wall_clock.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "game/editor/inventory_list.h"
+#include "game/editor/level_parser.h"
+#include "game/editor/level_text.h"
 #include "game/editor/main_view.h"
+#include "game/editor/user_level_items.h"
 #include "game/level/game_controller.h"
 #include "game/level/levels_manager.h"
 #include "game/menus/select_world.h"
@@ -51,8 +58,9 @@ constexpr float kLookPerHeight = 1.0f;
 constexpr float kLookMargin = 3;
 constexpr float kLookNearest = 7;
 constexpr float kLookRise = 0.2f;
-constexpr float kAfterCrash = 5;   // s ridden on after a crash, for its fail to arrive
-constexpr float kUntilLimit = 30;  // s before an `until` fails
+constexpr float kAfterCrash = 5;      // s ridden on after a crash, for its fail to arrive
+constexpr float kUntilLimit = 30;     // s before an `until` fails
+constexpr int kLoadFrames = 10 * 60;  // frames that a scene may take to load
 // Frames that start-up may take at most: a server that never answers holds the probe 10 s, and
 // each document as long again.
 constexpr int kStartUpFrames = 45 * 60;
@@ -410,13 +418,16 @@ void Driver::command(const std::string& line) {
     if (longestAir_ < number(w[1]))
       throw Failure(fmt::format("the longest time in the air was {:.2f} s", longestAir_));
   } else if (c == "monkey") {
+    // "monkey N stay" opens the scene it started in again whenever the monkey leaves it.
     need(1);
-    monkey(static_cast<int>(number(w[1])));
+    monkey(static_cast<int>(number(w[1])), w.size() > 2 && w[2] == "stay");
   } else if (c == "where") {
     need(1);
     where(w[1]);
   } else if (c == "placed") {
     placed();
+  } else if (c == "levels") {
+    userLevels();
   } else if (c == "tree") {
     tree();
   } else if (c == "shot") {
@@ -673,6 +684,23 @@ void Driver::placed() {
     }
 }
 
+void Driver::userLevels() {
+  // Every level in either list must read back whole: the editor never stores half a level.
+  const auto& prefs = engine_->prefs();
+  std::set<std::string> read;
+  for (const std::string_view list : {LevelParser::kCreatedLevels, LevelParser::kPlayedLevels})
+    for (const std::string& id : LevelParser::storedIds(list)) {
+      if (!read.insert(id).second) continue;  // made here and played here too
+      const auto text = prefs.get(id);
+      const auto* stored = text ? std::get_if<std::string>(&*text) : nullptr;
+      if (!stored) throw Failure(fmt::format("the level {} of the list {} is not stored", id, list));
+      const LevelTextRead level = readLevelText(*stored, InventoryList::objectNames);
+      if (!level.level)
+        throw Failure(fmt::format("the stored level {} does not read: {}", id, level.problem));
+      out_ << fmt::format("level {} pieces {}\n", id, level.level->pieces.size());
+    }
+}
+
 void Driver::tree() {
   std::function<void(const eng::Object&, int)> print = [&](const eng::Object& o, int depth) {
     if (!o.activeInHierarchy()) return;
@@ -717,7 +745,35 @@ void Driver::stats() {
   samples_.clear();
 }
 
-void Driver::monkey(int n) {
+void Driver::returnTo(const std::string& scene) {
+  // The editor comes back with the level it held, as the edit button of its list item opens it.
+  const std::string id = prevCreated::overwriteLevelName;
+  LevelParser* parser = LevelParser::mee.get();
+  if (scene != names::kSceneEditor || id.empty() || !parser || !engine_->prefs().hasKey(id)) {
+    open(scene);
+    return;
+  }
+  prevCreated::lvledit = true;
+  parser->getLevelDataAt(id, 1);
+  for (int i = 0; i < kLoadFrames && engine_->sceneName() != scene; ++i) frame();
+  if (engine_->sceneName() != scene)
+    throw Failure(fmt::format("the level {} did not open in the editor", id));
+}
+
+std::vector<eng::vec2> Driver::shownButtons() {
+  std::vector<eng::vec2> found;
+  std::function<void(eng::Object&)> visit = [&](eng::Object& o) {
+    if (!o.activeInHierarchy()) return;
+    eng::vec2 at;
+    if (const auto* b = o.get<eng::ui::Button>(); b && b->interactable && engine_->input().locate(o, at))
+      found.push_back({at.x, engine_->logicalSize().y - at.y});
+    for (const auto& child : o.children()) visit(*child);
+  };
+  for (const auto& root : engine_->roots()) visit(*root);
+  return found;
+}
+
+void Driver::monkey(int n, bool stay) {
   std::seed_seq seeds{static_cast<std::uint32_t>(seed_), static_cast<std::uint32_t>(seed_ >> 32),
                       static_cast<std::uint32_t>(n)};
   std::mt19937 rng(seeds);
@@ -726,10 +782,22 @@ void Driver::monkey(int n) {
   std::uniform_real_distribution<float> x(0, size.x), y(0, size.y), pause(0.05f, 0.6f);
   static const eng::Key keys[] = {eng::Key::Left,  eng::Key::Right, eng::Key::Up, eng::Key::Down,
                                   eng::Key::Enter, eng::Key::Space, eng::Key::A,  eng::Key::D};
+  std::map<std::string, int> stepsIn;
+  const std::string home = engine_->sceneName();
+  int returns = 0;
   for (int i = 0; i < n; ++i) {
-    const int kind = static_cast<int>(rng() % 4);
+    const int kind = static_cast<int>(rng() % 5);
     const int id = nextFinger_++;
-    if (kind == 0) {
+    if (kind == 4) {
+      // A tap on a button that is shown, as a player's taps mostly are: a random tap finds few.
+      const std::vector<eng::vec2> buttons = shownButtons();
+      if (!buttons.empty()) {
+        input.fingerDown(id, buttons[rng() % buttons.size()]);
+        frame();
+        input.fingerUp(id);
+        frame();
+      }
+    } else if (kind == 0) {
       input.fingerDown(id, {x(rng), y(rng)});
       frame();
       input.fingerUp(id);
@@ -755,7 +823,16 @@ void Driver::monkey(int n) {
     // Whatever was pressed, the wallet never goes below nothing.
     if (const int coins = StoreManager::GetCoins(); coins < 0)
       throw Failure(fmt::format("after {} random steps the balance is {}", i + 1, coins));
+    ++stepsIn[engine_->sceneName()];
+    if (stay && engine_->sceneName() != home) {
+      returnTo(home);
+      ++returns;
+    }
   }
+  // Where the steps were taken, for a reader to see what the run reached.
+  std::string where;
+  for (const auto& [scene, steps] : stepsIn) where += fmt::format(" {} {}", scene, steps);
+  out_ << "monkey steps by scene:" << where << (stay ? fmt::format(", {} returns", returns) : "") << "\n";
 }
 
 }  // namespace playtest

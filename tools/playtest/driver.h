@@ -52,9 +52,14 @@ class Driver {
   void where(const std::string& name);
   /// Prints each piece placed in the level editor, in placing order.
   void placed();
+  void userLevels();
   void tree();
   void stats();
-  void monkey(int n);
+  void monkey(int n, bool stay);
+  /// Opens `scene` again after the monkey left it.
+  void returnTo(const std::string& scene);
+  /// The screen points of the buttons shown that take a tap.
+  std::vector<eng::vec2> shownButtons();
   void waitUntil(const std::vector<std::string>& w);
   void startUp();
   void open(const std::string& scene);

@@ -289,8 +289,7 @@ void MainView::EditMode() {
   if (auto* follow = object().get<SmoothFollowCs>()) follow->setEnabled(false);
   object().setPosition(kEditView, eng::Move::Jump);
   object().setRotation(eng::euler(kEditPitch, 0, 0), eng::Move::Jump);
-  if (eng::Object* bike = originalBike.get()) e.destroy(*bike);
-  originalBike = nullptr;
+  destroyTheBike();
   show(dummyBike, true);
   nowinTestMode = false;
   show(editSceneBtn, false);
@@ -303,6 +302,16 @@ void MainView::EditMode() {
   forgetTheRide();
   Leveltarget::ResetTimer();
   IsEditorModeEvent.raise();
+}
+
+void MainView::destroyTheBike() {
+  eng::Engine& e = eng::engine();
+  // A crash sets the 3D copy, with the bike under it, and the rider's ragdoll loose from the set.
+  if (const RBike* bike = RBike::obj.get())
+    for (const eng::Ref<eng::Object>* loose : {&bike->bike3d_col, &bike->PhChar})
+      if (eng::Object* o = loose->get()) e.destroy(*o);
+  if (eng::Object* set = originalBike.get()) e.destroy(*set);
+  originalBike = nullptr;
 }
 
 void MainView::gotoEditScene() {
@@ -318,8 +327,8 @@ eng::Routine MainView::crashHandling() {
   Motorcycle_Controller::crash = false;
   iscrashed = false;
   if (!Inventory::IsTestingModeEnabled) co_return;
+  destroyTheBike();
   eng::Engine& e = eng::engine();
-  if (eng::Object* bike = originalBike.get()) e.destroy(*bike);
   const eng::Object* start = dummyBike.get();
   const eng::vec3 at = triggercheck::savepos != eng::vec3(0) ? triggercheck::savepos
                        : start                               ? start->position()

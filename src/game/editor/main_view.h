@@ -114,6 +114,9 @@ class MainView : public eng::Behaviour {
  private:
   bool IsSizeLimitsCrossed();
   eng::Routine crashHandling();
+  /// Destroys the test ride's bike and all that a crash set loose from it, so that nothing of the
+  /// bike or its rider stays behind in the level.
+  void destroyTheBike();
   void glideTo(eng::vec3 goal, float rate);
   void rememberPlacedPieces();
   std::vector<eng::Ref<eng::Object>> ridden_;  // the pieces of placedForRide, in its order
