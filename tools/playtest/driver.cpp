@@ -723,12 +723,13 @@ void Driver::stats() {
     std::sort(v.begin(), v.end());
     return v[static_cast<size_t>(std::floor(0.99 * static_cast<double>(v.size() - 1)))];
   };
-  std::vector<double> sim, draw;
+  std::vector<double> sim, draw, whole;
   double frameMax = 0, work = 0;
   for (const Sample& s : samples_) {
     sim.push_back(s.simMs);
     if (s.drawn) draw.push_back(s.drawMs);
     frameMax = std::max(frameMax, s.totalMs);
+    whole.push_back(s.totalMs);
     work += s.totalMs;
   }
   auto mean = [](const std::vector<double>& v) {
@@ -738,10 +739,11 @@ void Driver::stats() {
   };
   const eng::DrawStats ds = engine_->renderer() ? engine_->renderer()->stats() : eng::DrawStats{};
   out_ << fmt::format(
-      "frames={} sim_ms={:.3f} sim_ms_p99={:.3f} draw_ms={:.3f} draw_ms_p99={:.3f} frame_ms_max={:.3f} "
+      "frames={} sim_ms={:.3f} sim_ms_p99={:.3f} draw_ms={:.3f} draw_ms_p99={:.3f} frame_ms_p99={:.3f} "
+      "frame_ms_max={:.3f} "
       "work_ms={:.1f} draw_calls={} triangles={} objects={} rss_mb={} time_scale={}\n",
-      samples_.size(), mean(sim), p99(sim), mean(draw), p99(draw), frameMax, work, ds.drawCalls, ds.triangles,
-      engine_->objectCount(), residentMegabytes(), engine_->time().timeScale());
+      samples_.size(), mean(sim), p99(sim), mean(draw), p99(draw), p99(whole), frameMax, work, ds.drawCalls,
+      ds.triangles, engine_->objectCount(), residentMegabytes(), engine_->time().timeScale());
   samples_.clear();
 }
 
