@@ -157,19 +157,25 @@ TEST_F(UiTest, AHeldButtonTellsItsPressAndItsReleaseWhereverTheFingerComesUp) {
   EXPECT_EQ(counter.clicks, 0);
 }
 
-TEST_F(UiTest, AChoiceAmongButtonsLightsTheOneChosenAndDimsTheRest) {
+TEST_F(UiTest, AChoiceAmongButtonsShowsTheMarkOfTheOneChosen) {
   Button& chosen = button(canvas, "Chosen", {-200, 0});
   Button& other = button(canvas, "Other", {200, 0});
   for (Button* b : {&chosen, &other}) {
-    b->restTint = {0.5f, 0.5f, 0.5f, 1};
+    b->chosenMark = &b->object().addChild("Mark");
     b->disabledTint = eng::vec4(1);
   }
   chosen.interactable = false;
   engine.frame();
-  EXPECT_EQ(chosen.subtreeTint, eng::vec4(1));
-  EXPECT_EQ(other.subtreeTint, eng::vec4(0.5f, 0.5f, 0.5f, 1));
+  EXPECT_TRUE(chosen.chosenMark->activeSelf());
+  EXPECT_FALSE(other.chosenMark->activeSelf());
+  EXPECT_EQ(chosen.subtreeTint, eng::vec4(1)) << "lit, not greyed";
   tap({440, 360});
   EXPECT_EQ(counter.clicks, 0) << "the chosen one takes no tap";
+  chosen.interactable = true;
+  other.interactable = false;
+  engine.frame();
+  EXPECT_FALSE(chosen.chosenMark->activeSelf());
+  EXPECT_TRUE(other.chosenMark->activeSelf());
 }
 
 TEST_F(UiTest, AButtonThatCodeSwitchesOffShowsItInTheNextFrameAndBackOn) {

@@ -46,8 +46,6 @@ constexpr vec2 kBackButton{110, 86};
 constexpr float kBelowPanels = -236;  // px under the screen's middle: the pages' main buttons
 constexpr int kNameLetters = 16;
 constexpr int kCodeLetters = 6;  // a level's code is six digits
-// The length buttons at rest are dimmed; the one chosen takes no tap and shows lit.
-constexpr vec4 kLengthAtRest{0.42f, 0.44f, 0.58f, 1};
 
 std::vector<std::shared_ptr<eng::Texture>> themePictures() {
   std::vector<std::shared_ptr<eng::Texture>> pictures;
@@ -262,15 +260,10 @@ CreateNewLevel_TW& newLevelPage(Object& pages, UserLevels_TW& levels, CreatedLev
   caption(panel, "LengthCaption", "tracklength", -28);
   for (size_t i = 0; i < std::size(CreateNewLevel_TW::kLengths); ++i) {
     const int length = CreateNewLevel_TW::kLengths[i];
-    auto& b = button(panel, "Length" + std::to_string(length),
-                     {.at = {-175 + 175 * static_cast<float>(i), -84}, .size = {160, 72}},
-                     {.kind = ButtonKind::Action,
-                      .onClick = {&create, [&create, length] { create.SelectedDistance(length); }}});
-    b.restTint = kLengthAtRest;
-    b.disabledTint = vec4(1);
-    auto& words = label(b.object(), "Label", "", {.at = {0, 3.5f}, .size = {130, 50}}, TextKind::Number, 34,
-                        colour::kInk);
-    words.text = std::to_string(length);
+    auto& b = choiceButton(panel, "Length" + std::to_string(length),
+                           {.at = {-175 + 175 * static_cast<float>(i), -84}, .size = {160, 72}},
+                           std::to_string(length),
+                           {&create, [&create, length] { create.SelectedDistance(length); }});
     create.distanceBtns.emplace_back(&b);
   }
   auto& make = button(o, "CreateBtn", {.at = {0, kBelowPanels}, .size = {340, 90}},

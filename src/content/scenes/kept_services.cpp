@@ -88,9 +88,10 @@ void levelStore(eng::Engine& e) {
   auto& parser = root.add<LevelParser>();
   Object& screen = page(root, "OnlineLevelsScreen");
   shade(screen);
-  Object& panel = framedPanel(screen, "onlinelevels", {580, 220}, 30);
-  label(panel, "Words", "onlineunavailable", {.at = {0, 4}, .size = {500, 110}}, TextKind::Body, 30);
-  button(screen, "OnlineLevelsOkBtn", {.at = {0, -154}, .size = {260, 86}},
+  // As large as the level-code page's panel and its button, which it opens over and hides.
+  Object& panel = framedPanel(screen, "onlinelevels", {660, 280}, 40);
+  label(panel, "Words", "onlineunavailable", {.at = {0, 4}, .size = {540, 120}}, TextKind::Body, 30);
+  button(screen, "OnlineLevelsOkBtn", {.at = {0, -196}, .size = {340, 90}},
          {.kind = ButtonKind::Action,
           .icon = "icon_tick",
           .labelKey = "ok",

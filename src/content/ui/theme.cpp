@@ -162,6 +162,28 @@ eng::ui::Button& button(Object& parent, std::string name, const Place& place, Bu
   return b;
 }
 
+eng::ui::Button& choiceButton(Object& parent, std::string name, const Place& place, std::string words,
+                              eng::Callback<> onClick) {
+  auto& b = button(parent, std::move(name), place, {.onClick = std::move(onClick)});
+  b.disabledTint = vec4(1);  // the choice made is lit, not greyed
+  const float faceHeight = place.size.y - kLip;
+  auto number = [&](Object& holder, vec4 ink) {
+    auto& shown =
+        label(holder, "Label", "", {.at = {0, kLip / 2}, .size = {place.size.x - 24, faceHeight * 0.8f}},
+              TextKind::Number, faceHeight * 0.58f, ink);
+    shown.style.wrap = false;
+    shown.text = words;
+  };
+  number(b.object(), colour::kText);
+  // Over the button's own face and words.
+  Object& lit = group(b.object(), "Chosen", fill());
+  lit.setActive(false);
+  plate(lit, "Face", buttonPiece(ButtonKind::Action), fill()).slant = kSlant;
+  number(lit, colour::kInk);
+  b.chosenMark = &lit;
+  return b;
+}
+
 eng::ui::Button& tapArea(Object& parent, std::string name, const Place& place, eng::Callback<> onClick) {
   auto& b = placed<eng::ui::Button>(parent, std::move(name), place);
   b.onClick = std::move(onClick);

@@ -96,6 +96,10 @@ struct ButtonSpec {
 };
 /// A slanted button on its lip, with an icon, words or both.
 eng::ui::Button& button(eng::Object& parent, std::string name, const Place& place, ButtonSpec spec);
+/// One of a row of choices, showing `words` as they stand (a number): a secondary button that,
+/// once chosen and so taking no tap, shows the action's face instead.
+eng::ui::Button& choiceButton(eng::Object& parent, std::string name, const Place& place, std::string words,
+                              eng::Callback<> onClick);
 
 /// A place with nothing drawn that answers a tap: a picture that is a link.
 eng::ui::Button& tapArea(eng::Object& parent, std::string name, const Place& place, eng::Callback<> onClick);

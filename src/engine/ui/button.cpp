@@ -41,14 +41,16 @@ void Button::showState() {
     subtreeTint = disabledTint;
   } else if (pressed_) {
     displayScale = kPressedScale;
-    subtreeTint = restTint * kPressedTint;
+    subtreeTint = kPressedTint;
   } else if (hovered_) {
     displayScale = kHoverScale;
-    subtreeTint = restTint * kHoverTint;
+    subtreeTint = kHoverTint;
   } else {
     displayScale = 1;
-    subtreeTint = restTint;
+    subtreeTint = vec4(1);
   }
+  if (Object* mark = chosenMark.get(); mark && mark->activeSelf() == interactable)
+    mark->setActive(!interactable);
 }
 
 void Button::click() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/input/input.h"
+#include "engine/scene/ref.h"
 #include "engine/tween/callback.h"
 #include "engine/ui/widget.h"
 
@@ -19,11 +20,11 @@ class Button : public Widget {
   /// it comes up again, wherever that is, or is taken from it.
   Callback<> onPress, onRelease;
   bool interactable = true;
-  /// What it and its children are tinted by at rest, and while not interactable (greyed by
-  /// default): a choice among buttons shows the one chosen, which takes no tap, lit and the others
-  /// dimmed.
-  vec4 restTint{1};
+  /// What it and its children are tinted by while not interactable: greyed by default.
   vec4 disabledTint{0.55f, 0.55f, 0.6f, 1};
+  /// Shown while it is not interactable: in a choice among buttons, the one chosen takes no tap
+  /// and shows this mark of it.
+  Ref<Object> chosenMark;
   /// Keys that stand for a finger on it while it shows (Enter on a page's main button).
   std::vector<Key> keys;
 
