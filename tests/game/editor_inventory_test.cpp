@@ -146,6 +146,21 @@ TEST_F(InventoryTest, ATapAfterAPieceAndASubTypeMakesThatPieceOnceUnderTheGizmo)
   EXPECT_EQ(MainView::allobjs.size(), 2u);
 }
 
+TEST_F(InventoryTest, APieceIsMadeUnderTheFingerThroughACameraThatLooksDownOnThePieces) {
+  eng::Object& eye = *engine.findWithTag(names::kTagMainCamera);
+  eye.setPosition({20, 10, -30}, eng::Move::Jump);
+  eye.setRotation(eng::euler(18, 0, 0), eng::Move::Jump);
+  engine.frame();
+  choose("Long2");
+  tap({900, 300});
+  ASSERT_EQ(MainView::allobjs.size(), 1u);
+  const std::optional<eng::vec3> shown =
+      eye.get<eng::Camera>()->worldToScreen(MainView::allobjs[0]->position());
+  ASSERT_TRUE(shown);
+  EXPECT_NEAR(shown->x, 900, 1);
+  EXPECT_NEAR(engine.logicalSize().y - shown->y, 300, 1) << "the piece stands where the finger went down";
+}
+
 TEST_F(InventoryTest, TapsOnAButtonOnThePanelsOrDuringATestRideMakeNothing) {
   const struct {
     const char* where;

@@ -232,9 +232,10 @@ Object& tutorialPrompt(Object& page, CreateNewLevel_TW& create) {
   shade(o);
   Object& panel = framedPanel(o, "tutorial", {620, 190}, -40);
   label(panel, "Words", "firsttime", {.at = {0, -6}, .size = {560, 100}}, TextKind::Body, 30);
-  button(o, "NoThanksBtn", {.at = {-160, -210}, .size = {260, 86}},
+  // The tutorial's button over the page's create button, which waits under it.
+  button(o, "NoThanksBtn", {.at = {-340, kBelowPanels}, .size = {280, 90}},
          {.labelKey = "nothanks", .onClick = {&create, &CreateNewLevel_TW::Closeseethetut}});
-  button(o, "TutorialBtn", {.at = {150, -210}, .size = {300, 86}},
+  button(o, "TutorialBtn", {.at = {0, kBelowPanels}, .size = {340, 90}},
          {.kind = ButtonKind::Action,
           .icon = "icon_play",
           .labelKey = "tutorial",

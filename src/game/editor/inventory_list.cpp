@@ -2,6 +2,8 @@
 // tap on the editing area.
 #include "game/editor/inventory_list.h"
 
+#include <cmath>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/frame/engine.h"
@@ -25,6 +27,7 @@ constexpr float kStripBelow = 0.18f;  // and where it slides to under it
 constexpr float kStripTexturesAfter = 0.2f;  // s
 constexpr float kStripParked = 2;            // screen heights up: where the strip waits out of view
 constexpr const char* kWrongPiece = "wrongselection";
+constexpr float kSquareEnough = 0.05f;  // of a ray's direction along z: it meets the pieces' plane
 
 }  // namespace
 
@@ -155,7 +158,11 @@ void Inventory::creatObject(std::string name) {
   if (eng::Object* camera = e.findWithTag(names::kTagMainCamera))
     if (auto* view = camera->get<eng::Camera>()) {
       raay = view->screenPointToRay(e.input().pointerPosition());
-      const eng::vec3 at = raay.origin + raay.direction * kReach;
+      // Under the finger on the plane of the pieces. A fixed reach along the ray would put it
+      // there only for a camera square to the plane; the editor's looks down on it.
+      const float reach =
+          std::abs(raay.direction.z) > kSquareEnough ? -raay.origin.z / raay.direction.z : kReach;
+      const eng::vec3 at = raay.origin + raay.direction * (reach > 0 ? reach : kReach);
       point = {at.x, at.y};
     }
   spdlog::info("Obj to create :: {}", name);

@@ -32,7 +32,7 @@ class Inventory : public eng::Behaviour {
   static inline bool IsTestingModeEnabled = false;
   /// x and y of the last creating tap's point.
   static inline eng::vec2 point{0};
-  static constexpr float kReach = 28;  // units along the tap's ray to the new piece
+  static constexpr float kReach = 28;  // units along a tap's ray that never meets the pieces' plane
 
   std::vector<std::shared_ptr<eng::Texture>> ObjImages;  // the palette picture of each piece
   eng::Ray raay;
