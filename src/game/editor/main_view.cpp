@@ -347,7 +347,8 @@ void MainView::onAfterFrame() {
 }
 
 void MainView::onDrawImmediate() {
-  if (!RTController::selectedObject) return;
+  // Drawn over every canvas: not over the pause page.
+  if (!RTController::selectedObject || Editortarget::ispaused) return;
   eng::Renderer* renderer = eng::engine().renderer();
   if (!renderer) return;
   // The box is kept from the top left; the layer counts from the bottom.
