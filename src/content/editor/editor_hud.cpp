@@ -11,6 +11,7 @@
 #include "content/editor/editor_pieces.h"
 #include "content/editor/editor_world.h"
 #include "content/looks/mesh_kit.h"
+#include "content/ui/canvas_orders.h"
 #include "content/ui/mute_buttons.h"
 #include "content/ui/theme.h"
 #include "engine/frame/engine.h"
@@ -37,8 +38,6 @@ using eng::vec2;
 using eng::vec4;
 using namespace ui;
 
-constexpr int kHudOrder = 5;
-constexpr int kPagesOrder = 10;
 constexpr const char* kPieceButton = "InventoryObj";  // the first piece button; its copies are numbered
 constexpr const char* kThemeButton = "ThemeBtn";
 constexpr const char* kSubTypes = "SubTypes";
@@ -364,7 +363,7 @@ EditorHud composeEditorHud(eng::Engine& e, MainView& view, Editortarget& hud, co
              {.icon = "icon_pause", .onClick = {&hud, &Editortarget::PauseGame}, .keys = {Key::P}});
   hud.pauseBtn = &pauseBtn.object();
 
-  Object& pages = canvas(e, "EditorPages", kPagesOrder);
+  Object& pages = canvas(e, "EditorPages", canvas_order::kPages);
   hud.PauseObject = &pausePage(pages, hud);
   if (outcome) outcome->lvlCompleteScriptRef = &completePage(pages);
   return made;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/editor/editor_hud.h"
+#include "content/ui/canvas_orders.h"
 #include "content/ui/theme.h"
 #include "engine/frame/engine.h"
 #include "engine/ui/button.h"
@@ -25,7 +26,6 @@ using eng::Object;
 using eng::vec2;
 using namespace ui;
 
-constexpr int kTutorialOrder = 8;  // over the editor's buttons, under its pages
 constexpr int kPages = 7;
 // Screen points, from the bottom left: where the arrow's first offset points it up at the first
 // piece button, and where a page's bottom middle stands at offset (0, 0).
@@ -43,7 +43,7 @@ Object& origin(Object& parent, std::string name, vec2 at) {
 }  // namespace
 
 Tutorialhelp& composeTutorial(eng::Engine& e) {
-  Object& o = canvas(e, "Tutorial", kTutorialOrder);
+  Object& o = canvas(e, "Tutorial", canvas_order::kTutorial);
   auto& tutorial = o.add<Tutorialhelp>();
   Object& holder = group(o, "HelpHolder", fill());
   tutorial.HelpHolder = &holder;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/ui/canvas_orders.h"
 #include "content/ui/theme.h"
 #include "engine/frame/engine.h"
 #include "engine/scene/object.h"
@@ -19,7 +20,6 @@ namespace {
 
 using namespace ui;
 
-constexpr int kShellsOrder = 4;  // under the menu's own pages
 /// The em of the texts that stand in the world, in their objects' units.
 constexpr float kStarTotalSize = 2.2f;
 /// A world's star text stands in units this much larger than its anchor's, so that the small
@@ -38,7 +38,7 @@ eng::WorldText& worldText(eng::Object& anchor, float size, float maxWidth) {
 
 /// The shells over the carousels: each a title, the level one also a way back to the worlds.
 void composeShells(eng::Engine& e, Menu_Tarnwick& menuPage, AllMenuController_Tarnwick::Views& views) {
-  eng::Object& shells = canvas(e, "CarouselPages", kShellsOrder);
+  eng::Object& shells = canvas(e, "CarouselPages", canvas_order::kMenuCarousels);
   // Composed shown: each hides itself when it is made.
   eng::Object& worlds = group(shells, "WorldSelection", fill());
   auto& worldPage = worlds.add<WolrdSelection>();

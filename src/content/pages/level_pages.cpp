@@ -2,6 +2,7 @@
 #include "content/pages/level_pages.h"
 
 #include "content/services/rate_popups.h"
+#include "content/ui/canvas_orders.h"
 #include "content/ui/mute_buttons.h"
 #include "content/ui/theme.h"
 #include "engine/frame/engine.h"
@@ -30,8 +31,6 @@ using eng::vec2;
 using eng::vec4;
 using namespace ui;
 
-constexpr int kHudOrder = 5;
-constexpr int kPagesOrder = 10;
 constexpr float kSunburstTurn = 40;  // s for a whole turn of the rays behind the stars
 constexpr vec2 kButtonSize{120, 86};
 constexpr vec2 kWideButton{300, 86};
@@ -305,14 +304,14 @@ void controlHints(Object& hud) {
 void composeLevelPages(eng::Engine& e, Object& hubObject) {
   auto& hub = *hubObject.get<GameController>();
 
-  Object& hud = canvas(e, "HUD", kHudOrder);
+  Object& hud = canvas(e, "HUD", canvas_order::kHud);
   Object& pauseBtn = button(hud, "PauseBtn", {.anchor = {0, 1}, .at = {52, -48}, .size = {76, 70}},
                             {.icon = "icon_pause", .keys = {Key::P}})
                          .object();
   controlHints(hud);
   coinMessage(hud);
 
-  Object& pages = canvas(e, "Pages", kPagesOrder);
+  Object& pages = canvas(e, "Pages", canvas_order::kPages);
   auto& tint = shade(pages, "Tint");
   tint.object().setActive(false);
   auto& back = e.create("BackNavController").add<BackNavController>();

@@ -6,6 +6,7 @@
 #include "content/assets_folder.h"
 #include "content/pages/social_widgets.h"
 #include "content/scene_names.h"
+#include "content/ui/canvas_orders.h"
 #include "content/ui/mute_buttons.h"
 #include "content/ui/theme.h"
 #include "engine/frame/engine.h"
@@ -30,9 +31,6 @@ using eng::vec2;
 using eng::vec4;
 using namespace ui;
 
-constexpr int kFrameOrder = 0;    // under every page of the menu
-constexpr int kPopupsOrder = 15;  // over the menu's pages, under the rating
-constexpr int kExitOrder = 30;    // over everything
 constexpr vec2 kIconButton{96, 80};
 constexpr vec2 kSideButton{300, 70};
 constexpr vec2 kCloseButton{80, 72};
@@ -281,11 +279,11 @@ ExitGamePage& exitPage(Object& canvasObject) {
 
 MenuPages composeMenuPages(eng::Engine& e, AllMenuController_Tarnwick& hub) {
   MenuPages made;
-  Object& frameCanvas = canvas(e, "MainMenuCanvas", kFrameOrder);
+  Object& frameCanvas = canvas(e, "MainMenuCanvas", canvas_order::kMenuFrame);
   const Frame shown = frame(frameCanvas, hub, made);
   Menu_Tarnwick& menu = shown.menu;
 
-  Object& pops = canvas(e, "MenuPopups", kPopupsOrder);
+  Object& pops = canvas(e, "MenuPopups", canvas_order::kMenuPopups);
   auto& settings = settingsPage(pops, menu);
   menu.settingsRef = &settings;
   made.settings = &settings;
@@ -317,7 +315,7 @@ MenuPages composeMenuPages(eng::Engine& e, AllMenuController_Tarnwick& hub) {
   question(more, "moregames", "moregamestext", "icon_more_games", "moregames",
            {&more, [] { PluginManager::MoreGames(); }}, {&more, &moreRacingGames_TW::OpenMenu});
 
-  made.exit = &exitPage(canvas(e, "ExitCanvas", kExitOrder));
+  made.exit = &exitPage(canvas(e, "ExitCanvas", canvas_order::kExit));
 
   made.views.share = {&share.object(), closing(share)};
   made.views.moreGames = {&more.object(), {&more, &moreRacingGames_TW::Close}};

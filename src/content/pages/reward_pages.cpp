@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "content/levels/campaign_levels.h"
+#include "content/ui/canvas_orders.h"
 #include "engine/frame/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -26,7 +27,6 @@ using eng::vec3;
 using eng::vec4;
 using namespace ui;
 
-constexpr int kRewardPagesOrder = 12;  // over the menu's pages, under its pop-ups
 constexpr vec2 kBackSize{96, 80};
 constexpr vec2 kClaimSize{320, 90};
 constexpr float kButtonsY = -292;  // px below the screen's middle
@@ -236,7 +236,7 @@ FreecoinsPage& freeCoinsPage(Object& pages) {
 }  // namespace
 
 RewardPages composeRewardPages(eng::Engine& e) {
-  Object& pages = canvas(e, "RewardPages", kRewardPagesOrder);
+  Object& pages = canvas(e, "RewardPages", canvas_order::kRewardPages);
   RewardPages made;
   made.dailyBonus = &dailyBonusPage(pages);
   made.dailyRewards = &dailyRewardsPage(pages);

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "content/ui/canvas_orders.h"
 #include "content/ui/theme.h"
 #include "engine/frame/engine.h"
 #include "engine/ui/button.h"
@@ -25,7 +26,6 @@ using eng::vec2;
 using eng::vec4;
 using namespace ui;
 
-constexpr int kRoadOrder = 10;  // over the menu's frame, under its reward pages and pop-ups
 constexpr int kWorlds = 5;
 /// The worlds' names in the language table, world 1 first.
 constexpr std::array<const char*, kWorlds> kWorldNames = {"canyon", "harbour", "forest", "glacier", "city"};
@@ -188,7 +188,7 @@ LevelSelection_Tarnwick& levelPage(Object& pages, SelectWorld_TW& worlds, std::v
 
 RoadPages composeRoadPages(eng::Engine& e, std::vector<int> levelsPerWorld) {
   e.registerTemplate(kTileTemplate, tileTemplate);
-  Object& pages = canvas(e, "RoadPages", kRoadOrder);
+  Object& pages = canvas(e, "RoadPages", canvas_order::kRoad);
   auto& worlds = worldPage(pages);
   auto& levels = levelPage(pages, worlds, std::move(levelsPerWorld));
   return {.worlds = &worlds, .levels = &levels};

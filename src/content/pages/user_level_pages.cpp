@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "content/ui/canvas_orders.h"
 #include "content/ui/theme.h"
 #include "engine/frame/engine.h"
 #include "engine/ui/button.h"
@@ -30,7 +31,6 @@ using eng::vec2;
 using eng::vec4;
 using namespace ui;
 
-constexpr int kPagesOrder = 12;  // over the menu's frame and road, under its pop-ups
 constexpr const char* kCreatedItem = "CreatedLevelItem";
 constexpr const char* kPlayedItem = "PlayedLevelItem";
 constexpr vec2 kHubPanel{620, 330};
@@ -328,7 +328,7 @@ DownloadLevels_TW& levelCodePage(Object& pages, UserLevels_TW& levels) {
 
 Object& composeUserLevelPages(eng::Engine& e, Menu_Tarnwick& menu, SelectWorld_TW& worlds,
                               AllMenuController_Tarnwick::Views& views) {
-  Object& pages = canvas(e, "UserLevelPages", kPagesOrder);
+  Object& pages = canvas(e, "UserLevelPages", canvas_order::kUserLevelPages);
   // The hub's object stays active for the messages and calls that open its page.
   Object& hubObject = pages.addChild("UserLevels");
   UserLevels_TW& levels = hub(pages, hubObject, menu, worlds);

@@ -2,6 +2,7 @@
 #include "content/scenes/base_scene.h"
 
 #include "content/scenes/kept_services.h"
+#include "content/ui/canvas_orders.h"
 #include "content/ui/theme.h"
 #include "engine/frame/engine.h"
 #include "engine/render/camera.h"
@@ -19,7 +20,6 @@ using eng::vec2;
 using eng::vec4;
 using namespace ui;
 
-constexpr int kPanelOrder = 20;  // over the scene, under the toasts
 // px: the served picture's proportions (600 by 372, or 338 by 600 for a portrait game), as large
 // as the screen allows; a picture of other proportions keeps its own inside.
 constexpr vec2 kLandscapeArea{968, 600};
@@ -66,7 +66,7 @@ void compose(eng::Engine& e) {
   auto& cam = e.create("Main Camera").add<eng::Camera>();
   cam.clear = eng::Camera::Clear::Colour;
   cam.clearColour = colour::kInk;
-  Object& root = canvas(e, "MenuAdCanvas", kPanelOrder);
+  Object& root = canvas(e, "MenuAdCanvas", canvas_order::kAdPanel);
   panel(root, root.add<MenuAdHandler_Pellam>());
 }
 

@@ -7,6 +7,7 @@
 
 #include "content/assets_folder.h"
 #include "content/services/device_overlay.h"
+#include "content/ui/canvas_orders.h"
 #include "content/ui/theme.h"
 #include "device/devices.h"
 #include "engine/frame/engine.h"
@@ -29,9 +30,6 @@ namespace {
 using eng::Object;
 using namespace ui;
 
-constexpr int kToastOrder = 30;
-constexpr int kLevelStoreOrder = 35;  // over every page, under the scene loader
-constexpr int kLoadingOrder = 40;
 constexpr const char* kLanguageTable = "lang/MultiLanguage.txt";
 
 void languageTable(eng::Engine& e) {
@@ -48,7 +46,7 @@ void servicesLanguageTable(eng::Engine& e) {
 }
 
 void loader(eng::Engine& e) {
-  Object& root = canvas(e, "Loader", kLoadingOrder);
+  Object& root = canvas(e, "Loader", canvas_order::kLoader);
   auto& load = root.add<loading>();
   Object& overlay = group(root, "LoadingOverlay", fill());
   auto& backdrop = plate(overlay, "Backdrop", "rounded", fill(-8), colour::kInk);
@@ -71,7 +69,7 @@ void loader(eng::Engine& e) {
 
 /// The toast panel, over the bottom edge of the screen until a toast brings it up.
 void toast(eng::Engine& e) {
-  Object& root = canvas(e, "Toasts", kToastOrder);
+  Object& root = canvas(e, "Toasts", canvas_order::kToasts);
   Object& panel = group(root, "ToastPanel", {.anchor = {0.5f, 0}, .size = {760, 80}});
   panel.add<ToastPopupScript>();
   plate(panel, "Plate", "counter", fill(), eng::vec4(1, 1, 1, 0.95f)).slant = kSlant;
@@ -84,7 +82,7 @@ void toast(eng::Engine& e) {
 /// The store of user levels, with its screen that says that online levels are not available here:
 /// the level server's requests end in it, and its button and the back key close it.
 void levelStore(eng::Engine& e) {
-  Object& root = canvas(e, "LevelParser", kLevelStoreOrder);
+  Object& root = canvas(e, "LevelParser", canvas_order::kLevelStore);
   auto& parser = root.add<LevelParser>();
   Object& screen = page(root, "OnlineLevelsScreen");
   shade(screen);

@@ -12,6 +12,7 @@
 #include "content/effects/effect_templates.h"
 #include "content/scenes/kept_services.h"
 #include "content/scenes/level_sound.h"
+#include "content/ui/canvas_orders.h"
 #include "content/ui/theme.h"
 #include "content/worlds/world_kit.h"
 #include "engine/audio/audio_source.h"
@@ -36,7 +37,6 @@ namespace {
 
 using eng::Object;
 
-constexpr int kHudOrder = 5;
 constexpr float kFieldOfView = 60;  // degrees: the editor's zoom works between 50 and 70
 // The opening move flies in from high and far back over the start, to the edit view.
 constexpr eng::vec3 kOpeningFrom{-10, 24, -48};
@@ -87,7 +87,7 @@ void compose(eng::Engine& e, bool tutorial) {
   const EditorWorld world = composeEditorWorld(e, tutorial);
   if (tutorial) composeTutorialTarget(e);
 
-  Object& hudObject = ui::canvas(e, "Leveltarget", kHudOrder);
+  Object& hudObject = ui::canvas(e, "Leveltarget", canvas_order::kHud);
   auto& hud = hudObject.add<Editortarget>();
   Tutorialhelp* help = tutorial ? &composeTutorial(e) : nullptr;
 

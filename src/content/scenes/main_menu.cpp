@@ -13,6 +13,7 @@
 #include "content/scenes/kept_services.h"
 #include "content/services/more_games_widgets.h"
 #include "content/services/rate_popups.h"
+#include "content/ui/canvas_orders.h"
 #include "content/ui/theme.h"
 #include "engine/frame/engine.h"
 #include "engine/render/camera.h"
@@ -34,9 +35,6 @@ namespace content {
 namespace {
 
 using namespace ui;
-
-constexpr int kPopupsOrder = 20;  // over the menu's pages
-constexpr int kShopOrder = 10;
 
 void compose(eng::Engine& e) {
   composeKeptServices(e);
@@ -74,7 +72,7 @@ void compose(eng::Engine& e) {
 
   // The garage on the menu world's upgrade stage, and the shop's page over it.
   const GarageStage stage = composeGarageStage(*menuWorld.Upgrade_Stage);
-  const ShopPage shop = composeShopPage(canvas(e, "Shop", kShopOrder), stage);
+  const ShopPage shop = composeShopPage(canvas(e, "Shop", canvas_order::kShop), stage);
   director.UPCamPosi = stage.UPCamPosi;  // the shop's whole view, where its Bikes tab returns
   director.upgradeScriptRef = shop.page;
   shop.page->openFreeCoins = {&controller, [&controller] { controller.ShowFreeCoinsPage(); }};
@@ -112,7 +110,7 @@ void compose(eng::Engine& e) {
                                 {road.levels.get(), &LevelSelection_Tarnwick::OpenWorldSelection}};
   controller.setViews(pages.views);
 
-  eng::Object& popups = canvas(e, "Popups", kPopupsOrder);
+  eng::Object& popups = canvas(e, "Popups", canvas_order::kRating);
   eng::Object& rating = starRating(popups).object();
   controller.rateScriptRef = &rating;
   menu.add<RatePopHandler>().RatePopObj = &rating;

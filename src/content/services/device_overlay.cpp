@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/ui/canvas_orders.h"
 #include "content/ui/theme.h"
 #include "engine/frame/engine.h"
 #include "engine/ui/button.h"
@@ -20,7 +21,6 @@ using eng::vec2;
 using eng::vec4;
 using namespace ui;
 
-constexpr int kOverlayOrder = 50;  // over the toasts and the loading screen
 constexpr float kToastSeconds = 2.5f;
 constexpr float kSpinnerTurn = 360;        // degrees a second
 constexpr float kButtonLip = 7;            // px, as the theme's buttons stand on their lip
@@ -393,7 +393,7 @@ void DeviceOverlay::adCardClose() {
 std::shared_ptr<device::Presenter> composeDeviceOverlay(eng::World& world) {
   // Made once; a scene that is composed while the overlay is made finds it before its creation.
   if (DeviceOverlay* made = DeviceOverlay::Instance.get()) return std::make_shared<OverlayPresenter>(*made);
-  Object& root = canvas(world, "DeviceOverlay", kOverlayOrder);
+  Object& root = canvas(world, "DeviceOverlay", canvas_order::kDeviceOverlay);
   world.keepAcrossLoads(root);
   auto& overlay = root.add<DeviceOverlay>();
   composeWebView(overlay, root);

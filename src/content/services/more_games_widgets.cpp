@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "content/ui/canvas_orders.h"
 #include "content/ui/theme.h"
 #include "engine/frame/engine.h"
 #include "engine/render/texture.h"
@@ -26,7 +27,6 @@ using eng::vec4;
 using namespace ui;
 
 constexpr const char* kItemTemplate = "MoreGamesItem";
-constexpr int kOrder = 15;  // over the menu's pages, under the toasts and the loader
 constexpr vec2 kIconSize{160, 160};
 constexpr vec2 kCaptionSize{214, 52};
 constexpr float kCaptionY = -92;  // px below the side group's middle
@@ -164,7 +164,7 @@ void slider(Object& root, SliderMenuAdHandler& handler) {
 void registerMoreGames(eng::Engine& engine) { engine.registerTemplate(kItemTemplate, item); }
 
 void composeMoreGames(eng::Engine& e) {
-  Object& root = canvas(e, "MoreGames", kOrder);
+  Object& root = canvas(e, "MoreGames", canvas_order::kMoreGames);
   auto& handler = root.add<SliderMenuAdHandler>();
   sideIcon(root, handler);
   slider(root, handler);
