@@ -173,6 +173,32 @@ INSTANTIATE_TEST_SUITE_P(Placements, HandLaid,
                                            Placement{"bareStep", {0, 0.05f}, false}),
                          [](const auto& info) { return std::string(info.param.how); });
 
+// A ramp throws the bike over a gap onto a straight laid beyond it at the height the ramp
+// started from, and it rides on.
+struct Jump {
+  const char* ramp;
+  float gap;  // units from the ramp's end to the landing straight
+};
+struct RampJumps : EditorRides, ::testing::WithParamInterface<Jump> {};
+
+TEST_P(RampJumps, TheRampThrowsTheBikeOverTheGapAndItRidesOn) {
+  camera();
+  lay("Long3");
+  lay(GetParam().ramp);
+  const float lip = end.y;
+  lay("Long3", {GetParam().gap, -lip});
+  lay("Long3");
+  RBike& b = bike(2);
+  const Ride r = ride(b, 15, end.x - 6);
+  EXPECT_GT(r.highest, lip + 0.4f) << "it left the lip";
+  EXPECT_GT(r.furthest, end.x - 6);
+  EXPECT_NEAR(b.body->position().y, 0.5f, 0.5f) << "on the straight beyond the gap, not under it";
+  EXPECT_FALSE(r.crashed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ramps, RampJumps, ::testing::Values(Jump{"Ramp2", 4}, Jump{"Ramp10", 10}),
+                         [](const auto& info) { return std::string(info.param.ramp); });
+
 // The pieces that move or give way, each between straights.
 
 Object& partOf(Object& piece, std::string_view name) {
