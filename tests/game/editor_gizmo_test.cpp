@@ -133,19 +133,21 @@ TEST_F(GizmoTest, EmptySpaceDropsTheGizmoAndTwoFingersMoveNothing) {
   drag(screenOf({0, 0, 0}), screenOf({0, 0, 0}), 1);
   eng::Object& ground = engine.create("Ground 1");
   ground.tag = std::string(names::kTagGround);
-  ground.setPosition({20, -4, 0});
+  ground.setPosition({10, -4, 0});  // clear of the delete box at the right edge
   ground.add<eng::BoxCollider3D>().size = {20, 2, 3};
   engine.frame();
   const float x = camera->object().position().x;
-  drag(screenOf({20, -3, 0}), screenOf({20, -3, 0}) + eng::vec2(-100, 0), 5);
+  drag(screenOf({10, -3, 0}), screenOf({10, -3, 0}) + eng::vec2(-100, 0), 5);
   EXPECT_FALSE(RTController::ControllerOnScreen);
   EXPECT_GT(camera->object().position().x, x + 2);
 
+  const eng::Ref<eng::Object> held(&piece);
   engine.input().fingerDown(50, screenOf({0, 0, 0}));
   engine.input().fingerDown(51, {100, 100});
   engine.frame();
   engine.input().fingerMove(50, screenOf({5, 5, 0}));
   engine.frame();
+  ASSERT_TRUE(held);
   EXPECT_NEAR(piece.position().x, 0, 1e-3);
 }
 

@@ -359,7 +359,10 @@ class Importer {
                                      model.skins[static_cast<size_t>(lod.skin)].joints ==
                                          model.skins[static_cast<size_t>(full->skin)].joints);
       if (!sameSkin) throw Broken{fmt::format("node {} is not skinned to the bones of {}", lod.name, *of)};
-      const tinygltf::Value& below = gltf_.nodes[i].extras.Get("lodBelow");
+      // A node without extras has none to look in: the reader's lookup takes only an object.
+      const tinygltf::Value& extras = gltf_.nodes[i].extras;
+      const tinygltf::Value none;
+      const tinygltf::Value& below = extras.IsObject() ? extras.Get("lodBelow") : none;
       if (!below.IsNumber() || below.GetNumberAsDouble() <= 0)
         throw Broken{fmt::format("node {} says no share of the view to be drawn below", lod.name)};
       std::vector<ModelMesh::Part>& parts = model.meshes[static_cast<size_t>(full->mesh)].parts;
