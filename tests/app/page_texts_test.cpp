@@ -1,6 +1,8 @@
 // Every text of every page of the game, shown or not, in every language of the interface's table:
 // its key is in the table, each of its characters has a glyph, and it fits its place at a size
 // that still reads.
+#include <fmt/format.h>
+
 #include "engine/ui/label.h"
 #include "game/editor/legacy_tutorial.h"
 #include "game/level/levels_manager.h"
@@ -47,7 +49,7 @@ TEST_P(PageTexts, EveryTextIsInTheTableHasItsGlyphsAndFitsItsPlaceInEveryLanguag
       ASSERT_NE(text, nullptr) << path(words->object());
       words->txtRef = text;
       const std::string key = words->txtAttribute.empty() ? words->object().name() : words->txtAttribute;
-      const std::string where = path(words->object()) + " (\"" + key + "\") in " + language;
+      const std::string where = fmt::format("{} (\"{}\") in {}", path(words->object()), key, language);
       // A page composed in one language keeps its size as composed in every other.
       if (words->myIntFontSize <= 0) words->myIntFontSize = text->style.size;
       EXPECT_FALSE(table->getTxtFromXml(key).empty()) << where << ": no such key";
@@ -87,7 +89,7 @@ TEST_F(TutorialTexts, EveryPagesWordsFitTheCaptionInEveryLanguage) {
       caption.txtAttribute = key;
       caption.setText();
       EXPECT_FALSE(table->getTxtFromXml(key).empty()) << key << ": no such key";
-      texts::expectFits(text, key + " in " + language);
+      texts::expectFits(text, fmt::format("{} in {}", key, language));
     }
   }
 }

@@ -1,5 +1,6 @@
 // The editor's inventory and themes: the panel's opening, making a chosen piece at a tap, taps
 // that make nothing, and the themes' fog, panels and test-ride hiding.
+#include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -99,7 +100,7 @@ struct InventoryTest : ::testing::Test {
     }
   }
   void seconds(float s) {
-    for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) engine.frame();
+    for (long i = 0; i < std::lround(s * 60); ++i) engine.frame();
   }
   void tap(eng::vec2 topLeft) {
     engine.input().fingerDown(90, topLeft);
