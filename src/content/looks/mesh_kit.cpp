@@ -45,13 +45,21 @@ void MeshKit::quad(vec3 a, vec3 b, vec3 c, vec3 d, vec4 colour, vec3 toward) {
 }
 
 void MeshKit::loft(const std::vector<std::vector<vec3>>& rows, const std::function<vec4(int, int)>& colour,
-                   const std::function<vec3(vec3)>& outward) {
+                   const std::function<vec3(vec3)>& outward,
+                   const std::function<float(int, int, int)>& facet) {
   for (size_t i = 0; i + 1 < rows.size(); ++i) {
     const size_t n = std::min(rows[i].size(), rows[i + 1].size());
     for (size_t k = 0; k + 1 < n; ++k) {
       const vec3 a = rows[i][k], b = rows[i][k + 1], c = rows[i + 1][k + 1], d = rows[i + 1][k];
-      const vec3 centre = (a + b + c + d) * 0.25f;
-      quad(a, b, c, d, colour(static_cast<int>(i), static_cast<int>(k)), outward(centre));
+      const vec3 toward = outward((a + b + c + d) * 0.25f);
+      const int si = static_cast<int>(i), sk = static_cast<int>(k);
+      const vec4 shown = colour(si, sk);
+      if (!facet) {
+        quad(a, b, c, d, shown, toward);
+        continue;
+      }
+      triangle(a, b, c, shade(shown, facet(si, sk, 0)), toward);
+      triangle(a, c, d, shade(shown, facet(si, sk, 1)), toward);
     }
   }
 }

@@ -45,9 +45,11 @@ class MeshKit {
   void quad(vec3 a, vec3 b, vec3 c, vec3 d, vec4 colour, vec3 toward);
   void triangle(vec3 a, vec3 b, vec3 c, vec4 colour, vec3 toward);
   /// A sheet through rows of points (rows[i][k]); `colour(i, k)` colours the quad whose corner is
-  /// rows[i][k]; each quad faces away from `inside` when it is given.
+  /// rows[i][k]; each quad faces away from `inside` when it is given. With `facet`, each quad is
+  /// two triangles, `facet(i, k, half)` the brightness of each: the sheet is cut into facets.
   void loft(const std::vector<std::vector<vec3>>& rows, const std::function<vec4(int, int)>& colour,
-            const std::function<vec3(vec3)>& outward);
+            const std::function<vec3(vec3)>& outward,
+            const std::function<float(int, int, int)>& facet = nullptr);
   /// A box beam from a to b, `w` wide (across, in z) and `h` deep, its long faces turned to the view.
   void beam(vec3 a, vec3 b, float w, float h, vec4 colour);
   /// An axis-aligned box.

@@ -94,7 +94,7 @@ const WorldLook& worldLook(int world) {
       .face = {hex("1E4278"), hex("2D6AA0"), hex("2A6298"), hex("25568C"), hex("204A7C"), hex("1A3C6A"),
                hex("16305C"), hex("12264E")},
       // Broken ice: each facet of the cliff catches the light its own way.
-      .facetContrast = 0.12f,
+      .facetContrast = 0.16f,
       .plank = hex("E0E6F8"),
       .plank2 = hex("C4CCEA"),
       .plankEdge = hex("FFFFFF"),

@@ -145,19 +145,24 @@ void dressLedges(Object& root, const TrackLayout& layout, const WorldLook& look,
       for (const float x : sectionsAlong(c0, c1, top)) rows.push_back(section(x, top(x), run.bottom, seed));
       const std::vector<vec4> surface{look.face[2], look.face[1], look.lip, look.top, look.top,
                                       look.rut,     look.top,     look.top, look.lip};
-      auto colour = [&](int i, int k) {
+      auto colour = [&](int, int k) {
         if (k < static_cast<int>(surface.size())) return surface[static_cast<size_t>(k)];
         const size_t f = static_cast<size_t>(k) - surface.size();
-        const vec4 stratum = look.face[std::min(f, look.face.size() - 1)];
-        if (look.facetContrast <= 0) return stratum;
-        return shade(stratum, 1 + look.facetContrast * facetNoise(chunk, i, k));
+        return look.face[std::min(f, look.face.size() - 1)];
+      };
+      // A faceted face (ice) is cut into triangles of their own brightness; the top is not.
+      auto facet = [&](int i, int k, int half) {
+        if (k < static_cast<int>(surface.size())) return 1.0f;
+        return 1 + look.facetContrast * facetNoise(chunk, i, 2 * k + half);
       };
       // Faces look up, and toward the viewer on the cliff.
-      kit.loft(rows, colour, [](vec3 p) {
+      const auto outward = [](vec3 p) {
         if (p.z < kFront) return vec3(0, 0.3f, -1);
         if (p.z > kBack - 0.1f) return vec3(0, 0.3f, 1);
         return vec3(0, 1, 0);
-      });
+      };
+      kit.loft(rows, colour, outward,
+               look.facetContrast > 0 ? std::function<float(int, int, int)>(facet) : nullptr);
       // The run's ends: cliffs falling to the gap. Over water that fills the gap they darken down
       // to it as the face does, in bands cut at depths under the end's top.
       for (const bool start : {true, false}) {
