@@ -326,7 +326,6 @@ void composeRideEffects(Object& set) {
   eng::ParticleSystem::Settings puff;
   puff.rate = 0;
   puff.lifetime = {0.5f, 1.1f};
-  puff.speed = {0.6f, 2.2f};
   puff.direction = {-0.8f, 0.6f, 0};
   puff.coneAngle = 35;
   puff.emitRadius = 0.12f;
@@ -354,6 +353,7 @@ void dressWheelDust(Object& set, const WheelDust& dust) {
   puff->settings.endColour = dust.fade;
   puff->settings.size = {dust.thrown, dust.spread};
   puff->settings.gravity = {0, dust.rise, 0};
+  puff->settings.speed = {dust.speed.x, dust.speed.y};
   puff->settings.texture = dust.clumps ? eng::Texture::disc() : nullptr;
 }
 

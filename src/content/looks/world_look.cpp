@@ -104,13 +104,14 @@ const WorldLook& worldLook(int world) {
       .waterBelowLip = 4.5f,
       // Floes: snow on top, over sides of clear cyan ice.
       .floe = hex("60A4D8"),
-      // Powder snow: thrown up in the blue of snow in shadow, so that it shows on the snow, it
+      // Powder snow: thrown high in the blue of snow in shadow, so that it shows on the snow, it
       // billows out wide and white as it rises against the ice.
       .dust = {.colour = {0.8f, 0.87f, 1.0f, 1.0f},
                .fade = {1.0f, 1.0f, 1.0f, 0},
                .thrown = 0.4f,
                .spread = 1.3f,
                .rise = 2.5f,
+               .speed = {2.5f, 5.5f},
                .clumps = true},
   };
   static const WorldLook city{

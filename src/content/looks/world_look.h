@@ -25,6 +25,7 @@ struct WheelDust {
   float thrown = 0.3f;
   float spread = 1.3f;
   float rise = 0.6f;
+  eng::vec2 speed{0.6f, 2.2f};  // units/s, the least and the most that the wheel throws it back and up
   bool clumps = false;
 };
 
