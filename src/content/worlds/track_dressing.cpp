@@ -353,6 +353,8 @@ void addFloe(MeshKit& kit, vec3 at, float size, const WorldLook& look) {
                  skirt, vec3(0, 1, 0));
 }
 
+constexpr float kWaterFace = 8;  // units of the face of filled water under its surface
+
 void dressWater(Object& root, const TrackLayout& layout, const WorldLook& look, bool floes) {
   int i = 0;
   for (const TrackLayout::Gap& gap : layout.gaps) {
@@ -385,6 +387,12 @@ void dressWater(Object& root, const TrackLayout& layout, const WorldLook& look, 
         addFloe(kit, {at(zz) + kit.random(-0.7f, 0.7f) * half(zz), y, zz}, kit.random(0.6f, 1.6f), look);
       }
     }
+    // Filled water seen from above ends at the cliffs' front in a face of deep water, not in
+    // whatever lies below it.
+    if (filled)
+      kit.quad({centre - gapHalf, y, kFront}, {centre + gapHalf, y, kFront},
+               {centre + gapHalf, y - kWaterFace, kFront}, {centre - gapHalf, y - kWaterFace, kFront},
+               mix(look.water, look.heightFog, 0.5f), vec3(0, 0, -1));
     // Where filled water meets the ice of the gap's walls, a pale rim of slush.
     if (filled)
       for (const float side : {-1.0f, 1.0f}) {
