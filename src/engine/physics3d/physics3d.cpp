@@ -521,6 +521,9 @@ struct Physics3D::World : btOverlapFilterCallback {
   std::vector<Ref<Rigidbody3D>> bodies;
   std::vector<Ref<Collider3D>> colliders;
   std::vector<Ref<Joint3D>> joints;
+  /// Whether an item of those lists has gone since they were last swept: sweeping thousands of
+  /// colliders at every step for none costs a scene of many pieces a good share of its step.
+  bool listsHaveGaps = false;
   std::vector<Ref<Rigidbody3D>> pendingBodies;
   std::vector<Ref<Collider3D>> pendingColliders;
   std::vector<Ref<Joint3D>> pendingJoints;
@@ -1067,7 +1070,9 @@ struct Physics3D::World : btOverlapFilterCallback {
 Rigidbody3D::Rigidbody3D(Def def) : def_(def), impl_(std::make_unique<Impl>()) {}
 
 Rigidbody3D::~Rigidbody3D() {
-  if (impl_->body) object().engine().physics3d().world_->forget(*this);
+  Physics3D::World& w = *object().engine().physics3d().world_;
+  w.listsHaveGaps = w.listsHaveGaps || impl_->listed;
+  if (impl_->body) w.forget(*this);
 }
 
 void Rigidbody3D::onEnable() {
@@ -1261,7 +1266,11 @@ quat Rigidbody3D::rotation() const {
 
 Collider3D::Collider3D() : impl_(std::make_unique<Impl>()) {}
 
-Collider3D::~Collider3D() { onDisable(); }
+Collider3D::~Collider3D() {
+  Physics3D::World& w = *object().engine().physics3d().world_;
+  w.listsHaveGaps = w.listsHaveGaps || impl_->listed;
+  onDisable();
+}
 
 void Collider3D::onEnable() { object().engine().physics3d().world_->enlist(*this); }
 
@@ -1273,7 +1282,11 @@ Rigidbody3D* Collider3D::attachedBody() const { return impl_->body.get(); }
 
 Joint3D::Joint3D() : impl_(std::make_unique<Impl>()) {}
 
-Joint3D::~Joint3D() { onDisable(); }
+Joint3D::~Joint3D() {
+  Physics3D::World& w = *object().engine().physics3d().world_;
+  w.listsHaveGaps = w.listsHaveGaps || impl_->listed;
+  onDisable();
+}
 
 void Joint3D::onEnable() { object().engine().physics3d().world_->enlist(*this); }
 
@@ -1363,9 +1376,12 @@ void Physics3D::flush() const {
 void Physics3D::syncFromScene() {
   flush();
   World& w = *world_;
-  std::erase_if(w.bodies, [](const Ref<Rigidbody3D>& r) { return !r; });
-  std::erase_if(w.colliders, [](const Ref<Collider3D>& r) { return !r; });
-  std::erase_if(w.joints, [](const Ref<Joint3D>& r) { return !r; });
+  if (w.listsHaveGaps) {
+    std::erase_if(w.bodies, [](const Ref<Rigidbody3D>& r) { return !r; });
+    std::erase_if(w.colliders, [](const Ref<Collider3D>& r) { return !r; });
+    std::erase_if(w.joints, [](const Ref<Joint3D>& r) { return !r; });
+    w.listsHaveGaps = false;
+  }
   const float dt = Time::kStep;
   for (auto& ref : w.bodies) {
     Rigidbody3D& rb = *ref.get();
