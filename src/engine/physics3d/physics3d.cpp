@@ -166,6 +166,7 @@ struct Collider3D::Impl {
   bool inWorld = false;
   bool travels = false;  // a lone solid that code moves: kinematic from then on
   bool travelling = false;
+  bool onBodyTriggers = false;  // on the world's list of triggers that ride on bodies
   btTransform travelFrom, travelTo;
   btVector3 travelLinear{0, 0, 0}, travelAngular{0, 0, 0};
 };
@@ -524,6 +525,9 @@ struct Physics3D::World : btOverlapFilterCallback {
   /// Whether an item of those lists has gone since they were last swept: sweeping thousands of
   /// colliders at every step for none costs a scene of many pieces a good share of its step.
   bool listsHaveGaps = false;
+  /// The colliders that a step must visit, kept as they come so that it need not search all of
+  /// them: the triggers that ride on bodies, and the lone solids travelling in this step.
+  std::vector<Ref<Collider3D>> bodyTriggers, travellers;
   std::vector<Ref<Rigidbody3D>> pendingBodies;
   std::vector<Ref<Collider3D>> pendingColliders;
   std::vector<Ref<Joint3D>> pendingJoints;
@@ -817,6 +821,8 @@ struct Physics3D::World : btOverlapFilterCallback {
       ci.offset = shift * part.local;
       part.local = btTransform::getIdentity();
       addOwn(*c, std::move(part), true);
+      if (!ci.onBodyTriggers) bodyTriggers.emplace_back(c);
+      ci.onBodyTriggers = true;
     }
     // Joints wait for their bodies; ones made before keep their frames unless the centre moved.
     if (oldCom != b.com) dropJoints(rb);
@@ -1380,6 +1386,7 @@ void Physics3D::syncFromScene() {
     std::erase_if(w.bodies, [](const Ref<Rigidbody3D>& r) { return !r; });
     std::erase_if(w.colliders, [](const Ref<Collider3D>& r) { return !r; });
     std::erase_if(w.joints, [](const Ref<Joint3D>& r) { return !r; });
+    std::erase_if(w.bodyTriggers, [](const Ref<Collider3D>& r) { return !r; });
     w.listsHaveGaps = false;
   }
   const float dt = Time::kStep;
@@ -1462,6 +1469,7 @@ void Physics3D::syncFromScene() {
       ci.travelFrom = now;
       ci.travelTo = target;
       btTransformUtil::calculateVelocity(ci.travelFrom, ci.travelTo, dt, ci.travelLinear, ci.travelAngular);
+      if (!ci.travelling) w.travellers.emplace_back(&c);
       ci.travelling = true;
     }
     o.movedSinceSync3D = o.jumpedSinceSync3D = false;
@@ -1478,12 +1486,11 @@ void Physics3D::step(float dt) {
   std::vector<Collider3D*> travelling, riders;
   for (auto& ref : w.bodies)
     if (Rigidbody3D* rb = ref.get(); rb && rb->impl_->inWorld) moving.push_back(rb);
-  for (auto& ref : w.colliders) {
-    Collider3D* c = ref.get();
-    if (!c || !c->impl_->object) continue;
-    if (c->impl_->travelling) travelling.push_back(c);
-    if (c->impl_->body) riders.push_back(c);
-  }
+  for (const Ref<Collider3D>& ref : w.travellers)
+    if (Collider3D* c = ref.get(); c && c->impl_->object && c->impl_->travelling) travelling.push_back(c);
+  w.travellers.clear();
+  for (const Ref<Collider3D>& ref : w.bodyTriggers)
+    if (Collider3D* c = ref.get(); c && c->impl_->object && c->impl_->body) riders.push_back(c);
 
   // Substeps are for free bodies in flight. While none is awake, what moves is placed by code and
   // only triggers and contacts at each step's end matter, so one substep does.
