@@ -115,6 +115,9 @@ struct Physics2D::World : b2ContactListener, b2ContactFilter {
   std::vector<Ref<Rigidbody2D>> bodies;
   std::vector<Ref<Collider2D>> colliders;
   std::vector<Ref<Joint2D>> joints;
+  /// Whether a body, collider or joint has gone since the lists were last swept, which a step
+  /// does only then: a track holds thousands of colliders, and most steps lose none.
+  bool listsHaveGaps = false;
   std::vector<Ref<Rigidbody2D>> pendingBodies;
   std::vector<Ref<Collider2D>> pendingColliders;
   std::vector<Ref<Joint2D>> pendingJoints;
@@ -128,6 +131,7 @@ struct Physics2D::World : b2ContactListener, b2ContactFilter {
 Rigidbody2D::Rigidbody2D(Def def) : def_(def) {}
 
 Rigidbody2D::~Rigidbody2D() {
+  object().engine().physics2d().world_->listsHaveGaps = true;
   if (!body_) return;
   // Colliders and joints on this body lose it; they rebuild on whatever body they find next.
   b2World* w = body_->GetWorld();
@@ -242,7 +246,10 @@ void Rigidbody2D::freezeRotation(bool frozen) {
 
 // ----- Colliders
 
-Collider2D::~Collider2D() { teardown(); }
+Collider2D::~Collider2D() {
+  object().engine().physics2d().world_->listsHaveGaps = true;
+  teardown();
+}
 
 void Collider2D::onEnable() { object().engine().physics2d().enlist(*this); }
 void Collider2D::onDisable() { teardown(); }
@@ -389,7 +396,10 @@ void ChainCollider2D::shapes(const Pose& toBody, std::vector<Shape>& out) const 
 
 // ----- Joints
 
-Joint2D::~Joint2D() { teardown(); }
+Joint2D::~Joint2D() {
+  object().engine().physics2d().world_->listsHaveGaps = true;
+  teardown();
+}
 void Joint2D::onEnable() { object().engine().physics2d().enlist(*this); }
 void Joint2D::onDisable() { teardown(); }
 
@@ -531,9 +541,12 @@ void Physics2D::flush() const {
 void Physics2D::syncFromScene() {
   flush();
   World& w = *world_;
-  std::erase_if(w.bodies, [](const Ref<Rigidbody2D>& r) { return !r; });
-  std::erase_if(w.colliders, [](const Ref<Collider2D>& r) { return !r; });
-  std::erase_if(w.joints, [](const Ref<Joint2D>& r) { return !r; });
+  if (w.listsHaveGaps) {
+    std::erase_if(w.bodies, [](const Ref<Rigidbody2D>& r) { return !r; });
+    std::erase_if(w.colliders, [](const Ref<Collider2D>& r) { return !r; });
+    std::erase_if(w.joints, [](const Ref<Joint2D>& r) { return !r; });
+    w.listsHaveGaps = false;
+  }
   for (auto& ref : w.bodies) {
     Rigidbody2D& rb = *ref.get();
     Object& o = rb.object();
