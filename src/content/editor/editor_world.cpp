@@ -137,13 +137,11 @@ std::shared_ptr<eng::Material> overlay(eng::vec4 colour) {
   return m;
 }
 
-constexpr float kTurn = 6.2831853f;
-
 /// A flat ring from `inner` to `outer` in the plane z = `z`.
 void addRing(eng::Mesh& mesh, float inner, float outer, float z, eng::vec4 colour) {
   for (int i = 0; i < kRingSegments; ++i) {
-    const float a0 = kTurn * static_cast<float>(i) / kRingSegments;
-    const float a1 = kTurn * static_cast<float>(i + 1) / kRingSegments;
+    const float a0 = eng::kTwoPi * static_cast<float>(i) / kRingSegments;
+    const float a1 = eng::kTwoPi * static_cast<float>(i + 1) / kRingSegments;
     auto at = [z](float a, float r) { return eng::vec3(r * std::cos(a), r * std::sin(a), z); };
     mesh.addQuad(at(a0, inner), at(a0, outer), at(a1, outer), at(a1, inner), colour);
   }
@@ -154,7 +152,7 @@ std::shared_ptr<eng::Mesh> ringMesh(eng::vec4 colour) {
   auto mesh = std::make_shared<eng::Mesh>();
   addRing(*mesh, kRingInner, kRingOuter, 0, colour);
   // Two arrow heads on the ring, each pointing on round it: the ring turns.
-  for (const float a : {0.25f * kTurn, 0.75f * kTurn}) {
+  for (const float a : {0.25f * eng::kTwoPi, 0.75f * eng::kTwoPi}) {
     const eng::vec3 out(std::cos(a), std::sin(a), 0), along(-std::sin(a), std::cos(a), 0);
     const float mid = (kRingInner + kRingOuter) / 2;
     mesh->addTriangle(out * (mid + 0.75f), out * (mid - 0.75f), out * mid + along * 0.9f, eng::vec4(1));
@@ -171,7 +169,7 @@ std::shared_ptr<eng::Mesh> handleMesh(eng::vec4 colour) {
   const float bar = 0.09f, reach = 0.62f, head = 0.24f;
   const eng::vec4 white(1);
   for (int k = 0; k < 4; ++k) {
-    const float a = 1.5707963f * static_cast<float>(k);
+    const float a = eng::kPi / 2 * static_cast<float>(k);
     const eng::vec3 dir(std::cos(a), std::sin(a), 0), side(-std::sin(a), std::cos(a), 0);
     const eng::vec3 tip = dir * reach, base = dir * (reach - head);
     mesh->addQuad(side * bar, base + side * bar, base - side * bar, -side * bar, white);

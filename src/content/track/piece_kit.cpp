@@ -15,7 +15,6 @@
 namespace content::pieces {
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr float kPlankPitch = 0.34f;  // units of deck per plank, as on the track's own decks
 constexpr float kEdge = 0.07f;        // the bright top edge of a deck
 constexpr float kSolidDepth = 3;      // units across the track of a solid's 3D box
@@ -104,7 +103,7 @@ void chevrons(MeshKit& kit, vec3 from, vec3 to, float size, vec4 colour, int cou
 
 void drum(MeshKit& kit, vec3 centre, float radius, float z0, float z1, vec4 side, vec4 face, int sides) {
   auto rim = [&](int i, float z) {
-    const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(sides);
+    const float a = 2 * eng::kPi * static_cast<float>(i) / static_cast<float>(sides);
     return vec3(centre.x + radius * std::cos(a), centre.y + radius * std::sin(a), z);
   };
   for (int i = 0; i < sides; ++i) {

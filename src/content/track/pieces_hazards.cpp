@@ -22,7 +22,6 @@
 namespace content::pieces {
 namespace {
 
-constexpr float kTwoPi = 6.2831853f;
 constexpr float kGlowAlpha = 0.55f;  // a lamp's or a pad's glow, over the scene
 constexpr float kTrackDepth = 3;     // units across the track that a volume or a sheet of water spans
 constexpr float kBackPostZ = 1.8f;   // units: posts stand just behind the track, out of the line
@@ -31,7 +30,7 @@ constexpr float kBackPostZ = 1.8f;   // units: posts stand just behind the track
 constexpr float kDwellFactor = 1.6f;
 
 /// The sine speed (radians a second) of a piece that goes there and back in `period` seconds.
-float sineSpeed(float period) { return kTwoPi / period; }
+float sineSpeed(float period) { return eng::kTwoPi / period; }
 
 /// A 3D trigger box on `o`, the shape that the rider's own trigger meets.
 void riderVolume(eng::Object& o, vec3 size, vec3 centre) {
@@ -222,9 +221,9 @@ const std::shared_ptr<eng::Texture>& ripples() {
     eng::Image image = eng::Image::solid({kSize, kSize}, vec4(1));
     for (int y = 0; y < kSize; ++y)
       for (int x = 0; x < kSize; ++x) {
-        const float a =
-            std::sin(kTwoPi * (static_cast<float>(x) / kSize + 0.15f * std::sin(kTwoPi * y / kSize)));
-        const float b = std::sin(kTwoPi * 2 * static_cast<float>(y) / kSize);
+        const float a = std::sin(eng::kTwoPi *
+                                 (static_cast<float>(x) / kSize + 0.15f * std::sin(eng::kTwoPi * y / kSize)));
+        const float b = std::sin(eng::kTwoPi * 2 * static_cast<float>(y) / kSize);
         const float v = 0.82f + 0.09f * a + 0.06f * b + (a > 0.85f ? 0.12f : 0.0f);
         image.set(x, y, vec4(v, v, v, 1));
       }

@@ -11,7 +11,6 @@
 namespace content::pieces {
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr float kFramesPerSecond = 60;  // the drift is set per frame of game time
 constexpr float kCampZ = 1.35f;         // units behind the line: on the ledge, clear of the bike
 constexpr float kStakeSpan = 6;         // units between the surveyors' two stakes
@@ -44,12 +43,12 @@ void drawBalloon(MeshKit& kit, const Palette& p) {
   for (int i = 0; i <= kRings; ++i) {
     // From the mouth at the bottom to the crown, fuller above the middle like a real envelope.
     const float t = static_cast<float>(i) / kRings;
-    const float a = -0.55f * kPi + 1.05f * kPi * t;
+    const float a = -0.55f * eng::kPi + 1.05f * eng::kPi * t;
     const float r = kBalloonRadius * std::max(0.18f, std::cos(a) * (t < 0.4f ? 0.7f + 0.75f * t : 1.0f));
     const float y = kBalloonRadius * (1.2f + std::sin(a));
     std::vector<vec3> ring;
     for (int k = 0; k <= kGores; ++k) {
-      const float b = 2 * kPi * static_cast<float>(k) / kGores;
+      const float b = 2 * eng::kPi * static_cast<float>(k) / kGores;
       ring.push_back({r * std::cos(b), y, r * std::sin(b)});
     }
     rows.push_back(std::move(ring));

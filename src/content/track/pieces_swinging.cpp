@@ -15,8 +15,7 @@
 
 namespace content::pieces {
 
-constexpr float kPostSize = 0.26f;  // units, square
-constexpr float kPi = 3.14159265f;
+constexpr float kPostSize = 0.26f;    // units, square
 constexpr float kWhooshLead = 0.28f;  // s from the whoosh's start to its loudest
 constexpr float kPostZ = 1.75f;       // units from the line to either post, outside the track
 constexpr float kBeamHeight = 0.3f;
@@ -215,7 +214,7 @@ void composePendulum(eng::Object& root, const PieceArgs& args, const WorldLook& 
   // A whoosh each time the weight sweeps through the bottom, where the rider passes under it.
   auto& voice = arm.add<PieceVoice>();
   voice.clip = sound("swing_whoosh");
-  voice.beat = kPi / pend.speed;
+  voice.beat = eng::kPi / pend.speed;
   voice.phase = -kWhooshLead;
   voice.onGameClock = true;
   voice.earshot = kEarshot;

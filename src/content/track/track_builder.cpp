@@ -19,7 +19,6 @@ namespace {
 
 constexpr float kTrackHalfWidth = 1.5f;  // units either side of the riding line, in z
 constexpr float kVolumeHeight = 60;      // camera volumes and the finish reach this high
-constexpr float kPi = 3.14159265f;
 // The rock walls that close the track's two ends, so that no ride goes off the back or past the
 // run-out after the finish.
 constexpr float kEndWallWidth = 3;    // units
@@ -69,7 +68,7 @@ eng::Object& volume(eng::Object& parent, std::string name, eng::vec2 at, eng::ve
 void buildLoop(eng::Object& parent, const TrackLayout::Loop& loop, int index) {
   eng::Object& o = parent.addChild("Loop " + std::to_string(index));
   const eng::vec2 centre = loop.bottom + eng::vec2(0, loop.radius);
-  const int n = std::max(16, static_cast<int>(kPi * loop.radius / TrackLayout::kStep));
+  const int n = std::max(16, static_cast<int>(eng::kPi * loop.radius / TrackLayout::kStep));
   // Clockwise round the inside, so that the one-sided chains face the centre.
   auto half = [&](const char* name, float from, float to) -> eng::ChainCollider2D& {
     eng::Object& h = o.addChild(name);
@@ -81,8 +80,8 @@ void buildLoop(eng::Object& parent, const TrackLayout::Loop& loop, int index) {
     }
     return chain;
   };
-  auto& entry = half("Entry", kPi / 2, -kPi / 2);
-  auto& exit = half("Exit", 3 * kPi / 2, kPi / 2);
+  auto& entry = half("Entry", eng::kPi / 2, -eng::kPi / 2);
+  auto& exit = half("Exit", 3 * eng::kPi / 2, eng::kPi / 2);
   exit.setEnabled(false);
   auto gate = [&](const char* name, eng::vec2 at, eng::vec2 size, bool atTop) {
     eng::Object& g = o.addChild(name);

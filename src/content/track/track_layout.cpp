@@ -11,7 +11,6 @@
 namespace content {
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr float kRiverDepth = 14;  // units below the lower lip of a gap
 
 /// Walks the pieces from left to right, keeping the end of the current surface.
@@ -56,7 +55,7 @@ struct Cursor {
 };
 
 /// Eases from 0 to 1 with no kink at either end.
-float ease(float t) { return 0.5f - 0.5f * std::cos(kPi * t); }
+float ease(float t) { return 0.5f - 0.5f * std::cos(eng::kPi * t); }
 
 }  // namespace
 
@@ -95,11 +94,11 @@ TrackLayout layOut(const TrackFile& track) {
       case K::Hill:
       case K::Dip:
         c.extend(p.length, TrackLayout::Span::Rock, 0,
-                 [&](float t) { return rise * 0.5f * (1 - std::cos(2 * kPi * t)); });
+                 [&](float t) { return rise * 0.5f * (1 - std::cos(2 * eng::kPi * t)); });
         break;
       case K::Ramp: {
         // y = c x^2 with the slope at the lip tan(angle): the lip stands length tan(angle) / 2 up.
-        const float slope = std::tan(p.angle * kPi / 180);
+        const float slope = std::tan(p.angle * eng::kPi / 180);
         const float foot = c.y;
         c.extend(p.length, TrackLayout::Span::Planks, foot,
                  [&](float t) { return slope * p.length * t * t / 2; });
@@ -107,7 +106,7 @@ TrackLayout layOut(const TrackFile& track) {
       }
       case K::Landing: {
         // Down at `angle` where it starts, flat where it ends.
-        const float slope = std::tan(p.angle * kPi / 180);
+        const float slope = std::tan(p.angle * eng::kPi / 180);
         const float drop = slope * p.length / 2;
         c.extend(p.length, TrackLayout::Span::Planks, c.y - drop,
                  [&](float t) { return -slope * p.length * (t - t * t / 2); });

@@ -286,8 +286,8 @@ void dressLoop(Object& root, const TrackLayout::Loop& loop, const WorldLook& loo
   auto mesh = std::make_shared<eng::Mesh>();
   MeshKit kit(*mesh, seed, 0.05f);
   const eng::vec2 centre = loop.bottom + eng::vec2(0, loop.radius);
-  const int planks = std::max(24, static_cast<int>(2 * 3.14159265f * loop.radius / kPlankPitch));
-  const float step = 2 * 3.14159265f / static_cast<float>(planks);
+  const int planks = std::max(24, static_cast<int>(eng::kTwoPi * loop.radius / kPlankPitch));
+  const float step = eng::kTwoPi / static_cast<float>(planks);
   auto around = [&](float a, float r) { return centre + r * eng::vec2(std::cos(a), std::sin(a)); };
   for (int i = 0; i < planks; ++i) {
     const float a0 = static_cast<float>(i) * step + step * 0.08f,
@@ -308,7 +308,7 @@ void dressLoop(Object& root, const TrackLayout::Loop& loop, const WorldLook& loo
       kit.beam({a, z}, {b, z}, 0.09f, 0.16f, look.trestle);
     }
     for (const float side : {-0.72f, 0.72f}) {
-      const eng::vec2 top = around(3.14159265f * (side < 0 ? 1.15f : -0.15f), loop.radius + 0.15f);
+      const eng::vec2 top = around(eng::kPi * (side < 0 ? 1.15f : -0.15f), loop.radius + 0.15f);
       kit.beam({top, z}, {top.x + side * 1.2f, loop.bottom.y - 0.3f, z}, 0.12f, 0.12f, look.trestle);
     }
   }

@@ -49,7 +49,7 @@ quat fromTo(vec3 from, vec3 to) {
   if (c < -0.99999f) {
     vec3 axis = glm::cross(vec3(1, 0, 0), from);
     if (glm::length(axis) < 1e-5f) axis = glm::cross(vec3(0, 1, 0), from);
-    return glm::angleAxis(3.14159265f, glm::normalize(axis));
+    return glm::angleAxis(kPi, glm::normalize(axis));
   }
   const vec3 axis = glm::cross(from, to);
   return glm::normalize(quat(1 + c, axis.x, axis.y, axis.z));

@@ -12,6 +12,8 @@ using glm::vec2;
 using glm::vec3;
 using glm::vec4;
 
+constexpr float kPi = 3.14159265358979f;
+constexpr float kTwoPi = 2 * kPi;
 constexpr float kDegToRad = 0.017453292519943295f;
 constexpr float kRadToDeg = 57.29577951308232f;
 

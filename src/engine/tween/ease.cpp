@@ -5,12 +5,12 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/maths/pose.h"
 #include "engine/tween/names.h"
 
 namespace eng {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kBackOvershoot = 1.70158f;  // the classic 10 % overshoot of Back
 constexpr float kBackInOutOvershoot = kBackOvershoot * 1.525f;
 constexpr float kElasticPeriod = 0.3f;  // of the whole tween

@@ -3,6 +3,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/maths/pose.h"
 #include "engine/scene/tinted.h"
 #include "engine/scene/world.h"
 #include "engine/time/random.h"
@@ -14,7 +15,6 @@
 namespace eng::tween {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kDegreesPerTurn = 360;
 constexpr float kPunchPeriod = 0.3f;  // of the whole punch
 constexpr float kPunchDecay = 2;      // amplitude factor per tenth of the punch

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/maths/pose.h"
 #include "engine/render/texture.h"
 
 namespace eng::ui {
 namespace {
 
 constexpr int kRadialSegments = 48;  // around a whole radial fill
-constexpr float kTurn = 6.2831853f;
 
 vec2 lerp2(vec2 a, vec2 b, vec2 t) { return a + (b - a) * t; }
 
@@ -95,7 +95,7 @@ void Image::drawFilled(const Paint& paint, vec4 c) const {
   // Radial: clockwise from the top, as wedges from the centre out to the rectangle's edge.
   const vec2 centre = (from + to) / 2.0f, half = (to - from) / 2.0f;
   auto rim = [&](float turn) {
-    const vec2 d(std::sin(turn * kTurn), std::cos(turn * kTurn));
+    const vec2 d(std::sin(turn * kTwoPi), std::cos(turn * kTwoPi));
     const float reach = 1.0f / std::max(std::abs(d.x), std::abs(d.y));
     return centre + d * reach * half;
   };

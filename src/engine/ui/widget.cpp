@@ -4,14 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/maths/pose.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_system.h"
 
 namespace eng::ui {
 namespace {
-
-constexpr float kDegrees = 3.14159265f / 180;
 
 Transform translate(vec2 t) {
   Transform m(1);
@@ -78,7 +77,7 @@ std::optional<Transform> Widget::toScreen() const {
 
 vec2 Widget::onScreen(const Paint& paint, vec2 p) const {
   // The lean shears about the rectangle's middle height, so it stays centred.
-  const float shear = std::tan(slant * kDegrees);
+  const float shear = std::tan(slant * kDegToRad);
   return apply(paint.toScreen, vec2(p.x + (p.y - paint.size.y / 2) * shear, p.y));
 }
 
@@ -93,7 +92,7 @@ bool Widget::contains(vec2 screen) const {
   const float det = glm::determinant(p->toScreen);
   if (std::abs(det) < 1e-9f) return false;
   const vec2 local = apply(glm::inverse(p->toScreen), screen);
-  const float shear = std::tan(slant * kDegrees);
+  const float shear = std::tan(slant * kDegToRad);
   const float x = local.x - (local.y - p->size.y / 2) * shear;
   return x >= 0 && local.y >= 0 && x <= p->size.x && local.y <= p->size.y;
 }

@@ -19,7 +19,7 @@ void RagdollRider::onPhysicsStep() {
   if (released_) return;
   // A damped spring at kSwayHz, driven by this step's pose forces, in the bike's frame.
   const float dt = eng::time().deltaTime();
-  const float w = 2 * 3.14159265f * kSwayHz;
+  const float w = eng::kTwoPi * kSwayHz;
   eng::vec2 force(push_);
   if (animatedHips && animatedHips->parent()) {
     const eng::quat toLocal = glm::inverse(animatedHips->parent()->rotation());
