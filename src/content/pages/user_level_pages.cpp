@@ -112,6 +112,20 @@ LevelList levelList(Object& page, std::string_view title, std::string_view empty
   return {panel, content, empty.object()};
 }
 
+/// A list's rows show each level's theme, and its empty note while it holds none.
+void showsThemes(LevelRows& rows, const LevelList& list) {
+  rows.aa = themePictures();
+  rows.emptyNote = &list.empty;
+}
+
+/// The played levels' way back: to the hub.
+eng::Callback<> playedBack(UserLevels_TW& levels, Object& page) {
+  return {&levels, [&levels, &page] {
+            page.setActive(false);
+            levels.Open();
+          }};
+}
+
 /// An item's card: its plate and the theme's view at its top.
 eng::ui::Image& itemCard(Object& root) {
   auto& w = root.add<eng::ui::Widget>();
@@ -209,8 +223,7 @@ CreatedLevels_TW& createdPage(Object& pages, UserLevels_TW& levels, Object& hubO
   auto& slider = hubObject.add<SlidercreatelvlControlHorizontal>();
   slider.sliderpager = &list.content;
   slider.refObj = kCreatedItem;
-  slider.aa = themePictures();
-  slider.emptyNote = &list.empty;
+  showsThemes(slider, list);
   levels.userCreatedLvlsScriptRef = &slider;
   auto& create = button(o, "NewLevelBtn", {.at = {0, kBelowPanels}, .size = {340, 90}},
                         {.kind = ButtonKind::Action,
@@ -289,12 +302,8 @@ Object& playedPage(Object& pages, UserLevels_TW& levels, Object& hubObject) {
   auto& slider = hubObject.add<SliderControlHorizontal>();
   slider.sliderpage = &list.content;
   slider.refObj = kPlayedItem;
-  slider.aa = themePictures();
-  slider.emptyNote = &list.empty;
-  backButton(o, {&levels, [&levels, &o] {
-                   o.setActive(false);
-                   levels.Open();
-                 }});
+  showsThemes(slider, list);
+  backButton(o, playedBack(levels, o));
   levels.downloadPop = &o;
   return o;
 }
@@ -344,10 +353,7 @@ Object& composeUserLevelPages(eng::Engine& e, Menu_Tarnwick& menu, SelectWorld_T
 
   views.userLevels = {levels.userLevelsPop, {&levels, &UserLevels_TW::OpenWorldSelection}};
   views.ownLevels = {&created.object(), {&created, &CreatedLevels_TW::Back}};
-  views.playedLevels = {&played, {&levels, [&levels, &played] {
-                                    played.setActive(false);
-                                    levels.Open();
-                                  }}};
+  views.playedLevels = {&played, playedBack(levels, played)};
   views.newLevel = {&create.object(), {&create, &CreateNewLevel_TW::Back}};
   views.downloadByCode = {&download.object(), {&download, &DownloadLevels_TW::Back}};
   return hubObject;

@@ -48,15 +48,7 @@ void compose(eng::Engine& e) {
   const int world = SelectWorld_TW::selectedWorld;
 
   eng::Object& camera = e.create("Main Camera");
-  camera.tag = std::string(names::kTagMainCamera);
-  auto& cam = camera.add<eng::Camera>();
-  cam.fieldOfView = kFieldOfView;
-  cam.nearPlane = 0.5f;
-  cam.farPlane = 900;
-  cam.cullingMask = ~(1u << layers::kUi);
-  auto& follow = camera.add<SmoothFollowCs>();
-  follow.distance = kCameraDistance;
-  follow.height = kCameraHeight;
+  composeRideCamera(camera, kFieldOfView);
 
   eng::Object& hub = e.create("GameController");
   hub.add<GameController>();
@@ -96,6 +88,19 @@ void compose(eng::Engine& e) {
 }
 
 }  // namespace
+
+eng::Camera& composeRideCamera(eng::Object& o, float fieldOfView) {
+  o.tag = std::string(names::kTagMainCamera);
+  auto& cam = o.add<eng::Camera>();
+  cam.fieldOfView = fieldOfView;
+  cam.nearPlane = 0.5f;
+  cam.farPlane = 900;
+  cam.cullingMask = ~(1u << layers::kUi);
+  auto& follow = o.add<SmoothFollowCs>();
+  follow.distance = kCameraDistance;
+  follow.height = kCameraHeight;
+  return cam;
+}
 
 void registerInGameNew(eng::Engine& engine) {
   engine.registerScene("InGameNew", compose);

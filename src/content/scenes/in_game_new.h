@@ -3,11 +3,17 @@
 #pragma once
 
 namespace eng {
+class Camera;
 class Engine;
-}
+class Object;
+}  // namespace eng
 
 namespace content {
 
 void registerInGameNew(eng::Engine& engine);
+
+/// Makes `o` the main camera of a ride at `fieldOfView` degrees, with the follow camera that keeps
+/// the bike in view, as every scene with a ride has it.
+eng::Camera& composeRideCamera(eng::Object& o, float fieldOfView);
 
 }  // namespace content

@@ -10,6 +10,7 @@
 #include "content/editor/editor_tutorial_pages.h"
 #include "content/editor/editor_world.h"
 #include "content/effects/effect_templates.h"
+#include "content/scenes/in_game_new.h"
 #include "content/scenes/kept_services.h"
 #include "content/scenes/level_sound.h"
 #include "content/ui/canvas_orders.h"
@@ -29,7 +30,6 @@
 #include "game/level/game_controller.h"
 #include "game/level/game_effects.h"
 #include "game/level/scene_3d_hud.h"
-#include "game/ride/follow_camera.h"
 #include "game/track/contact_names.h"
 
 namespace content {
@@ -41,7 +41,6 @@ constexpr float kFieldOfView = 60;  // degrees: the editor's zoom works between 
 // The opening move flies in from high and far back over the start, to the edit view.
 constexpr eng::vec3 kOpeningFrom{-10, 24, -48};
 constexpr float kEditPitch = MainView::kEditPitch;
-constexpr float kRideHeight = 1.5f;  // the follow camera's units above the bike, as in the levels
 constexpr float kViewVolume = 0.5f;
 constexpr float kEditorSoundVolume = 0.6f;
 
@@ -58,17 +57,9 @@ void editorSounds(eng::Engine& e) {
 /// camera that takes over for a test ride.
 MainView& camera(eng::Engine& e) {
   Object& o = e.create("Camera");
-  o.tag = std::string(names::kTagMainCamera);
-  auto& cam = o.add<eng::Camera>();
-  cam.fieldOfView = kFieldOfView;
-  cam.nearPlane = 0.5f;
-  cam.farPlane = 900;
-  cam.cullingMask = ~(1u << layers::kUi);
+  eng::Camera& cam = composeRideCamera(o, kFieldOfView);
   o.setPosition(kOpeningFrom, eng::Move::Jump);
   o.setRotation(eng::euler(kEditPitch, 0, 0), eng::Move::Jump);
-  auto& follow = o.add<SmoothFollowCs>();
-  follow.distance = kRideCameraDistance;
-  follow.height = kRideHeight;
   o.add<MainCamera>();
   o.add<RTCameraController>();
   o.add<PinchZoom>()._camera = &cam;
