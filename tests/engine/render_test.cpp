@@ -664,22 +664,63 @@ TEST(Particles, TakeNoNumbersFromTheEngine) {
   EXPECT_NE(two.firstVelocities[0], two.firstVelocities[1]);  // each has a source of its own
 }
 
-TEST_F(RenderTest, AParticleSystemIsDrawnInOneBatch) {
+TEST_F(RenderTest, ParticleSystemsThatLookAlikeShareADrawAndThoseOutOfViewAreLeftOut) {
   Camera& cam = camera();
   cam.clear = Camera::Clear::Colour;
   environment();
-  auto& ps = engine.create("Dust").add<ParticleSystem>(ParticleSystem::Settings{.rate = 0,
-                                                                                .lifetime = {5, 5},
-                                                                                .speed = {0.5f, 1},
-                                                                                .size = {1, 1},
-                                                                                .startColour = kRed,
-                                                                                .endColour = kRed,
-                                                                                .blend = Blend::Additive});
+  const ParticleSystem::Settings dust{.rate = 0,
+                                      .lifetime = {5, 5},
+                                      .speed = {0.5f, 1},
+                                      .size = {1, 1},
+                                      .startColour = kRed,
+                                      .endColour = kRed,
+                                      .blend = Blend::Additive};
+  const auto system = [&](const char* name, vec3 at, ParticleSystem::Settings settings) -> ParticleSystem& {
+    Object& o = engine.create(name);
+    o.setPosition(at);
+    return o.add<ParticleSystem>(std::move(settings));
+  };
+  ParticleSystem& near = system("Near", vec3(-1, 0, 0), dust);
+  ParticleSystem& beside = system("Beside", vec3(1, 0, 0), dust);
+  ParticleSystem& aside = system("Aside", vec3(500, 0, 0), dust);
   engine.frame();
-  ps.emit(200);
+  for (ParticleSystem* ps : {&near, &beside, &aside}) ps->emit(100);
   engine.frame();
   EXPECT_EQ(renderer().stats().drawCalls, 1);
   EXPECT_EQ(renderer().stats().triangles, 400);
+
+  // One of another blend draws on its own.
+  ParticleSystem::Settings smoke = dust;
+  smoke.blend = Blend::Alpha;
+  system("Smoke", vec3(0, 1, 0), smoke).emit(50);
+  engine.frame();
+  EXPECT_EQ(renderer().stats().drawCalls, 2);
+  EXPECT_EQ(renderer().stats().triangles, 500);
+}
+
+TEST_F(RenderTest, WhatComesGoesOrIsSwitchedBetweenFramesIsDrawnAsItNowStands) {
+  Camera& cam = camera();
+  cam.clear = Camera::Clear::Colour;
+  environment();
+  MeshRenderer& a = box(vec3(-2, 0, 0), kRed, vec3(1), "A");
+  const auto calls = [&] { return (engine.frame(), renderer().stats().drawCalls); };
+  EXPECT_EQ(calls(), 1);
+  Object& b = box(vec3(2, 0, 0), kRed, vec3(1), "B").object();
+  EXPECT_EQ(calls(), 2) << "a new object";
+  b.addChild("C").add<MeshRenderer>(primitives::box(vec3(1), kRed));
+  EXPECT_EQ(calls(), 3) << "a new child";
+  a.setEnabled(false);
+  EXPECT_EQ(calls(), 2) << "a renderer switched off";
+  a.setEnabled(true);
+  b.setActive(false);
+  EXPECT_EQ(calls(), 1) << "an object and its child hidden";
+  b.find("C")->setParent(&a.object());
+  EXPECT_EQ(calls(), 2) << "the child moved out from under the hidden object";
+  b.setActive(true);
+  EXPECT_EQ(calls(), 3);
+  engine.destroy(b);
+  EXPECT_EQ(calls(), 3) << "destroyed at the frame's end";
+  EXPECT_EQ(calls(), 2);
 }
 
 TEST(Primitives, EveryFaceOfTheBuiltShapesLooksOutward) {

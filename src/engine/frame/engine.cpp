@@ -62,6 +62,7 @@ Engine::~Engine() {
   // Objects first: their components hand bodies and sounds back to services that still exist.
   scheduler_->clear();
   quitting_ = true;
+  treeChanged();
   roots_.clear();
   for (auto& list : hooked_) list.clear();
   unstarted_.clear();

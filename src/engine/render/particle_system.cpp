@@ -48,6 +48,23 @@ float ParticleSystem::sizeOf(const Particle& p) const {
   return glm::mix(settings.size.x, settings.size.y, t) * p.size;
 }
 
+Bounds ParticleSystem::worldBounds() const {
+  Bounds box = Bounds::none();
+  if (particles_.empty()) return box;
+  const bool local = settings.space == Space::Local;
+  const mat4 toWorld = local ? object().displayWorld().matrix() : mat4(1);
+  float reach = 0;
+  for (const Particle& p : particles_) {
+    box.include(local ? vec3(toWorld * vec4(p.position, 1)) : p.position);
+    reach = std::max(reach, sizeOf(p));
+  }
+  // A quad faces the camera, so half its diagonal is as far as it reaches from its centre.
+  const float half = reach * 0.5f * std::sqrt(2.0f);
+  box.min -= half;
+  box.max += half;
+  return box;
+}
+
 void ParticleSystem::spawn() {
   if (static_cast<int>(particles_.size()) >= settings.maxParticles) return;
   const auto pick = [&](Spread s) { return random_.range(std::min(s.min, s.max), std::max(s.min, s.max)); };

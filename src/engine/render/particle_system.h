@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 #include "engine/scene/tinted.h"
 #include "engine/time/random.h"
@@ -79,6 +80,8 @@ class ParticleSystem : public Component, public Tinted {
   /// A particle's colour and size across (metres) at its age.
   vec4 colourOf(const Particle& p) const;
   float sizeOf(const Particle& p) const;
+  /// The box that holds the living particles as they are drawn, in world space; none when none live.
+  Bounds worldBounds() const;
 
   vec4 tint() const override { return tint_; }
   void setTint(vec4 rgba) override { tint_ = rgba; }

@@ -43,8 +43,10 @@ constexpr float kAssumedSmoothingMs = 3;
 /// Triangles drawn before the work queued so far is handed to the rasteriser. On a software
 /// rasteriser, one that bins a frame's triangles on the calling thread and shades the bins on
 /// others, this lets the shading of the first part run while the rest is still being binned:
-/// measured on the main menu and the ride, 10 to 16% shorter frames at 6000 to 12000.
-constexpr int kTrianglesPerHandOver = 8000;
+/// measured on the main menu and the ride, 10 to 16% shorter frames at 6000 to 12000. Handing
+/// over at 4000 kept those and shortened the busiest scenes' frames: city 14's drawing 7.2 to 6.7
+/// ms, and the slowest frames of a drag among a thousand editor pieces 16 to 14 ms.
+constexpr int kTrianglesPerHandOver = 4000;
 
 GpuVertex gpuVertex(vec3 p, vec2 uv, vec4 colour) {
   GpuVertex v{};
@@ -232,6 +234,12 @@ struct DrawItem {
   int order = 0;
   unsigned variant = 0;
 };
+
+/// Particle systems drawn with the same picture, blend and fog can share a draw: their materials
+/// differ in nothing else.
+bool particlesAlike(const Material& a, const Material& b) {
+  return a.texture == b.texture && a.blend == b.blend && a.fog == b.fog;
+}
 
 unsigned variantOf(const Material& m) {
   unsigned v = 0;
@@ -460,6 +468,8 @@ struct Renderer::Impl {
   std::uint64_t pass = 0;
 
   SceneContents contents;
+  std::uint64_t contentsVersion = 0;  // the world's tree version that `contents` was walked at
+  std::vector<Camera*> cameras;       // this frame's, in the order they draw
   std::vector<DrawItem> items;
   std::deque<Material> frameMaterials;  // made for sprites and particles this frame
   std::vector<GpuVertex> streamVertices;
@@ -487,6 +497,9 @@ struct Renderer::Impl {
   void drawSky(const Camera& camera);
   void drawSunDisc(const Camera& camera, const Environment& env, vec3 toSun);
   void gatherItems(const Camera& camera);
+  /// Draws in order; neighbouring particle systems that look alike go in one call.
+  void drawItems(std::span<const DrawItem> run);
+  void drawParticles(std::span<const DrawItem> systems);
   void drawItem(const DrawItem& item);
   void drawSmoothing();
   void drawImmediate();
@@ -504,17 +517,23 @@ void Renderer::Impl::draw(World& engine) {
   box = Letterbox::fit(target, logical);
   smoothed = governor.wanted(settings.smoothing) && box.size.x > 0;
 
-  contents.clear();
-  for (const auto& root : engine.roots()) contents.collect(*root);
-  std::stable_sort(contents.cameras.begin(), contents.cameras.end(),
+  // The walk of the tree is kept while the tree stays as it was: in a level of thousands of
+  // objects it took a tenth of the frame.
+  if (contentsVersion != engine.treeVersion()) {
+    contentsVersion = engine.treeVersion();
+    contents.clear();
+    for (const auto& root : engine.roots()) contents.collect(*root);
+  }
+  // In ascending depth, those of one depth in the tree's order.
+  cameras = contents.cameras;
+  std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   environment = contents.environment;
 
   // The bars beside the logical screen, and any part no camera clears, start black.
-  const bool firstFills = !contents.cameras.empty() &&
-                          contents.cameras.front()->viewport == vec4(0, 0, 1, 1) &&
-                          (contents.cameras.front()->clear == Camera::Clear::Sky ||
-                           contents.cameras.front()->clear == Camera::Clear::Colour);
+  const bool firstFills =
+      !cameras.empty() && cameras.front()->viewport == vec4(0, 0, 1, 1) &&
+      (cameras.front()->clear == Camera::Clear::Sky || cameras.front()->clear == Camera::Clear::Colour);
   glBindFramebuffer(GL_FRAMEBUFFER, context->framebuffer());
   glDisable(GL_SCISSOR_TEST);
   if (box.size != target || (!firstFills && !smoothed)) {
@@ -534,7 +553,7 @@ void Renderer::Impl::draw(World& engine) {
     }
   }
   if (box.size.x > 0) {
-    for (const Camera* camera : contents.cameras) drawCamera(*camera, origin, box.size);
+    for (const Camera* camera : cameras) drawCamera(*camera, origin, box.size);
   }
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_FRAMEBUFFER, context->framebuffer());
@@ -592,9 +611,10 @@ void Renderer::Impl::drawCamera(const Camera& camera, glm::ivec2 origin, glm::iv
   const auto firstTransparent = std::find_if(items.begin(), items.end(), [](const DrawItem& item) {
     return item.queue >= Material::kFirstTransparentQueue;
   });
-  for (auto it = items.begin(); it != firstTransparent; ++it) drawItem(*it);
+  const auto opaque = static_cast<size_t>(firstTransparent - items.begin());
+  drawItems(std::span(items).first(opaque));
   if (camera.clear == Camera::Clear::Sky) drawSky(camera);
-  for (auto it = firstTransparent; it != items.end(); ++it) drawItem(*it);
+  drawItems(std::span(items).subspan(opaque));
 }
 
 void Renderer::Impl::drawSky(const Camera& camera) {
@@ -717,6 +737,7 @@ void Renderer::Impl::gatherItems(const Camera& camera) {
 
   for (const ParticleSystem* ps : contents.particles) {
     if (ps->particles().empty() || !camera.sees(ps->object().layer)) continue;
+    if (!frustum.sees(ps->worldBounds())) continue;
     const ParticleSystem::Settings& s = ps->settings;
     frameMaterials.push_back({.shading = Shading::Sprite,
                               .texture = s.texture ? s.texture : Texture::softSpot(),
@@ -784,16 +805,28 @@ void Renderer::Impl::drawQuadMesh(const Material& material, const mat4& model) {
   drawItem(item);
 }
 
-void Renderer::Impl::drawItem(const DrawItem& item) {
-  const Material& m = *item.material;
-  shaders::SurfaceProgram& p = useSurface(item.variant, m);
+void Renderer::Impl::drawItems(std::span<const DrawItem> run) {
+  while (!run.empty()) {
+    size_t n = 1;
+    if (run.front().kind == DrawItem::Kind::Particles) {
+      while (n < run.size() && run[n].kind == DrawItem::Kind::Particles &&
+             particlesAlike(*run[n].material, *run.front().material))
+        ++n;
+      drawParticles(run.first(n));
+    } else {
+      drawItem(run.front());
+    }
+    run = run.subspan(n);
+  }
+}
 
-  if (item.kind == DrawItem::Kind::Particles) {
+void Renderer::Impl::drawParticles(std::span<const DrawItem> systems) {
+  streamVertices.clear();
+  for (const DrawItem& item : systems) {
     const ParticleSystem& ps = *item.particles;
     const bool local = ps.settings.space == ParticleSystem::Space::Local;
     const mat4 toWorld = local ? ps.object().displayWorld().matrix() : mat4(1);
     const vec4 tint = ps.tint();
-    streamVertices.clear();
     for (const ParticleSystem::Particle& particle : ps.particles()) {
       const vec3 c = local ? vec3(toWorld * vec4(particle.position, 1)) : particle.position;
       const float half = ps.sizeOf(particle) * 0.5f;
@@ -805,16 +838,22 @@ void Renderer::Impl::drawItem(const DrawItem& item) {
       const GpuVertex e = gpuVertex(c + r - u, vec2(1, 1), colour);
       for (const GpuVertex& v : {a, b, d, a, d, e}) streamVertices.push_back(v);
     }
-    const mat4 identity(1);
-    glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(identity));
-    glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(glm::mat3(1)));
-    gl.cull(false, false);
-    device->stream.fill(streamVertices);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(streamVertices.size()));
-    ++stats.drawCalls;
-    stats.triangles += static_cast<int>(streamVertices.size() / 3);
-    return;
   }
+  const DrawItem& first = systems.front();
+  shaders::SurfaceProgram& p = useSurface(first.variant, *first.material);
+  const mat4 identity(1);
+  glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(identity));
+  glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(glm::mat3(1)));
+  gl.cull(false, false);
+  device->stream.fill(streamVertices);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(streamVertices.size()));
+  ++stats.drawCalls;
+  stats.triangles += static_cast<int>(streamVertices.size() / 3);
+}
+
+void Renderer::Impl::drawItem(const DrawItem& item) {
+  const Material& m = *item.material;
+  shaders::SurfaceProgram& p = useSurface(item.variant, m);
 
   const Mesh& mesh = item.kind == DrawItem::Kind::Sprite ? device->quad : *item.mesh;
   const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0;

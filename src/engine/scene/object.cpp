@@ -17,6 +17,7 @@ bool Object::activeInHierarchy() const {
 
 void Object::setActive(bool active) {
   if (active_ == active) return;
+  engine_->treeChanged();
   const bool parentActive = !parent_ || parent_->activeInHierarchy();
   active_ = active;
   if (!parentActive) return;
@@ -59,6 +60,7 @@ void Object::setParent(Object* parent, bool keepWorldPose) {
     }
   }
   if (!self) return;
+  engine_->treeChanged();
   parent_ = parent;
   (parent ? parent->children_ : engine_->roots_).push_back(std::move(self));
   if (keepWorldPose) {
@@ -73,6 +75,7 @@ void Object::setParent(Object* parent, bool keepWorldPose) {
 }
 
 Object& Object::addChild(std::string name) {
+  engine_->treeChanged();
   auto child = std::make_unique<Object>(*engine_, std::move(name));
   Object& c = *child;
   c.parent_ = this;

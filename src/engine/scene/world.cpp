@@ -49,6 +49,7 @@ void World::registerTemplate(std::string name, TemplateBuilder build) {
 bool World::hasTemplate(std::string_view name) const { return templates_.contains(name); }
 
 Object& World::create(std::string name) {
+  treeChanged();
   roots_.push_back(std::make_unique<Object>(*this, std::move(name)));
   return *roots_.back();
 }
@@ -134,6 +135,7 @@ void World::endComposition() {
 }
 
 void World::componentAdded(Component& c) {
+  treeChanged();
   for (int hook = 0; hook < kHooksCalledInTurn; ++hook)
     if (c.uses(static_cast<Hook>(hook))) hooked_[hook].emplace_back(&c);
   c.composed_ = ++composed_;
@@ -210,6 +212,7 @@ void World::objectDeactivated(Object& o) {
 }
 
 void World::componentEnabled(Component& c, bool on) {
+  treeChanged();
   if (!c.object().activeInHierarchy() || !c.created_) return;
   if (on && !c.enabledCalled_) {
     c.enabledCalled_ = true;
@@ -269,6 +272,7 @@ std::size_t World::objectCount() const {
 void World::destroyNow(Object& o) {
   if (o.destroyed_) return;
   hookedHasDead_ = true;
+  treeChanged();
   forSubtree(o, [&](Object& x) {
     if (x.activeInHierarchy()) {
       for (const auto& c : x.components()) {

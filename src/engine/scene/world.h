@@ -83,6 +83,10 @@ class World {
   std::vector<Object*> findAllWithTag(std::string_view tag) const;
   const std::vector<std::unique_ptr<Object>>& roots() const { return roots_; }
   std::size_t objectCount() const;
+  /// Changes whenever an object or component comes, goes, moves in the tree or is switched on or
+  /// off, so that what walks the whole tree can keep what it found until then. No two worlds
+  /// share a value.
+  std::uint64_t treeVersion() const { return treeVersion_; }
 
   /// Raises an engine fault: fatal in tests, logged in play.
   [[noreturn]] void raise(const std::string& what);
@@ -144,6 +148,7 @@ class World {
   /// order of composition. Components added meanwhile wait for the next pass.
   void forEachLive(Hook hook, void (*call)(Component&));
   void sweepDead();
+  void treeChanged() { treeVersion_ = ++treeVersions_; }
   void destroyNow(Object& o);
   void removeRoot(Object& o);
 
@@ -172,6 +177,7 @@ class World {
   // The components created and not yet started: the start pass looks at these alone.
   std::vector<Ref<Component>> unstarted_;
   std::uint64_t composed_ = 0;  // components added so far
+  std::uint64_t treeVersion_ = ++treeVersions_;
   bool hookedHasDead_ = false;  // an object was destroyed since `hooked_` was last swept
   int composing_ = 0;
   struct DelayedDestroy {
@@ -188,6 +194,7 @@ class World {
   friend class Object;
   friend class Engine;
   static inline World* current_ = nullptr;
+  static inline std::uint64_t treeVersions_ = 0;  // the last version handed out, across worlds
 };
 
 /// The running world's clock, for behaviours.
