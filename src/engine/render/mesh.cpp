@@ -2,6 +2,8 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 #include <GLES3/gl3.h>
 
@@ -124,13 +126,31 @@ void uploadMesh(const Mesh& m, GLuint vertexBuffer, GLuint indexBuffer) {
     v.uv[0] = uv.x;
     v.uv[1] = uv.y;
   }
+  // Corners alike in every attribute become one, so that a flat face's triangles share theirs:
+  // the rasteriser shades a corner that indices repeat once.
+  std::vector<GpuVertex> welded;
+  std::vector<std::uint32_t> indices;
+  std::unordered_map<std::string_view, std::uint32_t> seen;
+  welded.reserve(vertices.size());
+  indices.reserve(m.indices.size());
+  seen.reserve(vertices.size());
+  for (std::uint32_t i : m.indices) {
+    if (i >= vertices.size()) {
+      indices.push_back(0);
+      continue;
+    }
+    const std::string_view key(reinterpret_cast<const char*>(&vertices[i]), sizeof(GpuVertex));
+    const auto [at, added] = seen.try_emplace(key, static_cast<std::uint32_t>(welded.size()));
+    if (added) welded.push_back(vertices[i]);
+    indices.push_back(at->second);
+  }
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(),
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(welded.size() * sizeof(GpuVertex)), welded.data(),
                GL_STATIC_DRAW);
   describeGpuVertex();
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(std::uint32_t)),
-               m.indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+               indices.data(), GL_STATIC_DRAW);
 }
 }  // namespace
 
