@@ -62,6 +62,15 @@ TEST(ImmediateLayer, QuadsJoinAnEarlierBatchOnlyWhereNothingDrawnSinceCoversThem
   EXPECT_EQ(of[7], 5);
   EXPECT_EQ(layer.batches()[4].clip, (ScreenRect{vec2(500), vec2(100)}));
 
+  // What the clip cuts away whole is left out; what it cuts in part is kept, to be cut.
+  layer.setClip(ScreenRect{vec2(500), vec2(100)});
+  plate(8, {500, 620});
+  plate(9, {450, 480});
+  layer.setClip(std::nullopt);
+  EXPECT_EQ(layer.quadCount(), 9);
+  EXPECT_EQ(batchOfEachQuad(layer, 10)[8], -1);
+  EXPECT_EQ(batchOfEachQuad(layer, 10)[9], 4);
+
   layer.clear();
   EXPECT_TRUE(layer.batches().empty());
   EXPECT_EQ(layer.quadCount(), 0);

@@ -320,15 +320,20 @@ TEST_F(UiTest, AScrollViewFollowsTheFingerWithinItsEnds) {
   auto& below = button(content.object(), "Below", {150, -900});
   below.anchorMin = below.anchorMax = vec2(0, 1);
   widget<eng::ui::Image>(below.object(), "Face", {0, 0}, {100, 50});
+  widget<eng::ui::Image>(inside.object(), "Face", {0, 0}, {100, 50});
   engine.frame();
   const vec2 belowAt = *below.screenCentre();
   EXPECT_LT(belowAt.y, 260);  // below the window, which spans 260..460
   EXPECT_EQ(engine.ui().hit(belowAt), nullptr);
   eng::ImmediateLayer layer;
   engine.ui().draw(layer);
-  bool clipped = false;
-  for (const auto& batch : layer.batches()) clipped = clipped || batch.clip == view.screenBounds();
-  EXPECT_TRUE(clipped);
+  bool clipped = false, queuedOutside = false;
+  for (const auto& batch : layer.batches()) {
+    clipped = clipped || batch.clip == view.screenBounds();
+    for (const auto& v : batch.vertices) queuedOutside = queuedOutside || v.position.y < 260;
+  }
+  EXPECT_TRUE(clipped) << "the rows in the window are cut to it";
+  EXPECT_FALSE(queuedOutside) << "the row out of the window is not queued at all";
 }
 
 TEST_F(UiTest, ASlicedPictureWithAMiddleOfOneColourDrawsItPlainAndFirst) {

@@ -74,6 +74,9 @@ void ImmediateLayer::setClip(std::optional<ScreenRect> clip) { clip_ = clip; }
 
 void ImmediateLayer::push(const std::array<vec2, 4>& corners, std::array<vec2, 4> uvs, vec4 colour,
                           std::shared_ptr<Texture> texture, Blend blend, bool distance, DistanceInk ink) {
+  const ScreenRect bounds = boundsOf(corners);
+  // What its clip cuts away whole draws nothing: the rows of a long list scrolled out of sight.
+  if (clip_ && !clip_->overlaps(bounds)) return;
   // A picture shown whole or in part comes from the atlas; one repeated across a quad cannot.
   if (texture && !distance && insideThePicture(uvs)) {
     if (const std::optional<TextureAtlas::Spot> spot = atlas_.spot(texture)) {
@@ -81,7 +84,6 @@ void ImmediateLayer::push(const std::array<vec2, 4>& corners, std::array<vec2, 4
       for (vec2& uv : uvs) uv = TextureAtlas::onPage(*spot, uv);
     }
   }
-  const ScreenRect bounds = boundsOf(corners);
   const float density = texture ? densityOf(corners, uvs, vec2(texture->size())) : 0.0f;
   Batch& batch = batchFor(texture, blend, distance, density > kMipmapsAbove, bounds);
   for (int i : {0, 1, 2, 0, 2, 3}) batch.vertices.push_back({corners[i], uvs[i], colour, ink});

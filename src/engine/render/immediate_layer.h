@@ -58,7 +58,8 @@ class ImmediateLayer {
   /// `ink.edge`.
   void distanceQuad(const std::array<vec2, 4>& corners, const std::array<vec2, 4>& uvs, vec4 colour,
                     const std::shared_ptr<Texture>& texture, DistanceInk ink);
-  /// Quads queued from now on are cut to `clip` (scroll views); none draws them whole again.
+  /// Quads queued from now on are cut to `clip` (scroll views), and those wholly outside it are
+  /// left out; none draws them whole again.
   void setClip(std::optional<ScreenRect> clip);
   const std::optional<ScreenRect>& clip() const { return clip_; }
   int quadCount() const { return quads_; }
