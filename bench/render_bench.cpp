@@ -234,6 +234,7 @@ BENCHMARK(withSmoothing)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(
 
 int main(int argc, char** argv) {
   keepHeapForRasteriser();
+  leaveTheGameThreadACore();
   keepGraphicsDriverLoaded();
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--shots=", 8) == 0) gShots = argv[i] + 8;

@@ -209,6 +209,7 @@ void writeSheets() {
 
 int main(int argc, char** argv) {
   keepHeapForRasteriser();
+  leaveTheGameThreadACore();
   keepGraphicsDriverLoaded();
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--sheet=", 8) == 0) gSheet = argv[i] + 8;

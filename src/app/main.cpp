@@ -36,6 +36,7 @@ eng::Smoothing smoothingOf(const std::string& s) {
 
 int main(int argc, char** argv) {
   eng::keepHeapForRasteriser();
+  eng::leaveTheGameThreadACore();
   eng::keepGraphicsDriverLoaded();
   spdlog::set_default_logger(spdlog::stderr_color_mt("scree"));
   spdlog::set_level(spdlog::level::warn);

@@ -11,6 +11,7 @@
 
 int main(int argc, char** argv) {
   eng::keepHeapForRasteriser();
+  eng::leaveTheGameThreadACore();
   eng::keepGraphicsDriverLoaded();
   CLI::App cli{"Plays Scree Rider from a script, one command a line, with no window."};
   app::Launch launch;

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include <dlfcn.h>
 #include <malloc.h>
@@ -17,6 +18,12 @@ constexpr const char* kDriver = "swrast_dri.so";
 }  // namespace
 
 void keepHeapForRasteriser() { mallopt(M_TRIM_THRESHOLD, kTrimThreshold); }
+
+void leaveTheGameThreadACore() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  if (cores < 2) return;
+  setenv("LP_NUM_THREADS", std::to_string(cores - 1).c_str(), /*overwrite=*/0);
+}
 
 void keepGraphicsDriverLoaded() {
   static bool done = false;
