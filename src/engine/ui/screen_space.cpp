@@ -1,9 +1,9 @@
 // Drawing the screen-space pictures and texts on the immediate layer.
 #include "engine/ui/screen_space.h"
 
-#include "engine/frame/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 
 namespace eng {
 
@@ -11,7 +11,7 @@ namespace {
 
 /// The object's point on screen, in logical pixels from the bottom left.
 vec2 anchorOf(const Object& o) {
-  const vec2 screen = Engine::current().logicalSize();
+  const vec2 screen = World::current().logicalSize();
   return vec2(o.position()) * screen;
 }
 
@@ -21,7 +21,7 @@ bool inside(const ScreenRect& r, vec2 p) {
 }
 
 ImmediateLayer* layer() {
-  Renderer* renderer = Engine::current().renderer();
+  Renderer* renderer = World::current().renderer();
   return renderer ? &renderer->immediate() : nullptr;
 }
 
