@@ -109,7 +109,7 @@ const WorldLook& worldLook(int world) {
       .dust = {.colour = {0.8f, 0.87f, 1.0f, 1.0f},
                .fade = {1.0f, 1.0f, 1.0f, 0},
                .thrown = 0.4f,
-               .spread = 1.3f,
+               .spread = 0.9f,
                .rise = 2.5f,
                .speed = {2.5f, 5.5f},
                .clumps = true},
