@@ -23,6 +23,7 @@ constexpr float kFramesPerSecond = 60;
 constexpr float kLookStep = 0.02f;     // s between points of the predicted flight
 constexpr float kLookAhead = 3.0f;     // s of flight it predicts at most
 constexpr float kBodyAngularDrag = 2;  // per second, as the bike's body has
+constexpr float kWallSlope = 60;       // degrees: ground steeper than this is a loop's wall
 
 float signedAngle(float degrees) {
   float a = std::fmod(degrees, 360.0f);
@@ -189,8 +190,12 @@ TestRider::Lean TestRider::decide() {
   const float pitch = signedAngle(bike.body->rotation());
   const bool front = bike.frontTouches(), back = bike.backTouches();
   if (front || back) {
-    if (!front && pitch > kWheelieHigh) return Forward;
-    if (!back && pitch < kWheelieLow) return Back;
+    // Up a loop's wall the bike stands as steep as the wall, which is no wheelie to lean out of.
+    auto wall = [](const eng::RayHit2D& under) {
+      return std::abs(std::atan2(-under.normal.x, under.normal.y) * eng::kRadToDeg) > kWallSlope;
+    };
+    if (!front && pitch > kWheelieHigh && !wall(bike.rayHit_back)) return Forward;
+    if (!back && pitch < kWheelieLow && !wall(bike.rayHit_front)) return Back;
     return None;
   }
   // In the air: follow the flight until it meets the ground, and compare the pitch it will have
