@@ -121,8 +121,8 @@ class Baked {
   void band(vec3 centre, float r0, float y0, float r1, float y1, int sides,
             const std::function<vec4(int)>& albedo, bool glow = false) {
     for (int s = 0; s < sides; ++s) {
-      const float a0 = 2 * eng::kPi * static_cast<float>(s) / static_cast<float>(sides);
-      const float a1 = 2 * eng::kPi * static_cast<float>(s + 1) / static_cast<float>(sides);
+      const float a0 = eng::kTwoPi * static_cast<float>(s) / static_cast<float>(sides);
+      const float a1 = eng::kTwoPi * static_cast<float>(s + 1) / static_cast<float>(sides);
       auto p = [&](float r, float y, float a) { return centre + vec3(r * std::cos(a), y, r * std::sin(a)); };
       const vec3 mid = vec3(std::cos((a0 + a1) / 2), 0, std::sin((a0 + a1) / 2));
       const vec3 outward = r1 == r0   ? mid
@@ -242,7 +242,7 @@ Object& turntable(Object& root) {
   b.into(stand, "Stand");
   // Small lamps round the rim.
   for (int i = 0; i < kSides; i += 2) {
-    const float a = 2 * eng::kPi * static_cast<float>(i) / kSides;
+    const float a = eng::kTwoPi * static_cast<float>(i) / kSides;
     Object& spark = stand.addChild(fmt::format("RimLight{}", i / 2));
     spark.setLocalPosition({1.25f * std::cos(a), kTurntableTop + 0.02f, 1.25f * std::sin(a)});
     auto& s = spark.add<eng::SpriteRenderer>();

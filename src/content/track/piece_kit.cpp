@@ -103,7 +103,7 @@ void chevrons(MeshKit& kit, vec3 from, vec3 to, float size, vec4 colour, int cou
 
 void drum(MeshKit& kit, vec3 centre, float radius, float z0, float z1, vec4 side, vec4 face, int sides) {
   auto rim = [&](int i, float z) {
-    const float a = 2 * eng::kPi * static_cast<float>(i) / static_cast<float>(sides);
+    const float a = eng::kTwoPi * static_cast<float>(i) / static_cast<float>(sides);
     return vec3(centre.x + radius * std::cos(a), centre.y + radius * std::sin(a), z);
   };
   for (int i = 0; i < sides; ++i) {

@@ -48,7 +48,7 @@ void drawBalloon(MeshKit& kit, const Palette& p) {
     const float y = kBalloonRadius * (1.2f + std::sin(a));
     std::vector<vec3> ring;
     for (int k = 0; k <= kGores; ++k) {
-      const float b = 2 * eng::kPi * static_cast<float>(k) / kGores;
+      const float b = eng::kTwoPi * static_cast<float>(k) / kGores;
       ring.push_back({r * std::cos(b), y, r * std::sin(b)});
     }
     rows.push_back(std::move(ring));

@@ -56,7 +56,7 @@ void composeGear(Object& root, const PieceArgs& args, const WorldLook& look) {
   spin.speed = args["speed"];
   std::vector<vec2> rim;
   for (int i = 0; i < kGearSides; ++i) {
-    const float a = 2 * eng::kPi * static_cast<float>(i) / kGearSides;
+    const float a = eng::kTwoPi * static_cast<float>(i) / kGearSides;
     rim.push_back({r * std::cos(a), r * std::sin(a)});
   }
   prism3D(gear, rim, kDepth * 0.8f);
@@ -67,7 +67,7 @@ void composeGear(Object& root, const PieceArgs& args, const WorldLook& look) {
   drawn(gear, "Gear", [&](MeshKit& kit) {
     drum(kit, {0, 0, 0}, r - 0.12f, -kDepth * 0.4f, kDepth * 0.4f, p.moving, p.movingDark, kGearSides);
     for (int i = 0; i < kGearTeeth; ++i) {
-      const float a = 2 * eng::kPi * static_cast<float>(i) / kGearTeeth;
+      const float a = eng::kTwoPi * static_cast<float>(i) / kGearTeeth;
       const vec3 dir(std::cos(a), std::sin(a), 0);
       kit.beam(dir * (r - 0.14f) + vec3(0, 0, -kDepth * 0.4f - 0.01f),
                dir * (r + 0.02f) + vec3(0, 0, -kDepth * 0.4f - 0.01f), 0.22f, 0.05f, p.metal);

@@ -94,7 +94,7 @@ TrackLayout layOut(const TrackFile& track) {
       case K::Hill:
       case K::Dip:
         c.extend(p.length, TrackLayout::Span::Rock, 0,
-                 [&](float t) { return rise * 0.5f * (1 - std::cos(2 * eng::kPi * t)); });
+                 [&](float t) { return rise * 0.5f * (1 - std::cos(eng::kTwoPi * t)); });
         break;
       case K::Ramp: {
         // y = c x^2 with the slope at the lip tan(angle): the lip stands length tan(angle) / 2 up.
