@@ -21,8 +21,10 @@ constexpr float kTrackHalfWidth = 1.5f;  // units either side of the riding line
 constexpr float kVolumeHeight = 60;      // camera volumes and the finish reach this high
 // The rock walls that close the track's two ends, so that no ride goes off the back or past the
 // run-out after the finish.
-constexpr float kEndWallWidth = 3;    // units
-constexpr float kEndWallHeight = 16;  // units above the line
+constexpr float kEndWallWidth = 3;      // units
+constexpr float kEndWallHeight = 16;    // units above the line
+constexpr float kLoopThickness = 0.5f;  // units of a loop's band behind its ridden face
+constexpr float kLoopHandOver = 2.5f;   // units of a loop's face that both its halves cover
 
 void buildEndWall(eng::Object& parent, const char* name, eng::vec2 foot, float side) {
   eng::Object& o = parent.addChild(name);
@@ -68,20 +70,28 @@ eng::Object& volume(eng::Object& parent, std::string name, eng::vec2 at, eng::ve
 void buildLoop(eng::Object& parent, const TrackLayout::Loop& loop, int index) {
   eng::Object& o = parent.addChild("Loop " + std::to_string(index));
   const eng::vec2 centre = loop.bottom + eng::vec2(0, loop.radius);
-  const int n = std::max(16, static_cast<int>(eng::kPi * loop.radius / TrackLayout::kStep));
-  // Clockwise round the inside, so that the one-sided chains face the centre.
+  // Each half is a band with the ridden face inside, clockwise round the centre, and a back
+  // outside it. The band gives the half an inside, as the ground has: a tyre pressed onto the
+  // face is on solid ground to the bike's probes, which start just beyond the tyre.
   auto half = [&](const char* name, float from, float to) -> eng::ChainCollider2D& {
     eng::Object& h = o.addChild(name);
     auto& chain = h.add<eng::ChainCollider2D>();
-    chain.loop = false;
-    for (int i = 0; i <= n; ++i) {
-      const float a = from + (to - from) * static_cast<float>(i) / static_cast<float>(n);
-      chain.points.push_back(centre + loop.radius * eng::vec2(std::cos(a), std::sin(a)));
-    }
+    const int n = std::max(16, static_cast<int>(std::abs(to - from) * loop.radius / TrackLayout::kStep));
+    auto arc = [&](float radius, bool back) {
+      for (int i = 0; i <= n; ++i) {
+        const float t = static_cast<float>(back ? n - i : i) / static_cast<float>(n);
+        const float a = from + (to - from) * t;
+        chain.points.push_back(centre + radius * eng::vec2(std::cos(a), std::sin(a)));
+      }
+    };
+    arc(loop.radius, false);
+    arc(loop.radius + kLoopThickness, true);
     return chain;
   };
+  // The exit half reaches back past the top over the bike's length, so that the back wheel still
+  // has the face under it when the front wheel's passing the top switches the entry half off.
   auto& entry = half("Entry", eng::kPi / 2, -eng::kPi / 2);
-  auto& exit = half("Exit", 3 * eng::kPi / 2, eng::kPi / 2);
+  auto& exit = half("Exit", 3 * eng::kPi / 2, eng::kPi / 2 - kLoopHandOver / loop.radius);
   exit.setEnabled(false);
   auto gate = [&](const char* name, eng::vec2 at, eng::vec2 size, bool atTop) {
     eng::Object& g = o.addChild(name);
