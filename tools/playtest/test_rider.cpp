@@ -17,8 +17,9 @@ namespace playtest {
 namespace {
 
 constexpr int kThrottleFinger = 901, kLeanFinger = 902;
-constexpr float kStill = 0.3f;        // units/s: the bike has stopped
+constexpr float kStill = 0.1f;        // units/s: the bike has stopped
 constexpr float kBrakeMargin = 0.3f;  // units short of a wait's x that it starts braking
+constexpr float kRollBack = 1.5f;     // units back from a wait's x that it may roll before creeping up
 constexpr float kFramesPerSecond = 60;
 constexpr float kLookStep = 0.02f;     // s between points of the predicted flight
 constexpr float kLookAhead = 3.0f;     // s of flight it predicts at most
@@ -101,15 +102,20 @@ void TestRider::releaseAll() {
 }
 
 void TestRider::update() {
-  if (frame_++ % kFramesPerDecision != 0) return;
   RBike* bike = RBike::obj.get();
+  const bool first = frame_ == 0;
+  // Standing at a timed wait it watches every frame, as a player watching a moving thing does: it
+  // sets off in the frame the moment comes, and counts its tenths of a second on from there. So
+  // the whole ride on from the wait is the same however the frames fell before it.
+  if (bike && timedWaitDue()) frame_ = 0;
+  if (frame_++ % kFramesPerDecision != 0) return;
   if (!bike) return;
   if (style_ == Style::ThrottleOnly) {
     if (!pressed_) hold(names::kForwardInput, true, kThrottleFinger);
     pressed_ = true;
     return;
   }
-  if (frame_ == 1) {
+  if (first) {
     // Ridden on from a save point, the waits behind the bike are over.
     const float x = bike->frontwheel->position().x;
     while (wait_ < hints_.waits.size() && hints_.waits[wait_].x < x) ++wait_;
@@ -143,25 +149,22 @@ TestRider::Pedal TestRider::pedal() {
     const RideHints::Wait& w = hints_.waits[wait_];
     const double now = engine_.time().time();
     if (standingSince_ >= 0) {
-      // Standing: no button at all, so that whatever carries the bike is not fought. A timed
-      // wait lasts until the clock's next pass through its moment of the period.
-      const double decision = kFramesPerDecision / kFramesPerSecond;
-      const double clock = w.sinceOpened ? now - levelOpenedAt_ : now;
-      // How far the clock is past the wait's moment in the period, as a true modulo: before the
-      // moment's first pass the wait is not yet due.
-      const double period = w.period, past = clock - w.seconds;
-      const bool due =
-          w.period > 0 ? now - standingSince_ >= w.least && past >= 0 && std::fmod(past, period) < decision
-                       : now - standingSince_ >= w.seconds;
+      // Standing: no button at all, so that whatever carries the bike is not fought.
+      const bool due = w.period > 0 ? timedWaitDue() : now - standingSince_ >= w.seconds;
       if (!due) return Coast;
       standingSince_ = -1;
+      arrived_ = false;
       ++wait_;
       return Throttle;
     }
     if (x >= w.x - kApproach) limit = std::min(limit, kCreep);
     // Where the front wheel will be by the next decision.
     const float reach = x + std::max(v, 0.0f) * kFramesPerDecision / kFramesPerSecond + kBrakeMargin;
-    if (reach >= w.x || x >= w.x) {
+    if (reach >= w.x || x >= w.x) arrived_ = true;
+    // Arrived, it lets the bike settle where it stopped, rolling back a little if it will: the
+    // throttle's kick from a stand would only lurch it past the mark again.
+    if (arrived_ && x < w.x - kRollBack) arrived_ = false;
+    if (arrived_) {
       if (std::abs(v) < kStill) {
         standingSince_ = now;
         return Coast;
@@ -172,6 +175,21 @@ TestRider::Pedal TestRider::pedal() {
   if (v > limit + kBrakeOver) return Brake;
   if (v > limit) return Coast;
   return Throttle;
+}
+
+bool TestRider::timedWaitDue() const {
+  if (standingSince_ < 0 || wait_ >= hints_.waits.size()) return false;
+  const RideHints::Wait& w = hints_.waits[wait_];
+  if (w.period <= 0) return false;
+  // A timed wait lasts until the clock's next pass through its moment of the period: due in the
+  // first frame after it. How far the clock is past the moment is a true modulo, so that before
+  // the moment's first pass the wait is not yet due.
+  const double now = engine_.time().time();
+  const double clock = w.sinceOpened ? now - levelOpenedAt_ : now;
+  const double past = clock - w.seconds;
+  // A shade over a frame wide, so that rounding in the clock never lets the moment slip between two.
+  constexpr double kWindow = 1.01 / kFramesPerSecond;
+  return now - standingSince_ >= w.least && past >= 0 && std::fmod(past, double(w.period)) < kWindow;
 }
 
 TestRider::Lean TestRider::decide() {

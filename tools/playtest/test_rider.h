@@ -75,6 +75,8 @@ class TestRider {
   Lean decide();
   /// Throttle, coast or brake, as the hints ask at the front wheel's place.
   Pedal pedal();
+  /// Standing at a timed wait whose moment has come this frame.
+  bool timedWaitDue() const;
   void hold(std::string_view button, bool down, int finger);
 
   eng::Engine& engine_;
@@ -87,6 +89,7 @@ class TestRider {
   Style style_;
   double levelOpenedAt_;
   size_t wait_ = 0;            // the next wait of the hints
+  bool arrived_ = false;       // the bike has been brought to that wait
   double standingSince_ = -1;  // s of game time the bike has stood at that wait, or -1
   eng::vec2 stalledAt_{0};     // where the bike has stood with the throttle open...
   double stalledSince_ = 0;    // ...since this game time
