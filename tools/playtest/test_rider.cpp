@@ -148,6 +148,12 @@ TestRider::Pedal TestRider::pedal() {
   if (wait_ < hints_.waits.size()) {
     const RideHints::Wait& w = hints_.waits[wait_];
     const double now = engine_.time().time();
+    // Rolled back well short of the mark, down a sagging bridge's end or a bank, the bike is no
+    // longer standing at the wait: it creeps up and stands again.
+    if (standingSince_ >= 0 && x < w.x - kRollBack) {
+      standingSince_ = -1;
+      arrived_ = false;
+    }
     if (standingSince_ >= 0) {
       // Standing: no button at all, so that whatever carries the bike is not fought.
       const bool due = w.period > 0 ? timedWaitDue() : now - standingSince_ >= w.seconds;
