@@ -111,6 +111,20 @@ TEST_F(Shop, AVideoUnlocksTheItemItWasAskedForWhateverIsShownWhenItEnds) {
   EXPECT_EQ(stored(PlayerPrefManager::helmetsUnlocked)[2], 0);
 }
 
+TEST_F(Shop, AVideoShortOfTheCountKeepsTheItemLockedAndTheNinthNeedsTwentyFive) {
+  PlayerPrefManager::setIntVal(StoreManager::ninthBike, 23);
+  show("Bike", 9);
+  EXPECT_TRUE(shop->isItemLocked());
+  shop->WatchVideoSuccessForNinthBike();
+  EXPECT_EQ(PlayerPrefManager::getIntVal(StoreManager::ninthBike, 0), 24);
+  EXPECT_FALSE(PlayerPrefManager::hasKey(PlayerPrefManager::bikesUnlocked)) << "the 24th opens nothing";
+  EXPECT_EQ(price->text, "Watch1 to unlock") << "the page counts down at once";
+  EXPECT_EQ(PlayerPrefManager::getIntVal(StoreManager::thirdBike, 0), 0) << "each item keeps its own count";
+  shop->WatchVideoSuccessForNinthBike();
+  EXPECT_EQ(stored(PlayerPrefManager::bikesUnlocked)[8], 0);
+  EXPECT_EQ(PlayerPrefManager::getIntVal(StoreManager::LatestBikeShow, 0), 9);
+}
+
 TEST_F(Shop, AShareUnlocksItsItemTwoSecondsLaterInTheCategoryAsked) {
   show("Jersey", 2);
   EXPECT_TRUE(shop->isItemLocked());

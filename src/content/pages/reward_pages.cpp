@@ -248,24 +248,6 @@ RewardPages composeRewardPages(eng::Engine& e) {
   return made;
 }
 
-void composeRewardOpeners(Object& parent, const RewardPages& pages) {
-  Object& row = group(parent, "RewardOpeners", {.anchor = {0.5f, 0}, .at = {0, 70}, .size = {1160, 80}});
-  constexpr vec2 kSize{270, 72};
-  auto opener = [&](const char* name, const char* key, int slot, eng::Callback<> open) {
-    button(row, name, {.at = {(static_cast<float>(slot) - 1.5f) * (kSize.x + 16), 0}, .size = kSize},
-           {.labelKey = key, .onClick = std::move(open)});
-  };
-  opener("DailyBonusBtn", "dailybonus", 0, {pages.dailyBonus, [page = pages.dailyBonus] {
-                                              if (page) page->object().setActive(true);
-                                            }});
-  opener("DailyRewardsBtn", "dailyrewards", 1, {pages.dailyRewards.get(), &DailyBonus_TW::Open});
-  opener("DailyChallengeBtn", "dailychallenge", 2,
-         {pages.dailyChallenge.get(), &DailyChallangePage_TW::Open});
-  opener("FreeCoinsBtn", "freecoins", 3, {pages.freeCoins, [page = pages.freeCoins] {
-                                            if (page) page->object().setActive(true);
-                                          }});
-}
-
 void composeSocialButtons(Object& parent, const Place& place, SocialButtonEvents& social) {
   Object& column = group(parent, "SocialButtons", place);
   constexpr vec2 kSize{300, 64};

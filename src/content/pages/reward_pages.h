@@ -30,10 +30,6 @@ struct RewardPages {
 /// Composes the pages on a canvas of their own, all hidden.
 RewardPages composeRewardPages(eng::Engine& engine);
 
-/// A row of buttons at the bottom of `parent` that open the pages, for a menu that has none of its
-/// own for them.
-void composeRewardOpeners(eng::Object& parent, const RewardPages& pages);
-
 /// The like, subscribe and follow buttons in a column at `place` in `parent` (the menu page).
 void composeSocialButtons(eng::Object& parent, const ui::Place& place, SocialButtonEvents& social);
 
