@@ -136,8 +136,17 @@ TEST_F(LevelFixture, TheStarDigitKeepsTheBestResult) {
     int stars;
     char kept;
   };
-  const Case cases[] = {{'0', 3, '3'}, {'2', 3, '3'}, {'0', 2, '2'}, {'1', 2, '2'},
-                        {'3', 2, '3'}, {'0', 1, '1'}, {'2', 1, '2'}};
+  const Case cases[] = {{'0', 3, '3'},
+                        {'2', 3, '3'},
+                        {'0', 2, '2'},
+                        {'1', 2, '2'},
+                        {'3', 2, '3'},
+                        {'0', 1, '1'},
+                        {'2', 1, '2'},
+                        // what is no count of stars counts none, and the finish writes over it
+                        {'9', 3, '3'},
+                        {'x', 1, '1'},
+                        {'-', 2, '2'}};
   for (const Case& c : cases) {
     prefs().setString("LevelStarsData1", std::string(1, c.stored) + "00000000000000");
     LevelComplte_Tarnwick::StarCount = c.stars;

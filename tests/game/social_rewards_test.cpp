@@ -1,5 +1,7 @@
 // The social rewards: each action pays once after its wait, a taken one is not offered again, and
 // leaving the scene or quitting during the wait never loses the coins.
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "engine/frame/engine.h"
@@ -109,6 +111,19 @@ TEST_F(SocialRewards, LeavingDuringTheWaitStillPaysAndAQuitIsPaidOnTheNextVisit)
   DeferredCoins::promise(1000);  // what a quit during a wait leaves behind
   social();
   EXPECT_EQ(StoreManager::GetCoins(), start + 1500);
+  EXPECT_EQ(DeferredCoins::owed(), 0);
+}
+
+TEST_F(SocialRewards, AStoredDebtBeyondEveryRewardPromisedAtOnceIsNotPaid) {
+  const int start = StoreManager::GetCoins();
+  for (const int stored : {DeferredCoins::kMostOwed + 1, INT_MAX, -5, INT_MIN}) {
+    PlayerPrefManager::setIntVal(DeferredCoins::kOwedKey, stored);
+    DeferredCoins::payAllOwed();
+    EXPECT_EQ(StoreManager::GetCoins(), start) << stored;
+  }
+  PlayerPrefManager::setIntVal(DeferredCoins::kOwedKey, DeferredCoins::kMostOwed);
+  DeferredCoins::payAllOwed();
+  EXPECT_EQ(StoreManager::GetCoins(), start + DeferredCoins::kMostOwed);
   EXPECT_EQ(DeferredCoins::owed(), 0);
 }
 

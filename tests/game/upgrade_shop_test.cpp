@@ -2,6 +2,8 @@
 // that is not on show or already owned, and that what is chosen is what the level gets.
 #include "game/progress/upgrade_shop.h"
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "engine/frame/engine.h"
@@ -123,6 +125,20 @@ TEST_F(Shop, AVideoShortOfTheCountKeepsTheItemLockedAndTheNinthNeedsTwentyFive) 
   shop->WatchVideoSuccessForNinthBike();
   EXPECT_EQ(stored(PlayerPrefManager::bikesUnlocked)[8], 0);
   EXPECT_EQ(PlayerPrefManager::getIntVal(StoreManager::LatestBikeShow, 0), 9);
+}
+
+TEST_F(Shop, AStoredVideoCountBelowNoneCountsNoneAndTheHighestGoesNoHigher) {
+  for (const int stored : {INT_MIN, -3}) {
+    PlayerPrefManager::setIntVal(StoreManager::thirdBike, stored);
+    show("Bike", 3);
+    EXPECT_EQ(price->text, "Watch10 to unlock") << stored;
+  }
+  shop->WatchVideoSuccessForThirdBike();
+  EXPECT_EQ(PlayerPrefManager::getIntVal(StoreManager::thirdBike, 0), 1);
+  PlayerPrefManager::setIntVal(StoreManager::thirdBike, INT_MAX);
+  shop->WatchVideoSuccessForThirdBike();
+  EXPECT_EQ(PlayerPrefManager::getIntVal(StoreManager::thirdBike, 0), INT_MAX);
+  EXPECT_EQ(stored(PlayerPrefManager::bikesUnlocked)[2], 0);
 }
 
 TEST_F(Shop, AShareUnlocksItsItemTwoSecondsLaterInTheCategoryAsked) {

@@ -39,6 +39,7 @@
 #include "game/editor/user_level_items.h"
 #include "game/level/game_controller.h"
 #include "game/level/levels_manager.h"
+#include "game/menus/back_nav_controller.h"
 #include "game/menus/select_world.h"
 #include "game/progress/store_manager.h"
 #include "game/ride/bike_trigger.h"
@@ -64,6 +65,15 @@ constexpr int kLoadFrames = 10 * 60;  // frames that a scene may take to load
 // Frames that start-up may take at most: a server that never answers holds the probe 10 s, and
 // each document as long again.
 constexpr int kStartUpFrames = 45 * 60;
+// The monkey looks for its way back to the menu this often, and a way out is the back key or a
+// button named for going home, back, on or out, tried in turn this many times, a wait after each.
+constexpr int kStepsBetweenWaysOut = 500;
+constexpr int kWayOutAttempts = 24;
+constexpr float kWayOutWait = 1.5f;  // s: long enough for a page to close or a scene to load
+constexpr std::string_view kWayOutWords[] = {"home", "back", "close",    "menu",  "exit",
+                                             "yes",  "next", "nothanks", "cancel"};
+constexpr std::string_view kMenuScene = "MainMenu";
+constexpr std::string_view kMenuPlayButton = "playBtn";
 
 /// The words of a line; double quotes hold a name with blanks; `#` starts a comment. `quoted`
 /// says of each word whether it had quotes.
@@ -782,11 +792,12 @@ void Driver::monkey(int n, bool stay) {
   auto& input = engine_->input();
   const eng::vec2 size = engine_->logicalSize();
   std::uniform_real_distribution<float> x(0, size.x), y(0, size.y), pause(0.05f, 0.6f);
-  static const eng::Key keys[] = {eng::Key::Left,  eng::Key::Right, eng::Key::Up, eng::Key::Down,
-                                  eng::Key::Enter, eng::Key::Space, eng::Key::A,  eng::Key::D};
+  static const eng::Key keys[] = {eng::Key::Left, eng::Key::Right, eng::Key::Up,
+                                  eng::Key::Down, eng::Key::Enter, eng::Key::Space,
+                                  eng::Key::A,    eng::Key::D,     eng::Key::Escape};
   std::map<std::string, int> stepsIn;
   const std::string home = engine_->sceneName();
-  int returns = 0;
+  int returns = 0, waysOut = 0;
   for (int i = 0; i < n; ++i) {
     const int kind = static_cast<int>(rng() % 5);
     const int id = nextFinger_++;
@@ -826,6 +837,10 @@ void Driver::monkey(int n, bool stay) {
     if (const int coins = StoreManager::GetCoins(); coins < 0)
       throw Failure(fmt::format("after {} random steps the balance is {}", i + 1, coins));
     ++stepsIn[engine_->sceneName()];
+    if ((i + 1) % kStepsBetweenWaysOut == 0) {
+      findTheWayOut(i + 1);
+      ++waysOut;
+    }
     if (stay && engine_->sceneName() != home) {
       returnTo(home);
       ++returns;
@@ -834,7 +849,79 @@ void Driver::monkey(int n, bool stay) {
   // Where the steps were taken, for a reader to see what the run reached.
   std::string where;
   for (const auto& [scene, steps] : stepsIn) where += fmt::format(" {} {}", scene, steps);
-  out_ << "monkey steps by scene:" << where << (stay ? fmt::format(", {} returns", returns) : "") << "\n";
+  out_ << "monkey steps by scene:" << where << (stay ? fmt::format(", {} returns", returns) : "")
+       << fmt::format(", {} ways out to the menu", waysOut) << "\n";
+}
+
+std::vector<std::string> Driver::shownButtonNames() {
+  std::vector<std::string> names;
+  std::function<void(eng::Object&)> visit = [&](eng::Object& o) {
+    if (!o.activeInHierarchy()) return;
+    eng::vec2 at;
+    if (const auto* b = o.get<eng::ui::Button>(); b && b->interactable && engine_->input().locate(o, at))
+      names.push_back(o.name());
+    for (const auto& child : o.children()) visit(*child);
+  };
+  for (const auto& root : engine_->roots()) visit(*root);
+  return names;
+}
+
+eng::Object* Driver::wayOutButton() {
+  eng::Object* found = nullptr;
+  std::function<void(eng::Object&)> visit = [&](eng::Object& o) {
+    if (found || !o.activeInHierarchy()) return;
+    eng::vec2 at;
+    if (const auto* b = o.get<eng::ui::Button>(); b && b->interactable && engine_->input().locate(o, at)) {
+      std::string name = o.name();
+      std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+      if (std::ranges::any_of(kWayOutWords,
+                              [&](std::string_view w) { return name.find(w) != std::string::npos; })) {
+        found = &o;
+        return;
+      }
+    }
+    for (const auto& child : o.children()) visit(*child);
+  };
+  for (const auto& root : engine_->roots()) visit(*root);
+  return found;
+}
+
+void Driver::findTheWayOut(int step) {
+  // The bare menu: its play button shown with no page in front of it.
+  const auto atTheMenu = [this] {
+    eng::vec2 at;
+    eng::Object* play = engine_->find(kMenuPlayButton);
+    const bool pageOpen = std::ranges::any_of(
+        BackNavController::Totalobjs,
+        [](const eng::Ref<eng::Object>& page) { return page && page->activeInHierarchy(); });
+    return engine_->sceneName() == kMenuScene && play && engine_->input().locate(*play, at) && !pageOpen;
+  };
+  auto& input = engine_->input();
+  for (int attempt = 0; attempt < kWayOutAttempts; ++attempt) {
+    if (atTheMenu()) return;
+    // The back key first, as it closes the newest page or steps back one view; then a button that
+    // leads home, back, on or out, the first shown of them, as a player would look for one.
+    if (attempt % 2 == 0) {
+      input.keyDown(eng::Key::Escape);
+      input.keyUp(eng::Key::Escape);
+      frame();
+    } else if (eng::Object* button = wayOutButton()) {
+      eng::vec2 at;
+      if (input.locate(*button, at)) {
+        const int id = nextFinger_++;
+        input.fingerDown(id, {at.x, engine_->logicalSize().y - at.y});
+        frame();
+        input.fingerUp(id);
+        frame();
+      }
+    }
+    seconds(kWayOutWait);
+  }
+  if (atTheMenu()) return;
+  std::string buttons;
+  for (const std::string& name : shownButtonNames()) buttons += " " + name;
+  throw Failure(fmt::format("after {} random steps no way leads out of {} to the menu; shown buttons:{}",
+                            step, engine_->sceneName(), buttons.empty() ? " none" : buttons));
 }
 
 }  // namespace playtest

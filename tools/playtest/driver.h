@@ -60,6 +60,12 @@ class Driver {
   void returnTo(const std::string& scene);
   /// The screen points of the buttons shown that take a tap.
   std::vector<eng::vec2> shownButtons();
+  /// Leads back to the bare main menu as a player would, by the back key and the buttons that lead
+  /// home or close a page; fails, naming the scene and its buttons, when nothing leads out.
+  void findTheWayOut(int step);
+  std::vector<std::string> shownButtonNames();
+  /// The first shown button whose name says that it leads home, back, on or out; none if none.
+  eng::Object* wayOutButton();
   void waitUntil(const std::vector<std::string>& w);
   void startUp();
   void open(const std::string& scene);

@@ -3,6 +3,7 @@
 #include "game/level/game_controller.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include <spdlog/spdlog.h>
@@ -174,7 +175,9 @@ void GameController::UnlockNextLevel() {
 void GameController::DisplaySummary() {
   const int level = std::abs(LvlScore);
   const int bonus = eng::engine().random().range(kBonusLow, kBonusHigh + 1);
-  const int total = std::abs(PlayerPrefManager::getIntVal(PlayerPrefManager::totalScore, 0));
+  // The magnitude of the lowest integer is none: a spoilt total counts up to the highest.
+  const int total = static_cast<int>(std::min<long long>(
+      std::llabs(PlayerPrefManager::getIntVal(PlayerPrefManager::totalScore, 0)), INT_MAX));
   auto count = [&](int value, void (GameController::*show)(float), float delay) {
     eng::tween::value(object(), {.from = 0,
                                  .to = static_cast<float>(value),

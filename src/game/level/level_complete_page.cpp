@@ -83,8 +83,10 @@ void LevelComplte_Tarnwick::ShowStarsData() {
   std::string stars = PlayerPrefManager::getStrVal(key, "");
   const size_t i = static_cast<size_t>(std::max(0, LevelsManager::levelToLoad));
   const int earned = std::clamp(StarCount, 1, 3);
-  // The digit keeps the best result; the stars shown are this attempt's.
-  if (i < stars.size() && stars[i] - '0' < earned) stars[i] = static_cast<char>('0' + earned);
+  // The digit keeps the best result; the stars shown are this attempt's. A character that is no
+  // count of stars counts none, as the menu reads it, and a finish writes over it.
+  const auto best = [](char c) { return c >= '0' && c <= '3' ? c - '0' : 0; };
+  if (i < stars.size() && best(stars[i]) < earned) stars[i] = static_cast<char>('0' + earned);
   for (int s = 0; s < earned; ++s) show(Lv_stars[static_cast<size_t>(s)], true);
   if (!GameController::isTestRide()) PlayerPrefManager::setStrVal(key, stars);
 }

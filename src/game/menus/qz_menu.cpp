@@ -239,7 +239,10 @@ void QZ_Menu::CheckstarFun() {
 void QZ_Menu::CheckWolrdLock() {
   AllStarCount = 0;
   for (int stars : TotalaStarCount) AllStarCount += stars;
-  const int saved = PlayerPrefManager::getIntVal(StoreManager::SavedGameCoins, 0);
+  // A saved game holds no more stars than the campaign has: a count beyond them, or below none,
+  // was never saved, and would open every world for good.
+  int saved = PlayerPrefManager::getIntVal(StoreManager::SavedGameCoins, 0);
+  if (saved < 0 || saved > kWorlds * kLevels * kLevelStars) saved = 0;
   UnlockStarCount = saved > AllStarCount ? saturatingAdd(AllStarCount, saved) : AllStarCount;
   for (int w = kWorlds; w >= 2; --w) {
     if (UnlockStarCount >= unlockWorld[static_cast<size_t>(w - 1)]) {

@@ -5,7 +5,10 @@
 #include "game/progress/player_pref_manager.h"
 #include "game/progress/store_manager.h"
 
-int DeferredCoins::owed() { return std::max(0, PlayerPrefManager::getIntVal(kOwedKey, 0)); }
+int DeferredCoins::owed() {
+  const int stored = PlayerPrefManager::getIntVal(kOwedKey, 0);
+  return stored >= 0 && stored <= kMostOwed ? stored : 0;
+}
 
 void DeferredCoins::promise(int coins) {
   PlayerPrefManager::setIntVal(kOwedKey, saturatingAdd(owed(), coins));

@@ -7,6 +7,9 @@ class DeferredCoins {
  public:
   /// The key of what is promised and not yet paid.
   static constexpr const char* kOwedKey = "OwedRewardCoins";
+  /// The most that can be owed at once: the three social rewards of 1000 and the four free-coins
+  /// actions of 500, all promised together.
+  static constexpr int kMostOwed = 3 * 1000 + 4 * 500;  // coins
 
   /// Stores the promise of `coins`.
   static void promise(int coins);
@@ -14,5 +17,7 @@ class DeferredCoins {
   static void pay(int coins);
   /// Pays everything still owed: after a quit during a wait.
   static void payAllOwed();
+  /// What is still owed. A stored debt beyond what could have been promised, or below nothing,
+  /// was never promised, and counts as none.
   static int owed();
 };

@@ -197,8 +197,9 @@ void UpgradeController_TW::checkLokStatsAndShowPrices(int index) {
 
 int UpgradeController_TW::videosToGo(int item) {
   const bool third = item == kThirdItem;
+  // A count below none was never watched: it counts as none.
   const int watched =
-      PlayerPrefManager::getIntVal(third ? StoreManager::thirdBike : StoreManager::ninthBike, 0);
+      std::max(0, PlayerPrefManager::getIntVal(third ? StoreManager::thirdBike : StoreManager::ninthBike, 0));
   return std::max(0, (third ? kThirdVideos : kNinthVideos) - watched);
 }
 
@@ -253,7 +254,7 @@ void UpgradeController_TW::unlock(Asked what) {
 void UpgradeController_TW::videoWatched(int item) {
   const bool third = item == kThirdItem;
   const std::string& key = third ? StoreManager::thirdBike : StoreManager::ninthBike;
-  const int watched = PlayerPrefManager::getIntVal(key, 0) + 1;
+  const int watched = saturatingAdd(std::max(0, PlayerPrefManager::getIntVal(key, 0)), 1);
   PlayerPrefManager::setIntVal(key, watched);
   // What was asked for, whatever is shown now; a video nobody asked for here unlocks the item of
   // its kind in the category on show.

@@ -1,6 +1,7 @@
 // The main menu's 3D world: what a new player finds stored, the star count and the worlds it opens,
 // the tiles' locks and stars, a tap on a tile against a drag of its carousel, the opening flight
 // and the 3D buttons' clicks.
+#include <climits>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -216,9 +217,10 @@ TEST_F(MenuWorld, TheStarsOpenWorldsUpAndDownAndBelowThirtyStoreNothing) {
     int stars, saved, before, after;
   };
   const Case cases[] = {
-      {100, 0, 1, 5}, {99, 0, 1, 4}, {50, 0, 5, 3}, {49, 0, 1, 2}, {29, 0, 3, 3},  // the key stays as it was
+      {100, 0, 1, 5}, {99, 0, 1, 4},   {50, 0, 5, 3},       {49, 0, 1, 2},
+      {29, 0, 3, 3},   // the key stays as it was
       {20, 40, 1, 3},  // a saved game's stars count when they are more than those earned
-      {40, 20, 1, 2},
+      {40, 20, 1, 2}, {40, 226, 1, 2}, {40, INT_MAX, 1, 2}, {40, -5, 1, 2},  // no saved game holds those
   };
   compose();
   for (const Case& c : cases) {
