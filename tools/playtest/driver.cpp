@@ -772,13 +772,13 @@ void Driver::returnTo(const std::string& scene) {
     throw Failure(fmt::format("the level {} did not open in the editor", id));
 }
 
-std::vector<eng::vec2> Driver::shownButtons() {
-  std::vector<eng::vec2> found;
+std::vector<Driver::ShownButton> Driver::shownButtons() {
+  std::vector<ShownButton> found;
   std::function<void(eng::Object&)> visit = [&](eng::Object& o) {
     if (!o.activeInHierarchy()) return;
     eng::vec2 at;
     if (const auto* b = o.get<eng::ui::Button>(); b && b->interactable && engine_->input().locate(o, at))
-      found.push_back({at.x, engine_->logicalSize().y - at.y});
+      found.push_back({&o, {at.x, engine_->logicalSize().y - at.y}});
     for (const auto& child : o.children()) visit(*child);
   };
   for (const auto& root : engine_->roots()) visit(*root);
@@ -803,9 +803,9 @@ void Driver::monkey(int n, bool stay) {
     const int id = nextFinger_++;
     if (kind == 4) {
       // A tap on a button that is shown, as a player's taps mostly are: a random tap finds few.
-      const std::vector<eng::vec2> buttons = shownButtons();
+      const std::vector<ShownButton> buttons = shownButtons();
       if (!buttons.empty()) {
-        input.fingerDown(id, buttons[rng() % buttons.size()]);
+        input.fingerDown(id, buttons[rng() % buttons.size()].at);
         frame();
         input.fingerUp(id);
         frame();
@@ -853,37 +853,15 @@ void Driver::monkey(int n, bool stay) {
        << fmt::format(", {} ways out to the menu", waysOut) << "\n";
 }
 
-std::vector<std::string> Driver::shownButtonNames() {
-  std::vector<std::string> names;
-  std::function<void(eng::Object&)> visit = [&](eng::Object& o) {
-    if (!o.activeInHierarchy()) return;
-    eng::vec2 at;
-    if (const auto* b = o.get<eng::ui::Button>(); b && b->interactable && engine_->input().locate(o, at))
-      names.push_back(o.name());
-    for (const auto& child : o.children()) visit(*child);
-  };
-  for (const auto& root : engine_->roots()) visit(*root);
-  return names;
-}
-
 eng::Object* Driver::wayOutButton() {
-  eng::Object* found = nullptr;
-  std::function<void(eng::Object&)> visit = [&](eng::Object& o) {
-    if (found || !o.activeInHierarchy()) return;
-    eng::vec2 at;
-    if (const auto* b = o.get<eng::ui::Button>(); b && b->interactable && engine_->input().locate(o, at)) {
-      std::string name = o.name();
-      std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
-      if (std::ranges::any_of(kWayOutWords,
-                              [&](std::string_view w) { return name.find(w) != std::string::npos; })) {
-        found = &o;
-        return;
-      }
-    }
-    for (const auto& child : o.children()) visit(*child);
-  };
-  for (const auto& root : engine_->roots()) visit(*root);
-  return found;
+  for (const ShownButton& button : shownButtons()) {
+    std::string name = button.object->name();
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (std::ranges::any_of(kWayOutWords,
+                            [&](std::string_view w) { return name.find(w) != std::string::npos; }))
+      return button.object;
+  }
+  return nullptr;
 }
 
 void Driver::findTheWayOut(int step) {
@@ -919,7 +897,7 @@ void Driver::findTheWayOut(int step) {
   }
   if (atTheMenu()) return;
   std::string buttons;
-  for (const std::string& name : shownButtonNames()) buttons += " " + name;
+  for (const ShownButton& button : shownButtons()) buttons += " " + button.object->name();
   throw Failure(fmt::format("after {} random steps no way leads out of {} to the menu; shown buttons:{}",
                             step, engine_->sceneName(), buttons.empty() ? " none" : buttons));
 }

@@ -58,12 +58,15 @@ class Driver {
   void monkey(int n, bool stay);
   /// Opens `scene` again after the monkey left it.
   void returnTo(const std::string& scene);
-  /// The screen points of the buttons shown that take a tap.
-  std::vector<eng::vec2> shownButtons();
+  /// The buttons shown that take a tap, with their points on the screen, in the tree's order.
+  struct ShownButton {
+    eng::Object* object;
+    eng::vec2 at;
+  };
+  std::vector<ShownButton> shownButtons();
   /// Leads back to the bare main menu as a player would, by the back key and the buttons that lead
   /// home or close a page; fails, naming the scene and its buttons, when nothing leads out.
   void findTheWayOut(int step);
-  std::vector<std::string> shownButtonNames();
   /// The first shown button whose name says that it leads home, back, on or out; none if none.
   eng::Object* wayOutButton();
   void waitUntil(const std::vector<std::string>& w);
