@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -20,6 +21,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto kFrame = std::chrono::microseconds(16667);  // one logic frame of real time
 constexpr int kMaxCatchUp = 4;                             // frames run in one go after a stall, at most
+// How long a paused game waits for the window's events before it looks again: it wakes at once
+// for an event, so this only bounds the wait.
+constexpr auto kAwayWait = std::chrono::milliseconds(250);
+constexpr const char* kMenuScene = "MainMenu";
 
 int fail(const std::string& line) {
   std::cerr << "scree: " << line << "\n";
@@ -44,12 +49,15 @@ int main(int argc, char** argv) {
   CLI::App cli{"Scree Rider: a motorbike stunt game."};
   app::Launch launch;
   std::optional<std::string> data, settingsFile;
-  bool fullscreen = false;
+  bool fullscreen = false, timeStart = false;
   cli.add_option("--data", data, "data folder (default: the user's data folder)");
   cli.add_option(
       "--settings", settingsFile,
       "settings file, one JSON object (default: settings.json in the user's configuration folder)");
   cli.add_flag("--fullscreen", fullscreen, "start full screen (F11 switches)");
+  cli.add_flag("--time-start", timeStart,
+               "quit as soon as the menu's first frame is on the screen, printing the wall clock then "
+               "(seconds since 1970), so that a bench can time the launch");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -76,23 +84,23 @@ int main(int argc, char** argv) {
       context, eng::RendererSettings{.smoothing = smoothingOf(settings.smoothing)}));
   engine->setAudio(eng::Audio::openDevice());
 
-  bool focused = true;
+  // Unfocused, hidden or minimised, the game is paused and neither runs frames nor draws.
+  bool focused = true, visible = true, away = false;
   auto next = Clock::now();
   while (true) {
     const eng::WindowEvents events = eng::pumpWindowEvents(*engine, *context);
     if (events.quit || engine->quitRequested()) break;
     if (events.toggleFullscreen) context->toggleFullscreen();
-    if (events.focusLost && focused) {
-      focused = false;
-      engine->setApplicationPaused(true);
-    }
-    if (events.focusGained && !focused) {
-      focused = true;
-      engine->setApplicationPaused(false);
+    if (events.focusLost) focused = false;
+    if (events.focusGained) focused = true;
+    if (events.visible) visible = *events.visible;
+    if (away != (!focused || !visible)) {
+      away = !away;
+      engine->setApplicationPaused(away);
       next = Clock::now();
     }
-    if (!focused) {
-      std::this_thread::sleep_for(kFrame);
+    if (away) {
+      eng::waitForWindowEvents(kAwayWait);
       continue;
     }
     // Run the frames that are due; only the last of them draws.
@@ -112,6 +120,11 @@ int main(int argc, char** argv) {
       return fail(e.what());
     }
     if (due > 0) context->present();
+    if (timeStart && due > 0 && engine->sceneName() == kMenuScene) {
+      const auto shownAt = std::chrono::system_clock::now().time_since_epoch();
+      std::cout << fmt::format("menu_shown_at={:.6f}\n", std::chrono::duration<double>(shownAt).count());
+      break;
+    }
     std::this_thread::sleep_until(next);
   }
   engine->quit();

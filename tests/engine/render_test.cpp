@@ -4,8 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include "engine/frame/engine.h"
 #include "engine/render/camera.h"
@@ -1036,6 +1039,37 @@ TEST(Resources, AnAssetIsReadOnceAndSharedByItsPath) {
   EXPECT_EQ(cache.model("tiny_model.glb"), first);
   cache.clear();
   EXPECT_NE(cache.model("tiny_model.glb"), first);
+}
+
+// The rasteriser's threads are counted from the cores that the game may run on, not from the
+// machine's, and a player's own count stands.
+TEST(SoftwareRasteriser, LeavesTheGameThreadACoreOfThoseItMayRunOn) {
+  cpu_set_t all;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  if (CPU_COUNT(&all) < 3) GTEST_SKIP() << "the test needs three cores to hold itself to two";
+  cpu_set_t two;
+  CPU_ZERO(&two);
+  for (int core = 0, taken = 0; core < CPU_SETSIZE && taken < 2; ++core)
+    if (CPU_ISSET(core, &all)) CPU_SET(core, &two), ++taken;
+  const char* set = std::getenv("LP_NUM_THREADS");
+  const std::optional<std::string> players = set ? std::optional<std::string>(set) : std::nullopt;
+
+  unsetenv("LP_NUM_THREADS");
+  ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+  leaveTheGameThreadACore();
+  ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+  const std::string onTwo = std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "unset";
+
+  setenv("LP_NUM_THREADS", "5", 1);
+  leaveTheGameThreadACore();
+  const std::string ownCount = std::getenv("LP_NUM_THREADS");
+
+  if (players)
+    setenv("LP_NUM_THREADS", players->c_str(), 1);
+  else
+    unsetenv("LP_NUM_THREADS");
+  EXPECT_EQ(onTwo, "1");
+  EXPECT_EQ(ownCount, "5");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include <cxxabi.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "content/levels/campaign_levels.h"
 #include "content/track/piece_catalogue.h"
@@ -172,12 +173,22 @@ std::string typeName(const eng::Component& c) {
   return name;
 }
 
-long residentMegabytes() {
+/// A figure of the process's memory from /proc/self/status, in MB: "VmRSS" is what it holds now,
+/// "VmHWM" the most it has held.
+long statusMegabytes(std::string_view field) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line))
-    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6)) / 1024;
+    if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
+      return std::stol(line.substr(field.size() + 1)) / 1024;
   return 0;
+}
+
+/// What the heap has handed out and not had back, in MB: unlike the resident size, it does not
+/// count pages that the heap keeps for later, so it grows only when something is kept.
+double heapInUseMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
 }
 
 }  // namespace
@@ -751,9 +762,11 @@ void Driver::stats() {
   out_ << fmt::format(
       "frames={} sim_ms={:.3f} sim_ms_p99={:.3f} draw_ms={:.3f} draw_ms_p99={:.3f} frame_ms_p99={:.3f} "
       "frame_ms_max={:.3f} "
-      "work_ms={:.1f} draw_calls={} triangles={} objects={} rss_mb={} time_scale={}\n",
+      "work_ms={:.1f} draw_calls={} triangles={} objects={} rss_mb={} peak_mb={} heap_mb={:.2f} "
+      "time_scale={}\n",
       samples_.size(), mean(sim), p99(sim), mean(draw), p99(draw), p99(whole), frameMax, work, ds.drawCalls,
-      ds.triangles, engine_->objectCount(), residentMegabytes(), engine_->time().timeScale());
+      ds.triangles, engine_->objectCount(), statusMegabytes("VmRSS"), statusMegabytes("VmHWM"),
+      heapInUseMegabytes(), engine_->time().timeScale());
   samples_.clear();
 }
 

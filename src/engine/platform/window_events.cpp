@@ -84,6 +84,13 @@ WindowEvents pumpWindowEvents(World& engine, WindowContext& window) {
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) out.quit = true;
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.focusLost = true;
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) out.focusGained = true;
+        // The latest word stands: a minimise comes as hidden then minimised, a restore as shown
+        // then restored, and some desktops send only the second of each.
+        if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+          out.visible = false;
+        if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+            e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+          out.visible = true;
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT)
@@ -120,6 +127,10 @@ WindowEvents pumpWindowEvents(World& engine, WindowContext& window) {
   }
   if (out.focusLost) input.releaseAll();
   return out;
+}
+
+void waitForWindowEvents(std::chrono::milliseconds most) {
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(most.count()));
 }
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 
 #include <dlfcn.h>
 #include <malloc.h>
+#include <sched.h>
 
 namespace eng {
 namespace {
@@ -15,12 +16,22 @@ constexpr int kTrimThreshold = 256 << 20;  // bytes of free heap kept before any
 constexpr const char* kDriverFolders[] = {"/usr/lib/x86_64-linux-gnu/dri", "/usr/lib/aarch64-linux-gnu/dri",
                                           "/usr/lib64/dri", "/usr/lib/dri"};
 constexpr const char* kDriver = "swrast_dri.so";
+
+/// The cores that this process may run on: fewer than the machine has when it is held to some of
+/// them (taskset, a container's share).
+unsigned coresToRunOn() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+  return std::thread::hardware_concurrency();
+}
+
 }  // namespace
 
 void keepHeapForRasteriser() { mallopt(M_TRIM_THRESHOLD, kTrimThreshold); }
 
 void leaveTheGameThreadACore() {
-  const unsigned cores = std::thread::hardware_concurrency();
+  const unsigned cores = coresToRunOn();
   if (cores < 2) return;
   setenv("LP_NUM_THREADS", std::to_string(cores - 1).c_str(), /*overwrite=*/0);
 }
