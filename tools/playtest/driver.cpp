@@ -866,15 +866,15 @@ void Driver::monkey(int n, bool stay) {
        << fmt::format(", {} ways out to the menu", waysOut) << "\n";
 }
 
-eng::Object* Driver::wayOutButton() {
+std::optional<Driver::ShownButton> Driver::wayOutButton() {
   for (const ShownButton& button : shownButtons()) {
     std::string name = button.object->name();
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
     if (std::ranges::any_of(kWayOutWords,
                             [&](std::string_view w) { return name.find(w) != std::string::npos; }))
-      return button.object;
+      return button;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 void Driver::findTheWayOut(int step) {
@@ -896,15 +896,12 @@ void Driver::findTheWayOut(int step) {
       input.keyDown(eng::Key::Escape);
       input.keyUp(eng::Key::Escape);
       frame();
-    } else if (eng::Object* button = wayOutButton()) {
-      eng::vec2 at;
-      if (input.locate(*button, at)) {
-        const int id = nextFinger_++;
-        input.fingerDown(id, {at.x, engine_->logicalSize().y - at.y});
-        frame();
-        input.fingerUp(id);
-        frame();
-      }
+    } else if (const std::optional<ShownButton> button = wayOutButton()) {
+      const int id = nextFinger_++;
+      input.fingerDown(id, button->at);
+      frame();
+      input.fingerUp(id);
+      frame();
     }
     seconds(kWayOutWait);
   }

@@ -68,7 +68,7 @@ class Driver {
   /// home or close a page; fails, naming the scene and its buttons, when nothing leads out.
   void findTheWayOut(int step);
   /// The first shown button whose name says that it leads home, back, on or out; none if none.
-  eng::Object* wayOutButton();
+  std::optional<ShownButton> wayOutButton();
   void waitUntil(const std::vector<std::string>& w);
   void startUp();
   void open(const std::string& scene);

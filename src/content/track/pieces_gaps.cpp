@@ -128,14 +128,13 @@ void composeTruck(eng::Object& root, const PieceArgs& args, const WorldLook& loo
 }
 
 // The chain bridge: plank links on hinges, slung from lip to lip with a little slack.
-constexpr float kLinkPitch = 1.0f;      // units between neighbouring hinges
-constexpr float kLinkThick = 0.22f;     // units
-constexpr float kSlack = 1.004f;        // the chain's length over the span: it sags a little
-constexpr float kLinkDensity = 40;      // kg per square unit: a link near a tenth of the bike's weight
-constexpr float kHingeSwing = 10;       // degrees each hinge turns either way before it stops
-constexpr float kBridgeBendLimit = 60;  // degrees between links: a ride at the cap bends them 48
-constexpr float kBridgeStretch =
-    1.33f;  // units between link centres: a ride at the cap stretches them up to 1.28
+constexpr float kLinkPitch = 1.0f;       // units between neighbouring hinges
+constexpr float kLinkThick = 0.22f;      // units
+constexpr float kSlack = 1.004f;         // the chain's length over the span: it sags a little
+constexpr float kLinkDensity = 40;       // kg per square unit: a link near a tenth of the bike's weight
+constexpr float kHingeSwing = 10;        // degrees each hinge turns either way before it stops
+constexpr float kBridgeBendLimit = 60;   // degrees between links: a ride at the cap bends them 48
+constexpr float kBridgeStretch = 1.33f;  // units between link centres: a ride at the cap, up to 1.28
 /// The puff of splinters where a link tears away, in the planks' colour: a template shared by the
 /// bridges of a world, named by that colour.
 std::string registerSplinters(eng::World& engine, const Palette& p) {
