@@ -177,15 +177,16 @@ void padlock(MeshKit& kit, vec3 c, float size, bool open, float depth) {
   for (vec2& p : slot) p = vec2(c) + p * size + vec2(0, 0.03f * size);
   prism(kit, head, c.z - 0.01f * size, 0.01f * size, {keyhole, keyhole, keyhole});
   prism(kit, slot, c.z - 0.01f * size, 0.01f * size, {keyhole, keyhole, keyhole});
-  // The shackle, lifted out of the body on its right leg when open.
-  const float lift = open ? 0.2f * size : 0, leg = 0.24f * size;
+  // The shackle, lifted clear of the body when open, its right leg ending well above it, so that
+  // the open lock reads as open at the size of a level tile.
+  const float lift = open ? 0.3f * size : 0, leg = 0.24f * size;
   const std::vector<vec2> arc{{-leg, h * 0.6f},
                               {-leg, 0.5f * size + lift},
                               {-0.17f * size, 0.64f * size + lift},
                               {0, 0.69f * size + lift},
                               {0.17f * size, 0.64f * size + lift},
                               {leg, 0.5f * size + lift},
-                              {leg, open ? h + 0.1f * size : h * 0.6f}};
+                              {leg, open ? h + 0.3f * size : h * 0.6f}};
   for (size_t i = 0; i + 1 < arc.size(); ++i) {
     std::vector<vec2> corners = strokeOutline(arc[i] + vec2(c), arc[i + 1] + vec2(c), 0.11f * size);
     prism(kit, corners, c.z + depth * 0.25f, depth * 0.5f, {metal, shade(metal, 0.7f), shade(metal, 0.6f)});
