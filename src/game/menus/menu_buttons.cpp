@@ -62,6 +62,9 @@ const std::array<ButtonAction, 5> kButtons = {{
      }},
     {"Wrld_Back", false, false,
      [](eng::Object&) {
+       // The world carousel's page goes with it, as its own back does: left open, its banner
+       // would stay over the menu.
+       if (WolrdSelection::obj) WolrdSelection::obj->Close();
        if (QZ_Menu::Obj) QZ_Menu::Obj->ShowMenu();
        if (LevelSelection::obj && LevelSelection::obj->menuScriptRef)
          LevelSelection::obj->menuScriptRef->Open(0);

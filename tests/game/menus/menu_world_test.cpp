@@ -499,6 +499,8 @@ TEST_F(ButtonClicks, PlayOpensTheWorldsAndTheWayBackReturnsToTheMenu) {
     tap(button);
     EXPECT_EQ(menu->All_Worlds->activeSelf(), worldsShown) << name;
     EXPECT_EQ(menu->Menu_Set->activeSelf(), !worldsShown) << name;
+    // The carousel's page comes and goes with it: its banner must not stay over the menu.
+    EXPECT_EQ(WolrdSelection::obj->object().activeSelf(), worldsShown) << name;
     button.setActive(false);
   }
 }
