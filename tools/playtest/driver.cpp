@@ -337,10 +337,13 @@ void Driver::command(const std::string& line) {
     startUp();
     const int world = static_cast<int>(number(w[1])), level = static_cast<int>(number(w[2]));
     const auto& tracks = content::campaignTracks();
-    hints_ = world >= 1 && world <= static_cast<int>(tracks.size()) && level >= 1 &&
-                     level <= static_cast<int>(tracks[static_cast<size_t>(world - 1)].size())
-                 ? RideHints::forLevel(tracks[static_cast<size_t>(world - 1)][static_cast<size_t>(level - 1)])
-                 : RideHints{};
+    if (world < 1 || world > static_cast<int>(tracks.size()))
+      throw Failure(fmt::format("there is no world {}: the worlds are 1 to {}", world, tracks.size()));
+    const auto& levels = tracks[static_cast<size_t>(world - 1)];
+    if (level < 1 || level > static_cast<int>(levels.size()))
+      throw Failure(
+          fmt::format("world {} has no level {}: its levels are 1 to {}", world, level, levels.size()));
+    hints_ = RideHints::forLevel(levels[static_cast<size_t>(level - 1)]);
     SelectWorld_TW::selectedWorld = world;
     LevelsManager::levelToLoad = level - 1;
     GameController::savepoint = GameController::kNoSavepoint;  // chosen afresh, as in the menu
