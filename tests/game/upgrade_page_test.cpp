@@ -15,11 +15,12 @@
 #include "game/level/levels_manager.h"
 #include "game/menus/back_nav_controller.h"
 #include "game/menus/level_selection.h"
+#include "game/names/object_names.h"
+#include "game/names/scene_names.h"
 #include "game/progress/player_pref_manager.h"
 #include "game/progress/shop_tiles.h"
 #include "game/progress/store_manager.h"
 #include "game/progress/upgrade_shop.h"
-#include "game/track/contact_names.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ struct Page : ::testing::Test {
         BikeUpgrade::current_pant = 1;
     BackNavController::pageNavigationStr.clear();
     BackNavController::Totalobjs.clear();
-    engine.registerScene(UpgradePage_Tarnwick::kLevelScene, [this](eng::Engine& e) {
+    engine.registerScene(std::string(names::kSceneLevel), [this](eng::Engine& e) {
       ++levelLoads;
       e.create("Level");
     });

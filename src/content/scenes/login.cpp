@@ -14,6 +14,7 @@
 #include "game/localisation/language_selection.h"
 #include "game/localisation/language_table.h"
 #include "game/localisation/service_language.h"
+#include "game/names/scene_names.h"
 #include "game/services/friends_page.h"
 #include "game/services/login_page.h"
 
@@ -161,7 +162,7 @@ void compose(eng::Engine& e) {
 
 void registerLogin(eng::Engine& engine) {
   registerFriendRow(engine);
-  engine.registerScene(kLoginScene, compose);
+  engine.registerScene(std::string(names::kSceneLogin), compose);
 }
 
 }  // namespace content

@@ -21,13 +21,12 @@
 #include "game/localisation/language_setup.h"
 #include "game/menus/loading.h"
 #include "game/menus/loading_screens.h"
+#include "game/names/scene_names.h"
 #include "game/progress/player_pref_manager.h"
 #include "game/services/plugin_manager.h"
-#include "game/track/contact_names.h"
 
 namespace {
 
-constexpr std::string_view kUserLevelScene = "LEVEL_USERS", kMainMenu = "MainMenu";
 constexpr std::string_view kFinish = "LevelComplete_End", kEndpoint = "Endpoint";
 constexpr size_t kShortestList = 2;  // a list text this short holds no id
 // Where a shared code would point: the game's page, which the build sets; empty, nothing is shown.
@@ -132,7 +131,7 @@ void LevelParser::onApplicationQuit() { saveWhatIsEdited(); }
 void LevelParser::sceneChanged() {
   builtLevel_.reset();
   // Back at the main menu, the next level made in the editor is a new one.
-  if (eng::engine().sceneName() == kMainMenu) {
+  if (eng::engine().sceneName() == names::kSceneMainMenu) {
     prevCreated::lvledit = false;
     MainView::nowinTestMode = false;
   }
@@ -300,7 +299,7 @@ void LevelParser::getLevelDataAt(const std::string& id, int local) {
   levelpath = id;
   takeLevel(*level);
   spdlog::info("theme {} length {} pieces {}", level->theme, level->length, level->pieces.size());
-  loading::LoadTheLevel(prevCreated::lvledit ? names::kSceneEditor : kUserLevelScene);
+  loading::LoadTheLevel(prevCreated::lvledit ? names::kSceneEditor : names::kSceneUserLevels);
 }
 
 void LevelParser::loadMyObjectsAfterSceneLoad() {

@@ -21,13 +21,13 @@
 #include "game/menus/menu_tarnwick.h"
 #include "game/menus/qz_menu.h"
 #include "game/menus/select_world.h"
+#include "game/names/scene_names.h"
 #include "game/progress/daily_challenge.h"
 #include "game/progress/player_pref_manager.h"
 #include "game/progress/store_manager.h"
 #include "game/services/plugin_manager.h"
 #include "game/services/rate_popups.h"
 #include "game/sound/sound_manager.h"
-#include "game/track/contact_names.h"
 
 namespace {
 
@@ -223,4 +223,4 @@ void GameController::OpenRateUsPopup() {
   if (RateUs_TW* panel = RateusReff.get()) panel->Open("Rate to support");
 }
 
-void GameController::GoHome() { loading::LoadTheLevel("MainMenu"); }
+void GameController::GoHome() { loading::LoadTheLevel(names::kSceneMainMenu); }

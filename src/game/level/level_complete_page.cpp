@@ -15,6 +15,7 @@
 #include "game/menus/loading.h"
 #include "game/menus/qz_menu.h"
 #include "game/menus/select_world.h"
+#include "game/names/scene_names.h"
 #include "game/progress/daily_challenge.h"
 #include "game/progress/player_pref_manager.h"
 #include "game/progress/store_manager.h"
@@ -131,7 +132,7 @@ eng::Routine LevelComplte_Tarnwick::activateBtns() {
 }
 
 void LevelComplte_Tarnwick::NextLevel() {
-  loading::LoadTheLevel("MainMenu");
+  loading::LoadTheLevel(names::kSceneMainMenu);
   QZ_Menu::isNextLevelClicked = true;
   spdlog::info("next  button clicked....");
 }
@@ -142,7 +143,7 @@ void LevelComplte_Tarnwick::Replay() {
 }
 
 void LevelComplte_Tarnwick::GoHome() {
-  loading::LoadTheLevel("MainMenu");
+  loading::LoadTheLevel(names::kSceneMainMenu);
   QZ_Menu::isNextLevelClicked = false;
 }
 
@@ -168,7 +169,7 @@ void LevelComplte_Tarnwick::Anim2() {
 
 void LevelComplte_Tarnwick::backClose() {
   GameController* hub = GameController::Instance.get();
-  if (hub && hub->Gamestatus == "Levelcomplete") loading::LoadTheLevel("MainMenu");
+  if (hub && hub->Gamestatus == "Levelcomplete") loading::LoadTheLevel(names::kSceneMainMenu);
   if (hub) hub->Gamestatus = "Levelcomplete";
   QZ_Menu::isNextLevelClicked = true;
 }

@@ -10,10 +10,11 @@
 #include "game/menus/level_selection.h"
 #include "game/menus/loading.h"
 #include "game/menus/qz_menu.h"
+#include "game/names/object_names.h"
+#include "game/names/scene_names.h"
 #include "game/progress/upgrade_shop.h"
 #include "game/ride/control_display.h"
 #include "game/sound/sound_manager.h"
-#include "game/track/contact_names.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ void UpgradePage_Tarnwick::GotoLevel(eng::Object& clicked) {
   if (leaving_) return;
   leaving_ = true;
   if (eng::Object* overlay = Loading.get()) overlay->setActive(true);
-  loading::LoadTheLevel(kLevelScene);
+  loading::LoadTheLevel(names::kSceneLevel);
 }
 
 void UpgradePage_Tarnwick::RidePressed(eng::Object& clicked) {
@@ -157,5 +158,5 @@ void UpgradePage_Tarnwick::RidePressed(eng::Object& clicked) {
 
 void UpgradePage_Tarnwick::GotoLvlFromWC() {
   LevelsManager::levelToLoad = LevelSelection_Tarnwick::SelectedLevel - 1;
-  loading::LoadTheLevel(kLevelScene);
+  loading::LoadTheLevel(names::kSceneLevel);
 }

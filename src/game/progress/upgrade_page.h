@@ -46,7 +46,6 @@ class UpgradePage_Tarnwick : public CampaignPage {
   static constexpr float kEffectShown = 1;       // s
   static constexpr float kBikeAnimation = 1.1f;  // s
   static constexpr float kEntrance = 1.5f;       // s the page's groups take to slide in
-  static constexpr const char* kLevelScene = "InGameNew";
   static inline eng::Ref<UpgradePage_Tarnwick> instance;
   eng::Ref<UpgradeController_TW> upgradeCtrScriptRef;
   /// The main menu page's set of scenery, shown while this page is open.

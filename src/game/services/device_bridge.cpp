@@ -13,6 +13,7 @@
 #include "engine/frame/engine.h"
 #include "engine/input/input.h"
 #include "game/localisation/service_language.h"
+#include "game/names/scene_names.h"
 #include "game/services/application.h"
 #include "game/services/back_stack.h"
 #include "game/services/game_constants.h"
@@ -31,7 +32,9 @@ constexpr const char* kLargeIcon = "icon_large";
 constexpr const char* kSmallIcon = "icon_small";
 
 // The web view is never shown over the start-up's scenes.
-bool isStartupScene(const std::string& scene) { return scene == "SampleScene" || scene == "BaseScene"; }
+bool isStartupScene(const std::string& scene) {
+  return scene == names::kSceneFirst || scene == names::kSceneBase;
+}
 
 bool online() { return PluginManager::online(); }
 const BaseData* baseData() { return ServerDataHandler::loadedBaseData(); }

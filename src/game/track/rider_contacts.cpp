@@ -2,8 +2,8 @@
 #include "game/track/rider_contacts.h"
 
 #include "game/level/game_controller.h"
+#include "game/names/object_names.h"
 #include "game/ride/campaign_bike.h"
-#include "game/track/contact_names.h"
 
 namespace {
 

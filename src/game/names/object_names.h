@@ -54,11 +54,6 @@ inline constexpr std::string_view kTagMoveObj = "moveObj";      // a step that s
 inline constexpr std::string_view kTagCaptureImg = "CaptureImg";
 inline constexpr std::string_view kTagMainCamera = "MainCamera";
 
-// Scenes that the ride tells apart.
-inline constexpr std::string_view kSceneEditor = "LevelEditor";
-inline constexpr std::string_view kSceneUserLevels = "LEVEL_USERS";
-inline constexpr std::string_view kSceneTutorial = "TutorialScene";
-
 }  // namespace names
 
 namespace layers {
