@@ -17,6 +17,7 @@
 #include "game/menus/level_selection.h"
 #include "game/names/object_names.h"
 #include "game/names/scene_names.h"
+#include "game/progress/bike_preview.h"
 #include "game/progress/player_pref_manager.h"
 #include "game/progress/shop_tiles.h"
 #include "game/progress/store_manager.h"
@@ -53,7 +54,6 @@ struct Page : ::testing::Test {
     shop = &o.add<UpgradeController_TW>();
     page = &o.add<UpgradePage_Tarnwick>();
     shop->bikeUpgradeRef = preview;
-    shop->upgradePageRef = page;
     page->upgradeCtrScriptRef = shop;
     for (int i = 0; i < UpgradeController_TW::kItems; ++i)
       shop->typeButtons.emplace_back(&o.addChild("Item").add<eng::ui::Button>());

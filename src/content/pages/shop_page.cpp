@@ -247,7 +247,6 @@ ShopPage composeShopPage(Object& canvas, const GarageStage& stage) {
   auto& upgrade = o.add<UpgradePage_Tarnwick>();
   auto& tiles = o.add<ShopTiles>();
   tiles.shop = &shop;
-  shop.upgradePageRef = &upgrade;
   shop.bikeUpgradeRef = stage.preview;
   shop.nxtBtn = stage.nextBike;
   shop.PrevBtn = stage.prevBike;

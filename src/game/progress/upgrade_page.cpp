@@ -1,3 +1,5 @@
+// The upgrade page's shell: the camera's stations by category, the change effect, the way to the
+// level and back to the level carousel.
 #include "game/progress/upgrade_page.h"
 
 #include "engine/physics3d/physics3d.h"
@@ -5,7 +7,6 @@
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
-#include "game/level/bike_upgrade.h"
 #include "game/level/levels_manager.h"
 #include "game/menus/level_selection.h"
 #include "game/menus/loading.h"
@@ -13,44 +14,13 @@
 #include "game/names/object_names.h"
 #include "game/names/scene_names.h"
 #include "game/progress/upgrade_shop.h"
-#include "game/ride/control_display.h"
 #include "game/sound/sound_manager.h"
 
 namespace {
 
 constexpr int kChangeClip = 1;  // of the sound manager's first effects source
 
-std::shared_ptr<eng::Texture> numbered(const std::array<std::shared_ptr<eng::Texture>, 10>& textures, int n) {
-  return n >= 1 && n <= static_cast<int>(textures.size()) ? textures[static_cast<size_t>(n - 1)] : nullptr;
-}
-
 }  // namespace
-
-void BikeUpgrade_Menu::onCreate() {
-  current_bikeMenu = BikeUpgrade::current_bike;
-  current_jacketMenu = BikeUpgrade::current_jacket;
-  current_pantMenu = BikeUpgrade::current_pant;
-  current_helmetMenu = BikeUpgrade::current_helmet;
-  UpdateBike();
-}
-
-void BikeUpgrade_Menu::ShowBike() {
-  const bool exists = current_bikeMenu >= 1 && current_bikeMenu <= static_cast<int>(bikes.size());
-  for (size_t i = 0; i < bikes.size(); ++i)
-    if (eng::Object* bike = bikes[i].get())
-      bike->setActive(exists && static_cast<int>(i) == current_bikeMenu - 1);
-  if (exists && bikes[static_cast<size_t>(current_bikeMenu - 1)])
-    Bike = bikes[static_cast<size_t>(current_bikeMenu - 1)];
-}
-
-void BikeUpgrade_Menu::ShowChar() {
-  eng::Object* bike = Bike.get();
-  RBike_Upgrade* rider = bike ? bike->getInChildren<RBike_Upgrade>() : nullptr;
-  if (!rider) return;
-  if (auto t = numbered(helmets, current_helmetMenu)) rider->SetHelmetTexture(t);
-  if (auto t = numbered(jackets, current_jacketMenu)) rider->SetCharJacketTexture(t);
-  if (auto t = numbered(pants, current_pantMenu)) rider->SetCharPantTexture(t);
-}
 
 void UpgradePage_Tarnwick::moveCamTo(int category) {
   eng::Object* station = category == 1   ? trouserCamPos.get()
@@ -91,6 +61,12 @@ void UpgradePage_Tarnwick::hidebikeEffect() {
 
 void UpgradePage_Tarnwick::onCreate() {
   instance = this;
+  // The shop tells the page what it shows; the page moves the camera and the stage for it.
+  if (UpgradeController_TW* shop = upgradeCtrScriptRef.get()) {
+    shop->categoryShown = {this, &UpgradePage_Tarnwick::moveCamTo};
+    shop->itemChosen = {this, &UpgradePage_Tarnwick::SetBikesRotation};
+    shop->itemStepped = {this, &UpgradePage_Tarnwick::AnimateBikeObject};
+  }
   object().setActive(false);
 }
 

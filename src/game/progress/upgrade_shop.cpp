@@ -12,9 +12,9 @@
 #include "engine/ui/scroll_view.h"
 #include "game/level/bike_upgrade.h"
 #include "game/localisation/language_setup.h"
+#include "game/progress/bike_preview.h"
 #include "game/progress/player_pref_manager.h"
 #include "game/progress/store_manager.h"
-#include "game/progress/upgrade_page.h"
 #include "game/services/plugin_manager.h"
 
 namespace {
@@ -119,7 +119,7 @@ void UpgradeController_TW::SelectCategory(const std::string& name) {
   if (it != selections.end()) currentCategoryIndex = static_cast<int>(it - selections.begin());
   for (auto& b : buttons)
     if (b) b->interactable = true;
-  if (UpgradePage_Tarnwick* page = upgradePageRef.get()) page->moveCamTo(currentCategoryIndex);
+  categoryShown(object(), currentCategoryIndex);
   if (currentCategoryIndex < static_cast<int>(buttons.size()))
     if (auto* b = buttons[static_cast<size_t>(currentCategoryIndex)].get()) b->interactable = false;
   updateTypeButtonSkins();
@@ -133,7 +133,7 @@ void UpgradeController_TW::SelectCategory(const std::string& name) {
 }
 
 void UpgradeController_TW::chooseItem(int numb) {
-  if (UpgradePage_Tarnwick* page = UpgradePage_Tarnwick::instance.get()) page->SetBikesRotation();
+  itemChosen(object());
   currentItemSelectedIndex = numb;
   BikeUpgrade_Menu* preview = bikeUpgradeRef.get();
   if (preview) {
@@ -313,7 +313,7 @@ eng::Routine UpgradeController_TW::step(int by) {
   isReady = false;
   const int last = std::max(1, static_cast<int>(typeButtons.size()));
   currentItem = std::clamp(currentItem + by, 1, last);
-  if (UpgradePage_Tarnwick* page = upgradePageRef.get()) page->AnimateBikeObject();
+  itemStepped(object());
   co_await eng::wait(kStepWait);
   chooseItem(currentItem);
   CheckPNBtnsStatus();
