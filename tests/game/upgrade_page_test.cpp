@@ -1,7 +1,7 @@
 // The upgrade page: "Ride" leaves for the level once and only with the shown item owned, the
 // camera goes to the part of the rider the category is about, the daily challenge skips the
 // shop, and the page registers with the open-page list once however often it opens.
-#include "game/progress/upgrade_page.h"
+#include "game/menus/upgrade_page.h"
 
 #include <gtest/gtest.h>
 

@@ -14,9 +14,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/menus/upgrade_page.h"
 #include "game/progress/coins_status.h"
 #include "game/progress/shop_tiles.h"
-#include "game/progress/upgrade_page.h"
 #include "game/progress/upgrade_shop.h"
 
 namespace content {

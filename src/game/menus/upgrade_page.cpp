@@ -1,6 +1,6 @@
 // The upgrade page's shell: the camera's stations by category, the change effect, the way to the
 // level and back to the level carousel.
-#include "game/progress/upgrade_page.h"
+#include "game/menus/upgrade_page.h"
 
 #include "engine/physics3d/physics3d.h"
 #include "engine/scene/object.h"
