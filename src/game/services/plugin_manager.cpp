@@ -68,6 +68,13 @@ PluginManager& PluginManager::hub() {
   ads.IntertistialID = settings.IntertistialID;
   ads.RewardedVideoID = settings.RewardedVideoID;
   ads.bannerID = settings.bannerID;
+  ads.interstitialState = {&hub, [&hub](ADS ad) { hub.LoadedAd = ad; }};
+  ads.rewardedVideoState = {&hub, [&hub](ADS ad) { hub.LoadedRewardedAd = ad; }};
+  ads.rewardedVideoNotReady = {
+      &hub,
+      [&hub] { ShowToast(hub.isInternetAvailable ? "Ad loading please wait..." : "Network not Available"); }};
+  ads.rewardedVideoFinished = {&hub, &PluginManager::OnRewardedVideoFinished};
+  ads.rewardedVideoClosedEarly = {&hub, &PluginManager::OnRewardVideoMiddleClosed};
   return hub;
 }
 
