@@ -25,10 +25,10 @@
 #include "game/level/legacy_hud.h"
 #include "game/level/level_complete_page.h"
 #include "game/level/level_triggers_3d.h"
+#include "game/level/motorcycle_controller.h"
 #include "game/level/scene_3d_hud.h"
 #include "game/ride/campaign_bike.h"
 #include "game/ride/follow_camera.h"
-#include "game/ride/motorcycle_controller.h"
 #include "game/track/carriers.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include "game/level/game_controller.h"
 #include "game/level/legacy_hud.h"
 #include "game/level/level_triggers_3d.h"
+#include "game/level/motorcycle_controller.h"
+#include "game/level/rider_body_trigger.h"
 #include "game/menus/loading.h"
 #include "game/names/object_names.h"
 #include "game/names/scene_names.h"
-#include "game/ride/motorcycle_controller.h"
-#include "game/ride/rider_body_trigger.h"
 #include "game/services/plugin_manager.h"
 #include "game/sound/mute_toggles.h"
 
