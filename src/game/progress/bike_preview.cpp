@@ -2,7 +2,7 @@
 #include "game/progress/bike_preview.h"
 
 #include "engine/scene/object.h"
-#include "game/level/bike_upgrade.h"
+#include "game/progress/ride_choices.h"
 #include "game/ride/control_display.h"
 
 namespace {
@@ -14,10 +14,10 @@ std::shared_ptr<eng::Texture> numbered(const std::array<std::shared_ptr<eng::Tex
 }  // namespace
 
 void BikeUpgrade_Menu::onCreate() {
-  current_bikeMenu = BikeUpgrade::current_bike;
-  current_jacketMenu = BikeUpgrade::current_jacket;
-  current_pantMenu = BikeUpgrade::current_pant;
-  current_helmetMenu = BikeUpgrade::current_helmet;
+  current_bikeMenu = RideChoices::current_bike;
+  current_jacketMenu = RideChoices::current_jacket;
+  current_pantMenu = RideChoices::current_pant;
+  current_helmetMenu = RideChoices::current_helmet;
   UpdateBike();
 }
 

@@ -10,10 +10,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
-#include "game/level/bike_upgrade.h"
 #include "game/localisation/language_setup.h"
 #include "game/progress/bike_preview.h"
 #include "game/progress/player_pref_manager.h"
+#include "game/progress/ride_choices.h"
 #include "game/progress/store_manager.h"
 #include "game/services/plugin_manager.h"
 
@@ -93,7 +93,7 @@ void UpgradeController_TW::onEnable() {
   getLocksStatus();
   // The number is stored by an unlock in any category: after a helmet, say, it may name a bike
   // not owned, which "Ride" would then buy. The page opens on the bike the ride has instead.
-  if (locked(currentItem)) currentItem = std::clamp(BikeUpgrade::current_bike, 1, kItems);
+  if (locked(currentItem)) currentItem = std::clamp(RideChoices::current_bike, 1, kItems);
   chooseItem(currentItem);
 }
 
@@ -207,10 +207,10 @@ void UpgradeController_TW::UpdateOrgBikeVals() {
   const BikeUpgrade_Menu* preview = bikeUpgradeRef.get();
   if (!preview) return;
   const bool pack = currentCategoryIndex == Pack;
-  if (pack || currentCategoryIndex == Bike) BikeUpgrade::current_bike = preview->current_bikeMenu;
-  if (pack || currentCategoryIndex == Jersey) BikeUpgrade::current_jacket = preview->current_jacketMenu;
-  if (pack || currentCategoryIndex == Helmet) BikeUpgrade::current_helmet = preview->current_helmetMenu;
-  if (pack || currentCategoryIndex == Pants) BikeUpgrade::current_pant = preview->current_pantMenu;
+  if (pack || currentCategoryIndex == Bike) RideChoices::current_bike = preview->current_bikeMenu;
+  if (pack || currentCategoryIndex == Jersey) RideChoices::current_jacket = preview->current_jacketMenu;
+  if (pack || currentCategoryIndex == Helmet) RideChoices::current_helmet = preview->current_helmetMenu;
+  if (pack || currentCategoryIndex == Pants) RideChoices::current_pant = preview->current_pantMenu;
 }
 
 bool UpgradeController_TW::isItemLocked() {
