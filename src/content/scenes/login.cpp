@@ -11,11 +11,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
-#include "game/localisation/language_selection.h"
 #include "game/localisation/language_table.h"
 #include "game/localisation/service_language.h"
 #include "game/names/scene_names.h"
 #include "game/services/friends_page.h"
+#include "game/services/language_selection.h"
 #include "game/services/login_page.h"
 
 namespace content {
