@@ -14,7 +14,7 @@
 #include "game/menus/select_world.h"
 #include "game/progress/bike_preview.h"
 #include "game/ride/campaign_bike.h"
-#include "game/ride/control_display.h"
+#include "game/ride/rider_outfit.h"
 
 namespace {
 

@@ -21,10 +21,10 @@
 #include "engine/resources/resources.h"
 #include "game/names/object_names.h"
 #include "game/ride/campaign_bike.h"
-#include "game/ride/control_display.h"
 #include "game/ride/ragdoll_rider.h"
 #include "game/ride/ride_effects.h"
 #include "game/ride/rider_crash.h"
+#include "game/ride/rider_outfit.h"
 #include "game/ride/rider_pose.h"
 #include "game/track/rider_contacts.h"
 

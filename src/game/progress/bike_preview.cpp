@@ -3,7 +3,7 @@
 
 #include "engine/scene/object.h"
 #include "game/progress/ride_choices.h"
-#include "game/ride/control_display.h"
+#include "game/ride/rider_outfit.h"
 
 namespace {
 
