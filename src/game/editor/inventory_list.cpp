@@ -185,7 +185,7 @@ void Inventory::creatObject(std::string name) {
 void Inventory::ApplyRtController(eng::Object& piece, const std::string& name) {
   piece.setName(name);
   piece.setPosition({point.x, point.y, 0}, eng::Move::Jump);
-  piece.tag = "Inventory";
+  piece.tag = names::kTagInventory;
   MainView::allobjs.emplace_back(&piece);
   if (eng::Object* gizmo = rtc.get()) gizmo->setPosition(piece.position(), eng::Move::Jump);
   RTController::InventortList.emplace_back(&piece);

@@ -80,7 +80,7 @@ void GameController::onDisable() {
 void GameController::onStart() {
   QZ_Menu::isNextLevelClicked = false;
   Instance = this;
-  Gamestatus = "Ingame";
+  Gamestatus = kInGame;
   PluginManager::RequestInterstitial();
 }
 

@@ -45,7 +45,7 @@ void LevelComplte_Tarnwick::Open() {
   object().setActive(true);
   if (LevelSelection_Tarnwick::SelectedLevel % kShareEvery == 0)
     if (eng::ui::Toggle* share = canShare.get()) share->setIsOn(true);
-  if (GameController* hub = GameController::Instance.get()) hub->Gamestatus = "Levelcomplete";
+  if (GameController* hub = GameController::Instance.get()) hub->Gamestatus = GameController::kLevelComplete;
   UpdatePageStatus();
   if (!GameController::isTestRide()) StoreManager::AddCoins(kFinishCoins, false);
   ShowStarsData();
@@ -169,7 +169,7 @@ void LevelComplte_Tarnwick::Anim2() {
 
 void LevelComplte_Tarnwick::backClose() {
   GameController* hub = GameController::Instance.get();
-  if (hub && hub->Gamestatus == "Levelcomplete") loading::LoadTheLevel(names::kSceneMainMenu);
-  if (hub) hub->Gamestatus = "Levelcomplete";
+  if (hub && hub->Gamestatus == GameController::kLevelComplete) loading::LoadTheLevel(names::kSceneMainMenu);
+  if (hub) hub->Gamestatus = GameController::kLevelComplete;
   QZ_Menu::isNextLevelClicked = true;
 }

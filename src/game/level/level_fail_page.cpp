@@ -37,7 +37,7 @@ void Levelfail::onEnable() {
   retryReady = false;
   after(kTapDelay, &Levelfail::MakeretryReadyTrue);
   UpdatePageStatus();
-  if (GameController* hub = GameController::Instance.get()) hub->Gamestatus = "Levelfail";
+  if (GameController* hub = GameController::Instance.get()) hub->Gamestatus = GameController::kLevelFail;
 }
 
 void Levelfail::Enablebg() {
@@ -70,8 +70,8 @@ void Levelfail::onFrame() {
 
 void Levelfail::backClose() {
   GameController* hub = GameController::Instance.get();
-  if (hub && hub->Gamestatus == "Levelfail") loading::LoadTheLevel(names::kSceneMainMenu);
-  if (hub) hub->Gamestatus = "Levelfail";
+  if (hub && hub->Gamestatus == GameController::kLevelFail) loading::LoadTheLevel(names::kSceneMainMenu);
+  if (hub) hub->Gamestatus = GameController::kLevelFail;
   QZ_Menu::isNextLevelClicked = true;
 }
 

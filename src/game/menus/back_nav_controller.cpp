@@ -86,9 +86,10 @@ void BackNavController::BackNavigationCheck() {
     spdlog::debug("In back final");
     if (eng::engine().sceneName() != names::kSceneLevel) return;
     GameController* hub = GameController::Instance.get();
-    if (hub && (hub->Gamestatus == "Levelcomplete" || hub->Gamestatus == "Levelfail"))
+    if (hub &&
+        (hub->Gamestatus == GameController::kLevelComplete || hub->Gamestatus == GameController::kLevelFail))
       loading::LoadTheLevel(names::kSceneMainMenu);
-    if (hub && hub->Gamestatus != "Ingame") return;
+    if (hub && hub->Gamestatus != GameController::kInGame) return;
     if (Ingameexit* exit = Ingameexit::obj.get()) exit->object().setActive(true);
     return;
   }

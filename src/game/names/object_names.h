@@ -53,6 +53,7 @@ inline constexpr std::string_view kTagLadder = "Lader";         // a moving ladd
 inline constexpr std::string_view kTagMoveObj = "moveObj";      // a step that shifts, a glide's own goal
 inline constexpr std::string_view kTagCaptureImg = "CaptureImg";
 inline constexpr std::string_view kTagMainCamera = "MainCamera";
+inline constexpr std::string_view kTagInventory = "Inventory";  // a piece placed in the editor
 
 }  // namespace names
 

@@ -40,7 +40,8 @@ void SmoothFollowCs::onStart() {
 }
 
 void SmoothFollowCs::onAfterFrame() {
-  if (GameController* hub = _gamecontroller.get(); hub && hub->Gamestatus == "Levelfail") return;
+  if (GameController* hub = _gamecontroller.get(); hub && hub->Gamestatus == GameController::kLevelFail)
+    return;
   eng::Object* target = player.get();
   const bool released = RBike::obj && RBike::obj->holded == RBike::Released;
   if (target && !released) follow(*target);

@@ -7,12 +7,10 @@
 
 namespace {
 
-constexpr std::string_view kStatusFailed = "Levelfail";
-
 bool levelStillPlayed() {
   if (GameController::isLevelCompleted) return false;
   const GameController* hub = GameController::Instance.get();
-  return !hub || hub->Gamestatus != kStatusFailed;
+  return !hub || hub->Gamestatus != GameController::kLevelFail;
 }
 
 }  // namespace
