@@ -1,10 +1,6 @@
-// The upgrade page before a level: the 3D preview of the chosen bike and rider, and the page shell
-// that moves the camera to what the shop's category is about and plays the change effect.
+// The upgrade page before a level: the page shell around the shop, which moves the camera to what
+// the shop's category is about and plays the change effect.
 #pragma once
-
-#include <array>
-#include <memory>
-#include <vector>
 
 #include "engine/maths/pose.h"
 #include "engine/scene/behaviour.h"
@@ -12,9 +8,6 @@
 #include "engine/tween/callback.h"
 #include "game/menus/campaign_page.h"
 
-namespace eng {
-class Texture;
-}
 class UpgradeController_TW;
 
 /// The page shell: camera stations by category, the change effect, the stage bike's animation.
