@@ -60,7 +60,11 @@ PluginManager& PluginManager::hub() {
   kept.add<EngineAnalyticsHandler_Pellam>();
   kept.add<AttributionHandler>().AttributionKey = ServiceSettings::active.AttributionKey;
   kept.add<CrashReportHandler_Pellam>();
-  kept.add<GamesServiceHandler>();
+  auto& games = kept.add<GamesServiceHandler>();
+  games.hubOnline = [ref = eng::Ref<PluginManager>(&hub)] { return ref && ref->isInternetAvailable; };
+  games.toast = {&hub, [](const std::string& msg) { ShowToast(msg); }};
+  games.signInAnswered = {&hub, [](bool in) { OnSignIn(in); }};
+  games.signedOut = {&hub, [](bool in) { OnSignOut(in); }};
   kept.add<FacebookHandler_Pellam>();
   kept.add<LoginHandler>();
   auto& ads = kept.add<MediationAdsHandler>();
