@@ -9,6 +9,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/store/preferences.h"
 #include "engine/time/wall_clock.h"
+#include "game/names/scene_names.h"
 #include "game/services/game_constants.h"
 #include "game/services/plugin_manager.h"
 #include "game/services/service_fetch.h"
@@ -73,7 +74,7 @@ Game startGame(const Launch& launch) {
   ServiceFetch::web = ServiceFetch::throughEngine();
   content::checkContent();
   content::registerGame(*engine);
-  engine->loadScene(content::kFirstScene);
+  engine->loadScene(names::kSceneFirst);
   return {std::move(settings), std::move(data), std::move(engine)};
 }
 

@@ -15,6 +15,7 @@
 #include "engine/render/graphics_context.h"
 #include "engine/render/renderer.h"
 #include "engine/render/software_rasteriser.h"
+#include "game/names/scene_names.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ constexpr int kMaxCatchUp = 4;                             // frames run in one 
 // How long a paused game waits for the window's events before it looks again: it wakes at once
 // for an event, so this only bounds the wait.
 constexpr auto kAwayWait = std::chrono::milliseconds(250);
-constexpr const char* kMenuScene = "MainMenu";
 
 int fail(const std::string& line) {
   std::cerr << "scree: " << line << "\n";
@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
       return fail(e.what());
     }
     if (due > 0) context->present();
-    if (timeStart && due > 0 && engine->sceneName() == kMenuScene) {
+    if (timeStart && due > 0 && engine->sceneName() == names::kSceneMainMenu) {
       const auto shownAt = std::chrono::system_clock::now().time_since_epoch();
       std::cout << fmt::format("menu_shown_at={:.6f}\n", std::chrono::duration<double>(shownAt).count());
       break;

@@ -18,8 +18,8 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/resources/resources.h"
-#include "game/services/bridge_manager.h"
-#include "game/track/contact_names.h"
+#include "game/level/bridge_manager.h"
+#include "game/names/object_names.h"
 
 namespace content {
 namespace {

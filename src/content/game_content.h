@@ -1,16 +1,11 @@
 // Everything the game is made of, registered with an engine: scenes, templates and physics rules.
 #pragma once
 
-#include <string>
-
 namespace eng {
 class Engine;
 }
 
 namespace content {
-
-/// The scene the game opens with.
-inline const std::string kFirstScene = "SampleScene";
 
 void registerGame(eng::Engine& engine);
 /// Reads every track and the models the game needs before it starts; throws std::runtime_error

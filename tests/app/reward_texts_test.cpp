@@ -8,9 +8,9 @@
 #include "engine/store/preferences.h"
 #include "engine/ui/label.h"
 #include "game/localisation/language_setup.h"
-#include "game/progress/daily_bonus_pages.h"
+#include "game/menus/daily_bonus_pages.h"
+#include "game/menus/daily_challenge.h"
 #include "game/progress/daily_bonus_timer.h"
-#include "game/progress/daily_challenge.h"
 #include "tests/app/texts_on_screen.h"
 
 namespace {

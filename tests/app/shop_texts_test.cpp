@@ -7,7 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/label.h"
 #include "game/localisation/language_setup.h"
-#include "game/progress/upgrade_page.h"
+#include "game/menus/upgrade_page.h"
 #include "game/progress/upgrade_shop.h"
 #include "tests/app/texts_on_screen.h"
 

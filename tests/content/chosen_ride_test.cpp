@@ -12,9 +12,9 @@
 #include "game/level/bike_upgrade.h"
 #include "game/level/levels_manager.h"
 #include "game/menus/select_world.h"
-#include "game/progress/upgrade_page.h"
+#include "game/progress/bike_preview.h"
 #include "game/ride/campaign_bike.h"
-#include "game/ride/control_display.h"
+#include "game/ride/rider_outfit.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "engine/ui/widget.h"
 #include "game/level/levels_manager.h"
 #include "game/menus/select_world.h"
+#include "game/names/scene_names.h"
 #include "tests/engine/headless_screen.h"
 
 namespace {
@@ -64,7 +65,7 @@ struct DeviceOverlayTest : ::testing::Test {
     engine.drawEnabled = false;  // drawn only when a screen is checked
     content::registerGame(engine);
     // Over a level, as a player sees the dialogs, with its own keyed buttons beneath them.
-    engine.loadScene(content::kFirstScene);
+    engine.loadScene(names::kSceneFirst);
     for (int frame = 0; frame < kLevelWait && engine.sceneName() != "MainMenu"; ++frame) engine.frame();
     SelectWorld_TW::selectedWorld = 1;
     LevelsManager::levelToLoad = 0;

@@ -21,7 +21,7 @@
 #include "engine/resources/resources.h"
 #include "game/editor/collision_converter.h"
 #include "game/editor/main_view.h"
-#include "game/track/contact_names.h"
+#include "game/names/object_names.h"
 #include "tests/game/log_capture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "game/editor/collision_converter.h"
 #include "game/editor/main_view.h"
 #include "game/level/game_controller.h"
-#include "game/track/contact_names.h"
+#include "game/names/object_names.h"
 #include "tests/game/ride_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "content/track/piece_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/frame/engine.h"
-#include "game/track/contact_names.h"
+#include "game/names/object_names.h"
 
 namespace {
 

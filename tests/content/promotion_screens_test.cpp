@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/label.h"
+#include "game/names/scene_names.h"
 #include "game/services/cross_promotion.h"
 #include "game/services/more_games_slider.h"
 #include "tests/engine/headless_screen.h"
@@ -87,7 +88,7 @@ TEST_F(PromotionScreensTest, WithThePackagedConfigurationTheHouseAdScenePassesSt
   ServerDataHandler::Instance->CommonData.reset();
   ServerDataHandler::Instance->BaseData.reset();
   hub().RequestingServerData();  // the packaged documents, and the rest of the start-up
-  ASSERT_TRUE(frameUntil([&] { return engine.sceneName() == MenuAdHandler_Pellam::kSceneName; }, 1));
+  ASSERT_TRUE(frameUntil([&] { return engine.sceneName() == names::kSceneBase; }, 1));
   int frames = 0;
   while (engine.sceneName() != settingsBefore.NextScene && frames < 10) {
     engine.frame();
@@ -117,7 +118,7 @@ TEST_F(PromotionScreensTest, TheHouseAdPanelTheSideIconAndTheSliderDrawOverTheMe
   GameDataHandler::Instance->CheckInItSave();  // the house ad's close reads the state file again
   ServiceSettings::active.NextScene = kMenu;
 
-  engine.loadScene(MenuAdHandler_Pellam::kSceneName);
+  engine.loadScene(names::kSceneBase);
   frames(4);
   ASSERT_TRUE(shows("MenuAdCanvas/MenuAd"));
   const eng::Image blank = eng::Image::solid(eng::headless::kHeadlessTarget, {0, 0, 0, 1});

@@ -15,7 +15,7 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
-#include "game/track/contact_names.h"
+#include "game/names/object_names.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/frame/engine.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
-#include "game/track/contact_names.h"
+#include "game/names/object_names.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The daily challenge's timer: open at first, closed for a day once started, open again when its
 // time has passed, with the time left written as the page shows it.
-#include "game/progress/daily_challenge.h"
+#include "game/menus/daily_challenge.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "game/editor/main_view.h"
 #include "game/editor/rt_controller.h"
 #include "game/level/scene_3d_hud.h"
-#include "game/track/contact_names.h"
+#include "game/names/object_names.h"
 
 namespace {
 

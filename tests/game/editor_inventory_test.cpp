@@ -18,7 +18,7 @@
 #include "game/editor/main_view.h"
 #include "game/editor/rt_controller.h"
 #include "game/editor/themes_list.h"
-#include "game/track/contact_names.h"
+#include "game/names/object_names.h"
 
 namespace {
 

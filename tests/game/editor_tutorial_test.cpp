@@ -22,7 +22,7 @@
 #include "game/level/finish_line.h"
 #include "game/level/scene_3d_hud.h"
 #include "game/localisation/localised_text.h"
-#include "game/track/contact_names.h"
+#include "game/names/object_names.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "game/localisation/service_language.h"
+#include "game/names/scene_names.h"
 #include "game/services/service_fetch.h"
 #include "game/services/service_settings.h"
 #include "tests/game/log_capture.h"
@@ -43,7 +44,7 @@ struct FriendsPageTest : ::testing::Test {
   /// Opens the page from the login scene and signs in there, unless a login before this one is
   /// remembered, which signs in again by itself.
   FacebookRequestFriendsHandler& signIn() {
-    engine.loadScene(content::kLoginScene);
+    engine.loadScene(names::kSceneLogin);
     frames(3);
     engine.find("FriendsBtn")->get<eng::ui::Button>()->click();
     frames(1);
@@ -69,7 +70,7 @@ struct FriendsPageTest : ::testing::Test {
 
 TEST_F(FriendsPageTest, WithThePackagedListsNothingLeavesTheMachineAndTheLoginPageStays) {
   FacebookRequestFriendsHandler& page = signIn();
-  EXPECT_EQ(engine.sceneName(), content::kLoginScene) << "a login on the friends page stays on it";
+  EXPECT_EQ(engine.sceneName(), names::kSceneLogin) << "a login on the friends page stays on it";
   EXPECT_FALSE(engine.find("LoginState"));
   EXPECT_TRUE(engine.find("RequestState"));
   ASSERT_EQ(rows().size(), 6u);

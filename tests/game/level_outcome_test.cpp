@@ -10,9 +10,9 @@
 #include "game/level/levels_manager.h"
 #include "game/level/skip_level_page.h"
 #include "game/menus/back_nav_controller.h"
+#include "game/menus/daily_challenge.h"
 #include "game/menus/level_selection.h"
 #include "game/menus/select_world.h"
-#include "game/progress/daily_challenge.h"
 #include "game/progress/store_manager.h"
 
 namespace {

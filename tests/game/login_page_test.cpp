@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "game/localisation/service_language.h"
+#include "game/names/scene_names.h"
 #include "game/services/back_stack.h"
 #include "game/services/device_bridge.h"
 #include "game/services/login_handler.h"
@@ -37,9 +38,9 @@ struct LoginPageTest : ::testing::Test {
     open();
   }
   void open() {
-    engine.loadScene(content::kLoginScene);
+    engine.loadScene(names::kSceneLogin);
     frames(3);
-    ASSERT_EQ(engine.sceneName(), content::kLoginScene);
+    ASSERT_EQ(engine.sceneName(), names::kSceneLogin);
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) engine.frame();
@@ -92,7 +93,7 @@ TEST_F(LoginPageTest, TheAgreementsComeFirstThenEachLoginLeadsOnOrSaysWhyNot) {
     if (c.toast) {
       EXPECT_TRUE(log.has(std::string("toast: ") + c.toast)) << c.what;
     }
-    EXPECT_EQ(engine.sceneName(), c.leaves ? ServiceSettings::active.NextScene : content::kLoginScene)
+    EXPECT_EQ(engine.sceneName(), c.leaves ? ServiceSettings::active.NextScene : names::kSceneLogin)
         << c.what;
     EXPECT_EQ(engine.prefs().getInt(LoginHandler::kAuthenticationType, -1), c.storedType) << c.what;
   }
@@ -150,10 +151,10 @@ TEST_F(LoginPageTest, TheBackKeyClosesTheLanguageBoardThenLeadsToTheMenu) {
   EXPECT_TRUE(stack.runNewest());
   frames(1);
   EXPECT_FALSE(engine.find("LanguageSelection"));
-  EXPECT_EQ(engine.sceneName(), content::kLoginScene);
+  EXPECT_EQ(engine.sceneName(), names::kSceneLogin);
   EXPECT_TRUE(stack.runNewest());
   frames(2);
-  EXPECT_EQ(engine.sceneName(), LoginSceneCalls::kMenuScene);
+  EXPECT_EQ(engine.sceneName(), names::kSceneMainMenu);
 }
 
 }  // namespace

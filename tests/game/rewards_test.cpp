@@ -3,8 +3,8 @@
 
 #include "engine/frame/engine.h"
 #include "engine/store/preferences.h"
+#include "game/level/bridge_manager.h"
 #include "game/progress/store_manager.h"
-#include "game/services/bridge_manager.h"
 #include "game/services/plugin_manager.h"
 
 namespace {

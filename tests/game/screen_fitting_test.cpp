@@ -7,7 +7,7 @@
 #include "engine/frame/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/widget.h"
-#include "game/track/contact_names.h"
+#include "game/names/object_names.h"
 
 namespace {
 

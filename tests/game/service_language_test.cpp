@@ -8,9 +8,9 @@
 #include "engine/store/preferences.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/localisation/language_selection.h"
 #include "game/services/back_stack.h"
 #include "game/services/device_bridge.h"
+#include "game/services/language_selection.h"
 #include "game/services/plugin_manager.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include "engine/frame/engine.h"
 #include "engine/ui/label.h"
+#include "game/menus/free_coins_page.h"
 #include "game/menus/menu_tarnwick.h"
 #include "game/menus/social_button_events.h"
 #include "game/progress/deferred_coins.h"
-#include "game/progress/free_coins_page.h"
 #include "game/progress/player_pref_manager.h"
 #include "game/progress/store_manager.h"
 

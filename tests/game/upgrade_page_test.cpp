@@ -1,7 +1,7 @@
 // The upgrade page: "Ride" leaves for the level once and only with the shown item owned, the
 // camera goes to the part of the rider the category is about, the daily challenge skips the
 // shop, and the page registers with the open-page list once however often it opens.
-#include "game/progress/upgrade_page.h"
+#include "game/menus/upgrade_page.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +15,13 @@
 #include "game/level/levels_manager.h"
 #include "game/menus/back_nav_controller.h"
 #include "game/menus/level_selection.h"
+#include "game/names/object_names.h"
+#include "game/names/scene_names.h"
+#include "game/progress/bike_preview.h"
 #include "game/progress/player_pref_manager.h"
 #include "game/progress/shop_tiles.h"
 #include "game/progress/store_manager.h"
 #include "game/progress/upgrade_shop.h"
-#include "game/track/contact_names.h"
 
 namespace {
 
@@ -39,7 +41,7 @@ struct Page : ::testing::Test {
         BikeUpgrade::current_pant = 1;
     BackNavController::pageNavigationStr.clear();
     BackNavController::Totalobjs.clear();
-    engine.registerScene(UpgradePage_Tarnwick::kLevelScene, [this](eng::Engine& e) {
+    engine.registerScene(std::string(names::kSceneLevel), [this](eng::Engine& e) {
       ++levelLoads;
       e.create("Level");
     });
@@ -52,7 +54,6 @@ struct Page : ::testing::Test {
     shop = &o.add<UpgradeController_TW>();
     page = &o.add<UpgradePage_Tarnwick>();
     shop->bikeUpgradeRef = preview;
-    shop->upgradePageRef = page;
     page->upgradeCtrScriptRef = shop;
     for (int i = 0; i < UpgradeController_TW::kItems; ++i)
       shop->typeButtons.emplace_back(&o.addChild("Item").add<eng::ui::Button>());

@@ -11,9 +11,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/level/bike_upgrade.h"
+#include "game/progress/bike_preview.h"
 #include "game/progress/player_pref_manager.h"
 #include "game/progress/store_manager.h"
-#include "game/progress/upgrade_page.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "game/names/scene_names.h"
 #include "tests/net/promotion_fixture.h"
 
 namespace {
@@ -136,7 +137,7 @@ TEST_F(CrossPromotionTest, WithTheServerDownTheHouseAdSceneStillReachesTheNextSc
     return gone.url("/promo/");
   }();
   base().MenuAds = {};
-  engine.loadScene(MenuAdHandler_Pellam::kSceneName);
+  engine.loadScene(names::kSceneBase);
   ASSERT_TRUE(frameUntil([&] { return engine.sceneName() == kNextScene; }, 1));
   ASSERT_TRUE(downloader().crossPromotion()) << "a changed version starts the downloads";
   EXPECT_TRUE(frameUntil([&] { return engine.http().inFlight() == 0; }));
@@ -149,7 +150,7 @@ TEST_F(CrossPromotionTest, WithTheServerDownTheHouseAdSceneStillReachesTheNextSc
   GameDataHandler::Instance->CheckInItSave();
   auto* run = downloader().crossPromotion().get();
   MenuAdHandler_Pellam::isAdLoaded = false;
-  engine.loadScene(MenuAdHandler_Pellam::kSceneName);
+  engine.loadScene(names::kSceneBase);
   ASSERT_TRUE(frameUntil([&] { return engine.sceneName() == kNextScene; }, 1));
   EXPECT_EQ(downloader().crossPromotion().get(), run);
 }

@@ -10,6 +10,7 @@
 #include "engine/render/texture.h"
 #include "engine/time/wall_clock.h"
 #include "engine/ui/image.h"
+#include "game/names/scene_names.h"
 #include "game/services/application.h"
 #include "game/services/back_stack.h"
 #include "game/services/device_bridge.h"
@@ -40,12 +41,12 @@ struct HouseAdTest : PromotionFixture {
   }
   /// The hub's start-up step, to its end in "BaseScene".
   bool startUp() {
-    if (engine.sceneName() == MenuAdHandler_Pellam::kSceneName) {
+    if (engine.sceneName() == names::kSceneBase) {
       engine.loadScene(kNextScene);
       engine.frame();
     }
     hub().run(downloader().Initialize());
-    return frameUntil([&] { return engine.sceneName() == MenuAdHandler_Pellam::kSceneName; });
+    return frameUntil([&] { return engine.sceneName() == names::kSceneBase; });
   }
   /// From "BaseScene" on: through the panel's close when it shows, to the next scene.
   bool leaveThroughThePanel() {
@@ -86,7 +87,7 @@ TEST_F(HouseAdTest, ThePictureIsFetchedOnceADayForEachGameAndShownFullScreen) {
   setDay(10);
   hub().run(downloader().Initialize());
   engine.frame();
-  EXPECT_EQ(engine.sceneName(), MenuAdHandler_Pellam::kSceneName);
+  EXPECT_EQ(engine.sceneName(), names::kSceneBase);
   EXPECT_EQ(server.hits("/ad/landscape.png"), 1);
   // The house ad was shown in this run, so the scene passes on without it.
   ASSERT_TRUE(frameUntil([&] { return engine.sceneName() == kNextScene; }, 1));
@@ -240,7 +241,7 @@ TEST_F(HouseAdTest, WithNoPictureOrTheGameInstalledOrTheAdExcludedTheSceneGoesSt
     advertise(server.url("/ad/landscape.png"), kGame);
     common().MenuAd.excludeMenuAds.clear();
     c.arrange();
-    engine.loadScene(MenuAdHandler_Pellam::kSceneName);
+    engine.loadScene(names::kSceneBase);
     ASSERT_TRUE(frameUntil([&] { return engine.sceneName() == kNextScene; }, 1));
     EXPECT_FALSE(shows(kPanel));
   }
@@ -249,7 +250,7 @@ TEST_F(HouseAdTest, WithNoPictureOrTheGameInstalledOrTheAdExcludedTheSceneGoesSt
   base().MenuAds = {ADS::ADMOB, ADS::PELLAM};
   storetest::writeBytes(adFile, {picture.begin(), picture.end()});
   const std::size_t entries = PellamLibHandler_Pellam::Instance->StackManager->pages.size();
-  engine.loadScene(MenuAdHandler_Pellam::kSceneName);
+  engine.loadScene(names::kSceneBase);
   frames(4);
   ASSERT_TRUE(shows(kPanel));
   EXPECT_EQ(PellamLibHandler_Pellam::Instance->StackManager->pages.size(), entries + 1);

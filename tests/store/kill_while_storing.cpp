@@ -159,6 +159,8 @@ int main() {
     int fds[2];
     if (pipe(fds) != 0) return std::perror("pipe"), 2;
     const pid_t child = fork();
+    // A failed fork gives -1, and a kill of -1 would reach every process that may be signalled.
+    if (child < 0) return std::perror("fork"), 2;
     if (child == 0) {
       close(fds[0]);
       runShop(path.string(), fds[1]);

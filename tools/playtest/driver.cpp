@@ -42,12 +42,13 @@
 #include "game/level/levels_manager.h"
 #include "game/menus/back_nav_controller.h"
 #include "game/menus/select_world.h"
+#include "game/names/object_names.h"
+#include "game/names/scene_names.h"
 #include "game/progress/store_manager.h"
 #include "game/ride/bike_trigger.h"
 #include "game/ride/campaign_bike.h"
 #include "game/ride/follow_camera.h"
 #include "game/services/plugin_manager.h"
-#include "game/track/contact_names.h"
 
 namespace playtest {
 namespace {
@@ -73,7 +74,6 @@ constexpr int kWayOutAttempts = 24;
 constexpr float kWayOutWait = 1.5f;  // s: long enough for a page to close or a scene to load
 constexpr std::string_view kWayOutWords[] = {"home", "back", "close",    "menu",  "exit",
                                              "yes",  "next", "nothanks", "cancel"};
-constexpr std::string_view kMenuScene = "MainMenu";
 constexpr std::string_view kMenuPlayButton = "playBtn";
 
 /// The words of a line; double quotes hold a name with blanks; `#` starts a comment. `quoted`
@@ -253,7 +253,7 @@ void Driver::startUp() {
   // The start-up's scenes give way by themselves unless a dialog waits for the player.
   const auto starting = [this] {
     const std::string& scene = engine_->sceneName();
-    return scene.empty() || scene == "SampleScene" || scene == "BaseScene";
+    return scene.empty() || scene == names::kSceneFirst || scene == names::kSceneBase;
   };
   for (int i = 0; i < kStartUpFrames && starting(); ++i) frame();
   if (starting())
@@ -265,7 +265,7 @@ void Driver::startUp() {
 }
 
 // A scene opens at the end of the frame that asks for it; its objects start in the frame after.
-void Driver::open(const std::string& scene) {
+void Driver::open(std::string_view scene) {
   engine_->loadScene(scene);
   frame();
   levelOpenedAt_ = engine_->time().time();
@@ -347,7 +347,7 @@ void Driver::command(const std::string& line) {
     SelectWorld_TW::selectedWorld = world;
     LevelsManager::levelToLoad = level - 1;
     GameController::savepoint = GameController::kNoSavepoint;  // chosen afresh, as in the menu
-    open("InGameNew");
+    open(names::kSceneLevel);
     if (w.size() == 5) fromSavePoint(static_cast<int>(number(w[4])));
   } else if (c == "track") {
     need(1);
@@ -364,7 +364,7 @@ void Driver::command(const std::string& line) {
     SelectWorld_TW::selectedWorld = world;
     LevelsManager::levelToLoad = 0;
     GameController::savepoint = GameController::kNoSavepoint;
-    open("InGameNew");
+    open(names::kSceneLevel);
     if (w.size() == 4) fromSavePoint(static_cast<int>(number(w[3])));
   } else if (c == "look") {
     need(1);
@@ -586,7 +586,7 @@ void Driver::fromSavePoint(int number) {
     throw Failure(fmt::format("the level has {} save points, not a number {}", points.size(), number));
   // As the game resumes after a fall: the scene again, the bike at the save point.
   GameController::savepoint = points[static_cast<size_t>(number - 1)];
-  open("InGameNew");
+  open(names::kSceneLevel);
 }
 
 void Driver::rideThrottleOnly(float limit) {
@@ -888,7 +888,8 @@ void Driver::findTheWayOut(int step) {
     const bool pageOpen = std::ranges::any_of(
         BackNavController::Totalobjs,
         [](const eng::Ref<eng::Object>& page) { return page && page->activeInHierarchy(); });
-    return engine_->sceneName() == kMenuScene && play && engine_->input().locate(*play, at) && !pageOpen;
+    return engine_->sceneName() == names::kSceneMainMenu && play && engine_->input().locate(*play, at) &&
+           !pageOpen;
   };
   auto& input = engine_->input();
   for (int attempt = 0; attempt < kWayOutAttempts; ++attempt) {

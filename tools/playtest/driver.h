@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/launch.h"
@@ -71,7 +72,7 @@ class Driver {
   std::optional<ShownButton> wayOutButton();
   void waitUntil(const std::vector<std::string>& w);
   void startUp();
-  void open(const std::string& scene);
+  void open(std::string_view scene);
 
   std::string scratch_;  // the temporary data folder, removed at the end; empty with --data
   std::uint64_t seed_;   // --seed, which also sets the monkey's choices

@@ -10,8 +10,8 @@
 #include "content/assets_folder.h"
 #include "engine/input/input.h"
 #include "engine/physics2d/physics2d.h"
+#include "game/names/object_names.h"
 #include "game/ride/campaign_bike.h"
-#include "game/track/contact_names.h"
 
 namespace playtest {
 namespace {

@@ -19,13 +19,13 @@
 #include "engine/render/texture.h"
 #include "engine/resources/model.h"
 #include "engine/resources/resources.h"
+#include "game/names/object_names.h"
 #include "game/ride/campaign_bike.h"
-#include "game/ride/control_display.h"
 #include "game/ride/ragdoll_rider.h"
 #include "game/ride/ride_effects.h"
 #include "game/ride/rider_crash.h"
+#include "game/ride/rider_outfit.h"
 #include "game/ride/rider_pose.h"
-#include "game/track/contact_names.h"
 #include "game/track/rider_contacts.h"
 
 namespace content {

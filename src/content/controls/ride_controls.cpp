@@ -8,8 +8,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
+#include "game/names/object_names.h"
 #include "game/ride/control_display.h"
-#include "game/track/contact_names.h"
 
 namespace content {
 namespace {

@@ -19,10 +19,10 @@
 #include "engine/resources/model.h"
 #include "engine/resources/resources.h"
 #include "game/editor/collision_converter.h"
+#include "game/names/object_names.h"
 #include "game/track/breakable_chain.h"
 #include "game/track/collapsing.h"
 #include "game/track/contact_movers.h"
-#include "game/track/contact_names.h"
 #include "game/track/tween_loopers.h"
 
 namespace content {

@@ -17,7 +17,7 @@
 #include "game/editor/legacy_tutorial.h"
 #include "game/localisation/localised_text.h"
 #include "game/menus/loading.h"
-#include "game/track/contact_names.h"
+#include "game/names/scene_names.h"
 
 namespace content {
 namespace {

@@ -25,7 +25,7 @@
 #include "game/editor/rt_controller.h"
 #include "game/level/bike_upgrade.h"
 #include "game/level/finish_line.h"
-#include "game/track/contact_names.h"
+#include "game/names/object_names.h"
 
 namespace content {
 namespace {

@@ -21,7 +21,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/object.h"
 #include "game/menus/menu_buttons.h"
-#include "game/progress/upgrade_page.h"
+#include "game/progress/bike_preview.h"
 
 namespace content {
 namespace {

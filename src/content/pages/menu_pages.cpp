@@ -5,7 +5,6 @@
 
 #include "content/assets_folder.h"
 #include "content/pages/social_widgets.h"
-#include "content/scene_names.h"
 #include "content/ui/canvas_orders.h"
 #include "content/ui/mute_buttons.h"
 #include "content/ui/theme.h"
@@ -19,6 +18,7 @@
 #include "game/menus/language_choice.h"
 #include "game/menus/menu_popups.h"
 #include "game/menus/menu_tarnwick.h"
+#include "game/names/scene_names.h"
 #include "game/progress/coins_status.h"
 #include "game/services/plugin_manager.h"
 
@@ -129,7 +129,7 @@ Frame frame(Object& canvasObject, AllMenuController_Tarnwick& hub, MenuPages& ma
                      .onClick = {&menu,
                                  [&menu] {
                                    menu.SignInOrOut();
-                                   eng::engine().loadScene(kLoginScene);
+                                   eng::engine().loadScene(names::kSceneLogin);
                                  }}})
           .object();
   menu.objectsType2 = {&achievements, &leaderboards, &moreGames, &rate, &signIn};
@@ -305,11 +305,11 @@ MenuPages composeMenuPages(eng::Engine& e, AllMenuController_Tarnwick& hub) {
 
   auto& profile = popup<Profile_TW>(pops, "ProfilePage", menu);
   question(profile, "profile", "profiletext", "icon_profile", "signin",
-           {&profile, [] { eng::engine().loadScene(kLoginScene); }}, closing(profile));
+           {&profile, [] { eng::engine().loadScene(names::kSceneLogin); }}, closing(profile));
 
   auto& login = popup<logInPage_TW>(pops, "LoginPopup", menu);
   question(login, "signin", "logintext", "icon_profile", "signin",
-           {&login, [] { eng::engine().loadScene(kLoginScene); }}, closing(login));
+           {&login, [] { eng::engine().loadScene(names::kSceneLogin); }}, closing(login));
 
   auto& more = popup<moreRacingGames_TW>(pops, "MoreGamesPage", menu);
   question(more, "moregames", "moregamestext", "icon_more_games", "moregames",

@@ -10,12 +10,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/level/level_complete_page.h"
+#include "game/menus/daily_bonus_pages.h"
+#include "game/menus/daily_challenge.h"
+#include "game/menus/free_coins_page.h"
 #include "game/menus/social_button_events.h"
 #include "game/progress/coins_status.h"
-#include "game/progress/daily_bonus_pages.h"
 #include "game/progress/daily_bonus_timer.h"
-#include "game/progress/daily_challenge.h"
-#include "game/progress/free_coins_page.h"
 
 namespace content {
 namespace {

@@ -14,9 +14,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/menus/upgrade_page.h"
 #include "game/progress/coins_status.h"
 #include "game/progress/shop_tiles.h"
-#include "game/progress/upgrade_page.h"
 #include "game/progress/upgrade_shop.h"
 
 namespace content {
@@ -247,7 +247,6 @@ ShopPage composeShopPage(Object& canvas, const GarageStage& stage) {
   auto& upgrade = o.add<UpgradePage_Tarnwick>();
   auto& tiles = o.add<ShopTiles>();
   tiles.shop = &shop;
-  shop.upgradePageRef = &upgrade;
   shop.bikeUpgradeRef = stage.preview;
   shop.nxtBtn = stage.nextBike;
   shop.PrevBtn = stage.prevBike;

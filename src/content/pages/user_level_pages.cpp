@@ -20,7 +20,7 @@
 #include "game/editor/user_level_pages.h"
 #include "game/menus/menu_tarnwick.h"
 #include "game/menus/select_world.h"
-#include "game/track/contact_names.h"
+#include "game/names/scene_names.h"
 
 namespace content {
 namespace {

@@ -14,8 +14,8 @@
 #include "engine/resources/resources.h"
 #include "engine/tween/tween.h"
 #include "game/level/gain_coin.h"
+#include "game/names/object_names.h"
 #include "game/ride/bike_trigger.h"
-#include "game/track/contact_names.h"
 
 namespace content {
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/names/scene_names.h"
 #include "game/services/house_ad.h"
 #include "game/services/service_settings.h"
 
@@ -72,8 +73,6 @@ void compose(eng::Engine& e) {
 
 }  // namespace
 
-void registerBaseScene(eng::Engine& engine) {
-  engine.registerScene(MenuAdHandler_Pellam::kSceneName, compose);
-}
+void registerBaseScene(eng::Engine& engine) { engine.registerScene(std::string(names::kSceneBase), compose); }
 
 }  // namespace content

@@ -24,8 +24,9 @@
 #include "game/level/info_text.h"
 #include "game/level/levels_manager.h"
 #include "game/menus/select_world.h"
+#include "game/names/object_names.h"
+#include "game/names/scene_names.h"
 #include "game/ride/follow_camera.h"
-#include "game/track/contact_names.h"
 
 namespace content {
 namespace {
@@ -103,7 +104,7 @@ eng::Camera& composeRideCamera(eng::Object& o, float fieldOfView) {
 }
 
 void registerInGameNew(eng::Engine& engine) {
-  engine.registerScene("InGameNew", compose);
+  engine.registerScene(std::string(names::kSceneLevel), compose);
   for (int w = 1; w <= kWorldCount; ++w) {
     engine.registerTemplate(fmt::format("World {} Sky", w), [w](eng::Object& root) {
       composeWorldSky(root, w, levelLayout(w, LevelsManager::levelToLoad + 1));

@@ -30,7 +30,7 @@
 #include "game/level/game_controller.h"
 #include "game/level/game_effects.h"
 #include "game/level/scene_3d_hud.h"
-#include "game/track/contact_names.h"
+#include "game/names/scene_names.h"
 
 namespace content {
 namespace {

@@ -11,10 +11,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
-#include "game/localisation/language_selection.h"
 #include "game/localisation/language_table.h"
 #include "game/localisation/service_language.h"
+#include "game/names/scene_names.h"
 #include "game/services/friends_page.h"
+#include "game/services/language_selection.h"
 #include "game/services/login_page.h"
 
 namespace content {
@@ -161,7 +162,7 @@ void compose(eng::Engine& e) {
 
 void registerLogin(eng::Engine& engine) {
   registerFriendRow(engine);
-  engine.registerScene(kLoginScene, compose);
+  engine.registerScene(std::string(names::kSceneLogin), compose);
 }
 
 }  // namespace content

@@ -2,8 +2,6 @@
 // to the friends page and back to the menu.
 #pragma once
 
-#include "content/scene_names.h"
-
 namespace eng {
 class Engine;
 }

@@ -20,16 +20,17 @@
 #include "engine/ui/button.h"
 #include "game/editor/level_parser.h"
 #include "game/menus/all_menu_controller.h"
+#include "game/menus/daily_bonus_pages.h"
+#include "game/menus/daily_challenge.h"
+#include "game/menus/free_coins_page.h"
 #include "game/menus/level_selection.h"
 #include "game/menus/menu_tarnwick.h"
 #include "game/menus/qz_menu.h"
 #include "game/menus/select_world.h"
-#include "game/progress/daily_bonus_pages.h"
-#include "game/progress/daily_challenge.h"
-#include "game/progress/free_coins_page.h"
-#include "game/progress/upgrade_page.h"
+#include "game/menus/upgrade_page.h"
+#include "game/names/object_names.h"
+#include "game/names/scene_names.h"
 #include "game/services/rate_popups.h"
-#include "game/track/contact_names.h"
 
 namespace content {
 namespace {
@@ -121,7 +122,7 @@ void compose(eng::Engine& e) {
 void registerMainMenu(eng::Engine& engine) {
   registerMoreGames(engine);
   registerUserLevelPages(engine);
-  engine.registerScene("MainMenu", compose);
+  engine.registerScene(std::string(names::kSceneMainMenu), compose);
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/menus/loading_screens.h"
+#include "game/names/scene_names.h"
 #include "game/services/plugin_manager.h"
 
 namespace content {
@@ -35,6 +36,8 @@ void compose(eng::Engine& e) {
 
 }  // namespace
 
-void registerSampleScene(eng::Engine& engine) { engine.registerScene("SampleScene", compose); }
+void registerSampleScene(eng::Engine& engine) {
+  engine.registerScene(std::string(names::kSceneFirst), compose);
+}
 
 }  // namespace content

@@ -9,7 +9,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
-#include "game/track/contact_names.h"
+#include "game/names/object_names.h"
 #include "game/track/relay_triggers.h"
 
 namespace content::pieces {

@@ -8,8 +8,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/time/time.h"
+#include "game/names/object_names.h"
 #include "game/sound/sound_manager.h"
-#include "game/track/contact_names.h"
 
 namespace content::pieces {
 

@@ -11,10 +11,10 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "game/names/object_names.h"
 #include "game/ride/campaign_bike.h"
 #include "game/track/breakable_chain.h"
 #include "game/track/contact_movers.h"
-#include "game/track/contact_names.h"
 
 namespace content::pieces {
 namespace {

@@ -14,8 +14,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
+#include "game/names/object_names.h"
 #include "game/ride/camera_volume.h"
-#include "game/track/contact_names.h"
 #include "game/track/material_movers.h"
 #include "game/track/sine_movers.h"
 

@@ -11,10 +11,10 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/object.h"
+#include "game/names/object_names.h"
 #include "game/track/carriers.h"
 #include "game/track/collapsing.h"
 #include "game/track/contact_movers.h"
-#include "game/track/contact_names.h"
 #include "game/track/pushers.h"
 #include "game/track/relay_triggers.h"
 

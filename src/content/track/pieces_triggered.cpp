@@ -12,8 +12,8 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween_path.h"
+#include "game/names/object_names.h"
 #include "game/track/contact_movers.h"
-#include "game/track/contact_names.h"
 #include "game/track/relay_triggers.h"
 #include "game/track/triggered_movers.h"
 

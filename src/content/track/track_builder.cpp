@@ -10,8 +10,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/level/finish_line.h"
+#include "game/names/object_names.h"
 #include "game/ride/camera_volume.h"
-#include "game/track/contact_names.h"
 #include "game/track/loop_gate.h"
 
 namespace content {

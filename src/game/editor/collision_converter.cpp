@@ -11,7 +11,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/editor/main_view.h"
-#include "game/track/contact_names.h"
+#include "game/names/scene_names.h"
 
 void CollisionConverter::onEnable() {
   MainView::IsTestingModeEvent.subscribe(*this, &CollisionConverter::rideOpened);

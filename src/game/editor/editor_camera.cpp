@@ -14,6 +14,7 @@
 #include "game/editor/legacy_tutorial.h"
 #include "game/editor/main_view.h"
 #include "game/level/scene_3d_hud.h"
+#include "game/names/object_names.h"
 
 void RTCameraController::onStart() {
   me = this;
@@ -21,7 +22,7 @@ void RTCameraController::onStart() {
 }
 
 void RTCameraController::SetXMaxLimit() {
-  if (const eng::Object* finish = eng::engine().find("LevelComplete_End")) XMaxLimt = finish->position().x;
+  if (const eng::Object* finish = eng::engine().find(names::kLevelEnd)) XMaxLimt = finish->position().x;
 }
 
 void RTCameraController::cameraSliderOnn(bool on) {

@@ -11,6 +11,7 @@
 #include "game/level/finish_line.h"
 #include "game/menus/all_menu_controller.h"
 #include "game/menus/loading.h"
+#include "game/names/scene_names.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void Tutorialhelp::Disableobjbutton() {
 
 void Tutorialhelp::gotoEditor() {
   AllMenuController_Tarnwick::startwithPage = 2;
-  loading::LoadTheLevel("MainMenu");
+  loading::LoadTheLevel(names::kSceneMainMenu);
 }
 
 void Tutorialhelp::ShowHelp(int page, float x, float y, int direction) {

@@ -18,7 +18,7 @@
 #include "game/editor/main_view.h"
 #include "game/editor/rt_controller.h"
 #include "game/editor/themes_list.h"
-#include "game/track/contact_names.h"
+#include "game/names/object_names.h"
 
 namespace {
 
@@ -185,7 +185,7 @@ void Inventory::creatObject(std::string name) {
 void Inventory::ApplyRtController(eng::Object& piece, const std::string& name) {
   piece.setName(name);
   piece.setPosition({point.x, point.y, 0}, eng::Move::Jump);
-  piece.tag = "Inventory";
+  piece.tag = names::kTagInventory;
   MainView::allobjs.emplace_back(&piece);
   if (eng::Object* gizmo = rtc.get()) gizmo->setPosition(piece.position(), eng::Move::Jump);
   RTController::InventortList.emplace_back(&piece);

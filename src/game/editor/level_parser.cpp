@@ -21,14 +21,14 @@
 #include "game/localisation/language_setup.h"
 #include "game/menus/loading.h"
 #include "game/menus/loading_screens.h"
+#include "game/names/object_names.h"
+#include "game/names/scene_names.h"
 #include "game/progress/player_pref_manager.h"
 #include "game/services/plugin_manager.h"
-#include "game/track/contact_names.h"
 
 namespace {
 
-constexpr std::string_view kUserLevelScene = "LEVEL_USERS", kMainMenu = "MainMenu";
-constexpr std::string_view kFinish = "LevelComplete_End", kEndpoint = "Endpoint";
+constexpr std::string_view kEndpoint = "Endpoint";
 constexpr size_t kShortestList = 2;  // a list text this short holds no id
 // Where a shared code would point: the game's page, which the build sets; empty, nothing is shown.
 constexpr const char* kSharePage = "";
@@ -132,7 +132,7 @@ void LevelParser::onApplicationQuit() { saveWhatIsEdited(); }
 void LevelParser::sceneChanged() {
   builtLevel_.reset();
   // Back at the main menu, the next level made in the editor is a new one.
-  if (eng::engine().sceneName() == kMainMenu) {
+  if (eng::engine().sceneName() == names::kSceneMainMenu) {
     prevCreated::lvledit = false;
     MainView::nowinTestMode = false;
   }
@@ -300,7 +300,7 @@ void LevelParser::getLevelDataAt(const std::string& id, int local) {
   levelpath = id;
   takeLevel(*level);
   spdlog::info("theme {} length {} pieces {}", level->theme, level->length, level->pieces.size());
-  loading::LoadTheLevel(prevCreated::lvledit ? names::kSceneEditor : kUserLevelScene);
+  loading::LoadTheLevel(prevCreated::lvledit ? names::kSceneEditor : names::kSceneUserLevels);
 }
 
 void LevelParser::loadMyObjectsAfterSceneLoad() {
@@ -322,12 +322,12 @@ void LevelParser::loadMyObjectsAfterSceneLoad() {
     MainView::allobjs.emplace_back(&piece);
     if (prevCreated::lvledit) {
       // A piece rebuilt for editing is a placed piece like one that the inventory makes.
-      piece.tag = "Inventory";
+      piece.tag = names::kTagInventory;
       RTController::InventortList.emplace_back(&piece);
     }
   }
   if (prevCreated::lvledit) builtLevel_ = levelpath;
-  if (eng::Object* finish = e.find(kFinish)) {
+  if (eng::Object* finish = e.find(names::kLevelEnd)) {
     const std::string endpoint = std::string(kEndpoint) + std::to_string(Menu::lvldistance);
     if (const eng::Object* end = e.find(endpoint)) finish->setPosition(end->position(), eng::Move::Jump);
     spdlog::info(" levelEndPoint position has been set to {}", Menu::lvldistance);

@@ -25,10 +25,11 @@
 #include "game/level/legacy_hud.h"
 #include "game/level/level_complete_page.h"
 #include "game/level/level_triggers_3d.h"
+#include "game/level/motorcycle_controller.h"
 #include "game/level/scene_3d_hud.h"
+#include "game/names/object_names.h"
 #include "game/ride/campaign_bike.h"
 #include "game/ride/follow_camera.h"
-#include "game/ride/motorcycle_controller.h"
 #include "game/track/carriers.h"
 
 namespace {
@@ -52,7 +53,7 @@ void MainView::onCreate() {
     if (auto* loop = completion->get<Loopmove>()) loop->setEnabled(false);
     if (auto* camera = completion->get<eng::Camera>()) camera->setEnabled(false);
   }
-  eng::Object* finish = e.find("LevelComplete_End");
+  eng::Object* finish = e.find(names::kLevelEnd);
   const eng::Object* end = e.find("Endpoint" + std::to_string(Menu::lvldistance));
   if (finish && Tutorialhelp::running())
     finish->setPosition(Tutorialhelp::kFinish, eng::Move::Jump);
@@ -192,7 +193,7 @@ void MainView::FitToScreen() {
 void MainView::LowestValue() {
   eng::Engine& e = eng::engine();
   Lowestvaluey = kLowestAllowed;
-  for (const eng::Object* piece : e.findAllWithTag("Inventory"))
+  for (const eng::Object* piece : e.findAllWithTag(names::kTagInventory))
     Lowestvaluey = std::min(Lowestvaluey, piece->position().y);
   if (eng::Object* crash = e.find("Crash")) {
     const eng::vec3 at = crash->position();
@@ -229,7 +230,7 @@ void MainView::putPiecesBack() {
     } else {
       piece = &e.instantiate(std::string(InventoryList::kTemplateFolder) + p.name, at, turn);
       piece->setName(p.name);
-      piece->tag = "Inventory";
+      piece->tag = names::kTagInventory;
       RTController::InventortList.emplace_back(piece);
     }
     pieces.emplace_back(piece);

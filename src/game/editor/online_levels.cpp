@@ -18,6 +18,7 @@
 #include "game/level/game_controller.h"
 #include "game/menus/all_menu_controller.h"
 #include "game/menus/loading.h"
+#include "game/names/scene_names.h"
 
 namespace {
 
@@ -87,15 +88,15 @@ void publishPop_TW::Replay() {
 
 void publishPop_TW::GoHome() {
   AllMenuController_Tarnwick::startwithPage = 2;
-  loading::LoadTheLevel("MainMenu");
+  loading::LoadTheLevel(names::kSceneMainMenu);
 }
 
-void publishPop_TW::GoHomeMain() { loading::LoadTheLevel("MainMenu"); }
+void publishPop_TW::GoHomeMain() { loading::LoadTheLevel(names::kSceneMainMenu); }
 
 void publishPop_TW::NextLevel() {
   AllMenuController_Tarnwick::startwithPage = 1;
   GameController::starsCollected = 0;
-  loading::LoadTheLevel("MainMenu");
+  loading::LoadTheLevel(names::kSceneMainMenu);
 }
 
 void publishPop_TW::ShowPublishedCode(const std::string& str) {

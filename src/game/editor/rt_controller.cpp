@@ -17,7 +17,7 @@
 #include "game/editor/editor_tutorial.h"
 #include "game/editor/legacy_tutorial.h"
 #include "game/editor/main_view.h"
-#include "game/track/contact_names.h"
+#include "game/names/object_names.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "game/menus/loading.h"
 #include "game/menus/menu_tarnwick.h"
 #include "game/menus/select_world.h"
+#include "game/names/scene_names.h"
 #include "game/progress/player_pref_manager.h"
-#include "game/track/contact_names.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "engine/maths/pose.h"
 #include "engine/scene/behaviour.h"
+#include "game/progress/ride_choices.h"
 
 namespace eng {
 class Texture;
@@ -18,13 +19,9 @@ class Text;
 }
 }  // namespace eng
 
-class BikeUpgrade : public eng::Behaviour {
+/// The shop's choices that it wears are its statics too, by their old names.
+class BikeUpgrade : public eng::Behaviour, public RideChoices {
  public:
-  // The choices of the upgrade page, 1-based; not stored.
-  static inline int current_bike = 1;
-  static inline int current_jacket = 1;
-  static inline int current_pant = 1;
-  static inline int current_helmet = 1;
   static inline eng::Ref<BikeUpgrade> Instance;
   /// While set, the campaign bike's physics step does nothing.
   static inline bool IsGamePaused = false;

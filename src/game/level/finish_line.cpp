@@ -4,7 +4,7 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/scene/object.h"
 #include "game/level/game_controller.h"
-#include "game/track/contact_names.h"
+#include "game/names/object_names.h"
 
 void LevelFinishTrigger::onTriggerEnter2D(const eng::Contact2D& contact) {
   if (!contact.other || contact.other->name() != names::kBikeBody) return;

@@ -6,8 +6,8 @@
 #include "game/level/effect_replay.h"
 #include "game/level/game_effects.h"
 #include "game/level/info_text.h"
+#include "game/names/object_names.h"
 #include "game/progress/store_manager.h"
-#include "game/track/contact_names.h"
 
 void GainCoinScript::onTriggerEnter2D(const eng::Contact2D& contact) {
   if (collected_ || !contact.other) return;

@@ -15,19 +15,19 @@
 #include "game/level/game_effects.h"
 #include "game/level/level_complete_page.h"
 #include "game/level/level_fail_page.h"
+#include "game/menus/daily_challenge.h"
 #include "game/menus/level_buttons.h"
 #include "game/menus/level_selection.h"
 #include "game/menus/loading.h"
 #include "game/menus/menu_tarnwick.h"
 #include "game/menus/qz_menu.h"
 #include "game/menus/select_world.h"
-#include "game/progress/daily_challenge.h"
+#include "game/names/scene_names.h"
 #include "game/progress/player_pref_manager.h"
 #include "game/progress/store_manager.h"
 #include "game/services/plugin_manager.h"
 #include "game/services/rate_popups.h"
 #include "game/sound/sound_manager.h"
-#include "game/track/contact_names.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ void GameController::onDisable() {
 void GameController::onStart() {
   QZ_Menu::isNextLevelClicked = false;
   Instance = this;
-  Gamestatus = "Ingame";
+  Gamestatus = kInGame;
   PluginManager::RequestInterstitial();
 }
 
@@ -223,4 +223,4 @@ void GameController::OpenRateUsPopup() {
   if (RateUs_TW* panel = RateusReff.get()) panel->Open("Rate to support");
 }
 
-void GameController::GoHome() { loading::LoadTheLevel("MainMenu"); }
+void GameController::GoHome() { loading::LoadTheLevel(names::kSceneMainMenu); }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/maths/pose.h"
 #include "engine/scene/behaviour.h"
@@ -29,8 +30,10 @@ class GameController : public eng::Behaviour {
   static inline eng::vec3 lcEffectsPos{0};
   static inline eng::Ref<GameController> Instance;
 
-  /// "Ingame", "Moregames", "Levelcomplete" or "Levelfail".
-  std::string Gamestatus = "Ingame";
+  /// Where the level stands: kInGame, "Moregames", kLevelComplete or kLevelFail.
+  static constexpr std::string_view kInGame = "Ingame", kLevelComplete = "Levelcomplete",
+                                    kLevelFail = "Levelfail";
+  std::string Gamestatus{kInGame};
 
   eng::Ref<Levelfail> levelFailRef;
   eng::Ref<LevelComplte_Tarnwick> lvlCompleteScriptRef;

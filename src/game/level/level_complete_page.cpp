@@ -11,11 +11,12 @@
 #include "game/level/game_controller.h"
 #include "game/level/levels_manager.h"
 #include "game/localisation/language_setup.h"
+#include "game/menus/daily_challenge.h"
 #include "game/menus/level_selection.h"
 #include "game/menus/loading.h"
 #include "game/menus/qz_menu.h"
 #include "game/menus/select_world.h"
-#include "game/progress/daily_challenge.h"
+#include "game/names/scene_names.h"
 #include "game/progress/player_pref_manager.h"
 #include "game/progress/store_manager.h"
 #include "game/ride/campaign_bike.h"
@@ -44,7 +45,7 @@ void LevelComplte_Tarnwick::Open() {
   object().setActive(true);
   if (LevelSelection_Tarnwick::SelectedLevel % kShareEvery == 0)
     if (eng::ui::Toggle* share = canShare.get()) share->setIsOn(true);
-  if (GameController* hub = GameController::Instance.get()) hub->Gamestatus = "Levelcomplete";
+  if (GameController* hub = GameController::Instance.get()) hub->Gamestatus = GameController::kLevelComplete;
   UpdatePageStatus();
   if (!GameController::isTestRide()) StoreManager::AddCoins(kFinishCoins, false);
   ShowStarsData();
@@ -131,7 +132,7 @@ eng::Routine LevelComplte_Tarnwick::activateBtns() {
 }
 
 void LevelComplte_Tarnwick::NextLevel() {
-  loading::LoadTheLevel("MainMenu");
+  loading::LoadTheLevel(names::kSceneMainMenu);
   QZ_Menu::isNextLevelClicked = true;
   spdlog::info("next  button clicked....");
 }
@@ -142,7 +143,7 @@ void LevelComplte_Tarnwick::Replay() {
 }
 
 void LevelComplte_Tarnwick::GoHome() {
-  loading::LoadTheLevel("MainMenu");
+  loading::LoadTheLevel(names::kSceneMainMenu);
   QZ_Menu::isNextLevelClicked = false;
 }
 
@@ -168,7 +169,7 @@ void LevelComplte_Tarnwick::Anim2() {
 
 void LevelComplte_Tarnwick::backClose() {
   GameController* hub = GameController::Instance.get();
-  if (hub && hub->Gamestatus == "Levelcomplete") loading::LoadTheLevel("MainMenu");
-  if (hub) hub->Gamestatus = "Levelcomplete";
+  if (hub && hub->Gamestatus == GameController::kLevelComplete) loading::LoadTheLevel(names::kSceneMainMenu);
+  if (hub) hub->Gamestatus = GameController::kLevelComplete;
   QZ_Menu::isNextLevelClicked = true;
 }

@@ -16,6 +16,7 @@
 #include "game/localisation/language_setup.h"
 #include "game/menus/loading.h"
 #include "game/menus/qz_menu.h"
+#include "game/names/scene_names.h"
 #include "game/services/plugin_manager.h"
 #include "game/sound/audio_manager.h"
 
@@ -36,7 +37,7 @@ void Levelfail::onEnable() {
   retryReady = false;
   after(kTapDelay, &Levelfail::MakeretryReadyTrue);
   UpdatePageStatus();
-  if (GameController* hub = GameController::Instance.get()) hub->Gamestatus = "Levelfail";
+  if (GameController* hub = GameController::Instance.get()) hub->Gamestatus = GameController::kLevelFail;
 }
 
 void Levelfail::Enablebg() {
@@ -69,8 +70,8 @@ void Levelfail::onFrame() {
 
 void Levelfail::backClose() {
   GameController* hub = GameController::Instance.get();
-  if (hub && hub->Gamestatus == "Levelfail") loading::LoadTheLevel("MainMenu");
-  if (hub) hub->Gamestatus = "Levelfail";
+  if (hub && hub->Gamestatus == GameController::kLevelFail) loading::LoadTheLevel(names::kSceneMainMenu);
+  if (hub) hub->Gamestatus = GameController::kLevelFail;
   QZ_Menu::isNextLevelClicked = true;
 }
 
@@ -89,7 +90,7 @@ void LevelFail_Tarnwick::Replay() {
   eng::engine().loadScene(eng::engine().sceneName());
 }
 
-void LevelFail_Tarnwick::GoHome() { loading::LoadTheLevel("MainMenu"); }
+void LevelFail_Tarnwick::GoHome() { loading::LoadTheLevel(names::kSceneMainMenu); }
 
 void LevelFail_Tarnwick::Close() {
   object().setActive(false);

@@ -5,6 +5,7 @@
 #include "game/level/game_controller.h"
 #include "game/level/level_complete_page.h"
 #include "game/menus/loading.h"
+#include "game/names/scene_names.h"
 #include "game/sound/mute_toggles.h"
 #include "game/sound/sound_manager.h"
 
@@ -55,12 +56,12 @@ void Pause_Tarnwick::Replay() {
   Close();
   LevelComplte_Tarnwick::StarCount = 3;
   GameController::savepoint = GameController::kNoSavepoint;
-  eng::engine().loadScene("InGameNew");
+  eng::engine().loadScene(names::kSceneLevel);
 }
 
 void Pause_Tarnwick::goHome() {
   Close();
-  loading::LoadTheLevel("MainMenu");
+  loading::LoadTheLevel(names::kSceneMainMenu);
 }
 
 void Ingameexit::onCreate() {

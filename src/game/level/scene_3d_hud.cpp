@@ -10,12 +10,13 @@
 #include "game/level/game_controller.h"
 #include "game/level/legacy_hud.h"
 #include "game/level/level_triggers_3d.h"
+#include "game/level/motorcycle_controller.h"
+#include "game/level/rider_body_trigger.h"
 #include "game/menus/loading.h"
-#include "game/ride/motorcycle_controller.h"
-#include "game/ride/rider_body_trigger.h"
+#include "game/names/object_names.h"
+#include "game/names/scene_names.h"
 #include "game/services/plugin_manager.h"
 #include "game/sound/mute_toggles.h"
-#include "game/track/contact_names.h"
 
 void Editortarget::onStart() {
   eng::Engine& e = eng::engine();
@@ -65,7 +66,7 @@ void Editortarget::continueGame() {
 
 void Editortarget::GoHome() {
   continueGame();
-  loading::LoadTheLevel("MainMenu");
+  loading::LoadTheLevel(names::kSceneMainMenu);
 }
 
 void Editortarget::moreGames() { PluginManager::MoreGames(); }
@@ -98,6 +99,6 @@ void Editortarget::Changeclip() {
 }
 
 void TimerScript::onStart() {
-  if (eng::engine().sceneName() == "LEVEL_USERS") Leveltarget::ResetTimer();
+  if (eng::engine().sceneName() == names::kSceneUserLevels) Leveltarget::ResetTimer();
   BodyTriggerCs::UserCreatedLevelComple = false;
 }

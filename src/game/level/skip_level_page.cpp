@@ -10,6 +10,7 @@
 #include "game/level/levels_manager.h"
 #include "game/menus/loading.h"
 #include "game/menus/select_world.h"
+#include "game/names/scene_names.h"
 #include "game/progress/player_pref_manager.h"
 #include "game/progress/store_manager.h"
 
@@ -60,4 +61,4 @@ void SkipLevel_TW::SkipSuccess() {
   if (LevelComplte_Tarnwick* complete = levelCompRef.get()) complete->NextLevel();
 }
 
-void SkipLevel_TW::GoHome() { loading::LoadTheLevel("MainMenu"); }
+void SkipLevel_TW::GoHome() { loading::LoadTheLevel(names::kSceneMainMenu); }

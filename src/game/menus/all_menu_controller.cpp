@@ -10,9 +10,9 @@
 #include "game/level/game_controller.h"
 #include "game/level/legacy_hud.h"
 #include "game/level/level_triggers_3d.h"
+#include "game/level/rider_body_trigger.h"
+#include "game/menus/daily_challenge.h"
 #include "game/menus/level_selection.h"
-#include "game/progress/daily_challenge.h"
-#include "game/ride/rider_body_trigger.h"
 #include "game/services/plugin_manager.h"
 #include "game/services/server_data_handler.h"
 

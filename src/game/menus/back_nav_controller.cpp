@@ -10,6 +10,7 @@
 #include "game/level/pause_page.h"
 #include "game/menus/loading.h"
 #include "game/menus/loading_screens.h"
+#include "game/names/scene_names.h"
 #include "game/services/back_stack.h"
 
 namespace {
@@ -83,11 +84,12 @@ void BackNavController::BackNavigationCheck() {
   spdlog::debug(" Closing.. pageNavigationStr {}", pageNavigationStr);
   if (pageNavigationStr.empty()) {
     spdlog::debug("In back final");
-    if (eng::engine().sceneName() != "InGameNew") return;
+    if (eng::engine().sceneName() != names::kSceneLevel) return;
     GameController* hub = GameController::Instance.get();
-    if (hub && (hub->Gamestatus == "Levelcomplete" || hub->Gamestatus == "Levelfail"))
-      loading::LoadTheLevel("MainMenu");
-    if (hub && hub->Gamestatus != "Ingame") return;
+    if (hub &&
+        (hub->Gamestatus == GameController::kLevelComplete || hub->Gamestatus == GameController::kLevelFail))
+      loading::LoadTheLevel(names::kSceneMainMenu);
+    if (hub && hub->Gamestatus != GameController::kInGame) return;
     if (Ingameexit* exit = Ingameexit::obj.get()) exit->object().setActive(true);
     return;
   }

@@ -17,9 +17,10 @@
 #include "game/menus/menu_tarnwick.h"
 #include "game/menus/qz_menu.h"
 #include "game/menus/select_world.h"
+#include "game/menus/upgrade_page.h"
+#include "game/names/scene_names.h"
 #include "game/progress/player_pref_manager.h"
 #include "game/progress/store_manager.h"
-#include "game/progress/upgrade_page.h"
 #include "game/progress/upgrade_shop.h"
 #include "game/sound/sound_manager.h"
 
@@ -211,7 +212,7 @@ void selectingWorld::act() {
 void retey::onPress(const eng::Pointer&) {
   spdlog::debug("click.............");
   spdlog::debug("click");
-  eng::engine().loadScene("MainMenu");
+  eng::engine().loadScene(names::kSceneMainMenu);
 }
 
 void Gotolevel::onFrame() {

@@ -9,11 +9,11 @@
 #include "game/menus/menu_popups.h"
 #include "game/menus/qz_menu.h"
 #include "game/menus/select_world.h"
+#include "game/names/scene_names.h"
 #include "game/progress/daily_bonus_timer.h"
 #include "game/progress/player_pref_manager.h"
 #include "game/progress/store_manager.h"
 #include "game/services/plugin_manager.h"
-#include "game/track/contact_names.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "game/menus/menu_tarnwick.h"
 #include "game/menus/select_world.h"
 #include "game/menus/swipe_controls.h"
+#include "game/menus/upgrade_page.h"
 #include "game/progress/player_pref_manager.h"
 #include "game/progress/store_manager.h"
-#include "game/progress/upgrade_page.h"
 
 namespace {
 

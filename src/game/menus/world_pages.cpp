@@ -5,13 +5,13 @@
 #include "engine/tween/tween.h"
 #include "game/level/levels_manager.h"
 #include "game/localisation/localised_text.h"
+#include "game/menus/daily_challenge.h"
 #include "game/menus/level_selection.h"
 #include "game/menus/level_tiles.h"
 #include "game/menus/menu_tarnwick.h"
 #include "game/menus/qz_menu.h"
 #include "game/menus/select_world.h"
-#include "game/progress/daily_challenge.h"
-#include "game/progress/upgrade_page.h"
+#include "game/menus/upgrade_page.h"
 
 namespace {
 

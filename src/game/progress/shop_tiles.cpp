@@ -5,8 +5,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/level/bike_upgrade.h"
 #include "game/localisation/language_setup.h"
+#include "game/progress/ride_choices.h"
 #include "game/progress/upgrade_shop.h"
 
 namespace {
@@ -15,16 +15,16 @@ namespace {
 bool worn(int category, int item) {
   switch (category) {
     case UpgradeController_TW::Bike:
-      return BikeUpgrade::current_bike == item;
+      return RideChoices::current_bike == item;
     case UpgradeController_TW::Jersey:
-      return BikeUpgrade::current_jacket == item;
+      return RideChoices::current_jacket == item;
     case UpgradeController_TW::Helmet:
-      return BikeUpgrade::current_helmet == item;
+      return RideChoices::current_helmet == item;
     case UpgradeController_TW::Pants:
-      return BikeUpgrade::current_pant == item;
+      return RideChoices::current_pant == item;
     default:
-      return BikeUpgrade::current_bike == item && BikeUpgrade::current_jacket == item &&
-             BikeUpgrade::current_helmet == item && BikeUpgrade::current_pant == item;
+      return RideChoices::current_bike == item && RideChoices::current_jacket == item &&
+             RideChoices::current_helmet == item && RideChoices::current_pant == item;
   }
 }
 

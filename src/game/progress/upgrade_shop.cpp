@@ -10,11 +10,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
-#include "game/level/bike_upgrade.h"
 #include "game/localisation/language_setup.h"
+#include "game/progress/bike_preview.h"
 #include "game/progress/player_pref_manager.h"
+#include "game/progress/ride_choices.h"
 #include "game/progress/store_manager.h"
-#include "game/progress/upgrade_page.h"
 #include "game/services/plugin_manager.h"
 
 namespace {
@@ -93,7 +93,7 @@ void UpgradeController_TW::onEnable() {
   getLocksStatus();
   // The number is stored by an unlock in any category: after a helmet, say, it may name a bike
   // not owned, which "Ride" would then buy. The page opens on the bike the ride has instead.
-  if (locked(currentItem)) currentItem = std::clamp(BikeUpgrade::current_bike, 1, kItems);
+  if (locked(currentItem)) currentItem = std::clamp(RideChoices::current_bike, 1, kItems);
   chooseItem(currentItem);
 }
 
@@ -119,7 +119,7 @@ void UpgradeController_TW::SelectCategory(const std::string& name) {
   if (it != selections.end()) currentCategoryIndex = static_cast<int>(it - selections.begin());
   for (auto& b : buttons)
     if (b) b->interactable = true;
-  if (UpgradePage_Tarnwick* page = upgradePageRef.get()) page->moveCamTo(currentCategoryIndex);
+  categoryShown(object(), currentCategoryIndex);
   if (currentCategoryIndex < static_cast<int>(buttons.size()))
     if (auto* b = buttons[static_cast<size_t>(currentCategoryIndex)].get()) b->interactable = false;
   updateTypeButtonSkins();
@@ -133,7 +133,7 @@ void UpgradeController_TW::SelectCategory(const std::string& name) {
 }
 
 void UpgradeController_TW::chooseItem(int numb) {
-  if (UpgradePage_Tarnwick* page = UpgradePage_Tarnwick::instance.get()) page->SetBikesRotation();
+  itemChosen(object());
   currentItemSelectedIndex = numb;
   BikeUpgrade_Menu* preview = bikeUpgradeRef.get();
   if (preview) {
@@ -207,10 +207,10 @@ void UpgradeController_TW::UpdateOrgBikeVals() {
   const BikeUpgrade_Menu* preview = bikeUpgradeRef.get();
   if (!preview) return;
   const bool pack = currentCategoryIndex == Pack;
-  if (pack || currentCategoryIndex == Bike) BikeUpgrade::current_bike = preview->current_bikeMenu;
-  if (pack || currentCategoryIndex == Jersey) BikeUpgrade::current_jacket = preview->current_jacketMenu;
-  if (pack || currentCategoryIndex == Helmet) BikeUpgrade::current_helmet = preview->current_helmetMenu;
-  if (pack || currentCategoryIndex == Pants) BikeUpgrade::current_pant = preview->current_pantMenu;
+  if (pack || currentCategoryIndex == Bike) RideChoices::current_bike = preview->current_bikeMenu;
+  if (pack || currentCategoryIndex == Jersey) RideChoices::current_jacket = preview->current_jacketMenu;
+  if (pack || currentCategoryIndex == Helmet) RideChoices::current_helmet = preview->current_helmetMenu;
+  if (pack || currentCategoryIndex == Pants) RideChoices::current_pant = preview->current_pantMenu;
 }
 
 bool UpgradeController_TW::isItemLocked() {
@@ -313,7 +313,7 @@ eng::Routine UpgradeController_TW::step(int by) {
   isReady = false;
   const int last = std::max(1, static_cast<int>(typeButtons.size()));
   currentItem = std::clamp(currentItem + by, 1, last);
-  if (UpgradePage_Tarnwick* page = upgradePageRef.get()) page->AnimateBikeObject();
+  itemStepped(object());
   co_await eng::wait(kStepWait);
   chooseItem(currentItem);
   CheckPNBtnsStatus();

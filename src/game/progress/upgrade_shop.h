@@ -12,6 +12,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
+#include "engine/tween/callback.h"
 
 namespace eng {
 class Texture;
@@ -24,7 +25,6 @@ class Text;
 }  // namespace eng
 
 class BikeUpgrade_Menu;
-class UpgradePage_Tarnwick;
 
 class UpgradeController_TW : public eng::Behaviour {
  public:
@@ -43,7 +43,10 @@ class UpgradeController_TW : public eng::Behaviour {
   static inline std::vector<int> itemsLocksStatus;
 
   eng::Ref<BikeUpgrade_Menu> bikeUpgradeRef;
-  eng::Ref<UpgradePage_Tarnwick> upgradePageRef;
+  /// What the page around the shop does as the shop changes what it shows: the camera goes to the
+  /// category's station, a chosen item plays the change effect, a step animates the stage bike.
+  eng::Callback<int> categoryShown;
+  eng::Callback<> itemChosen, itemStepped;
   const std::array<std::string, kCategories> selections{"Bike", "Jersey", "Helmet", "Pants", "Pack"};
   // The selection matches the category index from the start: with "Pack" here the first choice
   // would dress the preview in a whole pack that the bike tab on show never hands to the ride.

@@ -9,9 +9,9 @@
 #include "game/level/effect_replay.h"
 #include "game/level/game_controller.h"
 #include "game/menus/menu_tarnwick.h"
+#include "game/names/object_names.h"
 #include "game/ride/campaign_bike.h"
 #include "game/sound/sound_manager.h"
-#include "game/track/contact_names.h"
 
 namespace {
 constexpr const char* kExplosionTemplate = "FireExplosion";

@@ -5,10 +5,10 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "game/names/object_names.h"
 #include "game/ride/campaign_bike.h"
 #include "game/ride/follow_camera.h"
 #include "game/sound/sound_manager.h"
-#include "game/track/contact_names.h"
 
 namespace {
 constexpr int kFireClip = 8;

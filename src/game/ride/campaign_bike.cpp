@@ -10,11 +10,11 @@
 #include "game/level/game_controller.h"
 #include "game/level/levels_manager.h"
 #include "game/menus/menu_tarnwick.h"
+#include "game/names/object_names.h"
 #include "game/ride/follow_camera.h"
 #include "game/ride/ragdoll_rider.h"
 #include "game/ride/rider_pose.h"
 #include "game/sound/sound_manager.h"
-#include "game/track/contact_names.h"
 
 namespace {
 

@@ -1,13 +1,9 @@
-// The rider's outfit on preview bikes, and the touch controls' visibility and press feedback.
+// The touch controls' visibility and press feedback.
 #pragma once
 
 #include <memory>
 
 #include "engine/scene/behaviour.h"
-#include "game/ride/rider_outfit.h"
-
-/// Dresses the rider of a preview bike model.
-class RBike_Upgrade : public eng::Behaviour, public RiderOutfit {};
 
 /// On a touch control: shown or hidden by the joystick mode, grown while pressed.
 class JoyStickTest : public eng::Behaviour {

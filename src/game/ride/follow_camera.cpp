@@ -6,9 +6,9 @@
 #include "game/level/legacy_hud.h"
 #include "game/level/level_triggers_3d.h"
 #include "game/menus/menu_tarnwick.h"
+#include "game/names/scene_names.h"
 #include "game/ride/campaign_bike.h"
 #include "game/ride/intro_camera.h"
-#include "game/track/contact_names.h"
 
 namespace {
 constexpr float kFarShare = 1.5f;  // long-view distance over the scene's distance
@@ -40,7 +40,8 @@ void SmoothFollowCs::onStart() {
 }
 
 void SmoothFollowCs::onAfterFrame() {
-  if (GameController* hub = _gamecontroller.get(); hub && hub->Gamestatus == "Levelfail") return;
+  if (GameController* hub = _gamecontroller.get(); hub && hub->Gamestatus == GameController::kLevelFail)
+    return;
   eng::Object* target = player.get();
   const bool released = RBike::obj && RBike::obj->holded == RBike::Released;
   if (target && !released) follow(*target);

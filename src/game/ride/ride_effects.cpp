@@ -7,8 +7,8 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/names/object_names.h"
 #include "game/ride/campaign_bike.h"
-#include "game/track/contact_names.h"
 
 void RearWheelDust::onAfterFrame() {
   auto* dust = object().get<eng::ParticleSystem>();

@@ -5,11 +5,12 @@
 #include "engine/frame/engine.h"
 #include "game/level/game_controller.h"
 #include "game/menus/menu_tarnwick.h"
+#include "game/names/object_names.h"
+#include "game/names/scene_names.h"
 #include "game/ride/campaign_bike.h"
 #include "game/ride/follow_camera.h"
 #include "game/ride/ragdoll_rider.h"
 #include "game/sound/sound_manager.h"
-#include "game/track/contact_names.h"
 
 namespace {
 

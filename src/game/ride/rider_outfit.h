@@ -1,9 +1,11 @@
 // The rider's outfit: the helmet, jacket and pant meshes of a bike's animated and physics riders,
-// and the three setters that put a picture on each pair.
+// and the three setters that put a picture on each pair; and the rider of a preview bike, which
+// wears it and never rides.
 #pragma once
 
 #include <memory>
 
+#include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
 
 namespace eng {
@@ -21,3 +23,6 @@ class RiderOutfit {
   void SetCharJacketTexture(std::shared_ptr<eng::Texture> texture);
   void SetCharPantTexture(std::shared_ptr<eng::Texture> texture);
 };
+
+/// Dresses the rider of a preview bike model.
+class RBike_Upgrade : public eng::Behaviour, public RiderOutfit {};

@@ -5,7 +5,7 @@
 
 #include "engine/frame/engine.h"
 #include "engine/render/particle_system.h"
-#include "game/track/contact_names.h"
+#include "game/names/object_names.h"
 
 void Snowfall::onStart() { onAfterFrame(); }
 

@@ -13,12 +13,12 @@
 #include "engine/frame/engine.h"
 #include "engine/input/input.h"
 #include "game/localisation/service_language.h"
+#include "game/names/scene_names.h"
 #include "game/services/application.h"
 #include "game/services/back_stack.h"
 #include "game/services/game_constants.h"
 #include "game/services/game_data_handler.h"
 #include "game/services/local_notifications.h"
-#include "game/services/plugin_manager.h"
 #include "game/services/server_data_handler.h"
 #include "game/services/service_links.h"
 #include "game/services/service_settings.h"
@@ -31,9 +31,10 @@ constexpr const char* kLargeIcon = "icon_large";
 constexpr const char* kSmallIcon = "icon_small";
 
 // The web view is never shown over the start-up's scenes.
-bool isStartupScene(const std::string& scene) { return scene == "SampleScene" || scene == "BaseScene"; }
+bool isStartupScene(const std::string& scene) {
+  return scene == names::kSceneFirst || scene == names::kSceneBase;
+}
 
-bool online() { return PluginManager::online(); }
 const BaseData* baseData() { return ServerDataHandler::loadedBaseData(); }
 
 GameData* gameData() {
@@ -79,7 +80,7 @@ void PellamLibHandler_Pellam::onFrame() {
 void PellamLibHandler_Pellam::onApplicationPause(bool paused) {
   // Back from the store after "Update": start-up goes on, once.
   if (paused || nativeDialogType != NativeDialogType::UPDATEPOPUP) return;
-  if (PluginManager* hub = PluginManager::Instance.get()) hub->OnUpdateVersionCancel();
+  updateLeft(object());
   nativeDialogType = NativeDialogType::NONE;
 }
 
@@ -105,7 +106,7 @@ void PellamLibHandler_Pellam::OnBackButton() {
           ShowWebView();
         return;
       case 2:
-        PluginManager::ExitPage();
+        exitPageAsked(object());
         return;
       default:
         return;
@@ -247,6 +248,8 @@ bool PellamLibHandler_Pellam::OpenURL(const std::string& link) {
   return c && c->openLink(link);
 }
 
+bool PellamLibHandler_Pellam::OpenStorePage() { return OpenURL(storePageLink(Application::kBundleId)); }
+
 void PellamLibHandler_Pellam::AlertCallback(std::string eventName) {
   const bool yes = eventName == "yes";
   const bool no = eventName == "no";
@@ -255,21 +258,21 @@ void PellamLibHandler_Pellam::AlertCallback(std::string eventName) {
       if (yes) eng::engine().requestQuit();
       break;
     case NativeDialogType::SHAREPOPUP:
-      if (yes && PluginManager::Instance) PluginManager::NativeShare(NativeShare::COMMON);
+      if (yes) shareAgreed(object());
       break;
     case NativeDialogType::RATEPOPUP:
-      if (yes && PluginManager::Instance) {
-        PluginManager::RateUS();
+      if (yes) {
+        OpenStorePage();
         if (GameData* data = gameData()) data->isRated = true;
       }
       break;
     case NativeDialogType::UPDATEPOPUP:
       // "Update" leaves the dialog pending, so that the return from the store goes on; when no
       // store page could be opened there is nothing to return from, and the start-up goes on now.
-      if (yes && PluginManager::RateUS()) break;
+      if (yes && OpenStorePage()) break;
       if (yes || no) {
         nativeDialogType = NativeDialogType::NONE;
-        if (PluginManager* hub = PluginManager::Instance.get()) hub->OnUpdateVersionCancel();
+        updateLeft(object());
       }
       break;
     case NativeDialogType::PROMOPAGE:
@@ -288,7 +291,7 @@ void PellamLibHandler_Pellam::PromoCallback(std::string promocode) {
   GameData* state = gameData();
   if (!state) return;
   if (state->isPromoCodeApplied) return ShowToast("Promo Code is valid for one time..!");
-  PluginManager::OnPromoCodeSuccess(data->Promo.PromoCoins);
+  promoAccepted(object(), data->Promo.PromoCoins);
   state->isPromoCodeApplied = true;
   ShowToast("Promo Code Applied Successfully..!");
 }
@@ -300,7 +303,7 @@ void PellamLibHandler_Pellam::WebViewCallback(std::string action) {
   } else if (action == "no") {
     HideWebView();
   } else if (action == "rateit") {
-    PluginManager::RateUS();
+    OpenStorePage();
   } else if (isStoreId(action)) {
     OpenURL(storePageLink(action));
   }

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/scene/behaviour.h"
+#include "engine/tween/callback.h"
 
 class StackManager;
 namespace device {
@@ -39,6 +41,13 @@ class PellamLibHandler_Pellam : public eng::Behaviour {
   NativeDialogType nativeDialogType = NativeDialogType::NONE;
   bool isWebViewShown = false;
 
+  /// What the hub hands the bridge as it adds it: whether the game counts as online, and where the
+  /// answers meant for the hub go: the update dialog left, the exit page that the back key asks
+  /// for, a share agreed to, a promo code's coins.
+  std::function<bool()> hubOnline;
+  eng::Callback<> updateLeft, exitPageAsked, shareAgreed;
+  eng::Callback<int> promoAccepted;
+
   /// The back key: the newest back-stack entry, or else the way towards leaving the game.
   void OnBackButton();
 
@@ -47,6 +56,8 @@ class PellamLibHandler_Pellam : public eng::Behaviour {
   bool IsGameAlreadyInstalled(const std::string& packageName);
   /// Opens a store or web link through the device; false when nothing could open it.
   bool OpenURL(const std::string& link);
+  /// Opens the game's own page in the store; false when nothing could open it.
+  bool OpenStorePage();
   void ShowToast(const std::string& msg);
   void ShowLoading();
   void DismissLoading();
@@ -92,6 +103,7 @@ class PellamLibHandler_Pellam : public eng::Behaviour {
   void onApplicationQuit() override;
 
  private:
+  bool online() const { return hubOnline && hubOnline(); }
   device::Companion* companion() const;
   void saveServiceState() const;
 };

@@ -9,7 +9,6 @@
 #include "engine/frame/engine.h"
 #include "game/services/game_constants.h"
 #include "game/services/game_data_handler.h"
-#include "game/services/plugin_manager.h"
 #include "game/services/service_settings.h"
 #include "game/services/service_words.h"
 
@@ -27,14 +26,9 @@ device::GamesService* GamesServiceHandler::service() {
   return d ? d->gamesService.get() : nullptr;
 }
 
-bool GamesServiceHandler::online() {
-  const PluginManager* hub = PluginManager::Instance.get();
-  return hub && hub->isInternetAvailable;
-}
-
 void GamesServiceHandler::SignIn(SignInType type) {
   if (!online()) {
-    if (type != SignInType::NONE) PluginManager::ShowToast(inPlayersLanguage("Internet Not Available"));
+    if (type != SignInType::NONE) toast(object(), inPlayersLanguage("Internet Not Available"));
     return;
   }
   signInType = type;
@@ -48,7 +42,7 @@ void GamesServiceHandler::SignIn(SignInType type) {
 
 void GamesServiceHandler::OnAuthenticated(bool isSuccess, const std::string& message) {
   isSignIn = isSuccess;
-  PluginManager::OnSignIn(isSuccess);
+  signInAnswered(object(), isSuccess);
   spdlog::info("games service: authentication {}: {}", isSuccess ? "succeeded" : "failed", message);
   if (!isSuccess) return;
   device::GamesService* games = service();
@@ -143,5 +137,5 @@ void GamesServiceHandler::IncrementAchievement(const std::string& achievmentID, 
 void GamesServiceHandler::Logout() {
   if (device::GamesService* games = service()) games->signOut();
   isSignIn = false;
-  PluginManager::OnSignOut(false);
+  signedOut(object(), false);
 }

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/scene/behaviour.h"
+#include "engine/tween/callback.h"
 
 namespace device {
 class GamesService;
@@ -23,6 +25,12 @@ class GamesServiceHandler : public eng::Behaviour {
   bool isInitialized = false;  // the cloud-save step has ended once, whatever its outcome
   SignInType signInType = SignInType::NONE;
   bool isSignIn = false;  // the last authentication's answer, until Logout
+
+  /// What the hub hands the link as it adds it: whether the game counts as online, a toast over
+  /// the game, and where the sign-in's answer and a sign-out go.
+  std::function<bool()> hubOnline;
+  eng::Callback<std::string> toast;
+  eng::Callback<bool> signInAnswered, signedOut;
 
   void Initialize(SignInType type) { SignIn(type); }
   /// Online: authenticates again (also when signed in) and opens what `type` names; offline, a
@@ -44,7 +52,7 @@ class GamesServiceHandler : public eng::Behaviour {
 
  private:
   static device::GamesService* service();
-  static bool online();
+  bool online() const { return hubOnline && hubOnline(); }
   void OnSavedGameOpened(bool ok);
   void OnSavedGameDataRead(bool ok, const std::string& data);
   void writeToCloud();

@@ -14,6 +14,7 @@
 #include "engine/store/preferences.h"
 #include "engine/time/wall_clock.h"
 #include "engine/ui/image.h"
+#include "game/names/scene_names.h"
 #include "game/services/application.h"
 #include "game/services/back_stack.h"
 #include "game/services/device_bridge.h"
@@ -123,7 +124,7 @@ void MenuAdHandler_Pellam::LoadAd() {
   // The other network's entry belongs to this scene's place in the list: skipped here.
   while (base && PresentAdIndex < TotalAdsCount &&
          base->MenuAds[static_cast<size_t>(PresentAdIndex)] == ADS::ADMOB &&
-         eng::World::current().sceneName() == kSceneName)
+         eng::World::current().sceneName() == names::kSceneBase)
     ++PresentAdIndex;
   if (!base || PresentAdIndex >= TotalAdsCount ||
       base->MenuAds[static_cast<size_t>(PresentAdIndex)] != ADS::PELLAM)
@@ -198,5 +199,6 @@ void MenuAdHandler_Pellam::Purchase() {
 }
 
 void MenuAdHandler_Pellam::onApplicationPause(bool paused) {
-  if (!paused && MenuAd && MenuAd->activeSelf() && eng::World::current().sceneName() == kSceneName) Close();
+  if (!paused && MenuAd && MenuAd->activeSelf() && eng::World::current().sceneName() == names::kSceneBase)
+    Close();
 }

@@ -69,7 +69,6 @@ class MenuAdHandler_Pellam : public eng::Behaviour {
   static inline eng::Ref<MenuAdHandler_Pellam> Instance;
   /// The house ad was tried in this run of the game; a later visit of the scene passes on.
   static inline bool isAdLoaded = false;
-  static constexpr const char* kSceneName = "BaseScene";
 
   int PresentAdIndex = 0;
   int TotalAdsCount = 0;

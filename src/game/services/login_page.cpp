@@ -4,11 +4,12 @@
 #include "device/devices.h"
 #include "engine/frame/engine.h"
 #include "engine/ui/toggle.h"
-#include "game/localisation/language_selection.h"
 #include "game/localisation/service_language.h"
+#include "game/names/scene_names.h"
 #include "game/services/back_stack.h"
 #include "game/services/device_bridge.h"
 #include "game/services/friends_page.h"
+#include "game/services/language_selection.h"
 #include "game/services/login_handler.h"
 #include "game/services/plugin_manager.h"
 #include "game/services/service_links.h"
@@ -91,7 +92,7 @@ void LoginSceneCalls::Leaderboards() { PluginManager::ShowLeaderboard(); }
 
 void LoginSceneCalls::Achievements() { PluginManager::ShowAcheivments(); }
 
-void LoginSceneCalls::BackToMenu() { eng::engine().loadScene(kMenuScene); }
+void LoginSceneCalls::BackToMenu() { eng::engine().loadScene(names::kSceneMainMenu); }
 
 void LoginSceneCalls::loadNextScene() { eng::engine().loadScene(ServiceSettings::active.NextScene); }
 

@@ -15,9 +15,6 @@ class LanguageSelection;
 
 class LoginSceneCalls : public eng::Behaviour {
  public:
-  /// The scene a player goes back to without logging in.
-  static constexpr const char* kMenuScene = "MainMenu";
-
   eng::Ref<eng::Object> Loading;  // shown while the next scene loads
   eng::Ref<eng::ui::Toggle> privacyPolicyCheckbox, userAgreementCheckbox;
   eng::Ref<::LanguageSelection> LanguageSelection;  // the language board, on a page of its own

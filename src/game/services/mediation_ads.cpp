@@ -4,7 +4,6 @@
 #include <spdlog/spdlog.h>
 
 #include "device/devices.h"
-#include "game/services/plugin_manager.h"
 
 namespace {
 
@@ -73,10 +72,8 @@ void MediationAdsHandler::RequestRewardedVideo() {
 }
 
 void MediationAdsHandler::ShowRewardedVideo() {
-  PluginManager* hub = PluginManager::Instance.get();
   if (!isRewardVideoLoaded) {
-    PluginManager::ShowToast(hub && hub->isInternetAvailable ? "Ad loading please wait..."
-                                                             : "Network not Available");
+    rewardedVideoNotReady(object());
     return;
   }
   isRewardVideoLoaded = false;
@@ -88,36 +85,36 @@ void MediationAdsHandler::ShowRewardedVideo() {
 void MediationAdsHandler::OnInterstitialLoadedEvent(std::string) {
   isInterstitialLoading = false;
   isInterstitialLoaded = true;
-  if (PluginManager* hub = PluginManager::Instance.get()) hub->LoadedAd = ADS::MEDIATION;
+  interstitialState(object(), ADS::MEDIATION);
 }
 
 void MediationAdsHandler::OnInterstitialFailedEvent(std::string, std::string error) {
   spdlog::error("OnInterstitialFailedEvent:::{}", error);
   isInterstitialLoading = isInterstitialLoaded = false;
-  if (PluginManager* hub = PluginManager::Instance.get()) hub->LoadedAd = ADS::NONE;
+  interstitialState(object(), ADS::NONE);
 }
 
 void MediationAdsHandler::OnInterstitialDismissedEvent(std::string) {
-  if (PluginManager* hub = PluginManager::Instance.get()) hub->LoadedAd = ADS::NONE;
+  interstitialState(object(), ADS::NONE);
 }
 
 void MediationAdsHandler::OnRewardedVideoLoadedEvent(std::string) {
   isRewardVideoLoading = false;
   isRewardVideoLoaded = true;
-  if (PluginManager* hub = PluginManager::Instance.get()) hub->LoadedRewardedAd = ADS::MEDIATION;
+  rewardedVideoState(object(), ADS::MEDIATION);
 }
 
 void MediationAdsHandler::OnRewardedVideoFailedEvent(std::string, std::string error) {
   spdlog::error("OnRewardedVideoFailedEvent:::{}", error);
   isRewardVideoLoading = isRewardVideoLoaded = false;
-  if (PluginManager* hub = PluginManager::Instance.get()) hub->LoadedRewardedAd = ADS::NONE;
+  rewardedVideoState(object(), ADS::NONE);
 }
 
 void MediationAdsHandler::OnRewardedVideoFailedToPlayEvent(std::string, std::string error) {
   spdlog::error("OnRewardedVideoFailedToPlayEvent:::{}", error);
   isRewardVideoLoading = isRewardVideoLoaded = false;
   isRewardedCompleted = false;
-  if (PluginManager* hub = PluginManager::Instance.get()) hub->LoadedRewardedAd = ADS::NONE;
+  rewardedVideoState(object(), ADS::NONE);
 }
 
 void MediationAdsHandler::OnRewardedVideoShownEvent(std::string) {}
@@ -128,13 +125,11 @@ void MediationAdsHandler::OnRewardedVideoReceivedRewardEvent(std::string, std::s
 
 void MediationAdsHandler::OnRewardedVideoClosedEvent(std::string) {
   isRewardVideoLoading = isRewardVideoLoaded = false;
-  PluginManager* hub = PluginManager::Instance.get();
-  if (!hub) return;
-  hub->LoadedRewardedAd = ADS::NONE;
+  rewardedVideoState(object(), ADS::NONE);
   if (isRewardedCompleted) {
     isRewardedCompleted = false;
-    hub->OnRewardedVideoFinished();
+    rewardedVideoFinished(object());
   } else {
-    hub->OnRewardVideoMiddleClosed();
+    rewardedVideoClosedEarly(object());
   }
 }

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/scene/behaviour.h"
+#include "engine/tween/callback.h"
+#include "game/services/remote_config.h"
 
 class MediationAdsHandler : public eng::Behaviour {
  public:
@@ -17,6 +19,12 @@ class MediationAdsHandler : public eng::Behaviour {
   bool isBannerHide = false;
   /// The network reported the reward of the video now playing.
   bool isRewardedCompleted = false;
+
+  /// What the hub hears, set by the hub as it adds the adapter: which network holds a loaded ad
+  /// of each format (ADS::NONE once it is gone), a video asked for before it loaded, and how a
+  /// video ended, its reward earned or not.
+  eng::Callback<ADS> interstitialState, rewardedVideoState;
+  eng::Callback<> rewardedVideoNotReady, rewardedVideoFinished, rewardedVideoClosedEarly;
 
   void RequestInterstitial();
   void ShowInterstitial();

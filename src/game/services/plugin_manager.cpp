@@ -24,6 +24,15 @@
 #include "game/services/social_network_handler.h"
 #include "game/services/toast_popup.h"
 
+namespace {
+
+/// The question that the services the hub adds ask of it: whether the game counts as online.
+std::function<bool()> onlineOf(PluginManager& hub) {
+  return [ref = eng::Ref<PluginManager>(&hub)] { return ref && ref->isInternetAvailable; };
+}
+
+}  // namespace
+
 void PluginManager::ShowToast(const std::string& msg) {
   spdlog::info("toast: {}", msg);
   PluginManager* hub = Instance.get();
@@ -45,7 +54,12 @@ PluginManager& PluginManager::hub() {
   Instance = &hub;  // at once: in a scene's composition its creation comes later
   spdlog::info("the data folder: {}", GameConstants_Pellam::LocalDataFolder);
   // The bridge before the back stack, which registers itself with it.
-  kept.add<PellamLibHandler_Pellam>();
+  auto& bridge = kept.add<PellamLibHandler_Pellam>();
+  bridge.hubOnline = onlineOf(hub);
+  bridge.updateLeft = {&hub, &PluginManager::OnUpdateVersionCancel};
+  bridge.exitPageAsked = {&hub, [] { ExitPage(); }};
+  bridge.shareAgreed = {&hub, [] { NativeShare(::NativeShare::COMMON); }};
+  bridge.promoAccepted = {&hub, [](int coins) { OnPromoCodeSuccess(coins); }};
   kept.add<StackManager>();
   kept.add<MainThread>();
   kept.add<InternetHandler>();
@@ -60,7 +74,11 @@ PluginManager& PluginManager::hub() {
   kept.add<EngineAnalyticsHandler_Pellam>();
   kept.add<AttributionHandler>().AttributionKey = ServiceSettings::active.AttributionKey;
   kept.add<CrashReportHandler_Pellam>();
-  kept.add<GamesServiceHandler>();
+  auto& games = kept.add<GamesServiceHandler>();
+  games.hubOnline = onlineOf(hub);
+  games.toast = {&hub, [](const std::string& msg) { ShowToast(msg); }};
+  games.signInAnswered = {&hub, [](bool in) { OnSignIn(in); }};
+  games.signedOut = {&hub, [](bool in) { OnSignOut(in); }};
   kept.add<FacebookHandler_Pellam>();
   kept.add<LoginHandler>();
   auto& ads = kept.add<MediationAdsHandler>();
@@ -68,6 +86,13 @@ PluginManager& PluginManager::hub() {
   ads.IntertistialID = settings.IntertistialID;
   ads.RewardedVideoID = settings.RewardedVideoID;
   ads.bannerID = settings.bannerID;
+  ads.interstitialState = {&hub, [&hub](ADS ad) { hub.LoadedAd = ad; }};
+  ads.rewardedVideoState = {&hub, [&hub](ADS ad) { hub.LoadedRewardedAd = ad; }};
+  ads.rewardedVideoNotReady = {
+      &hub,
+      [&hub] { ShowToast(hub.isInternetAvailable ? "Ad loading please wait..." : "Network not Available"); }};
+  ads.rewardedVideoFinished = {&hub, &PluginManager::OnRewardedVideoFinished};
+  ads.rewardedVideoClosedEarly = {&hub, &PluginManager::OnRewardVideoMiddleClosed};
   return hub;
 }
 

@@ -4,12 +4,10 @@
 
 #include <spdlog/spdlog.h>
 
-#include "game/services/application.h"
 #include "game/services/game_data_handler.h"
 #include "game/services/more_games_slider.h"
 #include "game/services/plugin_manager.h"
 #include "game/services/server_data_handler.h"
-#include "game/services/service_links.h"
 
 namespace {
 
@@ -67,7 +65,7 @@ void PluginManager::OnPromoCodeSuccess(int gift) {
 
 bool PluginManager::RateUS() {
   PellamLibHandler_Pellam* bridge = PellamLibHandler_Pellam::Instance.get();
-  return bridge && bridge->OpenURL(storePageLink(Application::kBundleId));
+  return bridge && bridge->OpenStorePage();
 }
 
 void PluginManager::ExitPage() {

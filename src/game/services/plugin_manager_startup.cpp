@@ -8,6 +8,7 @@
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "engine/store/preferences.h"
+#include "game/names/scene_names.h"
 #include "game/services/application.h"
 #include "game/services/connectivity_probe.h"
 #include "game/services/downloaded_picture.h"
@@ -110,7 +111,7 @@ void PluginManager::OnAdmobInitialized() { LoadNextScene(); }
 
 void PluginManager::LoadNextScene() {
   if (networkConnected && networkConnected()) OnDataLoaded();
-  if (leadsToBaseScene) eng::engine().loadScene("BaseScene");
+  if (leadsToBaseScene) eng::engine().loadScene(names::kSceneBase);
 }
 
 void PluginManager::OnDataLoaded() {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "game/names/scene_names.h"
+
 /// Each field is a setting of the same name. Every address points at a packaged file by default
 /// ("asset:" and a path below the assets folder), so the game counts as online and nothing leaves
 /// the machine; an http or https address is fetched from the web.
@@ -12,7 +14,7 @@ struct ServiceSettings {
   // The packaged fall-back documents: config/NAME.json below the assets folder.
   std::string CommomDataFileName = "CommonData";
   std::string BaseDataFileName = "BaseData";
-  std::string NextScene = "MainMenu";              // opened when the start-up ends
+  std::string NextScene{names::kSceneMainMenu};    // opened when the start-up ends
   std::string TrackServer = "asset:config/track";  // base address of the install-count service
   /// The site whose answer means the game is online.
   std::string InternetCheckURL = "asset:config/online.txt";

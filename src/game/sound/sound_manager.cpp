@@ -8,6 +8,7 @@
 #include "engine/frame/engine.h"
 #include "engine/tween/tween.h"
 #include "game/menus/qz_menu.h"
+#include "game/names/scene_names.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void SoundManager::onCreate() {
   } else {
     laterVisitSounds();
   }
-  if (eng::engine().sceneName().find("InGameNew") != std::string::npos) {
+  if (eng::engine().sceneName().find(names::kSceneLevel) != std::string::npos) {
     Playbgsound();
     Playambience();
   }

@@ -10,8 +10,8 @@
 #include "engine/frame/engine.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/names/object_names.h"
 #include "game/ride/campaign_bike.h"
-#include "game/track/contact_names.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/tween/tween.h"
+#include "game/names/object_names.h"
 #include "game/ride/campaign_bike.h"
-#include "game/track/contact_names.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "game/track/loop_gate.h"
 
 #include "engine/scene/object.h"
-#include "game/track/contact_names.h"
+#include "game/names/object_names.h"
 
 void LoopGate::onTriggerEnter2D(const eng::Contact2D& contact) {
   if (!contact.other || contact.other->name() != names::kFrontWheel) return;

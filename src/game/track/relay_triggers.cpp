@@ -8,8 +8,8 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/names/object_names.h"
 #include "game/track/carriers.h"
-#include "game/track/contact_names.h"
 
 namespace {
 void hideRenderer(eng::Object& o) {

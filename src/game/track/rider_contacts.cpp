@@ -2,17 +2,15 @@
 #include "game/track/rider_contacts.h"
 
 #include "game/level/game_controller.h"
+#include "game/names/object_names.h"
 #include "game/ride/campaign_bike.h"
-#include "game/track/contact_names.h"
 
 namespace {
-
-constexpr std::string_view kStatusFailed = "Levelfail";
 
 bool levelStillPlayed() {
   if (GameController::isLevelCompleted) return false;
   const GameController* hub = GameController::Instance.get();
-  return !hub || hub->Gamestatus != kStatusFailed;
+  return !hub || hub->Gamestatus != GameController::kLevelFail;
 }
 
 }  // namespace

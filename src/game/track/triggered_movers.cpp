@@ -8,8 +8,8 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
+#include "game/names/object_names.h"
 #include "game/ride/campaign_bike.h"
-#include "game/track/contact_names.h"
 #include "game/track/relay_triggers.h"
 
 namespace {

@@ -21,8 +21,8 @@
 #include "game/menus/level_tiles.h"
 #include "game/menus/menu_tarnwick.h"
 #include "game/menus/select_world.h"
+#include "game/menus/upgrade_page.h"
 #include "game/progress/player_pref_manager.h"
-#include "game/progress/upgrade_page.h"
 #include "game/services/plugin_manager.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The language board: lit buttons and its entry on the back stack.
-#include "game/localisation/language_selection.h"
+#include "game/services/language_selection.h"
 
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"

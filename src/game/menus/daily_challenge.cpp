@@ -1,5 +1,5 @@
 // The daily challenge's page and timer.
-#include "game/progress/daily_challenge.h"
+#include "game/menus/daily_challenge.h"
 
 #include <fmt/format.h>
 
@@ -13,8 +13,8 @@
 #include "game/menus/level_selection.h"
 #include "game/menus/menu_tarnwick.h"
 #include "game/menus/select_world.h"
+#include "game/menus/upgrade_page.h"
 #include "game/progress/player_pref_manager.h"
-#include "game/progress/upgrade_page.h"
 
 namespace {
 

@@ -1,55 +1,26 @@
-#include "game/progress/upgrade_page.h"
+// The upgrade page's shell: the camera's stations by category, the change effect, the way to the
+// level and back to the level carousel.
+#include "game/menus/upgrade_page.h"
 
 #include "engine/physics3d/physics3d.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
-#include "game/level/bike_upgrade.h"
 #include "game/level/levels_manager.h"
 #include "game/menus/level_selection.h"
 #include "game/menus/loading.h"
 #include "game/menus/qz_menu.h"
+#include "game/names/object_names.h"
+#include "game/names/scene_names.h"
 #include "game/progress/upgrade_shop.h"
-#include "game/ride/control_display.h"
 #include "game/sound/sound_manager.h"
-#include "game/track/contact_names.h"
 
 namespace {
 
 constexpr int kChangeClip = 1;  // of the sound manager's first effects source
 
-std::shared_ptr<eng::Texture> numbered(const std::array<std::shared_ptr<eng::Texture>, 10>& textures, int n) {
-  return n >= 1 && n <= static_cast<int>(textures.size()) ? textures[static_cast<size_t>(n - 1)] : nullptr;
-}
-
 }  // namespace
-
-void BikeUpgrade_Menu::onCreate() {
-  current_bikeMenu = BikeUpgrade::current_bike;
-  current_jacketMenu = BikeUpgrade::current_jacket;
-  current_pantMenu = BikeUpgrade::current_pant;
-  current_helmetMenu = BikeUpgrade::current_helmet;
-  UpdateBike();
-}
-
-void BikeUpgrade_Menu::ShowBike() {
-  const bool exists = current_bikeMenu >= 1 && current_bikeMenu <= static_cast<int>(bikes.size());
-  for (size_t i = 0; i < bikes.size(); ++i)
-    if (eng::Object* bike = bikes[i].get())
-      bike->setActive(exists && static_cast<int>(i) == current_bikeMenu - 1);
-  if (exists && bikes[static_cast<size_t>(current_bikeMenu - 1)])
-    Bike = bikes[static_cast<size_t>(current_bikeMenu - 1)];
-}
-
-void BikeUpgrade_Menu::ShowChar() {
-  eng::Object* bike = Bike.get();
-  RBike_Upgrade* rider = bike ? bike->getInChildren<RBike_Upgrade>() : nullptr;
-  if (!rider) return;
-  if (auto t = numbered(helmets, current_helmetMenu)) rider->SetHelmetTexture(t);
-  if (auto t = numbered(jackets, current_jacketMenu)) rider->SetCharJacketTexture(t);
-  if (auto t = numbered(pants, current_pantMenu)) rider->SetCharPantTexture(t);
-}
 
 void UpgradePage_Tarnwick::moveCamTo(int category) {
   eng::Object* station = category == 1   ? trouserCamPos.get()
@@ -90,6 +61,12 @@ void UpgradePage_Tarnwick::hidebikeEffect() {
 
 void UpgradePage_Tarnwick::onCreate() {
   instance = this;
+  // The shop tells the page what it shows; the page moves the camera and the stage for it.
+  if (UpgradeController_TW* shop = upgradeCtrScriptRef.get()) {
+    shop->categoryShown = {this, &UpgradePage_Tarnwick::moveCamTo};
+    shop->itemChosen = {this, &UpgradePage_Tarnwick::SetBikesRotation};
+    shop->itemStepped = {this, &UpgradePage_Tarnwick::AnimateBikeObject};
+  }
   object().setActive(false);
 }
 
@@ -143,7 +120,7 @@ void UpgradePage_Tarnwick::GotoLevel(eng::Object& clicked) {
   if (leaving_) return;
   leaving_ = true;
   if (eng::Object* overlay = Loading.get()) overlay->setActive(true);
-  loading::LoadTheLevel(kLevelScene);
+  loading::LoadTheLevel(names::kSceneLevel);
 }
 
 void UpgradePage_Tarnwick::RidePressed(eng::Object& clicked) {
@@ -157,5 +134,5 @@ void UpgradePage_Tarnwick::RidePressed(eng::Object& clicked) {
 
 void UpgradePage_Tarnwick::GotoLvlFromWC() {
   LevelsManager::levelToLoad = LevelSelection_Tarnwick::SelectedLevel - 1;
-  loading::LoadTheLevel(kLevelScene);
+  loading::LoadTheLevel(names::kSceneLevel);
 }

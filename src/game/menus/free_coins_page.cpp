@@ -1,5 +1,5 @@
 // The free coins page's four one-time actions.
-#include "game/progress/free_coins_page.h"
+#include "game/menus/free_coins_page.h"
 
 #include "engine/scene/object.h"
 #include "engine/ui/widget.h"

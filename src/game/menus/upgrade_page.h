@@ -1,10 +1,6 @@
-// The upgrade page before a level: the 3D preview of the chosen bike and rider, and the page shell
-// that moves the camera to what the shop's category is about and plays the change effect.
+// The upgrade page before a level: the page shell around the shop, which moves the camera to what
+// the shop's category is about and plays the change effect.
 #pragma once
-
-#include <array>
-#include <memory>
-#include <vector>
 
 #include "engine/maths/pose.h"
 #include "engine/scene/behaviour.h"
@@ -12,32 +8,7 @@
 #include "engine/tween/callback.h"
 #include "game/menus/campaign_page.h"
 
-namespace eng {
-class Texture;
-}
 class UpgradeController_TW;
-
-/// Shows one of the bike models, its rider dressed in the chosen helmet, jacket and pants.
-class BikeUpgrade_Menu : public eng::Behaviour {
- public:
-  static inline eng::Ref<BikeUpgrade_Menu> Instance;
-  int current_bikeMenu = 1, current_jacketMenu = 1, current_pantMenu = 1, current_helmetMenu = 1;
-  std::vector<eng::Ref<eng::Object>> bikes;  // bike n at n - 1
-  eng::Ref<eng::Object> Bike;                // the model shown
-  std::array<std::shared_ptr<eng::Texture>, 10> helmets, jackets, pants;
-
-  void UpdateBike() {
-    ShowBike();
-    ShowChar();
-  }
-  void ShowBike();
-  void ShowChar();
-
- protected:
-  /// Starts from what the ride was last handed, so that what is shown is what is worn.
-  void onCreate() override;
-  void onStart() override { Instance = this; }
-};
 
 /// The page shell: camera stations by category, the change effect, the stage bike's animation.
 class UpgradePage_Tarnwick : public CampaignPage {
@@ -46,7 +17,6 @@ class UpgradePage_Tarnwick : public CampaignPage {
   static constexpr float kEffectShown = 1;       // s
   static constexpr float kBikeAnimation = 1.1f;  // s
   static constexpr float kEntrance = 1.5f;       // s the page's groups take to slide in
-  static constexpr const char* kLevelScene = "InGameNew";
   static inline eng::Ref<UpgradePage_Tarnwick> instance;
   eng::Ref<UpgradeController_TW> upgradeCtrScriptRef;
   /// The main menu page's set of scenery, shown while this page is open.

@@ -53,11 +53,7 @@ inline constexpr std::string_view kTagLadder = "Lader";         // a moving ladd
 inline constexpr std::string_view kTagMoveObj = "moveObj";      // a step that shifts, a glide's own goal
 inline constexpr std::string_view kTagCaptureImg = "CaptureImg";
 inline constexpr std::string_view kTagMainCamera = "MainCamera";
-
-// Scenes that the ride tells apart.
-inline constexpr std::string_view kSceneEditor = "LevelEditor";
-inline constexpr std::string_view kSceneUserLevels = "LEVEL_USERS";
-inline constexpr std::string_view kSceneTutorial = "TutorialScene";
+inline constexpr std::string_view kTagInventory = "Inventory";  // a piece placed in the editor
 
 }  // namespace names
 

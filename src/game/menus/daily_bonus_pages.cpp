@@ -1,6 +1,6 @@
 // The daily pages' calendars, claims and animations. Both pages paint their days alike: the days
 // claimed so far ticked, the next one marked, the rest waiting.
-#include "game/progress/daily_bonus_pages.h"
+#include "game/menus/daily_bonus_pages.h"
 
 #include <fmt/format.h>
 

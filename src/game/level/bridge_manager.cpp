@@ -1,5 +1,5 @@
 // The rewards of finished videos.
-#include "game/services/bridge_manager.h"
+#include "game/level/bridge_manager.h"
 
 #include "engine/frame/engine.h"
 #include "engine/ui/label.h"
