@@ -1,5 +1,9 @@
 // The level server's side of user levels: with no server, publishing and loading by code end in
 // the loading screen; a server of another level format holds the splash and shows the update.
+#include "game/editor/level_server.h"
+
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/frame/engine.h"
@@ -88,6 +92,19 @@ TEST_F(LevelServerTest, AServerOfAnotherLevelFormatHoldsTheSplash) {
     engine.frame();
     EXPECT_EQ(Premenu::runWithOutStop, !holds) << answer;
   }
+}
+
+TEST_F(LevelServerTest, ARandomStringIsCapitalLettersOfTheSizeAsked) {
+  EXPECT_EQ(KeldJsonListParser::RandomString(0), "");
+  std::string drawn;
+  for (int i = 0; i < 40; ++i) {
+    const std::string word = KeldJsonListParser::RandomString(13);
+    ASSERT_EQ(word.size(), 13u);
+    drawn += word;
+  }
+  // 520 letters drawn evenly reach every letter of A to Z and none beside them.
+  for (char c = 'A'; c <= 'Z'; ++c) EXPECT_NE(drawn.find(c), std::string::npos) << c;
+  EXPECT_TRUE(std::ranges::all_of(drawn, [](char c) { return c >= 'A' && c <= 'Z'; }));
 }
 
 }  // namespace
