@@ -53,12 +53,13 @@ def chosen(full, light):
     return light if is_lighter() else full
 
 
-def drawn_below(triangles):
+def drawn_below(triangles, beyond=LIGHTER_BEYOND):
     """The share of the view's height under which the game draws a lighter version of a part:
-    the part's diagonal against LIGHTER_BEYOND, the measure that the game takes of it."""
+    the part's diagonal against beyond (m of the view's height at the part), the measure that the
+    game takes of it."""
     corners = np.asarray(triangles, float).reshape(-1, 3)
     span = np.linalg.norm(corners.max(0) - corners.min(0))
-    return float(span / LIGHTER_BEYOND)
+    return float(span / beyond)
 
 
 def detail_name(name):

@@ -173,6 +173,7 @@ def ring_stack(
     caps=True,
 ):
     """Stacked jittered rings: profile is (height, radius factor) from the bottom up."""
+    sides = steps(sides)
     base = np.asarray(base, float)
     angles = (np.arange(sides) + rng.uniform(-0.3, 0.3, sides)) * 2 * np.pi / sides
     angles = angles + rng.uniform(0, 2 * np.pi)

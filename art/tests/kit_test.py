@@ -80,7 +80,7 @@ def test_lighter_shapes_have_fewer_triangles_in_the_same_place():
         with lighter():
             light = built(make)
         assert len(light) <= len(full), f"lighter {name}: {len(light)} triangles for {len(full)}"
-        if name in ("straight tube", "prism", "disc", "torus"):
+        if name in ("straight tube", "prism", "disc", "torus", "jittered ring stack"):
             assert len(light) < len(full), f"lighter {name} is no lighter"
         # Fewer steps round a shape move its corners round the same outline, never far past it.
         reach = np.abs(light.reshape(-1, 3)).max(0) - np.abs(full.reshape(-1, 3)).max(0)
