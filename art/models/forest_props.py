@@ -11,6 +11,7 @@ import numpy as np
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
 from kit.colour import mix, shade  # noqa: E402
+from kit.detail import chosen, steps  # noqa: E402
 from kit.mesh import MeshBuilder, face_normals, normalised  # noqa: E402
 from kit.props import chevron_sign, export_props, finer, flag, strata  # noqa: E402
 from kit.shapes import beam, box, loft, prism, ring_stack, tube  # noqa: E402
@@ -64,6 +65,12 @@ SQUARE_CORNERS = ((-1, -1), (1, -1), (1, 1), (-1, 1))
 SQUARE_SIDES = tuple(zip(SQUARE_CORNERS, SQUARE_CORNERS[1:] + SQUARE_CORNERS[:1]))
 
 
+def paired_steps(sides):
+    """Steps round a shape whose faces alternate (needle tips and notches, ridges and gullies):
+    always an even count, so that the alternation closes round it."""
+    return 2 * steps(sides // 2)
+
+
 def angles_round(rng, sides, wobble=0.2):
     angles = (np.arange(sides) + rng.uniform(-wobble, wobble, sides)) * 2 * np.pi / sides
     return angles + rng.uniform(0, 2 * np.pi)
@@ -86,6 +93,7 @@ def needle_colour(palette, ring_colours):
 
 def skirt(b, rng, centre, height, radius, sides, palette, underside=True):
     """One drooping skirt of a conifer: a cone whose rim alternates needle tips and notches."""
+    sides = paired_steps(sides)
     angles = angles_round(rng, sides)
     tips = np.arange(sides) % 2 == 0
     reach = np.where(tips, rng.uniform(0.92, 1.1, sides), rng.uniform(0.62, 0.74, sides))
@@ -97,7 +105,8 @@ def skirt(b, rng, centre, height, radius, sides, palette, underside=True):
         ring_at(angles, radius * reach, z + hang, (cx, cy)),
     ]
     shades = [0, 1, 1]
-    if underside:
+    # A lighter skirt leaves out its shaded underside, which the views above it never see.
+    if chosen(underside, False):
         rings.append(ring_at(angles, radius * 0.3, z + height * 0.22, (cx, cy)))
         shades = [0, 1, 2]
     loft(b, rings, needle_colour(palette, shades))
@@ -250,6 +259,7 @@ def spire(rng, height, radius, tiers, sides, palette):
     narrow neck tucked above the next tier's rim, so the outline keeps a pine's saw-tooth at a
     fraction of a full pine's faces."""
     b = MeshBuilder()
+    sides = steps(sides)
     angles = angles_round(rng, sides)
     levels = height * (0.05 + 0.7 * np.arange(tiers) / tiers)
     widths = [radius * (1 - 0.75 * i / tiers) * rng.uniform(0.9, 1.1, sides) for i in range(tiers)]
@@ -299,6 +309,7 @@ def peaks(rng):
 
 def mountain(b, rng, centre, height, radius, sides=10, depth=0.5):
     """A faceted peak: ridges and gullies run down from a summit set off its centre."""
+    sides = paired_steps(sides)
     angles = angles_round(rng, sides, 0.3)
     ridges = np.arange(sides) % 2 == 0
     spurs = np.where(ridges, rng.uniform(1.0, 1.3, sides), rng.uniform(0.62, 0.85, sides))
@@ -680,8 +691,22 @@ PROPS = {
 }
 
 
+# The pines of the middle band and the far bands' props, each with a lighter version drawn where
+# the view holds more than this many metres of height: the middle band's where the ride sees it,
+# the far bands' in every view of them. The crag keeps its sides: it stands large in the view.
+MIDDLE_VIEW = 40.0
+FAR_VIEW = 100.0
+LIGHTER = {
+    "Pine.Mid.A": MIDDLE_VIEW,
+    "Pine.Mid.B": MIDDLE_VIEW,
+    "Ridge.Far.A": FAR_VIEW,
+    "Ridge.Far.B": FAR_VIEW,
+    "Peaks.Horizon": FAR_VIEW,
+}
+
+
 def main():
-    export_props(PROPS)
+    export_props(PROPS, lighter=LIGHTER)
 
 
 if __name__ == "__main__":
