@@ -692,10 +692,11 @@ PROPS = {
 
 
 # The pines of the middle band and the far bands' props, each with a lighter version drawn where
-# the view holds more than this many metres of height: the middle band's where the ride sees it,
-# the far bands' in every view of them. The crag keeps its sides: it stands large in the view.
+# the view holds more than this many metres of height at a prop of its own size: the middle band's
+# where the ride sees it, the far bands' in every view of them, though the ridges stand at up to
+# 1.8 times their size. The crag keeps its sides: it stands large in the view.
 MIDDLE_VIEW = 40.0
-FAR_VIEW = 100.0
+FAR_VIEW = 60.0
 LIGHTER = {
     "Pine.Mid.A": MIDDLE_VIEW,
     "Pine.Mid.B": MIDDLE_VIEW,
