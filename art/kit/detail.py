@@ -38,6 +38,21 @@ def steps(count):
     return max(FEWEST_STEPS, round(count * LIGHTER_SHARE))
 
 
+def kept(count):
+    """Which of a shape's steps round its version at the current detail keeps: all of them, or in
+    a lighter version steps() of them spread evenly. A shape that draws its random jitter for every
+    step and keeps these draws the same numbers as the full one, so that it keeps the full one's
+    proportions, and whatever is drawn after it too."""
+    n = steps(count)
+    return np.round(np.arange(n) * count / n).astype(int)
+
+
+def kept_pairs(count):
+    """As kept(), for a shape whose steps alternate (needle tips and notches, ridges and gullies):
+    whole pairs, so that the alternation closes round it."""
+    return (2 * kept(count // 2)[:, None] + np.arange(2)).ravel()
+
+
 def fewer_rings(rings):
     """The rings along a shape at the current detail: a lighter one keeps every other, and its
     ends. Only for rings that share one colour: a band of its own would be lost."""

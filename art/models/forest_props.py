@@ -11,7 +11,7 @@ import numpy as np
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
 from kit.colour import mix, shade  # noqa: E402
-from kit.detail import chosen, steps  # noqa: E402
+from kit.detail import chosen, kept, kept_pairs  # noqa: E402
 from kit.mesh import MeshBuilder, face_normals, normalised  # noqa: E402
 from kit.props import chevron_sign, export_props, finer, flag, strata  # noqa: E402
 from kit.shapes import beam, box, loft, prism, ring_stack, tube  # noqa: E402
@@ -65,12 +65,6 @@ SQUARE_CORNERS = ((-1, -1), (1, -1), (1, 1), (-1, 1))
 SQUARE_SIDES = tuple(zip(SQUARE_CORNERS, SQUARE_CORNERS[1:] + SQUARE_CORNERS[:1]))
 
 
-def paired_steps(sides):
-    """Steps round a shape whose faces alternate (needle tips and notches, ridges and gullies):
-    always an even count, so that the alternation closes round it."""
-    return 2 * steps(sides // 2)
-
-
 def angles_round(rng, sides, wobble=0.2):
     angles = (np.arange(sides) + rng.uniform(-wobble, wobble, sides)) * 2 * np.pi / sides
     return angles + rng.uniform(0, 2 * np.pi)
@@ -93,7 +87,6 @@ def needle_colour(palette, ring_colours):
 
 def skirt(b, rng, centre, height, radius, sides, palette, underside=True):
     """One drooping skirt of a conifer: a cone whose rim alternates needle tips and notches."""
-    sides = paired_steps(sides)
     angles = angles_round(rng, sides)
     tips = np.arange(sides) % 2 == 0
     reach = np.where(tips, rng.uniform(0.92, 1.1, sides), rng.uniform(0.62, 0.74, sides))
@@ -109,7 +102,8 @@ def skirt(b, rng, centre, height, radius, sides, palette, underside=True):
     if chosen(underside, False):
         rings.append(ring_at(angles, radius * 0.3, z + height * 0.22, (cx, cy)))
         shades = [0, 1, 2]
-    loft(b, rings, needle_colour(palette, shades))
+    keep = kept_pairs(sides)
+    loft(b, [ring[keep] for ring in rings], needle_colour(palette, shades))
 
 
 def pine(rng, height, radius, skirts, sides, palette, trunk=BARK, underside=True, bare=PINE_BARE):
@@ -259,7 +253,6 @@ def spire(rng, height, radius, tiers, sides, palette):
     narrow neck tucked above the next tier's rim, so the outline keeps a pine's saw-tooth at a
     fraction of a full pine's faces."""
     b = MeshBuilder()
-    sides = steps(sides)
     angles = angles_round(rng, sides)
     levels = height * (0.05 + 0.7 * np.arange(tiers) / tiers)
     widths = [radius * (1 - 0.75 * i / tiers) * rng.uniform(0.9, 1.1, sides) for i in range(tiers)]
@@ -270,6 +263,7 @@ def spire(rng, height, radius, tiers, sides, palette):
         rings.append(ring_at(angles, r, z - r.mean() * SKIRT_DROOP))
     rings.append(ring_at(angles, radius * 0.03, height))
     # The gaps run rim to neck (a sunlit slope), then neck to rim (a shaded underside).
+    rings = [ring[kept(sides)] for ring in rings]
     loft(b, rings, needle_colour(palette, [1 if n % 2 == 0 else 2 for n in range(len(rings))]))
     return b
 
@@ -309,7 +303,6 @@ def peaks(rng):
 
 def mountain(b, rng, centre, height, radius, sides=10, depth=0.5):
     """A faceted peak: ridges and gullies run down from a summit set off its centre."""
-    sides = paired_steps(sides)
     angles = angles_round(rng, sides, 0.3)
     ridges = np.arange(sides) % 2 == 0
     spurs = np.where(ridges, rng.uniform(1.0, 1.3, sides), rng.uniform(0.62, 0.85, sides))
@@ -320,7 +313,7 @@ def mountain(b, rng, centre, height, radius, sides=10, depth=0.5):
         spread = (1 + (spurs - 1) * min(1.0, rise * 2)) * rng.uniform(0.92, 1.08, sides)
         ring = ring_at(angles, radius * factor * spread, share * height)
         ring[:, 1] *= depth
-        rings.append(ring + (centre[0] + summit * rise, centre[1], 0))
+        rings.append((ring + (centre[0] + summit * rise, centre[1], 0))[kept_pairs(sides)])
     loft(b, rings, peak_colour)
 
 
