@@ -89,6 +89,20 @@ def test_lighter_shapes_have_fewer_triangles_in_the_same_place():
         assert abs(drawn_below(light) - drawn_below(full)) < 0.2 * drawn_below(full), name
 
 
+def test_a_lighter_ring_stack_keeps_corners_of_the_full_one_from_the_same_seed():
+    def stack():
+        b = MeshBuilder()
+        ring_stack(
+            b, (0, 0, 0), 2, 1.5, [(0, 1), (1, 0.9), (2, 0.7)], "fff", np.random.RandomState(3), 16
+        )
+        return b.triangles()
+
+    full = {tuple(p) for p in np.round(stack().reshape(-1, 3), 9)}
+    with lighter():
+        light = {tuple(p) for p in np.round(stack().reshape(-1, 3), 9)}
+    assert len(light) < len(full) and light <= full, f"{len(light - full)} corners of its own"
+
+
 def check_closed_and_outward(name, tris):
     directed = Counter()
     for t in np.round(tris, 9):
