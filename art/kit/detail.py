@@ -27,6 +27,18 @@ def lighter():
         _lighter[0] = False
 
 
+@contextmanager
+def in_full():
+    """Builds what it holds in full inside a lighter version too: a part of it that stands large
+    in every view that draws the lighter version."""
+    was = _lighter[0]
+    _lighter[0] = False
+    try:
+        yield
+    finally:
+        _lighter[0] = was
+
+
 def is_lighter():
     return _lighter[0]
 

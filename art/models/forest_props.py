@@ -11,7 +11,7 @@ import numpy as np
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
 from kit.colour import mix, shade  # noqa: E402
-from kit.detail import chosen, kept, kept_pairs  # noqa: E402
+from kit.detail import chosen, in_full, kept, kept_pairs  # noqa: E402
 from kit.mesh import MeshBuilder, face_normals, normalised  # noqa: E402
 from kit.props import chevron_sign, export_props, finer, flag, strata  # noqa: E402
 from kit.shapes import beam, box, loft, prism, ring_stack, tube  # noqa: E402
@@ -330,7 +330,9 @@ def crag(rng):
     profile = [(-0.05, 1.3), (0.1, 1.1), (0.35, 1.0), (0.4, 0.92), (0.7, 0.9), (0.74, 0.98)]
     profile += [(0.95, 0.96), (1.0, 0.9), (1.0, 0.5)]
     rows = finer(profile, height)
-    ring_stack(b, (0, 0, 0), 8.0, 6.0, rows, MID, rng, sides=9, jitter=0.06, height_jitter=0.3)
+    # The pillar keeps its sides in a lighter crag, whose view it fills; only its pines lighten.
+    with in_full():
+        ring_stack(b, (0, 0, 0), 8.0, 6.0, rows, MID, rng, sides=9, jitter=0.06, height_jitter=0.3)
     b.recolour(strata(height, 2.2, rng, CRAG_STRATA, CRAG_TOP, wobble=0.3, flat=0.65, top_from=-1))
     for x, y, h in ((-4.0, 0.5, 8.0), (0.8, -1.5, 11.0), (4.5, 1.5, 6.5)):
         with b.placed((x, y, height - 0.6)):
@@ -684,15 +686,16 @@ PROPS = {
 }
 
 
-# The pines of the middle band and the far bands' props, each with a lighter version drawn where
-# the view holds more than this many metres of height at a prop of its own size: the middle band's
-# where the ride sees it, the far bands' in every view of them, though the ridges stand at up to
-# 1.8 times their size. The crag keeps its sides: it stands large in the view.
+# The pines and crag of the middle band and the far bands' props, each with a lighter version
+# drawn where the view holds more than this many metres of height at a prop of its own size: the
+# middle band's where the ride sees it, the far bands' in every view of them, though the ridges
+# stand at up to 1.8 times their size.
 MIDDLE_VIEW = 40.0
 FAR_VIEW = 60.0
 LIGHTER = {
     "Pine.Mid.A": MIDDLE_VIEW,
     "Pine.Mid.B": MIDDLE_VIEW,
+    "Crag.Mid": MIDDLE_VIEW,
     "Ridge.Far.A": FAR_VIEW,
     "Ridge.Far.B": FAR_VIEW,
     "Peaks.Horizon": FAR_VIEW,
