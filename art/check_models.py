@@ -484,17 +484,42 @@ def check_neighbours(report, rider, name, joints, weights):
 
 
 def check_props(report, props):
-    report.check(set(props.names) == PROP_NODES, f"prop nodes {sorted(props.names)}")
+    plain = set(props.names) - set(props.lighter_nodes())
+    report.check(plain == PROP_NODES, f"prop nodes {sorted(plain)}")
     wheel = props.node("WindPump.Wheel")
     report.check(props.names[props.parents.get(wheel, wheel)] == "WindPump", "wheel on the pump")
     check_standing_props(report, props, PROP_NODES - {"WindPump.Wheel"})
+    check_lighter_props(report, props)
 
 
 def check_world_props(report, props, nodes):
     """A world's props: exactly these nodes, each a root standing on its origin."""
     name = props.path.name
-    report.check(set(props.names) == nodes, f"{name} nodes {sorted(props.names)}")
+    plain = set(props.names) - set(props.lighter_nodes())
+    report.check(plain == nodes, f"{name} nodes {sorted(plain)}")
     check_standing_props(report, props, nodes)
+    check_lighter_props(report, props)
+
+
+def check_lighter_props(report, props):
+    """A far prop's lighter version: a root node of fewer triangles in the prop's place, standing
+    as it does, with a share of the view to be drawn below (a wide prop's may pass the whole)."""
+    name = props.path.name
+    lighter = props.lighter_nodes()
+    for node in lighter:
+        part = lightened(node)
+        report.check(part in props.names, f"{name}/{node} lightens a prop")
+        if part not in props.names:
+            continue
+        doc = props.doc["nodes"]
+        full, light = doc[props.node(part)], doc[props.node(node)]
+        count, of = props.triangles([light["mesh"]]), props.triangles([full["mesh"]])
+        report.check(count < of, f"{name}/{node} has {count} < {of} triangles")
+        below = light.get("extras", {}).get("lodBelow", 0)
+        report.check(below > 0, f"{name}/{node} is drawn below {below} of the view")
+        gap = np.linalg.norm(props.world_position(node) - props.world_position(part))
+        report.check(gap < 1e-6, f"{name}/{node} stands where {part} does ({gap})")
+    check_standing_props(report, props, set(lighter))
 
 
 def check_standing_props(report, props, nodes):

@@ -27,6 +27,18 @@ def lighter():
         _lighter[0] = False
 
 
+@contextmanager
+def in_full():
+    """Builds what it holds in full inside a lighter version too: a part of it that stands large
+    in every view that draws the lighter version."""
+    was = _lighter[0]
+    _lighter[0] = False
+    try:
+        yield
+    finally:
+        _lighter[0] = was
+
+
 def is_lighter():
     return _lighter[0]
 
@@ -36,6 +48,21 @@ def steps(count):
     if not is_lighter() or count <= FEWEST_STEPS:
         return count
     return max(FEWEST_STEPS, round(count * LIGHTER_SHARE))
+
+
+def kept(count):
+    """Which of a shape's steps round its version at the current detail keeps: all of them, or in
+    a lighter version steps() of them spread evenly. A shape that draws its random jitter for every
+    step and keeps these draws the same numbers as the full one, so that it keeps the full one's
+    proportions, and whatever is drawn after it too."""
+    n = steps(count)
+    return np.round(np.arange(n) * count / n).astype(int)
+
+
+def kept_pairs(count):
+    """As kept(), for a shape whose steps alternate (needle tips and notches, ridges and gullies):
+    whole pairs, so that the alternation closes round it."""
+    return (2 * kept(count // 2)[:, None] + np.arange(2)).ravel()
 
 
 def fewer_rings(rings):
@@ -53,12 +80,13 @@ def chosen(full, light):
     return light if is_lighter() else full
 
 
-def drawn_below(triangles):
+def drawn_below(triangles, beyond=LIGHTER_BEYOND):
     """The share of the view's height under which the game draws a lighter version of a part:
-    the part's diagonal against LIGHTER_BEYOND, the measure that the game takes of it."""
+    the part's diagonal against beyond (m of the view's height at the part), the measure that the
+    game takes of it."""
     corners = np.asarray(triangles, float).reshape(-1, 3)
     span = np.linalg.norm(corners.max(0) - corners.min(0))
-    return float(span / LIGHTER_BEYOND)
+    return float(span / beyond)
 
 
 def detail_name(name):

@@ -6,7 +6,7 @@ import zlib
 
 import numpy as np
 
-from kit import scene
+from kit import detail, scene
 from kit.export import export_glb
 from kit.mesh import MeshBuilder, face_normals
 from kit.occlusion import corner_occlusion
@@ -63,23 +63,34 @@ def bake(name, part, rng, occluders=None, location=(0, 0, 0), parent=None):
     return scene.mesh_object(name, tris, baked, location=location, parent=parent)
 
 
-def export_props(props, prepare=None, extra=None):
+def export_props(props, prepare=None, extra=None, lighter=None):
     """Bakes every prop of a world's table, each from its own seed (prepare may reshape a part
-    first), then what extra adds, into the .glb named on the command line."""
+    first), then what extra adds, into the .glb named on the command line. Lighter maps a prop's
+    name to the metres of the view's height beyond which the game draws it lighter: the prop is
+    baked a second time inside detail.lighter(), from the same seed, as its lighter version."""
     out = output_path()
     scene.clear_scene()
+    lighter = lighter or {}
     total = 0
     for name, make in props.items():
-        rng = prop_random(name)
-        part = make(rng)
-        if prepare is not None:
-            part = prepare(name, part)
-        bake(name, part, rng)
-        total += len(part)
+        total += len(bake_prop(name, make, prepare)[1])
+        if name in lighter:
+            with detail.lighter():
+                obj, part = bake_prop(detail.detail_name(name), make, prepare, seed=name)
+            obj["lodBelow"] = detail.drawn_below(part.triangles(), lighter[name])
     if extra is not None:
         extra()
     print(f"{out.stem}: {total} triangles in the table")
-    export_glb(out)
+    export_glb(out, extras=bool(lighter))
+
+
+def bake_prop(name, make, prepare=None, seed=None):
+    """One prop made from the seed of its name (or of seed) and baked: its object and its part."""
+    rng = prop_random(seed or name)
+    part = make(rng)
+    if prepare is not None:
+        part = prepare(seed or name, part)
+    return bake(name, part, rng), part
 
 
 def finer(profile, height, rings_between=1):

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from .detail import chosen, fewer_rings, steps
+from .detail import chosen, fewer_rings, kept, steps
 from .mesh import normalised
 
 
@@ -173,6 +173,7 @@ def ring_stack(
     caps=True,
 ):
     """Stacked jittered rings: profile is (height, radius factor) from the bottom up."""
+    keep = kept(sides)
     base = np.asarray(base, float)
     angles = (np.arange(sides) + rng.uniform(-0.3, 0.3, sides)) * 2 * np.pi / sides
     angles = angles + rng.uniform(0, 2 * np.pi)
@@ -188,5 +189,5 @@ def ring_stack(
         ring_z = z + lift * 0.6 + rng.uniform(-height_jitter, height_jitter, sides) * 0.5
         x = squared(np.cos(angles)) * r * radius_x
         y = squared(np.sin(angles)) * r * radius_y
-        rings.append(base + np.stack([x, y, ring_z], 1))
+        rings.append((base + np.stack([x, y, ring_z], 1))[keep])
     loft(builder, rings, colour, caps=caps)

@@ -258,8 +258,14 @@ def wind_pump():
     bake("WindPump.Wheel", wheel, rng, location=WIND_PUMP_HUB, parent=pump)
 
 
+# The far bands' buttes and the mesa have a lighter version, drawn where the view holds more than
+# this many metres of height: in every view of them.
+FAR_VIEW = 100.0
+LIGHTER = {"Butte.A": FAR_VIEW, "Butte.B.Far": FAR_VIEW, "Mesa.Wide": FAR_VIEW}
+
+
 def main():
-    export_props(PROPS, extra=wind_pump)
+    export_props(PROPS, extra=wind_pump, lighter=LIGHTER)
 
 
 if __name__ == "__main__":

@@ -11,6 +11,7 @@ import numpy as np
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
 from kit.colour import mix, shade  # noqa: E402
+from kit.detail import chosen, in_full, kept, kept_pairs  # noqa: E402
 from kit.mesh import MeshBuilder, face_normals, normalised  # noqa: E402
 from kit.props import chevron_sign, export_props, finer, flag, strata  # noqa: E402
 from kit.shapes import beam, box, loft, prism, ring_stack, tube  # noqa: E402
@@ -97,10 +98,12 @@ def skirt(b, rng, centre, height, radius, sides, palette, underside=True):
         ring_at(angles, radius * reach, z + hang, (cx, cy)),
     ]
     shades = [0, 1, 1]
-    if underside:
+    # A lighter skirt leaves out its shaded underside, which the views above it never see.
+    if chosen(underside, False):
         rings.append(ring_at(angles, radius * 0.3, z + height * 0.22, (cx, cy)))
         shades = [0, 1, 2]
-    loft(b, rings, needle_colour(palette, shades))
+    keep = kept_pairs(sides)
+    loft(b, [ring[keep] for ring in rings], needle_colour(palette, shades))
 
 
 def pine(rng, height, radius, skirts, sides, palette, trunk=BARK, underside=True, bare=PINE_BARE):
@@ -260,6 +263,7 @@ def spire(rng, height, radius, tiers, sides, palette):
         rings.append(ring_at(angles, r, z - r.mean() * SKIRT_DROOP))
     rings.append(ring_at(angles, radius * 0.03, height))
     # The gaps run rim to neck (a sunlit slope), then neck to rim (a shaded underside).
+    rings = [ring[kept(sides)] for ring in rings]
     loft(b, rings, needle_colour(palette, [1 if n % 2 == 0 else 2 for n in range(len(rings))]))
     return b
 
@@ -309,7 +313,7 @@ def mountain(b, rng, centre, height, radius, sides=10, depth=0.5):
         spread = (1 + (spurs - 1) * min(1.0, rise * 2)) * rng.uniform(0.92, 1.08, sides)
         ring = ring_at(angles, radius * factor * spread, share * height)
         ring[:, 1] *= depth
-        rings.append(ring + (centre[0] + summit * rise, centre[1], 0))
+        rings.append((ring + (centre[0] + summit * rise, centre[1], 0))[kept_pairs(sides)])
     loft(b, rings, peak_colour)
 
 
@@ -326,7 +330,9 @@ def crag(rng):
     profile = [(-0.05, 1.3), (0.1, 1.1), (0.35, 1.0), (0.4, 0.92), (0.7, 0.9), (0.74, 0.98)]
     profile += [(0.95, 0.96), (1.0, 0.9), (1.0, 0.5)]
     rows = finer(profile, height)
-    ring_stack(b, (0, 0, 0), 8.0, 6.0, rows, MID, rng, sides=9, jitter=0.06, height_jitter=0.3)
+    # The pillar keeps its sides in a lighter crag, whose view it fills; only its pines lighten.
+    with in_full():
+        ring_stack(b, (0, 0, 0), 8.0, 6.0, rows, MID, rng, sides=9, jitter=0.06, height_jitter=0.3)
     b.recolour(strata(height, 2.2, rng, CRAG_STRATA, CRAG_TOP, wobble=0.3, flat=0.65, top_from=-1))
     for x, y, h in ((-4.0, 0.5, 8.0), (0.8, -1.5, 11.0), (4.5, 1.5, 6.5)):
         with b.placed((x, y, height - 0.6)):
@@ -680,8 +686,24 @@ PROPS = {
 }
 
 
+# The pines and crag of the middle band and the far bands' props, each with a lighter version
+# drawn where the view holds more than this many metres of height at a prop of its own size: the
+# middle band's where the ride sees it, the far bands' in every view of them, though the ridges
+# stand at up to 1.8 times their size.
+MIDDLE_VIEW = 40.0
+FAR_VIEW = 60.0
+LIGHTER = {
+    "Pine.Mid.A": MIDDLE_VIEW,
+    "Pine.Mid.B": MIDDLE_VIEW,
+    "Crag.Mid": MIDDLE_VIEW,
+    "Ridge.Far.A": FAR_VIEW,
+    "Ridge.Far.B": FAR_VIEW,
+    "Peaks.Horizon": FAR_VIEW,
+}
+
+
 def main():
-    export_props(PROPS)
+    export_props(PROPS, lighter=LIGHTER)
 
 
 if __name__ == "__main__":

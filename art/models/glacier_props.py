@@ -808,8 +808,14 @@ PROPS = {
 }
 
 
+# The far peaks and the horizon's range have a lighter version, drawn where the view holds more
+# than this many metres of height: in every view of them.
+FAR_VIEW = 100.0
+LIGHTER = {"Peak.Far.A": FAR_VIEW, "Peak.Far.B": FAR_VIEW, "Range.Horizon": FAR_VIEW}
+
+
 def main():
-    export_props(PROPS)
+    export_props(PROPS, lighter=LIGHTER)
 
 
 if __name__ == "__main__":

@@ -80,13 +80,27 @@ def test_lighter_shapes_have_fewer_triangles_in_the_same_place():
         with lighter():
             light = built(make)
         assert len(light) <= len(full), f"lighter {name}: {len(light)} triangles for {len(full)}"
-        if name in ("straight tube", "prism", "disc", "torus"):
+        if name in ("straight tube", "prism", "disc", "torus", "jittered ring stack"):
             assert len(light) < len(full), f"lighter {name} is no lighter"
         # Fewer steps round a shape move its corners round the same outline, never far past it.
         reach = np.abs(light.reshape(-1, 3)).max(0) - np.abs(full.reshape(-1, 3)).max(0)
         size = np.ptp(full.reshape(-1, 3), 0).max()
         assert (reach < 0.05 * size).all(), f"lighter {name} reaches out past the full one: {reach}"
         assert abs(drawn_below(light) - drawn_below(full)) < 0.2 * drawn_below(full), name
+
+
+def test_a_lighter_ring_stack_keeps_corners_of_the_full_one_from_the_same_seed():
+    def stack():
+        b = MeshBuilder()
+        ring_stack(
+            b, (0, 0, 0), 2, 1.5, [(0, 1), (1, 0.9), (2, 0.7)], "fff", np.random.RandomState(3), 16
+        )
+        return b.triangles()
+
+    full = {tuple(p) for p in np.round(stack().reshape(-1, 3), 9)}
+    with lighter():
+        light = {tuple(p) for p in np.round(stack().reshape(-1, 3), 9)}
+    assert len(light) < len(full) and light <= full, f"{len(light - full)} corners of its own"
 
 
 def check_closed_and_outward(name, tris):

@@ -1,6 +1,7 @@
 // The world kit's primitives.
 #include "content/looks/mesh_kit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -120,7 +121,11 @@ void appendMesh(eng::Mesh& dst, const eng::Mesh& src, const eng::mat4& m, vec4 t
   }
 }
 
-std::vector<std::shared_ptr<eng::Mesh>> splitIntoCells(const eng::Mesh& src, vec2 cell) {
+namespace {
+
+using Cells = std::map<std::pair<int, int>, std::shared_ptr<eng::Mesh>>;
+
+Cells cellsOf(const eng::Mesh& src, vec2 cell) {
   const bool hasNormals = src.normals.size() == src.positions.size();
   const bool hasColours = src.colours.size() == src.positions.size();
   const bool hasUvs = src.uvs.size() == src.positions.size();
@@ -141,6 +146,38 @@ std::vector<std::shared_ptr<eng::Mesh>> splitIntoCells(const eng::Mesh& src, vec
       mesh->bounds.include(src.positions[k]);
     }
   }
+  return cells;
+}
+
+/// A piece of a strip on a new child of `parent`, named NAME and the x where its cell starts.
+eng::MeshRenderer& addPiece(eng::Object& parent, std::string_view name, std::shared_ptr<eng::Mesh> piece,
+                            float width, std::shared_ptr<eng::Material> material) {
+  const float x = std::floor((piece->bounds.min.x + piece->bounds.max.x) / 2 / width) * width;
+  piece->name = fmt::format("{} {}", name, x);
+  eng::Object& o = parent.addChild(piece->name);
+  return o.add<eng::MeshRenderer>(std::move(piece), std::move(material));
+}
+
+/// Walks the node `name` and its children, placed at `place`: each part's mesh and its matrix.
+bool eachPart(const eng::Model& model, std::string_view name, const eng::Pose& place,
+              const std::function<void(const eng::ModelMesh::Part&, const eng::mat4&)>& visit) {
+  const eng::ModelNode* node = model.node(name);
+  if (!node) return false;
+  std::function<void(const eng::ModelNode&, const eng::mat4&)> walk = [&](const eng::ModelNode& n,
+                                                                          const eng::mat4& parent) {
+    const eng::mat4 m = parent * n.local.matrix();
+    if (n.mesh >= 0)
+      for (const auto& part : model.meshes[static_cast<size_t>(n.mesh)].parts) visit(part, m);
+    for (int c : n.children) walk(model.nodes[static_cast<size_t>(c)], m);
+  };
+  walk(*node, place.matrix());
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<eng::Mesh>> splitIntoCells(const eng::Mesh& src, vec2 cell) {
+  Cells cells = cellsOf(src, cell);
   std::vector<std::shared_ptr<eng::Mesh>> meshes;
   meshes.reserve(cells.size());
   for (auto& [at, mesh] : cells) meshes.push_back(std::move(mesh));
@@ -159,28 +196,49 @@ eng::Object& meshChild(eng::Object& parent, std::string name, std::shared_ptr<en
 
 void addStrip(eng::Object& parent, std::string_view name, const eng::Mesh& mesh, float width,
               std::shared_ptr<eng::Material> material) {
-  for (auto& piece : splitIntoCells(mesh, {width, std::numeric_limits<float>::infinity()})) {
-    const float x = std::floor((piece->bounds.min.x + piece->bounds.max.x) / 2 / width) * width;
-    piece->name = fmt::format("{} {}", name, x);
-    eng::Object& o = parent.addChild(piece->name);
-    o.add<eng::MeshRenderer>(std::move(piece), material);
+  for (auto& piece : splitIntoCells(mesh, {width, std::numeric_limits<float>::infinity()}))
+    addPiece(parent, name, std::move(piece), width, material);
+}
+
+void addStrip(eng::Object& parent, std::string_view name, const MergedProps& props, float width,
+              std::shared_ptr<eng::Material> material) {
+  const vec2 cell{width, std::numeric_limits<float>::infinity()};
+  Cells lightest = props.lightestBeyond > 0 ? cellsOf(props.lightest, cell) : Cells{};
+  for (auto& [at, piece] : cellsOf(props.full, cell)) {
+    // The renderer takes a piece's share of the view by its box's diagonal.
+    const float span = 2 * glm::length(piece->bounds.extents());
+    eng::MeshRenderer& r = addPiece(parent, name, piece, width, material);
+    if (auto light = lightest.find(at); light != lightest.end()) {
+      light->second->name = r.mesh->name + " lightest";
+      r.lods.push_back({light->second, span / props.lightestBeyond});
+    }
   }
 }
 
 bool appendProp(eng::Mesh& mesh, const eng::Model& model, std::string_view name, const eng::Pose& place,
                 vec4 tint) {
-  const eng::ModelNode* node = model.node(name);
-  if (!node) return false;
-  std::function<void(const eng::ModelNode&, const eng::mat4&)> walk = [&](const eng::ModelNode& n,
-                                                                          const eng::mat4& parent) {
-    const eng::mat4 m = parent * n.local.matrix();
-    if (n.mesh >= 0)
-      for (const auto& part : model.meshes[static_cast<size_t>(n.mesh)].parts)
-        appendMesh(mesh, *part.mesh, m, tint);
-    for (int c : n.children) walk(model.nodes[static_cast<size_t>(c)], m);
-  };
-  walk(*node, place.matrix());
-  return true;
+  return eachPart(model, name, place, [&](const eng::ModelMesh::Part& part, const eng::mat4& m) {
+    appendMesh(mesh, *part.mesh, m, tint);
+  });
+}
+
+bool MergedProps::add(const eng::Model& model, std::string_view name, const eng::Pose& place, vec4 tint) {
+  return eachPart(model, name, place, [&](const eng::ModelMesh::Part& part, const eng::mat4& m) {
+    appendMesh(full, *part.mesh, m, tint);
+    const eng::MeshLod* light = nullptr;
+    for (const eng::MeshLod& lod : part.lods)
+      if (lod.mesh && (!light || lod.below < light->below)) light = &lod;
+    if (!light || part.mesh->bounds.empty()) {
+      appendMesh(lightest, *part.mesh, m, tint);
+      return;
+    }
+    appendMesh(lightest, *light->mesh, m, tint);
+    // The part is drawn lightest where its share of the view, its box's diagonal as placed, falls
+    // under its lightest version's.
+    const eng::vec3 scale{glm::length(m[0]), glm::length(m[1]), glm::length(m[2])};
+    const float span = 2 * glm::length(part.mesh->bounds.extents() * scale);
+    lightestBeyond = std::max(lightestBeyond, span / light->below);
+  });
 }
 
 }  // namespace content

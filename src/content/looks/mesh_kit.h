@@ -79,6 +79,18 @@ void appendMesh(eng::Mesh& dst, const eng::Mesh& src, const eng::mat4& m, vec4 t
 bool appendProp(eng::Mesh& mesh, const eng::Model& model, std::string_view name, const eng::Pose& place,
                 vec4 tint = vec4(1));
 
+/// Props merged for a strip of scenery, twice: in full, and with each part that has lighter
+/// versions as its lightest, which a piece of the strip draws while it is small in the view.
+struct MergedProps {
+  eng::Mesh full, lightest;
+  /// Metres of the view's height at a prop beyond which every prop is drawn at its lightest; 0
+  /// while none has a lighter version.
+  float lightestBeyond = 0;
+
+  /// Appends the model's node `name` to both, as appendProp does; false when it has no such node.
+  bool add(const eng::Model& model, std::string_view name, const eng::Pose& place, vec4 tint = vec4(1));
+};
+
 /// `src`'s triangles sorted into cells `cell.x` metres along x and `cell.y` along z (infinite for
 /// one cell that way) by where their middles lie, a mesh a cell in order of x, so that a view
 /// culls what lies outside it. Vertex colours, normals and uvs go with their triangles; empty cells
@@ -94,6 +106,10 @@ eng::Object& meshChild(eng::Object& parent, std::string name, std::shared_ptr<en
 /// the x where its piece starts: a view draws only the pieces it holds. A long strip of scenery,
 /// built in one go, is added this way.
 void addStrip(eng::Object& parent, std::string_view name, const eng::Mesh& mesh, float width,
+              std::shared_ptr<eng::Material> material);
+/// The props cut as addStrip cuts a mesh, each piece drawn at its lightest while the view holds
+/// more than `props.lightestBeyond` metres of height where it stands.
+void addStrip(eng::Object& parent, std::string_view name, const MergedProps& props, float width,
               std::shared_ptr<eng::Material> material);
 
 }  // namespace content

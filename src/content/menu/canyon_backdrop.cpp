@@ -21,6 +21,9 @@ constexpr float kWest = -460, kEast = 420;         // m of x that the backdrop s
 constexpr float kNearest = -450, kFarthest = 520;  // m of z: the upgrade stage stands inside
 constexpr float kFloorBelowRiver = 0.3f;           // m
 constexpr float kLandmarkCell = 120;               // m across a piece of the landmarks, which each view culls
+// A band is drawn in pieces a third as wide as they are far: a view holds about twice the distance
+// across, so it draws little of a band that it does not show.
+constexpr float kPiecePerDistance = 1.0f / 3;
 
 /// The river's middle line: it sweeps past the riverside and on across the canyon.
 float riverMiddle(float x) { return 19 + 7 * std::sin(x * 0.011f) + 5 * std::sin(x * 0.031f + 1.3f); }
@@ -67,23 +70,21 @@ struct Band {
 void band(Object& root, const eng::Model& model, const Band& b, std::uint32_t seed) {
   std::mt19937 rng(seed);
   auto r = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
-  constexpr float kChunk = 160;  // m of x a mesh
+  constexpr float kChunk = 160;  // m of x placed from one start
   const float floor = kRiverLevel - kFloorBelowRiver;
-  int piece = 0;
+  MergedProps props;
   for (float c0 = -b.halfWidth; c0 < b.halfWidth; c0 += kChunk) {
-    auto mesh = std::make_shared<eng::Mesh>();
     for (float x = c0 + r(0, b.spacing); x < std::min(c0 + kChunk, b.halfWidth);
          x += b.spacing * r(0.7f, 1.3f)) {
       const char* prop = b.props[static_cast<size_t>(r(0, static_cast<float>(b.props.size()) - 0.01f))];
       const float s = r(b.scaleLo, b.scaleHi);
-      appendProp(*mesh, model, prop,
-                 {{x, floor - 1, b.z + r(-b.spread, b.spread)},
-                  eng::euler(0, r(0, 360), 0),
-                  vec3(s, s * r(0.8f, 1.15f), s)});
+      props.add(model, prop,
+                {{x, floor - 1, b.z + r(-b.spread, b.spread)},
+                 eng::euler(0, r(0, 360), 0),
+                 vec3(s, s * r(0.8f, 1.15f), s)});
     }
-    if (mesh->positions.empty()) continue;
-    meshChild(root, std::string(b.name) + " " + std::to_string(++piece), mesh);
   }
+  addStrip(root, b.name, props, b.z * kPiecePerDistance, std::make_shared<eng::Material>());
 }
 
 }  // namespace

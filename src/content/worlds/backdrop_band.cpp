@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -65,10 +66,15 @@ struct Footing {
   }
 };
 
-/// Appends one of the band's props at x to `mesh`, its choice, size, depth and turn drawn from
-/// `rng`; nothing where a band under the line finds no line.
-void standProp(eng::Mesh& mesh, const eng::Model& model, const BackdropBand& band, float x,
-               const Footing& footing, std::mt19937& rng) {
+struct Standing {
+  const char* prop;
+  eng::Pose place;
+};
+
+/// One of the band's props at x, its choice, size, depth and turn drawn from `rng`; none where a
+/// band under the line finds no line.
+std::optional<Standing> standProp(const BackdropBand& band, float x, const Footing& footing,
+                                  std::mt19937& rng) {
   auto r = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
   const char* prop = band.props[static_cast<size_t>(r(0, static_cast<float>(band.props.size()) - 0.01f))];
   const float scale = r(band.scaleLo, band.scaleHi);
@@ -77,13 +83,13 @@ void standProp(eng::Mesh& mesh, const eng::Model& model, const BackdropBand& ban
     feet += lowestLineNear(*footing.layout, x, kFollowReach) - footing.lowest;
   if (band.underLine) {
     float line = 0;
-    if (!footing.layout || !footing.layout->surfaceAt(x, line)) return;
+    if (!footing.layout || !footing.layout->surfaceAt(x, line)) return std::nullopt;
     feet = line - band.sink;
   }
   const eng::Pose place{{x, feet, band.z + r(-std::abs(band.z) * 0.1f, std::abs(band.z) * 0.1f)},
                         eng::euler(0, r(band.turnLo, band.turnHi), 0),
                         vec3(scale, scale * r(0.8f, 1.2f), scale)};
-  appendProp(mesh, model, prop, place, band.tint);
+  return Standing{prop, place};
 }
 
 }  // namespace
@@ -92,13 +98,14 @@ void placeBand(eng::Object& root, const eng::Model& model, const BackdropBand& b
                float floor, std::uint32_t seed, const char* name, const TrackLayout* layout) {
   std::mt19937 rng(seed);
   auto r = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
-  eng::Mesh mesh;
+  MergedProps props;
   const float chunk = chunkWidth(band);
   const Footing footing(band, floor, layout);
   for (float c0 = x0; c0 < x1; c0 += chunk)
     for (float x = c0 + r(0, band.spacing); x < c0 + chunk; x += band.spacing * r(0.6f, 1.4f))
-      standProp(mesh, model, band, x, footing, rng);
-  addStrip(root, name, mesh, chunk / kPiecesPerView, std::make_shared<eng::Material>());
+      if (const auto standing = standProp(band, x, footing, rng))
+        props.add(model, standing->prop, standing->place, band.tint);
+  addStrip(root, name, props, chunk / kPiecesPerView, std::make_shared<eng::Material>());
 }
 
 void placeBands(eng::Object& root, const eng::Model& model, const std::vector<BackdropBand>& bands, float x0,
@@ -115,8 +122,10 @@ void placeLandmarks(eng::Object& root, const eng::Model& model, const BackdropBa
   int piece = 0;
   for (float x = firstX; x < until; x += spacing) {
     std::mt19937 rng(static_cast<std::uint32_t>(x));
+    // A landmark is what its view is composed round: it is drawn in full.
     auto mesh = std::make_shared<eng::Mesh>();
-    standProp(*mesh, model, landmark, x, footing, rng);
+    if (const auto standing = standProp(landmark, x, footing, rng))
+      appendProp(*mesh, model, standing->prop, standing->place, landmark.tint);
     if (!mesh->positions.empty()) meshChild(root, std::string(name) + " " + std::to_string(++piece), mesh);
   }
 }

@@ -219,8 +219,8 @@ std::vector<PathPoint> path(const TrackLayout& layout, float x0, float x1, float
 
 void dressDeck(Object& root, const TrackLayout& layout, const TrackLayout::Span& span, const WorldLook& look,
                std::uint32_t seed, int index) {
-  auto mesh = std::make_shared<eng::Mesh>();
-  MeshKit kit(*mesh, seed, 0.05f);
+  eng::Mesh mesh;
+  MeshKit kit(mesh, seed, 0.05f);
   const auto pts = path(layout, span.x0, span.x1, kPlankPitch);
   // Planks: thin boards across the line, their top faces flush with the riding surface.
   for (const PathPoint& q : pts) {
@@ -277,7 +277,8 @@ void dressDeck(Object& root, const TrackLayout& layout, const TrackLayout::Span&
     kit.beam(vec3(posts[i].x, posts[i].y - 0.18f, -kTrestleSide),
              vec3(posts[i].x, posts[i].y - 0.18f, kTrestleSide), 0.06f, 0.08f, beam);
   }
-  meshChild(root, "Deck " + std::to_string(index), mesh, litMaterial());
+  // In pieces, as the ledge is: a long deck's trestle reaches far beyond the view that holds it.
+  addStrip(root, "Deck " + std::to_string(index), mesh, kDrawnPiece, litMaterial());
 }
 
 /// A loop: planks round the inside of a ring, braced on the ground at its feet.

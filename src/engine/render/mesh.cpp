@@ -96,6 +96,13 @@ void Mesh::flatten() {
   changed();
 }
 
+const Mesh* lighterVersion(const Mesh* full, const std::vector<MeshLod>& lods, float share) {
+  const MeshLod* lightest = nullptr;
+  for (const MeshLod& lod : lods)
+    if (lod.mesh && share < lod.below && (!lightest || lod.below < lightest->below)) lightest = &lod;
+  return lightest ? lightest->mesh.get() : full;
+}
+
 void Mesh::recalculateBounds() {
   bounds = Bounds::none();
   for (vec3 p : positions) bounds.include(p);

@@ -78,4 +78,8 @@ struct MeshLod {
   float below = 0;
 };
 
+/// What is drawn of `full` while it spans `share` of the view's height: the lightest of `lods`
+/// whose `below` it falls under, else `full` itself.
+const Mesh* lighterVersion(const Mesh* full, const std::vector<MeshLod>& lods, float share);
+
 }  // namespace eng

@@ -8,12 +8,7 @@ namespace eng {
 MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> m, std::shared_ptr<Material> material)
     : mesh(std::move(m)), shared_(std::move(material)) {}
 
-const Mesh* MeshRenderer::meshFor(float share) const {
-  const MeshLod* lightest = nullptr;
-  for (const MeshLod& lod : lods)
-    if (lod.mesh && share < lod.below && (!lightest || lod.below < lightest->below)) lightest = &lod;
-  return lightest ? lightest->mesh.get() : mesh.get();
-}
+const Mesh* MeshRenderer::meshFor(float share) const { return lighterVersion(mesh.get(), lods, share); }
 
 void MeshRenderer::setSharedMaterial(std::shared_ptr<Material> material) {
   shared_ = std::move(material);
