@@ -1041,6 +1041,46 @@ TEST(Resources, AnAssetIsReadOnceAndSharedByItsPath) {
   EXPECT_NE(cache.model("tiny_model.glb"), first);
 }
 
+// Once a scene is composed, what only the cache still holds goes: a scene loaded again finds its
+// assets ready, and those of the scenes left behind are read again if they are wanted.
+TEST(Resources, ASceneLoadForgetsWhatOnlyTheCacheStillHolds) {
+  Engine engine{{.faultsAreFatal = true}};
+  std::weak_ptr<Texture> coin, star;
+  engine.registerScene("Coin", [&](Engine& e) {
+    auto& sprite = e.create("Coin").add<MeshRenderer>(primitives::quad(vec2(1), vec4(1)));
+    sprite.material().texture = resources().texture("textures/ui/coin.png");
+    coin = sprite.material().texture;
+    star = resources().texture("textures/ui/star.png");  // looked at, and not kept
+  });
+  engine.registerScene("Empty", [](Engine&) {});
+  engine.loadScene("Coin");
+  engine.frame();
+  EXPECT_TRUE(star.expired());
+  const std::weak_ptr<Texture> firstCoin = coin;
+  engine.loadScene("Coin");  // a replay
+  engine.frame();
+  EXPECT_FALSE(firstCoin.expired());
+  EXPECT_EQ(coin.lock(), firstCoin.lock());
+  engine.loadScene("Empty");
+  engine.frame();
+  EXPECT_TRUE(coin.expired());
+}
+
+// A model stays while anything made from it shares its meshes, so that it is never read twice.
+TEST(Resources, AModelStaysWhileWhatWasMadeFromItLives) {
+  Engine engine{{.faultsAreFatal = true}};
+  Resources cache(fixtures());
+  std::weak_ptr<Model> model = cache.model("tiny_model.glb");
+  model.lock()->instantiate(engine.create("Made"));
+  cache.forgetUnused();
+  EXPECT_EQ(cache.model("tiny_model.glb"), model.lock());
+  engine.destroy(*engine.find("Made"));
+  engine.frame();
+  cache.forgetUnused();
+  EXPECT_TRUE(model.expired());
+  EXPECT_NE(cache.model("tiny_model.glb"), nullptr);  // read again when it is wanted
+}
+
 // The rasteriser's threads are counted from the cores that the game may run on, not from the
 // machine's, and a player's own count stands.
 TEST(SoftwareRasteriser, LeavesTheGameThreadACoreOfThoseItMayRunOn) {

@@ -46,6 +46,13 @@ SoundFile openFile(const std::string& path, const std::string& name, SF_INFO& in
   return file;
 }
 
+/// Clips are decoded once and kept until a scene load finds them unused: a scene that is loaded
+/// again (a replay) finds its sounds ready, and a streamed clip keeps only its name.
+std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& loadedClips() {
+  static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> loaded;
+  return loaded;
+}
+
 }  // namespace
 
 struct AudioClip::Reader::File {
@@ -77,9 +84,7 @@ AudioClip::Reader AudioClip::open() const {
 }
 
 std::shared_ptr<const AudioClip> AudioClip::load(std::string_view path) {
-  // Clips are decoded once and kept: a scene that is loaded again (a replay) finds its sounds ready,
-  // and a streamed clip keeps only its name.
-  static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> loaded;
+  auto& loaded = loadedClips();
   if (auto it = loaded.find(path); it != loaded.end()) return it->second;
 
   auto clip = std::shared_ptr<AudioClip>(new AudioClip());
@@ -105,6 +110,10 @@ std::shared_ptr<const AudioClip> AudioClip::load(std::string_view path) {
   }
   loaded[clip->name_] = clip;
   return clip;
+}
+
+void AudioClip::forgetUnused() {
+  std::erase_if(loadedClips(), [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 std::shared_ptr<const AudioClip> AudioClip::fromSamples(std::vector<float> samples, int channels,

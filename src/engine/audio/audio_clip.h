@@ -23,6 +23,9 @@ class AudioClip {
   static std::shared_ptr<const AudioClip> fromSamples(std::vector<float> samples, int channels,
                                                       int sampleRate, std::string name = "");
   ~AudioClip();
+  /// Forgets the loaded clips that nothing plays or holds any more. Called once a scene is
+  /// composed, so that a scene loaded again finds its sounds ready.
+  static void forgetUnused();
 
   const std::string& name() const { return name_; }
   int channels() const { return channels_; }

@@ -1,7 +1,9 @@
 // The asset cache.
 #include "engine/resources/resources.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
@@ -14,6 +16,26 @@ namespace {
 [[noreturn]] void raise(const std::string& what) {
   if (World::exists()) World::current().raise(what);
   throw Fault(what);
+}
+
+/// Whether anything outside the model holds one of its meshes: what was made from it shares them,
+/// and reading it again would copy them.
+bool sharesMeshes(const Model& model) {
+  // Each mesh's holders in all, and how many of them are the model's own parts and lighter versions.
+  std::map<const Mesh*, std::pair<long, long>> holders;
+  const auto count = [&](const std::shared_ptr<Mesh>& mesh) {
+    if (!mesh) return;
+    auto& [all, own] = holders[mesh.get()];
+    all = mesh.use_count();
+    ++own;
+  };
+  for (const ModelMesh& mesh : model.meshes)
+    for (const ModelMesh::Part& part : mesh.parts) {
+      count(part.mesh);
+      for (const MeshLod& lod : part.lods) count(lod.mesh);
+    }
+  return std::ranges::any_of(holders,
+                             [](const auto& entry) { return entry.second.first > entry.second.second; });
 }
 
 }  // namespace
@@ -67,6 +89,13 @@ std::shared_ptr<Model> Resources::model(std::string_view path) {
 void Resources::clear() {
   textures_.clear();
   models_.clear();
+}
+
+void Resources::forgetUnused() {
+  std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+  std::erase_if(models_, [](const auto& entry) {
+    return entry.second.use_count() == 1 && !sharesMeshes(*entry.second);
+  });
 }
 
 Resources& resources() {

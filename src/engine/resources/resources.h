@@ -38,6 +38,9 @@ class Resources {
 
   /// Forgets everything; what is in use stays alive with its users.
   void clear();
+  /// Forgets what only the cache still holds. Called once a scene is composed: a scene loaded
+  /// again (a replay) finds its assets ready, while those of the scenes left behind go.
+  void forgetUnused();
 
  private:
   std::filesystem::path root_;
