@@ -103,6 +103,7 @@ std::optional<TextureAtlas::Spot> TextureAtlas::spot(const std::shared_ptr<Textu
       return place(picture);
     }
     pages_[e.page]->copy(picture->image(), e.at);
+    picture->letPixelsGo();
     e.version = picture->version();
   }
   return spotOf(e);
@@ -127,6 +128,7 @@ std::optional<TextureAtlas::Spot> TextureAtlas::place(const std::shared_ptr<Text
       if (!corner) continue;
       Entry e{picture, picture->version(), p, *corner + kPadding, size};
       pages_[p]->copy(picture->image(), e.at);
+      picture->letPixelsGo();
       ++pages_[p]->live;
       return spotOf(entries_.insert_or_assign(picture.get(), e).first->second);
     }

@@ -54,10 +54,15 @@ std::shared_ptr<Texture> Resources::tryTexture(std::string_view path, std::strin
 std::shared_ptr<Texture> Resources::tryTexture(std::string_view path, const TextureOptions& options,
                                                std::string& error) {
   if (auto it = textures_.find(path); it != textures_.end()) return it->second;
-  Image image = readPng((root_ / path).string(), error);
+  const std::string file = (root_ / path).string();
+  Image image = readPng(file, error);
   if (image.empty()) return nullptr;
   auto texture = std::make_shared<Texture>(std::move(image), options);
   texture->name = std::string(path);
+  texture->setSource([file] {
+    std::string unread;
+    return readPng(file, unread);
+  });
   textures_.emplace(std::string(path), texture);
   return texture;
 }
