@@ -13,6 +13,7 @@
 #include "engine/net/http.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
+#include "engine/render/immediate_layer.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scheduler.h"
@@ -223,6 +224,7 @@ void Engine::switchScene() {
   // left behind.
   resources().forgetUnused();
   AudioClip::forgetUnused();
+  if (renderer_) renderer_->immediate().atlas().compact();
 }
 
 }  // namespace eng
