@@ -279,8 +279,8 @@ TEST_F(AudioTest, SourcesAddedAtRunTimePlayWhenTheyAreSwitchedOn) {
   EXPECT_GT(toneLevel(heard(), kHigh), 0.1f);
 }
 
-// A scene load forgets the clips that nothing holds any more; those still in use stay shared.
-TEST_F(AudioTest, ClipsThatNothingHoldsAreForgottenAfterASceneLoad) {
+// A scene load forgets the clips that nothing has held through two loads; those in use stay shared.
+TEST_F(AudioTest, ClipsThatNothingHeldThroughTwoSceneLoadsAreForgotten) {
   const auto path = std::filesystem::temp_directory_path() / "scree_audio_test_forgotten.wav";
   writeWav(path, tone(480, 0.1f));
   std::weak_ptr<const AudioClip> clip;
@@ -296,6 +296,9 @@ TEST_F(AudioTest, ClipsThatNothingHoldsAreForgottenAfterASceneLoad) {
   run(1);
   EXPECT_EQ(clip.lock(), first.lock());
   ASSERT_FALSE(first.expired());
+  engine.loadScene("Quiet");
+  run(1);
+  EXPECT_FALSE(first.expired());
   engine.loadScene("Quiet");
   run(1);
   EXPECT_TRUE(first.expired());

@@ -1087,9 +1087,10 @@ TEST(Resources, AnAssetIsReadOnceAndSharedByItsPath) {
   EXPECT_NE(cache.model("tiny_model.glb"), first);
 }
 
-// Once a scene is composed, what only the cache still holds goes: a scene loaded again finds its
-// assets ready, and those of the scenes left behind are read again if they are wanted.
-TEST(Resources, ASceneLoadForgetsWhatOnlyTheCacheStillHolds) {
+// Once a scene is composed, what only the cache has held through two loads in a row goes: a
+// scene loaded again finds its assets ready, and so does a level after the menu between it and
+// the last one, while the assets of the scenes left behind are read again if they are wanted.
+TEST(Resources, ASceneLoadForgetsWhatOnlyTheCacheHeldThroughTwoLoads) {
   Engine engine{{.faultsAreFatal = true}};
   std::weak_ptr<Texture> coin, star;
   engine.registerScene("Coin", [&](Engine& e) {
@@ -1101,12 +1102,15 @@ TEST(Resources, ASceneLoadForgetsWhatOnlyTheCacheStillHolds) {
   engine.registerScene("Empty", [](Engine&) {});
   engine.loadScene("Coin");
   engine.frame();
-  EXPECT_TRUE(star.expired());
   const std::weak_ptr<Texture> firstCoin = coin;
   engine.loadScene("Coin");  // a replay
   engine.frame();
   EXPECT_FALSE(firstCoin.expired());
   EXPECT_EQ(coin.lock(), firstCoin.lock());
+  EXPECT_TRUE(star.expired());
+  engine.loadScene("Empty");
+  engine.frame();
+  EXPECT_FALSE(coin.expired());
   engine.loadScene("Empty");
   engine.frame();
   EXPECT_TRUE(coin.expired());
@@ -1122,7 +1126,7 @@ TEST(Resources, AModelStaysWhileWhatWasMadeFromItLives) {
   EXPECT_EQ(cache.model("tiny_model.glb"), model.lock());
   engine.destroy(*engine.find("Made"));
   engine.frame();
-  cache.forgetUnused();
+  for (int load = 0; load < Resources::kIdleLoads; ++load) cache.forgetUnused();
   EXPECT_TRUE(model.expired());
   EXPECT_NE(cache.model("tiny_model.glb"), nullptr);  // read again when it is wanted
 }

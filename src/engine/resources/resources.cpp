@@ -53,7 +53,7 @@ std::shared_ptr<Texture> Resources::tryTexture(std::string_view path, std::strin
 
 std::shared_ptr<Texture> Resources::tryTexture(std::string_view path, const TextureOptions& options,
                                                std::string& error) {
-  if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+  if (auto it = textures_.find(path); it != textures_.end()) return it->second.asset;
   const std::string file = (root_ / path).string();
   Image image = readPng(file, error);
   if (image.empty()) return nullptr;
@@ -63,15 +63,15 @@ std::shared_ptr<Texture> Resources::tryTexture(std::string_view path, const Text
     std::string unread;
     return readPng(file, unread);
   });
-  textures_.emplace(std::string(path), texture);
+  textures_.emplace(std::string(path), Cached<Texture>{texture});
   return texture;
 }
 
 std::shared_ptr<Model> Resources::tryModel(std::string_view path, std::string& error) {
-  if (auto it = models_.find(path); it != models_.end()) return it->second;
+  if (auto it = models_.find(path); it != models_.end()) return it->second.asset;
   auto model = Model::load((root_ / path).string(), error);
   if (!model) return nullptr;
-  models_.emplace(std::string(path), model);
+  models_.emplace(std::string(path), Cached<Model>{model});
   return model;
 }
 
@@ -97,10 +97,15 @@ void Resources::clear() {
 }
 
 void Resources::forgetUnused() {
-  std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
-  std::erase_if(models_, [](const auto& entry) {
-    return entry.second.use_count() == 1 && !sharesMeshes(*entry.second);
-  });
+  const auto sweep = [](auto& cache, auto used) {
+    for (auto it = cache.begin(); it != cache.end();) {
+      auto& cached = it->second;
+      cached.idleLoads = used(cached.asset) ? 0 : cached.idleLoads + 1;
+      it = cached.idleLoads >= kIdleLoads ? cache.erase(it) : std::next(it);
+    }
+  };
+  sweep(textures_, [](const auto& texture) { return texture.use_count() > 1; });
+  sweep(models_, [](const auto& model) { return model.use_count() > 1 || sharesMeshes(*model); });
 }
 
 Resources& resources() {
