@@ -279,6 +279,31 @@ TEST_F(AudioTest, SourcesAddedAtRunTimePlayWhenTheyAreSwitchedOn) {
   EXPECT_GT(toneLevel(heard(), kHigh), 0.1f);
 }
 
+// A scene load forgets the clips that nothing has held through two loads; those in use stay shared.
+TEST_F(AudioTest, ClipsThatNothingHeldThroughTwoSceneLoadsAreForgotten) {
+  const auto path = std::filesystem::temp_directory_path() / "scree_audio_test_forgotten.wav";
+  writeWav(path, tone(480, 0.1f));
+  std::weak_ptr<const AudioClip> clip;
+  engine.registerScene("Speaker", [&](Engine&) {
+    clip = AudioClip::load(path.string());
+    source({.clip = clip.lock()});
+  });
+  engine.registerScene("Quiet", [](Engine&) {});
+  engine.loadScene("Speaker");
+  run(1);
+  const std::weak_ptr<const AudioClip> first = clip;
+  engine.loadScene("Speaker");  // a replay finds its sound ready
+  run(1);
+  EXPECT_EQ(clip.lock(), first.lock());
+  ASSERT_FALSE(first.expired());
+  engine.loadScene("Quiet");
+  run(1);
+  EXPECT_FALSE(first.expired());
+  engine.loadScene("Quiet");
+  run(1);
+  EXPECT_TRUE(first.expired());
+}
+
 TEST_F(AudioTest, LongClipsAreStreamedWithoutGapsAndLoop) {
   // A second of each tone in turn, so that every frame tells which part of the file it plays.
   const std::vector<float> steps{480, 720, 960, 1200, 1440, 1680};  // Hz

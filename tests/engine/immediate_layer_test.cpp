@@ -150,4 +150,29 @@ TEST(TextureAtlas, KeepsAPicturesSpotCopiesItsEditsAndReusesThePagesOfGonePictur
   EXPECT_EQ(atlas.pageCount(), 1);
 }
 
+// Pictures that still exist move together onto as few pages as hold them, each with its border.
+TEST(TextureAtlas, CompactingPacksThePicturesThatStillExistOntoFewerPages) {
+  TextureAtlas atlas({.pageSize = 128, .largest = 56, .pages = 2});
+  const vec4 red(1, 0, 0, 1), green(0, 1, 0, 1), blue(0, 0, 1, 1);
+  auto a = picture({48, 56}, red);
+  auto b = picture({48, 56}, green);
+  auto c = picture({48, 56}, blue);
+  for (const auto& p : {a, b, c}) ASSERT_TRUE(atlas.spot(p).has_value());
+  ASSERT_EQ(atlas.pageCount(), 2);
+  atlas.compact();  // nothing is gone: nothing moves
+  EXPECT_EQ(atlas.pageCount(), 2);
+
+  b.reset();
+  atlas.compact();
+  EXPECT_EQ(atlas.pageCount(), 1);
+  const auto spotA = atlas.spot(a), spotC = atlas.spot(c);
+  ASSERT_TRUE(spotA && spotC);
+  EXPECT_EQ(spotA->page, spotC->page);
+  for (const auto& [spot, colour] : {std::pair(*spotA, red), std::pair(*spotC, blue)}) {
+    const glm::ivec2 at(static_cast<int>(spot.uv.x * 128), static_cast<int>(spot.uv.y * 128));
+    EXPECT_EQ(spot.page->image().at(at.x + 24, at.y + 28), colour);
+    EXPECT_EQ(spot.page->image().at(at.x - TextureAtlas::kPadding, at.y - TextureAtlas::kPadding), colour);
+  }
+}
+
 }  // namespace

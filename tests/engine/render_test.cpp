@@ -13,6 +13,7 @@
 #include "engine/frame/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/gpu_lifetime.h"
 #include "engine/render/immediate_layer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -458,6 +459,51 @@ TEST_F(RenderTest, ATextureOffsetScrollsTheTextureAcrossItsSurface) {
   image = drawn();
   EXPECT_LT(difference(colourAt(image, cam, left), vec3(0, 0, 1)), 0.05f);
   EXPECT_LT(difference(colourAt(image, cam, right), vec3(1, 0, 0)), 0.05f);
+}
+
+// A picture read from a file is held once: by the GPU, or the screen's atlas, once it has been
+// drawn. Whatever needs its pixels after that reads them again from the file.
+TEST_F(RenderTest, APictureFromAFileLetsItsPixelsGoOnceDrawnAndReadsThemAgainWhenNeeded) {
+  const auto folder = std::filesystem::path(::testing::TempDir()) / "scree_pictures_let_go";
+  std::filesystem::create_directories(folder);
+  Image halves = Image::solid({2, 1}, vec4(1, 0, 0, 1));
+  halves.set(1, 0, vec4(0, 0, 1, 1));  // red on the left half, blue on the right
+  std::string error;
+  ASSERT_TRUE(writePng((folder / "halves.png").string(), halves, error)) << error;
+  Resources cache(folder);
+  const auto picture = cache.texture("halves.png", TextureOptions{.wrap = Wrap::Clamp, .mipmaps = false});
+
+  Camera& cam = camera();
+  environment();
+  auto& quad = engine.create("Quad").add<MeshRenderer>(primitives::quad(vec2(4), vec4(1)));
+  quad.material().shading = Shading::Unlit;
+  quad.material().texture = picture;
+  const vec3 left(-1, 0, 0), right(1, 0, 0);  // the centres of the two texels
+  const vec2 onScreenLeft(103, 110), onScreenRight(137, 110);
+  const auto drawnRightly = [&](vec3 leftColour) {
+    renderer().immediate().rect({vec2(100), vec2(40, 20)}, picture);
+    const Image image = drawn();
+    EXPECT_LT(difference(colourAt(image, cam, left), leftColour), 0.05f);
+    EXPECT_LT(difference(colourAt(image, cam, right), vec3(0, 0, 1)), 0.05f);
+    EXPECT_LT(difference(pixel(image, onScreenLeft), leftColour), 0.05f);
+    EXPECT_LT(difference(pixel(image, onScreenRight), vec3(0, 0, 1)), 0.05f);
+  };
+  drawnRightly(vec3(1, 0, 0));
+  EXPECT_FALSE(picture->holdsPixels());
+  EXPECT_EQ(picture->size(), glm::ivec2(2, 1));
+  EXPECT_EQ(picture->solidColour({1, 0}, {2, 1}), vec4(0, 0, 1, 1));
+  EXPECT_EQ(picture->image().at(0, 0), vec4(1, 0, 0, 1));
+
+  // A new context has none of the old copies: the picture is sent again as it was.
+  picture->letPixelsGo();
+  gpu::contextClosing();
+  gpu::contextOpened();
+  drawnRightly(vec3(1, 0, 0));
+
+  // Edited pixels are the texture's own: drawn as edited, and kept.
+  picture->edit().set(0, 0, vec4(0, 1, 0, 1));
+  drawnRightly(vec3(0, 1, 0));
+  EXPECT_TRUE(picture->holdsPixels());
 }
 
 TEST_F(RenderTest, ScreenPicturesDrawnFromTheAtlasKeepTheirColoursAndTheirOrderWhereTheyOverlap) {
@@ -1039,6 +1085,50 @@ TEST(Resources, AnAssetIsReadOnceAndSharedByItsPath) {
   EXPECT_EQ(cache.model("tiny_model.glb"), first);
   cache.clear();
   EXPECT_NE(cache.model("tiny_model.glb"), first);
+}
+
+// Once a scene is composed, what only the cache has held through two loads in a row goes: a
+// scene loaded again finds its assets ready, and so does a level after the menu between it and
+// the last one, while the assets of the scenes left behind are read again if they are wanted.
+TEST(Resources, ASceneLoadForgetsWhatOnlyTheCacheHeldThroughTwoLoads) {
+  Engine engine{{.faultsAreFatal = true}};
+  std::weak_ptr<Texture> coin, star;
+  engine.registerScene("Coin", [&](Engine& e) {
+    auto& sprite = e.create("Coin").add<MeshRenderer>(primitives::quad(vec2(1), vec4(1)));
+    sprite.material().texture = resources().texture("textures/ui/coin.png");
+    coin = sprite.material().texture;
+    star = resources().texture("textures/ui/star.png");  // looked at, and not kept
+  });
+  engine.registerScene("Empty", [](Engine&) {});
+  engine.loadScene("Coin");
+  engine.frame();
+  const std::weak_ptr<Texture> firstCoin = coin;
+  engine.loadScene("Coin");  // a replay
+  engine.frame();
+  EXPECT_FALSE(firstCoin.expired());
+  EXPECT_EQ(coin.lock(), firstCoin.lock());
+  EXPECT_TRUE(star.expired());
+  engine.loadScene("Empty");
+  engine.frame();
+  EXPECT_FALSE(coin.expired());
+  engine.loadScene("Empty");
+  engine.frame();
+  EXPECT_TRUE(coin.expired());
+}
+
+// A model stays while anything made from it shares its meshes, so that it is never read twice.
+TEST(Resources, AModelStaysWhileWhatWasMadeFromItLives) {
+  Engine engine{{.faultsAreFatal = true}};
+  Resources cache(fixtures());
+  std::weak_ptr<Model> model = cache.model("tiny_model.glb");
+  model.lock()->instantiate(engine.create("Made"));
+  cache.forgetUnused();
+  EXPECT_EQ(cache.model("tiny_model.glb"), model.lock());
+  engine.destroy(*engine.find("Made"));
+  engine.frame();
+  for (int load = 0; load < Resources::kIdleLoads; ++load) cache.forgetUnused();
+  EXPECT_TRUE(model.expired());
+  EXPECT_NE(cache.model("tiny_model.glb"), nullptr);  // read again when it is wanted
 }
 
 // The rasteriser's threads are counted from the cores that the game may run on, not from the

@@ -46,6 +46,19 @@ SoundFile openFile(const std::string& path, const std::string& name, SF_INFO& in
   return file;
 }
 
+/// Clips are decoded once and kept until two scene loads in a row find them unused: a scene that
+/// is loaded again (a replay) finds its sounds ready, and a streamed clip keeps only its name.
+struct LoadedClip {
+  std::shared_ptr<const AudioClip> clip;
+  int idleLoads = 0;
+};
+constexpr int kIdleLoads = 2;
+
+std::map<std::string, LoadedClip, std::less<>>& loadedClips() {
+  static std::map<std::string, LoadedClip, std::less<>> loaded;
+  return loaded;
+}
+
 }  // namespace
 
 struct AudioClip::Reader::File {
@@ -77,10 +90,8 @@ AudioClip::Reader AudioClip::open() const {
 }
 
 std::shared_ptr<const AudioClip> AudioClip::load(std::string_view path) {
-  // Clips are decoded once and kept: a scene that is loaded again (a replay) finds its sounds ready,
-  // and a streamed clip keeps only its name.
-  static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> loaded;
-  if (auto it = loaded.find(path); it != loaded.end()) return it->second;
+  auto& loaded = loadedClips();
+  if (auto it = loaded.find(path); it != loaded.end()) return it->second.clip;
 
   auto clip = std::shared_ptr<AudioClip>(new AudioClip());
   clip->name_ = std::string(path);
@@ -103,8 +114,17 @@ std::shared_ptr<const AudioClip> AudioClip::load(std::string_view path) {
     }
     if (done < info.frames) clipFault(fmt::format("the sound {} ends early", clip->name_));
   }
-  loaded[clip->name_] = clip;
+  loaded[clip->name_] = {clip};
   return clip;
+}
+
+void AudioClip::forgetUnused() {
+  auto& loaded = loadedClips();
+  for (auto it = loaded.begin(); it != loaded.end();) {
+    LoadedClip& entry = it->second;
+    entry.idleLoads = entry.clip.use_count() > 1 ? 0 : entry.idleLoads + 1;
+    it = entry.idleLoads >= kIdleLoads ? loaded.erase(it) : std::next(it);
+  }
 }
 
 std::shared_ptr<const AudioClip> AudioClip::fromSamples(std::vector<float> samples, int channels,

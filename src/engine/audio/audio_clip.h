@@ -23,6 +23,9 @@ class AudioClip {
   static std::shared_ptr<const AudioClip> fromSamples(std::vector<float> samples, int channels,
                                                       int sampleRate, std::string name = "");
   ~AudioClip();
+  /// Forgets the loaded clips that nothing has held through two scene loads in a row, as the
+  /// asset cache does (Resources::forgetUnused). Called once a scene is composed.
+  static void forgetUnused();
 
   const std::string& name() const { return name_; }
   int channels() const { return channels_; }

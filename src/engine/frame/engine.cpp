@@ -7,12 +7,15 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_router.h"
 #include "engine/net/http.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
+#include "engine/render/immediate_layer.h"
 #include "engine/render/renderer.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/scheduler.h"
 #include "engine/store/preferences.h"
 #include "engine/time/random.h"
@@ -217,6 +220,11 @@ void Engine::switchScene() {
   scenes_.find(name)->second(*this);
   endComposition();
   sceneLoaded.raise();
+  // What the new scene took is held by it now; what only the caches still hold served the scenes
+  // left behind.
+  resources().forgetUnused();
+  AudioClip::forgetUnused();
+  if (renderer_) renderer_->immediate().atlas().compact();
 }
 
 }  // namespace eng

@@ -69,6 +69,16 @@ void Mesh::flatten() {
   const bool hasColours = colours.size() == positions.size();
   const bool hasUvs = uvs.size() == positions.size();
   const bool hasSkin = skinned() && weights.size() == positions.size();
+  const size_t corners = indices.size() / 3 * 3;
+  flat.indices.reserve(corners);
+  flat.positions.reserve(corners);
+  flat.normals.reserve(corners);
+  if (hasColours) flat.colours.reserve(corners);
+  if (hasUvs) flat.uvs.reserve(corners);
+  if (hasSkin) {
+    flat.joints.reserve(corners);
+    flat.weights.reserve(corners);
+  }
   for (size_t t = 0; t + 2 < indices.size(); t += 3) {
     const std::uint32_t i[3] = {indices[t], indices[t + 1], indices[t + 2]};
     const vec3 n = glm::cross(positions[i[1]] - positions[i[0]], positions[i[2]] - positions[i[0]]);

@@ -41,30 +41,51 @@ Texture::Texture(Image image, TextureOptions options) : image_(std::move(image))
 
 Texture::~Texture() = default;
 
+const Image& Texture::image() const {
+  if (pixelsLetGo_) {
+    Image again = source_();
+    // A source that no longer gives the same picture (a file changed or gone) leaves a clear
+    // picture of the old size, so that nothing that measured it reads past its pixels.
+    image_ = again.size == sizeLetGo_ ? std::move(again) : Image::solid(sizeLetGo_, vec4(0));
+    pixelsLetGo_ = false;
+  }
+  return image_;
+}
+
+void Texture::letPixelsGo() const {
+  if (!source_ || pixelsLetGo_) return;
+  sizeLetGo_ = image_.size;
+  image_ = Image{};
+  pixelsLetGo_ = true;
+}
+
 Image& Texture::edit() {
+  image();
+  source_ = nullptr;
   ++version_;
   return image_;
 }
 
 std::optional<vec4> Texture::solidColour(glm::ivec2 from, glm::ivec2 to) const {
-  from = glm::clamp(from, glm::ivec2(0), image_.size);
-  to = glm::clamp(to, glm::ivec2(0), image_.size);
+  from = glm::clamp(from, glm::ivec2(0), size());
+  to = glm::clamp(to, glm::ivec2(0), size());
   for (const Solid& s : solids_) {
     if (s.from == from && s.to == to && s.version == version_) return s.colour;
   }
   std::optional<vec4> colour;
   if (from.x < to.x && from.y < to.y) {
+    const Image& image = this->image();
     const auto pixel = [&](int x, int y) {
       const size_t at =
-          (static_cast<size_t>(y) * static_cast<size_t>(image_.size.x) + static_cast<size_t>(x)) * 4;
-      return std::span<const std::uint8_t, 4>(image_.pixels.data() + at, 4);
+          (static_cast<size_t>(y) * static_cast<size_t>(image.size.x) + static_cast<size_t>(x)) * 4;
+      return std::span<const std::uint8_t, 4>(image.pixels.data() + at, 4);
     };
     const auto first = pixel(from.x, from.y);
     bool alike = true;
     for (int y = from.y; y < to.y && alike; ++y) {
       for (int x = from.x; x < to.x && alike; ++x) alike = std::ranges::equal(pixel(x, y), first);
     }
-    if (alike) colour = image_.at(from.x, from.y);
+    if (alike) colour = image.at(from.x, from.y);
   }
   std::erase_if(solids_, [&](const Solid& s) { return s.version != version_; });
   solids_.push_back({from, to, version_, colour});
@@ -98,7 +119,7 @@ unsigned TextureUpload::name(const Texture& texture) {
     glGenTextures(1, &gpu->name);
   }
   if (gpu->version != texture.version_) {
-    const Image& image = texture.image_;
+    const Image& image = texture.image();
     const bool mipmaps = texture.options_.mipmaps;
     const GLint wrap = texture.options_.wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glBindTexture(GL_TEXTURE_2D, gpu->name);
@@ -114,6 +135,7 @@ unsigned TextureUpload::name(const Texture& texture) {
       glGenerateMipmap(GL_TEXTURE_2D);
     }
     gpu->version = texture.version_;
+    texture.letPixelsGo();
   }
   return gpu->name;
 }

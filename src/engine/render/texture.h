@@ -2,6 +2,7 @@
 // the first time they are drawn.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,11 +32,22 @@ class Texture {
   /// A round disc with a smoothed edge: the sun, lamps, dots.
   static const std::shared_ptr<Texture>& disc();
 
-  const Image& image() const { return image_; }
-  glm::ivec2 size() const { return image_.size; }
+  /// The pixels, read again from their source first if they were let go.
+  const Image& image() const;
+  glm::ivec2 size() const { return pixelsLetGo_ ? sizeLetGo_ : image_.size; }
   const TextureOptions& options() const { return options_; }
-  /// Edits the pixels; the GPU copy is remade before the next draw.
+  /// Edits the pixels; the GPU copy is remade before the next draw. Edited pixels are the
+  /// texture's own: they are never let go, since their source no longer has them.
   Image& edit();
+
+  /// Where the pixels can be read again: a picture from a file lets its pixels go once the GPU,
+  /// or the screen's atlas, has its own copy, and reads them again only when they are needed
+  /// after that (a new context, a solid part asked about, a copy onto an atlas page).
+  void setSource(std::function<Image()> source) { source_ = std::move(source); }
+  /// Lets the pixels go if they can be read again.
+  void letPixelsGo() const;
+  /// Whether the pixels are in memory now.
+  bool holdsPixels() const { return !pixelsLetGo_; }
   /// Counts the edits, so that copies of the pixels know when they are old.
   std::uint64_t version() const { return version_; }
   /// The one colour of the pixels from `from` to before `to` (x right, y down from the top
@@ -46,8 +58,11 @@ class Texture {
 
  private:
   friend struct TextureUpload;
-  Image image_;
+  mutable Image image_;
+  mutable glm::ivec2 sizeLetGo_{0};  // the size of the pixels while they are let go
   TextureOptions options_;
+  std::function<Image()> source_;
+  mutable bool pixelsLetGo_ = false;
   std::uint64_t version_ = 1;
   struct Solid {
     glm::ivec2 from, to;

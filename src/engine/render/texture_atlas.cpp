@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/render/texture.h"
@@ -60,6 +61,17 @@ struct TextureAtlas::Page {
     std::fill(pixels.begin(), pixels.end(), std::uint8_t{0});
   }
 
+  /// Copies a picture with its border from another page: `from` and `to` are their top lefts.
+  void copy(const Page& other, glm::ivec2 from, glm::ivec2 to, glm::ivec2 size) {
+    const Image& source = other.texture->image();
+    Image& page = texture->edit();
+    const int side = page.size.x;
+    const auto across = static_cast<size_t>(size.x + 2 * kPadding) * 4;
+    for (int y = -kPadding; y < size.y + kPadding; ++y)
+      std::memcpy(&page.pixels[(static_cast<size_t>(to.y + y) * side + to.x - kPadding) * 4],
+                  &source.pixels[(static_cast<size_t>(from.y + y) * side + from.x - kPadding) * 4], across);
+  }
+
   /// Copies the picture to `at`, and its edge pixels out across the border around it.
   void copy(const Image& picture, glm::ivec2 at) {
     Image& page = texture->edit();
@@ -103,6 +115,7 @@ std::optional<TextureAtlas::Spot> TextureAtlas::spot(const std::shared_ptr<Textu
       return place(picture);
     }
     pages_[e.page]->copy(picture->image(), e.at);
+    picture->letPixelsGo();
     e.version = picture->version();
   }
   return spotOf(e);
@@ -113,20 +126,26 @@ TextureAtlas::Spot TextureAtlas::spotOf(const Entry& e) const {
   return {pages_[e.page]->texture, vec4(vec2(e.at) / side, vec2(e.at + e.size) / side)};
 }
 
+glm::ivec2 TextureAtlas::cellOf(glm::ivec2 size) {
+  return {roundUp(size.x + 2 * kPadding, kPadding), roundUp(size.y + 2 * kPadding, kPadding)};
+}
+
 std::optional<TextureAtlas::Spot> TextureAtlas::place(const std::shared_ptr<Texture>& picture) {
   const glm::ivec2 size = picture->size();
-  const glm::ivec2 cell(roundUp(size.x + 2 * kPadding, kPadding), roundUp(size.y + 2 * kPadding, kPadding));
-  for (bool swept : {false, true}) {
-    if (swept) sweep();
-    for (size_t p = 0; p <= pages_.size(); ++p) {
-      if (p == pages_.size()) {
-        if (static_cast<int>(pages_.size()) >= settings_.pages) break;
-        pages_.push_back(std::make_unique<Page>(settings_.pageSize));
-      }
+  const glm::ivec2 cell = cellOf(size);
+  // The pages there are, then the same once gone pictures are forgotten, and only then a new one.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (attempt == 1 && !sweep()) continue;
+    if (attempt == 2) {
+      if (static_cast<int>(pages_.size()) >= settings_.pages) break;
+      pages_.push_back(std::make_unique<Page>(settings_.pageSize));
+    }
+    for (size_t p = 0; p < pages_.size(); ++p) {
       const std::optional<glm::ivec2> corner = pages_[p]->allot(cell);
       if (!corner) continue;
       Entry e{picture, picture->version(), p, *corner + kPadding, size};
       pages_[p]->copy(picture->image(), e.at);
+      picture->letPixelsGo();
       ++pages_[p]->live;
       return spotOf(entries_.insert_or_assign(picture.get(), e).first->second);
     }
@@ -134,7 +153,8 @@ std::optional<TextureAtlas::Spot> TextureAtlas::place(const std::shared_ptr<Text
   return std::nullopt;
 }
 
-void TextureAtlas::sweep() {
+bool TextureAtlas::sweep() {
+  const size_t before = entries_.size();
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (it->second.picture.expired()) {
       --pages_[it->second.page]->live;
@@ -145,6 +165,37 @@ void TextureAtlas::sweep() {
   }
   for (auto& page : pages_)
     if (page->live == 0 && !page->shelves.empty()) page->empty();
+  return entries_.size() != before;
+}
+
+void TextureAtlas::compact() {
+  if (!sweep()) return;
+  // Tallest first, so that shelves fill evenly; then as they lay, so that the packing is the same
+  // on every run.
+  std::vector<Entry*> live;
+  for (auto& [picture, e] : entries_) live.push_back(&e);
+  std::ranges::sort(live, [](const Entry* a, const Entry* b) {
+    return std::tuple(-a->size.y, a->page, a->at.y, a->at.x) <
+           std::tuple(-b->size.y, b->page, b->at.y, b->at.x);
+  });
+  std::vector<std::unique_ptr<Page>> packed;
+  for (Entry* e : live) {
+    const glm::ivec2 cell = cellOf(e->size);
+    std::optional<glm::ivec2> corner;
+    size_t p = 0;
+    for (; p < packed.size() && !corner; ++p) corner = packed[p]->allot(cell);
+    if (!corner) {
+      packed.push_back(std::make_unique<Page>(settings_.pageSize));
+      corner = packed.back()->allot(cell);
+      p = packed.size();
+    }
+    Page& page = *packed[p - 1];
+    page.copy(*pages_[e->page], e->at, *corner + kPadding, e->size);
+    ++page.live;
+    e->page = p - 1;
+    e->at = *corner + kPadding;
+  }
+  pages_ = std::move(packed);
 }
 
 }  // namespace eng

@@ -45,6 +45,12 @@ class TextureAtlas {
 
   int pageCount() const;
 
+  /// Packs the pictures that still exist onto as few pages as hold them, and lets the other pages
+  /// go: cells of gone pictures are of no use until their whole page is empty, so the pages of one
+  /// scene's pictures and the next one's would otherwise pile up. Spots move, so call it between
+  /// frames, with no quads queued (a scene load).
+  void compact();
+
   /// Pixels of empty border around each picture, copied from its edge so that filtering and the
   /// first mipmaps never reach a neighbour; pictures start on multiples of it.
   static constexpr int kPadding = 8;
@@ -60,9 +66,11 @@ class TextureAtlas {
   std::unordered_map<const Texture*, Entry> entries_;
 
   std::optional<Spot> place(const std::shared_ptr<Texture>& picture);
+  static glm::ivec2 cellOf(glm::ivec2 size);
   Spot spotOf(const Entry& e) const;
-  /// Forgets pictures that no longer exist, and empties pages that hold none that do.
-  void sweep();
+  /// Forgets pictures that no longer exist, and empties pages that hold none that do; true when
+  /// any were forgotten.
+  bool sweep();
 };
 
 }  // namespace eng

@@ -1,8 +1,10 @@
 // Reading glTF through tinygltf into the game's space: z mirrored, winding reversed, colours to
 // display values.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <numeric>
 #include <optional>
 
 #include <fmt/format.h>
@@ -107,8 +109,10 @@ std::vector<vec4> readAccessor(const tinygltf::Model& gltf, int index, const cha
 std::vector<std::uint32_t> readIndices(const tinygltf::Model& gltf, int index, const char* what) {
   const tinygltf::Accessor& a = gltf.accessors.at(static_cast<size_t>(index));
   if (a.componentType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT) {
-    std::vector<std::uint32_t> out;
-    for (const vec4& v : readAccessor(gltf, index, what)) out.push_back(static_cast<std::uint32_t>(v.x));
+    const std::vector<vec4> values = readAccessor(gltf, index, what);
+    std::vector<std::uint32_t> out(values.size());
+    std::ranges::transform(values, out.begin(),
+                           [](const vec4& v) { return static_cast<std::uint32_t>(v.x); });
     return out;
   }
   // Full 32-bit indices do not survive a float; read them as they are.
@@ -238,33 +242,37 @@ class Importer {
       if (positionAt < 0) throw Broken{fmt::format("mesh {} has a part without positions", m.name)};
       auto mesh = std::make_shared<Mesh>();
       mesh->name = m.name;
-      for (const vec4& v : readAccessor(gltf_, positionAt, "a position accessor"))
-        mesh->positions.push_back(mirrored(vec3(v)));
-      const size_t count = mesh->positions.size();
-      const auto readSame = [&](int at, const char* what) {
-        std::vector<vec4> values = readAccessor(gltf_, at, what);
+      const std::vector<vec4> positions = readAccessor(gltf_, positionAt, "a position accessor");
+      const size_t count = positions.size();
+      // Each array is made at its size: a model is kept for as long as anything made from it.
+      mesh->positions.reserve(count);
+      for (const vec4& v : positions) mesh->positions.push_back(mirrored(vec3(v)));
+      const auto readSame = [&](int at, const char* what, auto& into, auto value) {
+        const std::vector<vec4> values = readAccessor(gltf_, at, what);
         if (values.size() != count)
           throw Broken{fmt::format("mesh {} has {} {} for {} vertices", m.name, values.size(), what, count)};
-        return values;
+        into.reserve(count);
+        for (const vec4& v : values) into.push_back(value(v));
       };
       if (const int at = attribute("NORMAL"); at >= 0)
-        for (const vec4& v : readSame(at, "normals")) mesh->normals.push_back(mirrored(vec3(v)));
+        readSame(at, "normals", mesh->normals, [](vec4 v) { return mirrored(vec3(v)); });
       if (const int at = attribute("COLOR_0"); at >= 0)
-        for (const vec4& v : readSame(at, "colours")) mesh->colours.push_back(toDisplay(v));
+        readSame(at, "colours", mesh->colours, [](vec4 v) { return toDisplay(v); });
       if (const int at = attribute("TEXCOORD_0"); at >= 0)
-        for (const vec4& v : readSame(at, "uvs")) mesh->uvs.emplace_back(v);
+        readSame(at, "uvs", mesh->uvs, [](vec4 v) { return vec2(v); });
       if (const int at = attribute("JOINTS_0"); at >= 0)
-        for (const vec4& v : readSame(at, "joints")) mesh->joints.emplace_back(glm::uvec4(v));
+        readSame(at, "joints", mesh->joints, [](vec4 v) { return glm::uvec4(v); });
       if (const int at = attribute("WEIGHTS_0"); at >= 0) {
-        for (const vec4& v : readSame(at, "weights")) {
+        readSame(at, "weights", mesh->weights, [](vec4 v) {
           const float sum = v.x + v.y + v.z + v.w;
-          mesh->weights.push_back(sum > 0 ? v / sum : vec4(1, 0, 0, 0));
-        }
+          return sum > 0 ? v / sum : vec4(1, 0, 0, 0);
+        });
       }
       if (p.indices >= 0) {
         mesh->indices = readIndices(gltf_, p.indices, "an index accessor");
       } else {
-        for (size_t i = 0; i < count; ++i) mesh->indices.push_back(static_cast<std::uint32_t>(i));
+        mesh->indices.resize(count);
+        std::iota(mesh->indices.begin(), mesh->indices.end(), 0u);
       }
       if (mesh->indices.size() % 3 != 0)
         throw Broken{

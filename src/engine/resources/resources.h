@@ -38,11 +38,21 @@ class Resources {
 
   /// Forgets everything; what is in use stays alive with its users.
   void clear();
+  /// Called once a scene is composed: forgets what only the cache has held through this many
+  /// scene loads in a row. A scene loaded again (a replay), or the menu between two levels of one
+  /// world, finds its assets ready, while those of the worlds left behind go.
+  static constexpr int kIdleLoads = 2;
+  void forgetUnused();
 
  private:
   std::filesystem::path root_;
-  std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
-  std::map<std::string, std::shared_ptr<Model>, std::less<>> models_;
+  template <class T>
+  struct Cached {
+    std::shared_ptr<T> asset;
+    int idleLoads = 0;  // scene loads in a row after which only the cache held it
+  };
+  std::map<std::string, Cached<Texture>, std::less<>> textures_;
+  std::map<std::string, Cached<Model>, std::less<>> models_;
 };
 
 /// The game's asset cache.
