@@ -153,6 +153,31 @@ TEST_F(Physics2DTest, TriggersNameTheOtherColliderAndFireOncePerEntry) {
   EXPECT_EQ(log.events, (std::vector<std::string>{"trigger Ball"}));
 }
 
+TEST_F(Physics2DTest, ContactsOfOneStepComeInTheOrderTheCollidersWereMade) {
+  engine.physics2d().setGravity({0, 0});
+  // Freed first, so that the balls made next take their places in the heap out of order: the
+  // order of delivery must not follow addresses, which differ from run to run.
+  std::vector<Object*> fillers;
+  for (int i = 0; i < 8; ++i) fillers.push_back(&ball(engine, {100.0f + 2.0f * static_cast<float>(i), 0}));
+  run(1);
+  for (Object* f : fillers) engine.destroy(*f);
+  run(1);
+  Object& v = engine.create("Volume");
+  auto& box = v.add<eng::BoxCollider2D>();
+  box.size = {2, 40};
+  box.isTrigger = true;
+  auto& log = v.add<ContactLog>();
+  std::vector<std::string> made;
+  for (int i = 0; i < 6; ++i) {
+    Object& b = ball(engine, {-3, -15.0f + 6.0f * static_cast<float>(i)});
+    b.setName("Ball" + std::to_string(i));
+    b.get<eng::Rigidbody2D>()->setVelocity({10, 0});
+    made.push_back("trigger Ball" + std::to_string(i));
+  }
+  run(30);
+  EXPECT_EQ(log.events, made);
+}
+
 TEST_F(Physics2DTest, ARotationFrozenBeforeTheBodyIsMadeHoldsOnceItIs) {
   engine.physics2d().setGravity({0, -14});
   ground(engine);

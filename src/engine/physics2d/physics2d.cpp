@@ -74,19 +74,25 @@ struct Physics2D::World : b2ContactListener, b2ContactFilter {
     bool ended = false;
     vec2 point{0}, normal{0};  // normal from a toward b
   };
-  using Key = std::pair<const Collider2D*, const Collider2D*>;
+  /// A pair of colliders by their serials, the lower first: contacts are delivered in this order,
+  /// the same on every run, where their addresses would order them differently each time.
+  using Key = std::pair<std::uint64_t, std::uint64_t>;
+  static Key keyOf(const Collider2D& a, const Collider2D& b) {
+    return a.serial_ < b.serial_ ? Key{a.serial_, b.serial_} : Key{b.serial_, a.serial_};
+  }
 
   void BeginContact(b2Contact* c) override {
     Collider2D* a = colliderOf(c->GetFixtureA());
     Collider2D* b = colliderOf(c->GetFixtureB());
-    Key key{std::min(a, b), std::max(a, b)};
+    const Key key = keyOf(*a, *b);
     Pair& pair = pairs[key];
     if (!pair.a) {
       b2WorldManifold m;
       c->GetWorldManifold(&m);
-      pair = Pair{Ref<Collider2D>(key.first == a ? a : b), Ref<Collider2D>(key.first == a ? b : a),
+      const bool aFirst = key.first == a->serial_;
+      pair = Pair{Ref<Collider2D>(aFirst ? a : b), Ref<Collider2D>(aFirst ? b : a),
                   c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()};
-      const float flip = key.first == a ? 1.0f : -1.0f;
+      const float flip = aFirst ? 1.0f : -1.0f;
       pair.point = c->GetManifold()->pointCount ? fromB2(m.points[0]) : vec2(0);
       pair.normal = fromB2(m.normal) * flip;
     }
@@ -96,12 +102,11 @@ struct Physics2D::World : b2ContactListener, b2ContactFilter {
   void EndContact(b2Contact* c) override {
     Collider2D* a = colliderOf(c->GetFixtureA());
     Collider2D* b = colliderOf(c->GetFixtureB());
-    Key key{std::min(a, b), std::max(a, b)};
-    auto it = touching.find(key);
+    auto it = touching.find(keyOf(*a, *b));
     if (it == touching.end()) return;
     if (--it->second > 0) return;  // several fixtures of one collider may touch
+    auto p = pairs.find(it->first);
     touching.erase(it);
-    auto p = pairs.find(key);
     if (p != pairs.end()) p->second.ended = true;
   }
   bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
@@ -123,6 +128,7 @@ struct Physics2D::World : b2ContactListener, b2ContactFilter {
   std::vector<Ref<Joint2D>> pendingJoints;
   std::map<Key, Pair> pairs;
   std::map<Key, int> touching;
+  std::uint64_t nextSerial = 1;
   float lastStep = Time::kStep;
 };
 
@@ -300,6 +306,7 @@ void Collider2D::build() {
     toBody = Pose{vec3(0), quat(1, 0, 0, 0), mine.scale};
   }
   if (!body) return;
+  if (!serial_) serial_ = physics.world_->nextSerial++;
   std::vector<Shape> list;
   shapes(toBody, list);
   for (const Shape& s : list) {

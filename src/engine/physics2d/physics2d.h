@@ -139,7 +139,8 @@ class Collider2D : public Component {
   Ref<Rigidbody2D> body_;
   b2Body* staticBody_ = nullptr;  // a collider without a body stands on one of its own
   bool staticTravels_ = false;
-  bool listed_ = false;  // on the world's list of colliders
+  bool listed_ = false;       // on the world's list of colliders
+  std::uint64_t serial_ = 0;  // from 1, in the order that colliders were first built
   std::vector<b2Fixture*> fixtures_;
 };
 
