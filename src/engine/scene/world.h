@@ -135,6 +135,7 @@ class World {
   void objectActivated(Object& o);
   void objectDeactivated(Object& o);
   void componentEnabled(Component& c, bool on);
+  void componentRests(Component& c, Hook hook, bool rest);
   /// Composition: while it lasts, new components wait; at its end they get onCreate and onEnable.
   void beginComposition();
   void endComposition();
@@ -148,6 +149,8 @@ class World {
   /// order of composition. Components added meanwhile wait for the next pass.
   void forEachLive(Hook hook, void (*call)(Component&));
   void sweepDead();
+  /// Takes the components that rest from `hook` off its list.
+  void dropResting(int hook);
   void treeChanged() { treeVersion_ = ++treeVersions_; }
   void destroyNow(Object& o);
   void removeRoot(Object& o);
@@ -171,8 +174,22 @@ class World {
   std::map<std::string, TemplateBuilder, std::less<>> templates_;
   std::string sceneName_;
   std::vector<std::unique_ptr<Object>> roots_;
-  // For each hook, every component whose class overrides it, in order of composition.
-  std::array<std::vector<Ref<Component>>, kHooksCalledInTurn> hooked_;
+  // For each hook, every component whose class overrides it, in order of composition, but for
+  // those that rest from it; each with its place in that order, where a woken one goes back.
+  struct Hooked {
+    Ref<Component> component;
+    std::uint64_t composed;
+  };
+  std::array<std::vector<Hooked>, kHooksCalledInTurn> hooked_;
+  std::array<bool, kHooksCalledInTurn> hookedHasResting_{};  // some on the list rest from it
+  // The pass over a hook's list under way: the next place and the end, which a component woken
+  // during it moves, and the last component composed before it began.
+  struct Pass {
+    int hook;
+    size_t next, end;
+    std::uint64_t composedBefore;
+  };
+  Pass* pass_ = nullptr;
   std::vector<Ref<Component>> pending_;
   // The components created and not yet started: the start pass looks at these alone.
   std::vector<Ref<Component>> unstarted_;
