@@ -1,6 +1,7 @@
 // 2D physics: bodies that follow the tree, one-sided ground, rays that start inside, contacts.
 #include "engine/physics2d/physics2d.h"
 
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -151,6 +152,58 @@ TEST_F(Physics2DTest, TriggersNameTheOtherColliderAndFireOncePerEntry) {
   b.get<eng::Rigidbody2D>()->setVelocity({10, 0});
   run(60);
   EXPECT_EQ(log.events, (std::vector<std::string>{"trigger Ball"}));
+}
+
+TEST_F(Physics2DTest, LoneCollidersFollowWhateverMovesThemHoweverLongTheyStoodStill) {
+  const auto solidAt = [&](float x) {
+    return static_cast<bool>(engine.physics2d().raycast({x, 5}, {0, -1}, 10));
+  };
+  Object& rig = engine.create("Rig");
+  Object& post = rig.addChild("Post");
+  auto& box = post.add<eng::BoxCollider2D>();
+  Object& other = engine.create("Other");
+  other.setPosition({-20, 0, 0});
+  other.add<eng::BoxCollider2D>();
+  run(120);
+  struct Move {
+    const char* how;
+    std::function<void()> move;
+    float x;
+  };
+  const std::vector<Move> moves{
+      {"a jump of its own",
+       [&] {
+         post.setPosition({10, 0, 0}, eng::Move::Jump);
+       },
+       10},
+      {"its parent's jump",
+       [&] {
+         rig.setPosition({10, 0, 0}, eng::Move::Jump);
+       },
+       20},
+      {"a travel, a step's length",
+       [&] {
+         post.setPosition({21, 0, 0});
+       },
+       21},
+      {"a jump while switched off",
+       [&] {
+         box.setEnabled(false);
+         post.setPosition({40, 0, 0}, eng::Move::Jump);
+         box.setEnabled(true);
+       },
+       40},
+  };
+  float was = 0;
+  for (const Move& m : moves) {
+    m.move();
+    run(2);
+    EXPECT_TRUE(solidAt(m.x)) << m.how;
+    EXPECT_FALSE(solidAt(was)) << m.how;
+    EXPECT_TRUE(solidAt(-20)) << m.how;
+    was = m.x;
+    run(60);
+  }
 }
 
 TEST_F(Physics2DTest, ContactsOfOneStepComeInTheOrderTheCollidersWereMade) {

@@ -299,6 +299,11 @@ void World::sweepDead() {
   hookedHasDead_ = false;
 }
 
+void World::watchMoves2D(Object& o) {
+  if (std::exchange(o.watched2D, true)) return;
+  if (o.movedSinceSync2D) moved2D_.emplace_back(&o);
+}
+
 std::size_t World::objectCount() const {
   std::size_t n = 0;
   std::function<void(const std::vector<std::unique_ptr<Object>>&)> count =

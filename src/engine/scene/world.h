@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/maths/pose.h"
@@ -136,6 +137,13 @@ class World {
   void objectDeactivated(Object& o);
   void componentEnabled(Component& c, bool on);
   void componentRests(Component& c, Hook hook, bool rest);
+  /// The 2D physics' side of moves: it watches the objects that carry its bodies and colliders,
+  /// and takes the watched ones that moved since it last looked (some more than once), so that a
+  /// step need not look at every collider of a long track. Those it leaves flagged as moved it
+  /// hands back, to be looked at again.
+  void watchMoves2D(Object& o);
+  std::vector<Ref<Object>> takeMoved2D() { return std::exchange(moved2D_, {}); }
+  void stillMoved2D(Object& o) { moved2D_.emplace_back(&o); }
   /// Composition: while it lasts, new components wait; at its end they get onCreate and onEnable.
   void beginComposition();
   void endComposition();
@@ -202,6 +210,7 @@ class World {
     double at;
   };
   std::vector<DelayedDestroy> doomed_;
+  std::vector<Ref<Object>> moved2D_;  // watched objects whose movedSinceSync2D rose
   std::vector<std::string> faults_;
   Phase phase_ = Phase::Idle;
   bool quitting_ = false;
