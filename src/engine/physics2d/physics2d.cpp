@@ -516,7 +516,7 @@ void Physics2D::flush() const {
       rb->serial_ = w.nextBodySerial++;
       w.bodies.emplace_back(rb);
       rb->object().movedSinceSync2D = false;
-      rb->object().engine().watchMoves2D(rb->object());
+      rb->object().engine().watchMoves(rb->object(), eng::World::Watcher::Physics2D);
       // Colliders below that were built on another body move to this one.
       std::vector<Collider2D*> below;
       std::function<void(Object&)> gather = [&](Object& o) {
@@ -538,7 +538,7 @@ void Physics2D::flush() const {
         if (!std::exchange(c->listed_, true)) {
           c->serial_ = w.nextSerial++;
           w.colliders.push_back(ref);
-          c->object().engine().watchMoves2D(c->object());
+          c->object().engine().watchMoves(c->object(), eng::World::Watcher::Physics2D);
         }
       }
     }
@@ -564,7 +564,7 @@ void Physics2D::syncFromScene(eng::World& scene) {
   }
   // Only what moved: the bodies first, then the colliders of their own, each in the order of its
   // list, as a pass over the whole lists would meet them.
-  std::vector<Ref<Object>> moved = scene.takeMoved2D();
+  std::vector<Ref<Object>> moved = scene.takeMoved(eng::World::Watcher::Physics2D);
   std::vector<Rigidbody2D*> bodies;
   std::vector<Collider2D*> colliders;
   for (const Ref<Object>& ref : moved) {
@@ -615,7 +615,7 @@ void Physics2D::syncFromScene(eng::World& scene) {
   // What stays flagged (a collider on a body's child, which moves with the body) is looked at
   // again next time, as the whole lists would look at it.
   for (const Ref<Object>& ref : moved)
-    if (Object* o = ref.get(); o && o->movedSinceSync2D) scene.stillMoved2D(*o);
+    if (Object* o = ref.get(); o && o->movedSinceSync2D) scene.stillMoved(*o, eng::World::Watcher::Physics2D);
 }
 
 void Physics2D::step(float dt) {

@@ -299,9 +299,10 @@ void World::sweepDead() {
   hookedHasDead_ = false;
 }
 
-void World::watchMoves2D(Object& o) {
-  if (std::exchange(o.watched2D, true)) return;
-  if (o.movedSinceSync2D) moved2D_.emplace_back(&o);
+void World::watchMoves(Object& o, Watcher watcher) {
+  const bool solid = watcher == Watcher::Physics3D;
+  if (std::exchange(solid ? o.watched3D : o.watched2D, true)) return;
+  if (solid ? o.movedSinceSync3D : o.movedSinceSync2D) moved_[static_cast<int>(watcher)].emplace_back(&o);
 }
 
 std::size_t World::objectCount() const {

@@ -137,13 +137,17 @@ class World {
   void objectDeactivated(Object& o);
   void componentEnabled(Component& c, bool on);
   void componentRests(Component& c, Hook hook, bool rest);
-  /// The 2D physics' side of moves: it watches the objects that carry its bodies and colliders,
+  /// Which physics world hears of an object's moves.
+  enum class Watcher { Physics2D, Physics3D };
+  /// A physics world's side of moves: it watches the objects that carry its bodies and colliders,
   /// and takes the watched ones that moved since it last looked (some more than once), so that a
   /// step need not look at every collider of a long track. Those it leaves flagged as moved it
   /// hands back, to be looked at again.
-  void watchMoves2D(Object& o);
-  std::vector<Ref<Object>> takeMoved2D() { return std::exchange(moved2D_, {}); }
-  void stillMoved2D(Object& o) { moved2D_.emplace_back(&o); }
+  void watchMoves(Object& o, Watcher watcher);
+  std::vector<Ref<Object>> takeMoved(Watcher watcher) {
+    return std::exchange(moved_[static_cast<int>(watcher)], {});
+  }
+  void stillMoved(Object& o, Watcher watcher) { moved_[static_cast<int>(watcher)].emplace_back(&o); }
   /// Composition: while it lasts, new components wait; at its end they get onCreate and onEnable.
   void beginComposition();
   void endComposition();
@@ -210,7 +214,7 @@ class World {
     double at;
   };
   std::vector<DelayedDestroy> doomed_;
-  std::vector<Ref<Object>> moved2D_;  // watched objects whose movedSinceSync2D rose
+  std::array<std::vector<Ref<Object>>, 2> moved_;  // for each watcher, objects whose flag rose
   std::vector<std::string> faults_;
   Phase phase_ = Phase::Idle;
   bool quitting_ = false;
