@@ -1,6 +1,7 @@
 // 2D physics: bodies that follow the tree, one-sided ground, rays that start inside, contacts.
 #include "engine/physics2d/physics2d.h"
 
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -151,6 +152,83 @@ TEST_F(Physics2DTest, TriggersNameTheOtherColliderAndFireOncePerEntry) {
   b.get<eng::Rigidbody2D>()->setVelocity({10, 0});
   run(60);
   EXPECT_EQ(log.events, (std::vector<std::string>{"trigger Ball"}));
+}
+
+TEST_F(Physics2DTest, LoneCollidersFollowWhateverMovesThemHoweverLongTheyStoodStill) {
+  const auto solidAt = [&](float x) {
+    return static_cast<bool>(engine.physics2d().raycast({x, 5}, {0, -1}, 10));
+  };
+  Object& rig = engine.create("Rig");
+  Object& post = rig.addChild("Post");
+  auto& box = post.add<eng::BoxCollider2D>();
+  Object& other = engine.create("Other");
+  other.setPosition({-20, 0, 0});
+  other.add<eng::BoxCollider2D>();
+  run(120);
+  struct Move {
+    const char* how;
+    std::function<void()> move;
+    float x;
+  };
+  const std::vector<Move> moves{
+      {"a jump of its own",
+       [&] {
+         post.setPosition({10, 0, 0}, eng::Move::Jump);
+       },
+       10},
+      {"its parent's jump",
+       [&] {
+         rig.setPosition({10, 0, 0}, eng::Move::Jump);
+       },
+       20},
+      {"a travel, a step's length",
+       [&] {
+         post.setPosition({21, 0, 0});
+       },
+       21},
+      {"a jump while switched off",
+       [&] {
+         box.setEnabled(false);
+         post.setPosition({40, 0, 0}, eng::Move::Jump);
+         box.setEnabled(true);
+       },
+       40},
+  };
+  float was = 0;
+  for (const Move& m : moves) {
+    m.move();
+    run(2);
+    EXPECT_TRUE(solidAt(m.x)) << m.how;
+    EXPECT_FALSE(solidAt(was)) << m.how;
+    EXPECT_TRUE(solidAt(-20)) << m.how;
+    was = m.x;
+    run(60);
+  }
+}
+
+TEST_F(Physics2DTest, ContactsOfOneStepComeInTheOrderTheCollidersWereMade) {
+  engine.physics2d().setGravity({0, 0});
+  // Freed first, so that the balls made next take their places in the heap out of order: the
+  // order of delivery must not follow addresses, which differ from run to run.
+  std::vector<Object*> fillers;
+  for (int i = 0; i < 8; ++i) fillers.push_back(&ball(engine, {100.0f + 2.0f * static_cast<float>(i), 0}));
+  run(1);
+  for (Object* f : fillers) engine.destroy(*f);
+  run(1);
+  Object& v = engine.create("Volume");
+  auto& box = v.add<eng::BoxCollider2D>();
+  box.size = {2, 40};
+  box.isTrigger = true;
+  auto& log = v.add<ContactLog>();
+  std::vector<std::string> made;
+  for (int i = 0; i < 6; ++i) {
+    Object& b = ball(engine, {-3, -15.0f + 6.0f * static_cast<float>(i)});
+    b.setName("Ball" + std::to_string(i));
+    b.get<eng::Rigidbody2D>()->setVelocity({10, 0});
+    made.push_back("trigger Ball" + std::to_string(i));
+  }
+  run(30);
+  EXPECT_EQ(log.events, made);
 }
 
 TEST_F(Physics2DTest, ARotationFrozenBeforeTheBodyIsMadeHoldsOnceItIs) {

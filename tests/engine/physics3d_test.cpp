@@ -112,6 +112,22 @@ TEST_F(Physics3DTest, AKinematicPlatformCarriesWhatRestsOnItAndAJumpDoesNotFling
   EXPECT_NEAR(crate.position().x, before.x, 0.01f);
 }
 
+TEST_F(Physics3DTest, CollidersAndBodiesFollowWhatMovesThemHoweverLongTheyStoodStill) {
+  const auto solidAt = [&](float x) { return static_cast<bool>(physics.raycast({x, 5, 0}, {0, -1, 0}, 10)); };
+  Object& rig = engine.create("Rig");
+  Object& post = rig.addChild("Post");
+  post.add<eng::BoxCollider3D>();
+  Object& cart = body("Cart", {-20, 0, 0}, {.kinematic = true});
+  run(120);
+  rig.setPosition({10, 0, 0}, eng::Move::Jump);  // the lone collider's parent
+  cart.setPosition({-30, 0, 0}, eng::Move::Jump);
+  run(2);
+  EXPECT_TRUE(solidAt(10));
+  EXPECT_FALSE(solidAt(0));
+  EXPECT_TRUE(solidAt(-30));
+  EXPECT_FALSE(solidAt(-20));
+}
+
 TEST_F(Physics3DTest, LayerRulesStopAPairWhileTheGameRuns) {
   physics.setGravity({0, -14, 0});
   physics.nameLayer(3, "Ragdoll");

@@ -678,6 +678,25 @@ TEST(Particles, AgeOutFallAndChangeColourAndSizeOverTheirLives) {
   EXPECT_TRUE(ps.particles().empty());
 }
 
+TEST(Particles, AStoppedSystemWithNoneAliveRestsUntilItEmitsOrPlays) {
+  Engine engine{{.faultsAreFatal = true}};
+  auto& ps = engine.create("Puff").add<ParticleSystem>(ParticleSystem::Settings{
+      .rate = 0, .bursts = {{.time = 0, .count = 3}}, .playOnStart = false, .lifetime = {0.5f, 0.5f}});
+  for (int i = 0; i < 5; ++i) engine.frame();
+  ps.emit(2);
+  engine.frame();
+  ASSERT_EQ(ps.particles().size(), 2u);
+  EXPECT_NEAR(ps.particles().front().age, 1.0f / 60, 1e-4f);
+  for (int i = 0; i < 40; ++i) engine.frame();
+  EXPECT_TRUE(ps.particles().empty());
+  ps.play();
+  engine.frame();
+  ASSERT_EQ(ps.particles().size(), 3u);
+  EXPECT_NEAR(ps.particles().front().age, 0, 1e-6f);
+  engine.frame();
+  EXPECT_NEAR(ps.particles().front().age, 1.0f / 60, 1e-4f);
+}
+
 TEST(Particles, TheSameSeedGivesTheSameParticles) {
   const auto run = [](std::uint64_t seed) {
     Engine engine{{.faultsAreFatal = true, .seed = seed}};

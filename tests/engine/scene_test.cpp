@@ -90,6 +90,64 @@ TEST_F(SceneTest, HooksReachTheClassesThatOverrideThemAndInheritThem) {
   EXPECT_EQ(gLog, (std::vector<std::string>{"inherited.frame", "own.frame", "after", "paused"}));
 }
 
+// A component that can rest from its frames, and wake others as its frame comes.
+class Sleeper : public eng::Behaviour {
+ public:
+  explicit Sleeper(std::string tag) : tag_(std::move(tag)) {}
+  std::vector<Sleeper*> wakes;  // woken during its own frame
+  void sleep() { rest(eng::Hook::Frame); }
+  void rouse() { wake(eng::Hook::Frame); }
+
+ protected:
+  void onFrame() override {
+    gLog.push_back(tag_);
+    for (Sleeper* s : wakes) s->rouse();
+  }
+
+ private:
+  std::string tag_;
+};
+
+TEST_F(SceneTest, ARestingComponentMissesItsFramesAndComesBackInItsPlace) {
+  Object& o = engine.create("Sleepers");
+  auto& a = o.add<Sleeper>("a");
+  auto& b = o.add<Sleeper>("b");
+  o.add<Sleeper>("c");
+  engine.frame();
+  b.sleep();
+  gLog.clear();
+  engine.frame();
+  engine.frame();
+  EXPECT_EQ(gLog, (std::vector<std::string>{"a", "c", "a", "c"}));
+  // Woken before its pass took it off the list, and again after it did.
+  a.sleep();
+  a.rouse();
+  b.rouse();
+  gLog.clear();
+  engine.frame();
+  EXPECT_EQ(gLog, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(SceneTest, OneWokenDuringAPassIsCalledInItOnlyIfItsPlaceIsStillToCome) {
+  Object& o = engine.create("Sleepers");
+  auto& a = o.add<Sleeper>("a");
+  auto& b = o.add<Sleeper>("b");
+  auto& c = o.add<Sleeper>("c");
+  auto& d = o.add<Sleeper>("d");
+  engine.frame();
+  b.sleep();
+  c.sleep();
+  engine.frame();  // the pass takes them off the list
+  a.wakes = {&c};  // still to come: called in this pass
+  d.wakes = {&b};  // passed: called from the next one
+  gLog.clear();
+  engine.frame();
+  EXPECT_EQ(gLog, (std::vector<std::string>{"a", "c", "d"}));
+  gLog.clear();
+  engine.frame();
+  EXPECT_EQ(gLog, (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
 TEST_F(SceneTest, AnObjectThatHidesItselfInCreateGetsNoEnable) {
   engine.registerTemplate("Shy", [](Object& root) { root.add<Recorder>("s", true); });
   Object& shy = engine.instantiate("Shy");

@@ -25,7 +25,10 @@ double PieceVoice::beatAt(double now) const {
 }
 
 void PieceVoice::onFrame() {
-  if (beat <= 0) return;
+  if (beat <= 0) {
+    rest(eng::Hook::Frame);  // a voice cued only by messages and wheels has no clock to watch
+    return;
+  }
   const double n = beatAt(eng::time().time());
   if (n <= lastBeat_) return;
   lastBeat_ = n;

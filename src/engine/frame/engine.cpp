@@ -121,8 +121,8 @@ float Engine::loadProgress() const {
 void Engine::physicsStep() {
   time_.beginStep();
   forEachLive(Hook::PhysicsStep, [](Component& c) { c.onPhysicsStep(); });
-  physics2d_->syncFromScene();
-  physics3d_->syncFromScene();
+  physics2d_->syncFromScene(*this);
+  physics3d_->syncFromScene(*this);
   physics2d_->step(Time::kStep);
   physics3d_->step(Time::kStep);
   physics2d_->deliverContacts();

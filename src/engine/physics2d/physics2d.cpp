@@ -74,19 +74,25 @@ struct Physics2D::World : b2ContactListener, b2ContactFilter {
     bool ended = false;
     vec2 point{0}, normal{0};  // normal from a toward b
   };
-  using Key = std::pair<const Collider2D*, const Collider2D*>;
+  /// A pair of colliders by their serials, the lower first: contacts are delivered in this order,
+  /// the same on every run, where their addresses would order them differently each time.
+  using Key = std::pair<std::uint64_t, std::uint64_t>;
+  static Key keyOf(const Collider2D& a, const Collider2D& b) {
+    return a.serial_ < b.serial_ ? Key{a.serial_, b.serial_} : Key{b.serial_, a.serial_};
+  }
 
   void BeginContact(b2Contact* c) override {
     Collider2D* a = colliderOf(c->GetFixtureA());
     Collider2D* b = colliderOf(c->GetFixtureB());
-    Key key{std::min(a, b), std::max(a, b)};
+    const Key key = keyOf(*a, *b);
     Pair& pair = pairs[key];
     if (!pair.a) {
       b2WorldManifold m;
       c->GetWorldManifold(&m);
-      pair = Pair{Ref<Collider2D>(key.first == a ? a : b), Ref<Collider2D>(key.first == a ? b : a),
+      const bool aFirst = key.first == a->serial_;
+      pair = Pair{Ref<Collider2D>(aFirst ? a : b), Ref<Collider2D>(aFirst ? b : a),
                   c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()};
-      const float flip = key.first == a ? 1.0f : -1.0f;
+      const float flip = aFirst ? 1.0f : -1.0f;
       pair.point = c->GetManifold()->pointCount ? fromB2(m.points[0]) : vec2(0);
       pair.normal = fromB2(m.normal) * flip;
     }
@@ -96,12 +102,11 @@ struct Physics2D::World : b2ContactListener, b2ContactFilter {
   void EndContact(b2Contact* c) override {
     Collider2D* a = colliderOf(c->GetFixtureA());
     Collider2D* b = colliderOf(c->GetFixtureB());
-    Key key{std::min(a, b), std::max(a, b)};
-    auto it = touching.find(key);
+    auto it = touching.find(keyOf(*a, *b));
     if (it == touching.end()) return;
     if (--it->second > 0) return;  // several fixtures of one collider may touch
+    auto p = pairs.find(it->first);
     touching.erase(it);
-    auto p = pairs.find(key);
     if (p != pairs.end()) p->second.ended = true;
   }
   bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
@@ -123,6 +128,10 @@ struct Physics2D::World : b2ContactListener, b2ContactFilter {
   std::vector<Ref<Joint2D>> pendingJoints;
   std::map<Key, Pair> pairs;
   std::map<Key, int> touching;
+  std::uint64_t nextSerial = 1;      // of colliders
+  std::uint64_t nextBodySerial = 1;  // of bodies
+  /// The colliders of their own that travel in this step, which stop at its end.
+  std::vector<Ref<Collider2D>> travellers;
   float lastStep = Time::kStep;
 };
 
@@ -504,8 +513,10 @@ void Physics2D::flush() const {
       def.userData.pointer = reinterpret_cast<uintptr_t>(rb);
       rb->body_ = w.world.CreateBody(&def);
       rb->current_ = rb->previous_ = rb->object().world();
+      rb->serial_ = w.nextBodySerial++;
       w.bodies.emplace_back(rb);
       rb->object().movedSinceSync2D = false;
+      rb->object().engine().watchMoves(rb->object(), eng::World::Watcher::Physics2D);
       // Colliders below that were built on another body move to this one.
       std::vector<Collider2D*> below;
       std::function<void(Object&)> gather = [&](Object& o) {
@@ -524,7 +535,11 @@ void Physics2D::flush() const {
       if (Collider2D* c = ref.get()) {
         c->build();
         // Each knows whether the list holds it: a search would make thousands cost their square.
-        if (!std::exchange(c->listed_, true)) w.colliders.push_back(ref);
+        if (!std::exchange(c->listed_, true)) {
+          c->serial_ = w.nextSerial++;
+          w.colliders.push_back(ref);
+          c->object().engine().watchMoves(c->object(), eng::World::Watcher::Physics2D);
+        }
       }
     }
     auto joints = std::move(w.pendingJoints);
@@ -538,7 +553,7 @@ void Physics2D::flush() const {
   }
 }
 
-void Physics2D::syncFromScene() {
+void Physics2D::syncFromScene(eng::World& scene) {
   flush();
   World& w = *world_;
   if (w.listsHaveGaps) {
@@ -547,10 +562,31 @@ void Physics2D::syncFromScene() {
     std::erase_if(w.joints, [](const Ref<Joint2D>& r) { return !r; });
     w.listsHaveGaps = false;
   }
-  for (auto& ref : w.bodies) {
-    Rigidbody2D& rb = *ref.get();
+  // Only what moved: the bodies first, then the colliders of their own, each in the order of its
+  // list, as a pass over the whole lists would meet them.
+  std::vector<Ref<Object>> moved = scene.takeMoved(eng::World::Watcher::Physics2D);
+  std::vector<Rigidbody2D*> bodies;
+  std::vector<Collider2D*> colliders;
+  for (const Ref<Object>& ref : moved) {
+    Object* o = ref.get();
+    if (!o || !o->movedSinceSync2D) continue;
+    for (const auto& c : o->components()) {
+      if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->body_) bodies.push_back(rb);
+      if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->listed_ && col->staticBody_)
+        colliders.push_back(col);
+    }
+  }
+  const auto inListOrder = [](auto& list) {
+    std::ranges::sort(list, {}, [](const auto* item) { return item->serial_; });
+    const auto [first, last] = std::ranges::unique(list);
+    list.erase(first, last);
+  };
+  inListOrder(bodies);
+  inListOrder(colliders);
+  for (Rigidbody2D* body : bodies) {
+    Rigidbody2D& rb = *body;
     Object& o = rb.object();
-    if (!rb.body_ || !o.movedSinceSync2D) continue;
+    if (!o.movedSinceSync2D) continue;
     const Planar target = planar(o.world());
     if (rb.def_.type == BodyType::Dynamic || o.jumpedSinceSync2D) {
       // A dynamic body keeps its velocity through a move; a kinematic one that jumps has none.
@@ -561,10 +597,10 @@ void Physics2D::syncFromScene() {
     }
     o.movedSinceSync2D = o.jumpedSinceSync2D = false;
   }
-  for (auto& ref : w.colliders) {
-    Collider2D& c = *ref.get();
+  for (Collider2D* collider : colliders) {
+    Collider2D& c = *collider;
     Object& o = c.object();
-    if (!c.staticBody_ || !o.movedSinceSync2D) continue;
+    if (!o.movedSinceSync2D) continue;
     const Planar target = planar(o.world());
     if (o.jumpedSinceSync2D) {
       jump(*c.staticBody_, target, true);
@@ -572,10 +608,14 @@ void Physics2D::syncFromScene() {
       // A collider of its own that travels becomes kinematic, so that it carries what it meets.
       if (c.staticBody_->GetType() == b2_staticBody) c.staticBody_->SetType(b2_kinematicBody);
       travel(*c.staticBody_, target);
-      c.staticTravels_ = true;
+      if (!std::exchange(c.staticTravels_, true)) w.travellers.emplace_back(&c);
     }
     o.movedSinceSync2D = o.jumpedSinceSync2D = false;
   }
+  // What stays flagged (a collider on a body's child, which moves with the body) is looked at
+  // again next time, as the whole lists would look at it.
+  for (const Ref<Object>& ref : moved)
+    if (Object* o = ref.get(); o && o->movedSinceSync2D) scene.stillMoved(*o, eng::World::Watcher::Physics2D);
 }
 
 void Physics2D::step(float dt) {
@@ -616,13 +656,14 @@ void Physics2D::step(float dt) {
   }
   for (Rigidbody2D* rb : moving)
     if (rb->def_.type == BodyType::Dynamic) rb->object().movedSinceSync2D = false;
-  for (auto& ref : w.colliders) {
-    Collider2D& c = *ref.get();
-    if (c.staticBody_ && c.staticTravels_) {
-      c.staticBody_->SetLinearVelocity(b2Vec2(0, 0));
-      c.staticBody_->SetAngularVelocity(0);
-      c.staticTravels_ = false;
+  for (const Ref<Collider2D>& ref : std::exchange(w.travellers, {})) {
+    Collider2D* c = ref.get();
+    if (!c || !c->staticTravels_) continue;
+    if (c->staticBody_) {
+      c->staticBody_->SetLinearVelocity(b2Vec2(0, 0));
+      c->staticBody_->SetAngularVelocity(0);
     }
+    c->staticTravels_ = false;
   }
 }
 

@@ -19,6 +19,7 @@ class b2Joint;
 namespace eng {
 
 class Object;
+class World;
 class Collider2D;
 class Rigidbody2D;
 
@@ -105,7 +106,8 @@ class Rigidbody2D : public Component {
   bool frozenPosition_ = false;
   // Kept for a body made later, which takes it at its making.
   bool frozenRotation_ = false;
-  Pose previous_, current_;  // for drawing between steps
+  std::uint64_t serial_ = 0;  // from 1, in the order that bodies were made: the world's list's
+  Pose previous_, current_;   // for drawing between steps
 };
 
 class Collider2D : public Component {
@@ -139,7 +141,8 @@ class Collider2D : public Component {
   Ref<Rigidbody2D> body_;
   b2Body* staticBody_ = nullptr;  // a collider without a body stands on one of its own
   bool staticTravels_ = false;
-  bool listed_ = false;  // on the world's list of colliders
+  bool listed_ = false;       // on the world's list of colliders
+  std::uint64_t serial_ = 0;  // from 1, in the order of the world's list of colliders
   std::vector<b2Fixture*> fixtures_;
 };
 
@@ -251,7 +254,7 @@ class Physics2D {
   RayHit2D raycast(vec2 origin, vec2 direction, float distance, std::uint32_t layerMask = ~0u) const;
 
   // The engine's side.
-  void syncFromScene();  // bodies follow objects that code moved
+  void syncFromScene(eng::World& scene);  // bodies follow objects that code moved
   void step(float dt);
   void deliverContacts();
   void syncToScene(float alpha);  // objects follow bodies; drawn poses between steps

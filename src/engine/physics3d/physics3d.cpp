@@ -138,6 +138,7 @@ Collider3D* colliderOf(const Owner* owner, int index) {
 
 struct Rigidbody3D::Impl {
   bool listed = false, pending = false;  // on the world's list of bodies, and on its pending one
+  std::uint64_t serial = 0;              // from 1, in the order of that list
   std::unique_ptr<btRigidBody> body;
   std::vector<Part> parts;
   std::unique_ptr<btCompoundShape> compound;
@@ -518,7 +519,8 @@ struct Physics3D::World : btOverlapFilterCallback {
   SteppedWorld world;
   btRigidBody fixed;  // what a joint to nothing holds on to
   int substeps = 1;
-  std::uint64_t nextSerial = 1;
+  std::uint64_t nextSerial = 1;      // of colliders
+  std::uint64_t nextBodySerial = 1;  // of bodies
   std::vector<Ref<Rigidbody3D>> bodies;
   std::vector<Ref<Collider3D>> colliders;
   std::vector<Ref<Joint3D>> joints;
@@ -539,7 +541,10 @@ struct Physics3D::World : btOverlapFilterCallback {
   template <class T>
   void enlistOnce(std::vector<Ref<T>>& all, std::vector<Ref<T>>& pending, T& item) {
     auto& impl = *item.impl_;
-    if (!impl.listed) all.emplace_back(&item);
+    if (!impl.listed) {
+      all.emplace_back(&item);
+      item.object().engine().watchMoves(item.object(), eng::World::Watcher::Physics3D);
+    }
     if (!impl.pending) pending.emplace_back(&item);
     impl.listed = impl.pending = true;
   }
@@ -553,7 +558,10 @@ struct Physics3D::World : btOverlapFilterCallback {
     return taken;
   }
 
-  void enlist(Rigidbody3D& rb) { enlistOnce(bodies, pendingBodies, rb); }
+  void enlist(Rigidbody3D& rb) {
+    if (!rb.impl_->serial) rb.impl_->serial = nextBodySerial++;
+    enlistOnce(bodies, pendingBodies, rb);
+  }
   void enlist(Collider3D& c) {
     if (!c.impl_->serial) c.impl_->serial = nextSerial++;
     enlistOnce(colliders, pendingColliders, c);
@@ -1379,7 +1387,7 @@ void Physics3D::flush() const {
   }
 }
 
-void Physics3D::syncFromScene() {
+void Physics3D::syncFromScene(eng::World& scene) {
   flush();
   World& w = *world_;
   if (w.listsHaveGaps) {
@@ -1390,8 +1398,29 @@ void Physics3D::syncFromScene() {
     w.listsHaveGaps = false;
   }
   const float dt = Time::kStep;
-  for (auto& ref : w.bodies) {
-    Rigidbody3D& rb = *ref.get();
+  // Only what moved: the bodies first, then the colliders, each in the order of its list, as a
+  // pass over the whole lists would meet them.
+  std::vector<Ref<Object>> moved = scene.takeMoved(eng::World::Watcher::Physics3D);
+  std::vector<Rigidbody3D*> movedBodies;
+  std::vector<Collider3D*> movedColliders;
+  for (const Ref<Object>& ref : moved) {
+    Object* o = ref.get();
+    if (!o || !o->movedSinceSync3D) continue;
+    for (const auto& c : o->components()) {
+      if (auto* rb = dynamic_cast<Rigidbody3D*>(c.get()); rb && rb->impl_->listed) movedBodies.push_back(rb);
+      if (auto* col = dynamic_cast<Collider3D*>(c.get()); col && col->impl_->listed)
+        movedColliders.push_back(col);
+    }
+  }
+  const auto inListOrder = [](auto& list) {
+    std::ranges::sort(list, {}, [](const auto* item) { return item->impl_->serial; });
+    const auto [first, last] = std::ranges::unique(list);
+    list.erase(first, last);
+  };
+  inListOrder(movedBodies);
+  inListOrder(movedColliders);
+  for (Rigidbody3D* movedBody : movedBodies) {
+    Rigidbody3D& rb = *movedBody;
     Rigidbody3D::Impl& b = *rb.impl_;
     Object& o = rb.object();
     if (!b.inWorld || !o.movedSinceSync3D) continue;
@@ -1415,8 +1444,8 @@ void Physics3D::syncFromScene() {
     body.activate(true);
     o.movedSinceSync3D = o.jumpedSinceSync3D = false;
   }
-  for (auto& ref : w.colliders) {
-    Collider3D& c = *ref.get();
+  for (Collider3D* collider : movedColliders) {
+    Collider3D& c = *collider;
     Collider3D::Impl& ci = *c.impl_;
     Object& o = c.object();
     if (!o.movedSinceSync3D) continue;
@@ -1474,6 +1503,10 @@ void Physics3D::syncFromScene() {
     }
     o.movedSinceSync3D = o.jumpedSinceSync3D = false;
   }
+  // What stays flagged (a collider on its body's own object) is looked at again next time, as
+  // the whole lists would look at it.
+  for (const Ref<Object>& ref : moved)
+    if (Object* o = ref.get(); o && o->movedSinceSync3D) scene.stillMoved(*o, eng::World::Watcher::Physics3D);
   w.refreshLayers();
 }
 

@@ -17,6 +17,7 @@
 namespace eng {
 
 class Object;
+class World;
 class Collider3D;
 class Rigidbody3D;
 
@@ -243,7 +244,7 @@ class Physics3D {
                    bool hitTriggers = false) const;
 
   // The engine's side.
-  void syncFromScene();
+  void syncFromScene(eng::World& scene);
   void step(float dt);
   void deliverContacts();
   void syncToScene(float alpha);

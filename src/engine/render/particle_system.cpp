@@ -20,9 +20,14 @@ void ParticleSystem::onStart() {
   if (settings.playOnStart) play();
 }
 
-void ParticleSystem::onFrame() { simulate(object().engine().time().deltaTime()); }
+void ParticleSystem::onFrame() {
+  simulate(object().engine().time().deltaTime());
+  // Stopped with none alive, it has nothing to do until it plays or emits again.
+  if (!alive()) rest(Hook::Frame);
+}
 
 void ParticleSystem::play() {
+  wake(Hook::Frame);
   if (playing_) return;
   playing_ = true;
   cycleTime_ = 0;
@@ -35,6 +40,7 @@ void ParticleSystem::stop(bool clear) {
 }
 
 void ParticleSystem::emit(int count) {
+  if (count > 0) wake(Hook::Frame);
   for (int i = 0; i < count; ++i) spawn();
 }
 

@@ -12,6 +12,10 @@ void Component::setEnabled(bool on) {
   object_->engine().componentEnabled(*this, on);
 }
 
+void Component::rest(Hook hook) { object_->engine().componentRests(*this, hook, true); }
+
+void Component::wake(Hook hook) { object_->engine().componentRests(*this, hook, false); }
+
 bool Component::isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }
 
 bool Component::receive(std::string_view message, const MessageArg& arg) {

@@ -56,6 +56,14 @@ class Component : public Tracked {
  protected:
   Component() = default;
 
+  /// A component with nothing to do at a hook for a while leaves the hook's calls, so that the
+  /// thousands of pieces at rest along a track cost a frame nothing, and comes back when it has
+  /// work again: from this very pass when its place in the order of composition is still to
+  /// come, as though it had never left. Only the hooks called in turn can be rested from.
+  void rest(Hook hook);
+  void wake(Hook hook);
+  bool resting(Hook hook) const { return (resting_ >> static_cast<int>(hook)) & 1u; }
+
   virtual void onCreate() {}
   virtual void onEnable() {}
   virtual void onDisable() {}
@@ -105,6 +113,8 @@ class Component : public Tracked {
   std::uint64_t composed_ = 0;  // its place in the order of composition, which starts keep
   bool enabledCalled_ = false;  // onEnable ran and onDisable has not
   std::uint8_t hooks_ = 0;      // one bit for each Hook that its class overrides
+  std::uint8_t resting_ = 0;    // one bit for each hook that it rests from
+  std::uint8_t unlisted_ = 0;   // one bit for each hook whose list it has left while resting
 };
 
 /// A hook that T inherits from Component unchanged has Component's type; an override names T's

@@ -102,6 +102,9 @@ class Object : public Tracked {
   bool jumpedSinceSync3D = false;
   bool movedSinceSync2D = false;
   bool jumpedSinceSync2D = false;
+  /// Whether each physics world keeps a body or collider here, and so hears of its moves.
+  bool watched2D = false;
+  bool watched3D = false;
 
  private:
   friend class World;

@@ -136,9 +136,9 @@ void World::endComposition() {
 
 void World::componentAdded(Component& c) {
   treeChanged();
-  for (int hook = 0; hook < kHooksCalledInTurn; ++hook)
-    if (c.uses(static_cast<Hook>(hook))) hooked_[hook].emplace_back(&c);
   c.composed_ = ++composed_;
+  for (int hook = 0; hook < kHooksCalledInTurn; ++hook)
+    if (c.uses(static_cast<Hook>(hook))) hooked_[hook].push_back({Ref<Component>(&c), c.composed_});
   if (composing_ > 0) {
     pending_.emplace_back(&c);
     return;
@@ -241,19 +241,68 @@ void World::runStarts() {
   std::erase_if(unstarted_, [](const Ref<Component>& c) { return !c || c->started_; });
 }
 
-void World::forEachLive(Hook hook, void (*call)(Component&)) {
-  const auto& list = hooked_[static_cast<int>(hook)];
-  const size_t count = list.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = list[i].get();
-    if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
-    guarded([&] { call(*c); });
+void World::componentRests(Component& c, Hook hook, bool rest) {
+  const int h = static_cast<int>(hook);
+  if (h >= kHooksCalledInTurn || !c.uses(hook)) return;
+  const auto bit = static_cast<std::uint8_t>(1u << h);
+  if (rest) {
+    c.resting_ |= bit;
+    hookedHasResting_[h] = true;
+    return;
+  }
+  c.resting_ &= static_cast<std::uint8_t>(~bit);
+  if (!(c.unlisted_ & bit)) return;  // not yet taken off: it is still in its place
+  c.unlisted_ &= static_cast<std::uint8_t>(~bit);
+  auto& list = hooked_[h];
+  const auto at = std::upper_bound(list.begin(), list.end(), c.composed_,
+                                   [](std::uint64_t order, const Hooked& e) { return order < e.composed; });
+  const auto place = static_cast<size_t>(at - list.begin());
+  list.insert(at, {Ref<Component>(&c), c.composed_});
+  // A pass under way calls it if it would have done so had it stayed: when it was there as the
+  // pass began, and its place is not yet passed.
+  if (pass_ && pass_->hook == h && c.composed_ <= pass_->composedBefore) {
+    if (place < pass_->next) ++pass_->next;
+    ++pass_->end;
   }
 }
 
+void World::forEachLive(Hook hook, void (*call)(Component&)) {
+  const int h = static_cast<int>(hook);
+  const auto& list = hooked_[h];
+  Pass pass{h, 0, list.size(), composed_};
+  struct Under {
+    Pass*& current;
+    Pass* outer;
+    ~Under() { current = outer; }
+  } under{pass_, std::exchange(pass_, &pass)};
+  while (pass.next < pass.end) {
+    Component* c = list[pass.next++].component.get();
+    if (!c || ((c->resting_ >> h) & 1u) || !c->started_ || !c->isActiveAndEnabled()) continue;
+    guarded([&] { call(*c); });
+  }
+  if (hookedHasResting_[h]) dropResting(h);
+}
+
+void World::dropResting(int hook) {
+  const auto bit = static_cast<std::uint8_t>(1u << hook);
+  std::erase_if(hooked_[hook], [&](const Hooked& e) {
+    Component* c = e.component.get();
+    if (!c || !(c->resting_ & bit)) return false;
+    c->unlisted_ |= bit;
+    return true;
+  });
+  hookedHasResting_[hook] = false;
+}
+
 void World::sweepDead() {
-  for (auto& list : hooked_) std::erase_if(list, [](const Ref<Component>& c) { return !c; });
+  for (auto& list : hooked_) std::erase_if(list, [](const Hooked& e) { return !e.component; });
   hookedHasDead_ = false;
+}
+
+void World::watchMoves(Object& o, Watcher watcher) {
+  const bool solid = watcher == Watcher::Physics3D;
+  if (std::exchange(solid ? o.watched3D : o.watched2D, true)) return;
+  if (solid ? o.movedSinceSync3D : o.movedSinceSync2D) moved_[static_cast<int>(watcher)].emplace_back(&o);
 }
 
 std::size_t World::objectCount() const {
@@ -306,7 +355,7 @@ void World::setApplicationPaused(bool paused) {
   const auto& list = hooked_[static_cast<int>(Hook::ApplicationPause)];
   const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = list[i].get();
+    Component* c = list[i].component.get();
     if (c && c->isActiveAndEnabled()) guarded([&] { c->onApplicationPause(paused); });
   }
 }
@@ -315,7 +364,7 @@ void World::quit() {
   const auto& list = hooked_[static_cast<int>(Hook::ApplicationQuit)];
   const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = list[i].get();
+    Component* c = list[i].component.get();
     if (c && c->isActiveAndEnabled()) guarded([&] { c->onApplicationQuit(); });
   }
   // No frame ends after this one: what the quit stored is written now.

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/maths/pose.h"
@@ -135,6 +136,18 @@ class World {
   void objectActivated(Object& o);
   void objectDeactivated(Object& o);
   void componentEnabled(Component& c, bool on);
+  void componentRests(Component& c, Hook hook, bool rest);
+  /// Which physics world hears of an object's moves.
+  enum class Watcher { Physics2D, Physics3D };
+  /// A physics world's side of moves: it watches the objects that carry its bodies and colliders,
+  /// and takes the watched ones that moved since it last looked (some more than once), so that a
+  /// step need not look at every collider of a long track. Those it leaves flagged as moved it
+  /// hands back, to be looked at again.
+  void watchMoves(Object& o, Watcher watcher);
+  std::vector<Ref<Object>> takeMoved(Watcher watcher) {
+    return std::exchange(moved_[static_cast<int>(watcher)], {});
+  }
+  void stillMoved(Object& o, Watcher watcher) { moved_[static_cast<int>(watcher)].emplace_back(&o); }
   /// Composition: while it lasts, new components wait; at its end they get onCreate and onEnable.
   void beginComposition();
   void endComposition();
@@ -148,6 +161,8 @@ class World {
   /// order of composition. Components added meanwhile wait for the next pass.
   void forEachLive(Hook hook, void (*call)(Component&));
   void sweepDead();
+  /// Takes the components that rest from `hook` off its list.
+  void dropResting(int hook);
   void treeChanged() { treeVersion_ = ++treeVersions_; }
   void destroyNow(Object& o);
   void removeRoot(Object& o);
@@ -171,8 +186,22 @@ class World {
   std::map<std::string, TemplateBuilder, std::less<>> templates_;
   std::string sceneName_;
   std::vector<std::unique_ptr<Object>> roots_;
-  // For each hook, every component whose class overrides it, in order of composition.
-  std::array<std::vector<Ref<Component>>, kHooksCalledInTurn> hooked_;
+  // For each hook, every component whose class overrides it, in order of composition, but for
+  // those that rest from it; each with its place in that order, where a woken one goes back.
+  struct Hooked {
+    Ref<Component> component;
+    std::uint64_t composed;
+  };
+  std::array<std::vector<Hooked>, kHooksCalledInTurn> hooked_;
+  std::array<bool, kHooksCalledInTurn> hookedHasResting_{};  // some on the list rest from it
+  // The pass over a hook's list under way: the next place and the end, which a component woken
+  // during it moves, and the last component composed before it began.
+  struct Pass {
+    int hook;
+    size_t next, end;
+    std::uint64_t composedBefore;
+  };
+  Pass* pass_ = nullptr;
   std::vector<Ref<Component>> pending_;
   // The components created and not yet started: the start pass looks at these alone.
   std::vector<Ref<Component>> unstarted_;
@@ -185,6 +214,7 @@ class World {
     double at;
   };
   std::vector<DelayedDestroy> doomed_;
+  std::array<std::vector<Ref<Object>>, 2> moved_;  // for each watcher, objects whose flag rose
   std::vector<std::string> faults_;
   Phase phase_ = Phase::Idle;
   bool quitting_ = false;
