@@ -133,17 +133,36 @@ Cells cellsOf(const eng::Mesh& src, vec2 cell) {
   // triangle at a time they held a third more than their corners (measured on a glacier level,
   // 32 MB for 23).
   const size_t triangles = src.indices.size() / 3;
-  using Cells = std::map<std::pair<int, int>, size_t>;  // by x, then z: corners, then the mesh
-  Cells cells;
-  std::vector<Cells::iterator> cellOf(triangles);
+  std::map<std::pair<int, int>, size_t> corners;  // by x, then z
+  std::vector<std::pair<int, int>> cellOf(triangles);
   for (size_t t = 0; t < triangles; ++t) {
     const vec3 middle = (src.positions[src.indices[3 * t]] + src.positions[src.indices[3 * t + 1]] +
                          src.positions[src.indices[3 * t + 2]]) /
                         3.0f;
-    const std::pair<int, int> at{static_cast<int>(std::floor(middle.x / cell.x)),
-                                 static_cast<int>(std::floor(middle.z / cell.y))};
-    cellOf[t] = cells.try_emplace(at, 0).first;
-    cellOf[t]->second += 3;
+    cellOf[t] = {static_cast<int>(std::floor(middle.x / cell.x)),
+                 static_cast<int>(std::floor(middle.z / cell.y))};
+    corners[cellOf[t]] += 3;
+  }
+  Cells cells;
+  for (const auto& [at, count] : corners) {
+    auto& mesh = *(cells[at] = std::make_shared<eng::Mesh>());
+    mesh.indices.reserve(count);
+    mesh.positions.reserve(count);
+    if (hasNormals) mesh.normals.reserve(count);
+    if (hasColours) mesh.colours.reserve(count);
+    if (hasUvs) mesh.uvs.reserve(count);
+  }
+  for (size_t t = 0; t < triangles; ++t) {
+    eng::Mesh& mesh = *cells[cellOf[t]];
+    for (size_t c = 0; c < 3; ++c) {
+      const std::uint32_t k = src.indices[3 * t + c];
+      mesh.indices.push_back(static_cast<std::uint32_t>(mesh.positions.size()));
+      mesh.positions.push_back(src.positions[k]);
+      if (hasNormals) mesh.normals.push_back(src.normals[k]);
+      if (hasColours) mesh.colours.push_back(src.colours[k]);
+      if (hasUvs) mesh.uvs.push_back(src.uvs[k]);
+      mesh.bounds.include(src.positions[k]);
+    }
   }
   return cells;
 }
@@ -179,27 +198,7 @@ std::vector<std::shared_ptr<eng::Mesh>> splitIntoCells(const eng::Mesh& src, vec
   Cells cells = cellsOf(src, cell);
   std::vector<std::shared_ptr<eng::Mesh>> meshes;
   meshes.reserve(cells.size());
-  for (auto& [at, corners] : cells) {
-    auto& mesh = *meshes.emplace_back(std::make_shared<eng::Mesh>());
-    mesh.indices.reserve(corners);
-    mesh.positions.reserve(corners);
-    if (hasNormals) mesh.normals.reserve(corners);
-    if (hasColours) mesh.colours.reserve(corners);
-    if (hasUvs) mesh.uvs.reserve(corners);
-    corners = meshes.size() - 1;
-  }
-  for (size_t t = 0; t < triangles; ++t) {
-    eng::Mesh& mesh = *meshes[cellOf[t]->second];
-    for (size_t c = 0; c < 3; ++c) {
-      const std::uint32_t k = src.indices[3 * t + c];
-      mesh.indices.push_back(static_cast<std::uint32_t>(mesh.positions.size()));
-      mesh.positions.push_back(src.positions[k]);
-      if (hasNormals) mesh.normals.push_back(src.normals[k]);
-      if (hasColours) mesh.colours.push_back(src.colours[k]);
-      if (hasUvs) mesh.uvs.push_back(src.uvs[k]);
-      mesh.bounds.include(src.positions[k]);
-    }
-  }
+  for (auto& [at, mesh] : cells) meshes.push_back(std::move(mesh));
   return meshes;
 }
 
