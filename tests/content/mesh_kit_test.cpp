@@ -83,7 +83,7 @@ TEST(MeshKit, MergedPropsKeepEachInFullAndAtItsLightestWithTheViewBeyondWhichItI
   } cases[] = {
       {"Butte", 1, 4, 1, 3 * 3.464f},
       {"Butte", 2, 4, 1, 6 * 3.464f},  // twice the size: lighter only in a view twice as tall
-      {"Rock", 1, 1, 1, 0},            // nothing lighter: the same both ways
+      {"Rock", 1, 1, 0, 0},            // nothing lighter: no lighter copy
   };
   for (const auto& c : cases) {
     content::MergedProps props;
@@ -100,9 +100,10 @@ TEST(MeshKit, MergedPropsKeepEachInFullAndAtItsLightestWithTheViewBeyondWhichItI
 TEST(MeshKit, AStripOfPropsDrawsEachPieceAtItsLightestWhereItsViewHoldsMoreThanItsPropsNeed) {
   const eng::Model model = buttesAndRocks();
   content::MergedProps props;
+  // The rock comes before any prop with a lighter version, and goes into the lighter copy as well.
+  props.add(model, "Rock", at(27));
   props.add(model, "Butte", at(5));
   props.add(model, "Butte", at(25, 2));
-  props.add(model, "Rock", at(27));
   eng::Engine engine{{.faultsAreFatal = true}};
   eng::Object& root = engine.create("Far");
   content::addStrip(root, "Far", props, 20, nullptr);

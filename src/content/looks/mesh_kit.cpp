@@ -242,12 +242,14 @@ bool appendProp(eng::Mesh& mesh, const eng::Model& model, std::string_view name,
 
 bool MergedProps::add(const eng::Model& model, std::string_view name, const eng::Pose& place, vec4 tint) {
   return eachPart(model, name, place, [&](const eng::ModelMesh::Part& part, const eng::mat4& m) {
-    appendMesh(full, *part.mesh, m, tint);
     const eng::MeshLod* light = nullptr;
-    for (const eng::MeshLod& lod : part.lods)
-      if (lod.mesh && (!light || lod.below < light->below)) light = &lod;
-    if (!light || part.mesh->bounds.empty()) {
-      appendMesh(lightest, *part.mesh, m, tint);
+    if (!part.mesh->bounds.empty())
+      for (const eng::MeshLod& lod : part.lods)
+        if (lod.mesh && (!light || lod.below < light->below)) light = &lod;
+    if (light && lightestBeyond <= 0) appendMesh(lightest, full, eng::mat4(1));
+    appendMesh(full, *part.mesh, m, tint);
+    if (!light) {
+      if (lightestBeyond > 0) appendMesh(lightest, *part.mesh, m, tint);
       return;
     }
     appendMesh(lightest, *light->mesh, m, tint);

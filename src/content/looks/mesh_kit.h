@@ -82,6 +82,8 @@ bool appendProp(eng::Mesh& mesh, const eng::Model& model, std::string_view name,
 /// Props merged for a strip of scenery, twice: in full, and with each part that has lighter
 /// versions as its lightest, which a piece of the strip draws while it is small in the view.
 struct MergedProps {
+  /// `lightest` is kept only from the first prop with a lighter version on: until then it would be
+  /// `full` again.
   eng::Mesh full, lightest;
   /// Metres of the view's height at a prop beyond which every prop is drawn at its lightest; 0
   /// while none has a lighter version.
