@@ -578,8 +578,7 @@ void Physics2D::syncFromScene(eng::World& scene) {
   }
   const auto inListOrder = [](auto& list) {
     std::ranges::sort(list, {}, [](const auto* item) { return item->serial_; });
-    const auto [first, last] = std::ranges::unique(list);
-    list.erase(first, last);
+    list.erase(std::unique(list.begin(), list.end()), list.end());
   };
   inListOrder(bodies);
   inListOrder(colliders);

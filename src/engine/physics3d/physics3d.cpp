@@ -1414,8 +1414,7 @@ void Physics3D::syncFromScene(eng::World& scene) {
   }
   const auto inListOrder = [](auto& list) {
     std::ranges::sort(list, {}, [](const auto* item) { return item->impl_->serial; });
-    const auto [first, last] = std::ranges::unique(list);
-    list.erase(first, last);
+    list.erase(std::unique(list.begin(), list.end()), list.end());
   };
   inListOrder(movedBodies);
   inListOrder(movedColliders);
