@@ -371,15 +371,26 @@ def check_lighter_versions(report, model, parts):
         part = lightened(node)
         if part not in model.names:
             continue
-        doc = model.doc["nodes"]
-        full, light = doc[model.node(part)], doc[model.node(node)]
-        count, of = model.triangles([light["mesh"]]), model.triangles([full["mesh"]])
-        report.check(count < of, f"{name}/{node} has {count} < {of} triangles")
-        below = light.get("extras", {}).get("lodBelow", 0)
-        report.check(0 < below < 1, f"{name}/{node} is drawn below {below} of the view")
-        gap = np.linalg.norm(model.world_position(node) - model.world_position(part))
-        report.check(gap < 1e-6, f"{name}/{node} stands where {part} does ({gap})")
+        full, light = check_lighter_node(report, model, node, part, widest=1)
         report.check(light.get("skin") == full.get("skin"), f"{name}/{node} skinned as {part}")
+
+
+def check_lighter_node(report, model, node, part, widest):
+    """A lighter version `node` of `part`: fewer triangles, a share of the view to be drawn below
+    that is above none and under `widest` (None: any), and the part's place. Gives the two nodes."""
+    name = model.path.name
+    doc = model.doc["nodes"]
+    full, light = doc[model.node(part)], doc[model.node(node)]
+    count, of = model.triangles([light["mesh"]]), model.triangles([full["mesh"]])
+    report.check(count < of, f"{name}/{node} has {count} < {of} triangles")
+    below = light.get("extras", {}).get("lodBelow", 0)
+    report.check(
+        0 < below and (widest is None or below < widest),
+        f"{name}/{node} is drawn below {below} of the view",
+    )
+    gap = np.linalg.norm(model.world_position(node) - model.world_position(part))
+    report.check(gap < 1e-6, f"{name}/{node} stands where {part} does ({gap})")
+    return full, light
 
 
 def check_bike(report, bike):
@@ -511,14 +522,7 @@ def check_lighter_props(report, props):
         report.check(part in props.names, f"{name}/{node} lightens a prop")
         if part not in props.names:
             continue
-        doc = props.doc["nodes"]
-        full, light = doc[props.node(part)], doc[props.node(node)]
-        count, of = props.triangles([light["mesh"]]), props.triangles([full["mesh"]])
-        report.check(count < of, f"{name}/{node} has {count} < {of} triangles")
-        below = light.get("extras", {}).get("lodBelow", 0)
-        report.check(below > 0, f"{name}/{node} is drawn below {below} of the view")
-        gap = np.linalg.norm(props.world_position(node) - props.world_position(part))
-        report.check(gap < 1e-6, f"{name}/{node} stands where {part} does ({gap})")
+        check_lighter_node(report, props, node, part, widest=None)
     check_standing_props(report, props, set(lighter))
 
 
