@@ -1145,7 +1145,7 @@ TEST(Resources, AModelStaysWhileWhatWasMadeFromItLives) {
   EXPECT_EQ(cache.model("tiny_model.glb"), model.lock());
   engine.destroy(*engine.find("Made"));
   engine.frame();
-  for (int load = 0; load < Resources::kIdleLoads; ++load) cache.forgetUnused();
+  for (int load = 0; load < kIdleLoads; ++load) cache.forgetUnused();
   EXPECT_TRUE(model.expired());
   EXPECT_NE(cache.model("tiny_model.glb"), nullptr);  // read again when it is wanted
 }

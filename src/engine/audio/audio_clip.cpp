@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <sndfile.h>
 
+#include "engine/resources/idle_assets.h"
 #include "engine/scene/world.h"
 
 namespace eng {
@@ -46,16 +47,10 @@ SoundFile openFile(const std::string& path, const std::string& name, SF_INFO& in
   return file;
 }
 
-/// Clips are decoded once and kept until two scene loads in a row find them unused: a scene that
-/// is loaded again (a replay) finds its sounds ready, and a streamed clip keeps only its name.
-struct LoadedClip {
-  std::shared_ptr<const AudioClip> clip;
-  int idleLoads = 0;
-};
-constexpr int kIdleLoads = 2;
-
-std::map<std::string, LoadedClip, std::less<>>& loadedClips() {
-  static std::map<std::string, LoadedClip, std::less<>> loaded;
+/// Clips are decoded once and kept until kIdleLoads scene loads in a row find them unused, as the
+/// other assets are; a streamed clip keeps only its name.
+std::map<std::string, CachedAsset<const AudioClip>, std::less<>>& loadedClips() {
+  static std::map<std::string, CachedAsset<const AudioClip>, std::less<>> loaded;
   return loaded;
 }
 
@@ -91,7 +86,7 @@ AudioClip::Reader AudioClip::open() const {
 
 std::shared_ptr<const AudioClip> AudioClip::load(std::string_view path) {
   auto& loaded = loadedClips();
-  if (auto it = loaded.find(path); it != loaded.end()) return it->second.clip;
+  if (auto it = loaded.find(path); it != loaded.end()) return it->second.asset;
 
   auto clip = std::shared_ptr<AudioClip>(new AudioClip());
   clip->name_ = std::string(path);
@@ -119,12 +114,7 @@ std::shared_ptr<const AudioClip> AudioClip::load(std::string_view path) {
 }
 
 void AudioClip::forgetUnused() {
-  auto& loaded = loadedClips();
-  for (auto it = loaded.begin(); it != loaded.end();) {
-    LoadedClip& entry = it->second;
-    entry.idleLoads = entry.clip.use_count() > 1 ? 0 : entry.idleLoads + 1;
-    it = entry.idleLoads >= kIdleLoads ? loaded.erase(it) : std::next(it);
-  }
+  forgetIdleAssets(loadedClips(), [](const auto& clip) { return clip.use_count() > 1; });
 }
 
 std::shared_ptr<const AudioClip> AudioClip::fromSamples(std::vector<float> samples, int channels,

@@ -63,7 +63,7 @@ std::shared_ptr<Texture> Resources::tryTexture(std::string_view path, const Text
     std::string unread;
     return readPng(file, unread);
   });
-  textures_.emplace(std::string(path), Cached<Texture>{texture});
+  textures_.emplace(std::string(path), CachedAsset<Texture>{texture});
   return texture;
 }
 
@@ -71,7 +71,7 @@ std::shared_ptr<Model> Resources::tryModel(std::string_view path, std::string& e
   if (auto it = models_.find(path); it != models_.end()) return it->second.asset;
   auto model = Model::load((root_ / path).string(), error);
   if (!model) return nullptr;
-  models_.emplace(std::string(path), Cached<Model>{model});
+  models_.emplace(std::string(path), CachedAsset<Model>{model});
   return model;
 }
 
@@ -97,15 +97,8 @@ void Resources::clear() {
 }
 
 void Resources::forgetUnused() {
-  const auto sweep = [](auto& cache, auto used) {
-    for (auto it = cache.begin(); it != cache.end();) {
-      auto& cached = it->second;
-      cached.idleLoads = used(cached.asset) ? 0 : cached.idleLoads + 1;
-      it = cached.idleLoads >= kIdleLoads ? cache.erase(it) : std::next(it);
-    }
-  };
-  sweep(textures_, [](const auto& texture) { return texture.use_count() > 1; });
-  sweep(models_, [](const auto& model) { return model.use_count() > 1 || sharesMeshes(*model); });
+  forgetIdleAssets(textures_, [](const auto& texture) { return texture.use_count() > 1; });
+  forgetIdleAssets(models_, [](const auto& model) { return model.use_count() > 1 || sharesMeshes(*model); });
 }
 
 Resources& resources() {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/resources/idle_assets.h"
+
 namespace eng {
 
 class Texture;
@@ -38,21 +40,14 @@ class Resources {
 
   /// Forgets everything; what is in use stays alive with its users.
   void clear();
-  /// Called once a scene is composed: forgets what only the cache has held through this many
-  /// scene loads in a row. A scene loaded again (a replay), or the menu between two levels of one
-  /// world, finds its assets ready, while those of the worlds left behind go.
-  static constexpr int kIdleLoads = 2;
+  /// Called once a scene is composed: forgets what only the cache has held through kIdleLoads
+  /// scene loads in a row (idle_assets.h).
   void forgetUnused();
 
  private:
   std::filesystem::path root_;
-  template <class T>
-  struct Cached {
-    std::shared_ptr<T> asset;
-    int idleLoads = 0;  // scene loads in a row after which only the cache held it
-  };
-  std::map<std::string, Cached<Texture>, std::less<>> textures_;
-  std::map<std::string, Cached<Model>, std::less<>> models_;
+  std::map<std::string, CachedAsset<Texture>, std::less<>> textures_;
+  std::map<std::string, CachedAsset<Model>, std::less<>> models_;
 };
 
 /// The game's asset cache.
