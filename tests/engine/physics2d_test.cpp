@@ -113,6 +113,33 @@ TEST_F(Physics2DTest, AKinematicPlatformThatTravelsCarriesWhatRestsOnIt) {
   EXPECT_NEAR(b.get<eng::Rigidbody2D>()->velocity().x, 3, 0.5f);
 }
 
+TEST_F(Physics2DTest, APlatformFarFromEveryDynamicBodyStandsWhereItGoesAndCarriesOnceNear) {
+  engine.physics2d().setGravity({0, 0});
+  Object& crate = engine.create("Crate");
+  auto& held = crate.add<eng::Rigidbody2D>(eng::Rigidbody2D::Def{.mass = 1});
+  crate.add<eng::BoxCollider2D>();
+  Object& platform = engine.create("Platform");
+  platform.setPosition({100, 0, 0});
+  auto& body = platform.add<eng::Rigidbody2D>(eng::Rigidbody2D::Def{.type = eng::BodyType::Kinematic});
+  platform.add<eng::BoxCollider2D>().size = {2, 4};
+  engine.frame();
+  // Out of the crate's reach it is left out of the steps, yet rays find it where it went.
+  for (int i = 0; i < 60; ++i) {
+    platform.setPosition(platform.position() - eng::vec3(0.5f, 0, 0));
+    engine.frame();
+  }
+  EXPECT_FALSE(body.isAwake());
+  EXPECT_TRUE(engine.physics2d().raycast({70, 5}, {0, -1}, 10));
+  EXPECT_FALSE(engine.physics2d().raycast({100, 5}, {0, -1}, 10));
+  // Come near, it travels by a velocity again, and pushes the crate along at its own speed.
+  for (int i = 0; i < 150; ++i) {
+    platform.setPosition(platform.position() - eng::vec3(0.5f, 0, 0));
+    engine.frame();
+  }
+  EXPECT_LT(crate.position().x, -1.4f);
+  EXPECT_NEAR(held.velocity().x, -30, 1);
+}
+
 TEST_F(Physics2DTest, AJumpGivesNoVelocity) {
   Object& platform = engine.create("Platform");
   auto& rb = platform.add<eng::Rigidbody2D>(eng::Rigidbody2D::Def{.type = eng::BodyType::Kinematic});
@@ -161,6 +188,8 @@ TEST_F(Physics2DTest, LoneCollidersFollowWhateverMovesThemHoweverLongTheyStoodSt
   Object& rig = engine.create("Rig");
   Object& post = rig.addChild("Post");
   auto& box = post.add<eng::BoxCollider2D>();
+  // A second of its own, three units on: each has its own body, and both follow.
+  post.add<eng::BoxCollider2D>().offset = {3, 0};
   Object& other = engine.create("Other");
   other.setPosition({-20, 0, 0});
   other.add<eng::BoxCollider2D>();
@@ -199,7 +228,9 @@ TEST_F(Physics2DTest, LoneCollidersFollowWhateverMovesThemHoweverLongTheyStoodSt
     m.move();
     run(2);
     EXPECT_TRUE(solidAt(m.x)) << m.how;
+    EXPECT_TRUE(solidAt(m.x + 3)) << m.how;
     EXPECT_FALSE(solidAt(was)) << m.how;
+    EXPECT_FALSE(solidAt(was + 3)) << m.how;
     EXPECT_TRUE(solidAt(-20)) << m.how;
     was = m.x;
     run(60);

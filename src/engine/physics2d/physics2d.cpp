@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include <box2d/box2d.h>
@@ -41,6 +42,13 @@ void jump(b2Body& body, const Planar& target, bool stop) {
   }
 }
 
+/// Puts a body that no dynamic one is near where its object went, still and left out of the steps:
+/// with nothing there to touch, carrying it there by a velocity would only cost a step's work.
+void settle(b2Body& body, const Planar& target) {
+  jump(body, target, true);
+  body.SetAwake(false);
+}
+
 /// Gives a kinematic body the velocity that takes it to where its object went in one step.
 void travel(b2Body& body, const Planar& target) {
   const vec2 from = fromB2(body.GetPosition());
@@ -50,6 +58,62 @@ void travel(b2Body& body, const Planar& target) {
 }
 
 Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+/// The box about a body's fixtures as the broad phase holds them, or none for a body without
+/// any, or disabled, which holds none there.
+std::optional<b2AABB> boxOf(const b2Body& body) {
+  if (!body.IsEnabled()) return std::nullopt;
+  std::optional<b2AABB> box;
+  for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+    for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+      if (!box) box = f->GetAABB(child);
+      box->Combine(f->GetAABB(child));
+    }
+  return box;
+}
+
+/// Where the dynamic bodies could meet something in the steps to come: the box about each grown by
+/// a reach, boxes that overlap along x merged. Box2D lets only a dynamic body touch anything, so a
+/// body that moves out of reach of them all has nothing to meet.
+class Reach {
+ public:
+  /// Far more than a step's travel at Box2D's limit of 2 units, and its broad phase's boxes grown
+  /// ahead by four times that: a body comes within reach steps before a contact could begin.
+  static constexpr float kReach = 20;
+
+  explicit Reach(const std::vector<const b2Body*>& dynamic) {
+    for (const b2Body* body : dynamic)
+      if (std::optional<b2AABB> box = boxOf(*body)) {
+        box->lowerBound -= b2Vec2(kReach, kReach);
+        box->upperBound += b2Vec2(kReach, kReach);
+        boxes_.push_back(*box);
+      }
+    std::ranges::sort(boxes_, {}, [](const b2AABB& b) { return b.lowerBound.x; });
+    std::vector<b2AABB> merged;
+    for (const b2AABB& box : boxes_) {
+      if (!merged.empty() && box.lowerBound.x <= merged.back().upperBound.x) {
+        merged.back().Combine(box);
+      } else {
+        merged.push_back(box);
+      }
+    }
+    boxes_ = std::move(merged);
+  }
+
+  /// Whether a body that is not dynamic, going from where Box2D holds it to `target`, comes within
+  /// reach. One held by a joint always is: the joint feels its velocity.
+  bool near(const b2Body& body, const Planar& target) const {
+    if (body.GetJointList()) return true;
+    std::optional<b2AABB> box = boxOf(body);
+    if (!box) return !body.IsEnabled();
+    const b2Vec2 move = b2Vec2(target.position.x, target.position.y) - body.GetPosition();
+    box->Combine(b2AABB{box->lowerBound + move, box->upperBound + move});
+    return std::ranges::any_of(boxes_, [&](const b2AABB& reach) { return b2TestOverlap(reach, *box); });
+  }
+
+ private:
+  std::vector<b2AABB> boxes_;
+};
 
 }  // namespace
 
@@ -132,6 +196,14 @@ struct Physics2D::World : b2ContactListener, b2ContactFilter {
   std::uint64_t nextBodySerial = 1;  // of bodies
   /// The colliders of their own that travel in this step, which stop at its end.
   std::vector<Ref<Collider2D>> travellers;
+  /// The dynamic bodies, in the order of `bodies`: objects follow these alone after a step, and
+  /// what is far from all of them has nothing to touch.
+  std::vector<Ref<Rigidbody2D>> dynamicBodies;
+  /// The bodies not dynamic that have a velocity for this step, which stop at its end.
+  std::vector<Ref<Rigidbody2D>> travellingBodies;
+  /// The bodies held still by a frozen position, and the objects drawn between two steps.
+  std::vector<Ref<Rigidbody2D>> frozenBodies;
+  std::vector<Ref<Object>> drawnBetween;
   float lastStep = Time::kStep;
 };
 
@@ -176,7 +248,10 @@ float Rigidbody2D::rotation() const {
 vec2 Rigidbody2D::velocity() const { return body_ ? fromB2(body_->GetLinearVelocity()) : vec2(0); }
 void Rigidbody2D::setVelocity(vec2 v) {
   object().engine().physics2d().flush();
-  if (body_ && !frozenPosition_) body_->SetLinearVelocity(toB2(v));
+  if (!body_ || frozenPosition_) return;
+  body_->SetLinearVelocity(toB2(v));
+  if (def_.type != BodyType::Dynamic)
+    object().engine().physics2d().world_->travellingBodies.emplace_back(this);
 }
 bool Rigidbody2D::isAwake() const { return body_ && body_->IsAwake(); }
 void Rigidbody2D::sleep() {
@@ -185,7 +260,10 @@ void Rigidbody2D::sleep() {
 float Rigidbody2D::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * kRadToDeg : 0; }
 void Rigidbody2D::setAngularVelocity(float dps) {
   object().engine().physics2d().flush();
-  if (body_) body_->SetAngularVelocity(dps * kDegToRad);
+  if (!body_) return;
+  body_->SetAngularVelocity(dps * kDegToRad);
+  if (def_.type != BodyType::Dynamic)
+    object().engine().physics2d().world_->travellingBodies.emplace_back(this);
 }
 void Rigidbody2D::addForce(vec2 f) {
   object().engine().physics2d().flush();
@@ -206,10 +284,24 @@ void Rigidbody2D::addImpulse(vec2 i) {
 float Rigidbody2D::mass() const { return body_ ? body_->GetMass() : def_.mass; }
 
 void Rigidbody2D::setType(BodyType type) {
-  def_.type = type;
+  const BodyType was = std::exchange(def_.type, type);
   if (!body_) return;
   static constexpr b2BodyType kTypes[] = {b2_staticBody, b2_kinematicBody, b2_dynamicBody};
   body_->SetType(kTypes[static_cast<int>(type)]);
+  Physics2D::World& w = *object().engine().physics2d().world_;
+  if (was == BodyType::Dynamic && type != was) {
+    // A body no longer dynamic keeps its velocity for one step, as one given it by code does.
+    std::erase_if(w.dynamicBodies, [this](const Ref<Rigidbody2D>& r) { return r.get() == this; });
+    w.travellingBodies.emplace_back(this);
+  }
+  if (type == BodyType::Dynamic && type != was) {
+    // Kept in the order that bodies were made, as a pass over them all would meet it.
+    const auto at = std::ranges::upper_bound(w.dynamicBodies, serial_, {},
+                                             [](const Ref<Rigidbody2D>& r) { return r ? r->serial_ : 0; });
+    w.dynamicBodies.emplace(at, this);
+    // It is drawn between steps from here.
+    current_ = previous_ = object().world();
+  }
   if (type == BodyType::Dynamic) {
     // A body that turns dynamic takes back its own mass, not Box2D's default of one.
     if (def_.mass > 0 || centreOfMass_) {
@@ -244,6 +336,7 @@ vec2 Rigidbody2D::worldCentreOfMass() const {
 }
 
 void Rigidbody2D::freezePosition(bool frozen) {
+  if (frozen && !frozenPosition_) object().engine().physics2d().world_->frozenBodies.emplace_back(this);
   frozenPosition_ = frozen;
   if (frozen && body_) body_->SetLinearVelocity(b2Vec2(0, 0));
 }
@@ -515,6 +608,7 @@ void Physics2D::flush() const {
       rb->current_ = rb->previous_ = rb->object().world();
       rb->serial_ = w.nextBodySerial++;
       w.bodies.emplace_back(rb);
+      if (rb->def_.type == BodyType::Dynamic) w.dynamicBodies.emplace_back(rb);
       rb->object().movedSinceSync2D = false;
       rb->object().engine().watchMoves(rb->object(), eng::World::Watcher::Physics2D);
       // Colliders below that were built on another body move to this one.
@@ -560,6 +654,7 @@ void Physics2D::syncFromScene(eng::World& scene) {
     std::erase_if(w.bodies, [](const Ref<Rigidbody2D>& r) { return !r; });
     std::erase_if(w.colliders, [](const Ref<Collider2D>& r) { return !r; });
     std::erase_if(w.joints, [](const Ref<Joint2D>& r) { return !r; });
+    std::erase_if(w.dynamicBodies, [](const Ref<Rigidbody2D>& r) { return !r; });
     w.listsHaveGaps = false;
   }
   // Only what moved: the bodies first, then the colliders of their own, each in the order of its
@@ -582,35 +677,43 @@ void Physics2D::syncFromScene(eng::World& scene) {
   };
   inListOrder(bodies);
   inListOrder(colliders);
+  std::vector<const b2Body*> dynamic;
+  for (const Ref<Rigidbody2D>& rb : w.dynamicBodies)
+    if (rb && rb->body_) dynamic.push_back(rb->body_);
+  const Reach reach(dynamic);
   for (Rigidbody2D* body : bodies) {
     Rigidbody2D& rb = *body;
     Object& o = rb.object();
-    if (!o.movedSinceSync2D) continue;
     const Planar target = planar(o.world());
     if (rb.def_.type == BodyType::Dynamic || o.jumpedSinceSync2D) {
       // A dynamic body keeps its velocity through a move; a kinematic one that jumps has none.
       jump(*rb.body_, target, rb.def_.type != BodyType::Dynamic);
       rb.current_ = rb.previous_ = o.world();
+    } else if (!reach.near(*rb.body_, target)) {
+      settle(*rb.body_, target);
     } else {
       travel(*rb.body_, target);
+      w.travellingBodies.emplace_back(&rb);
     }
-    o.movedSinceSync2D = o.jumpedSinceSync2D = false;
   }
+  // Each collider of its own follows, however many its object carries.
   for (Collider2D* collider : colliders) {
     Collider2D& c = *collider;
-    Object& o = c.object();
-    if (!o.movedSinceSync2D) continue;
+    const Object& o = c.object();
     const Planar target = planar(o.world());
     if (o.jumpedSinceSync2D) {
       jump(*c.staticBody_, target, true);
+    } else if (!reach.near(*c.staticBody_, target)) {
+      settle(*c.staticBody_, target);
     } else {
       // A collider of its own that travels becomes kinematic, so that it carries what it meets.
       if (c.staticBody_->GetType() == b2_staticBody) c.staticBody_->SetType(b2_kinematicBody);
       travel(*c.staticBody_, target);
       if (!std::exchange(c.staticTravels_, true)) w.travellers.emplace_back(&c);
     }
-    o.movedSinceSync2D = o.jumpedSinceSync2D = false;
   }
+  for (Rigidbody2D* rb : bodies) rb->object().movedSinceSync2D = rb->object().jumpedSinceSync2D = false;
+  for (Collider2D* c : colliders) c->object().movedSinceSync2D = c->object().jumpedSinceSync2D = false;
   // What stays flagged (a collider on a body's child, which moves with the body) is looked at
   // again next time, as the whole lists would look at it.
   for (const Ref<Object>& ref : moved)
@@ -620,41 +723,39 @@ void Physics2D::syncFromScene(eng::World& scene) {
 void Physics2D::step(float dt) {
   flush();
   World& w = *world_;
-  for (auto& ref : w.bodies) {
-    Rigidbody2D& rb = *ref.get();
-    if (rb.frozenPosition_ && rb.body_) rb.body_->SetLinearVelocity(b2Vec2(0, 0));
-  }
+  std::erase_if(w.frozenBodies, [](const Ref<Rigidbody2D>& r) { return !r || !r->frozenPosition_; });
+  for (const Ref<Rigidbody2D>& rb : w.frozenBodies)
+    if (rb->body_) rb->body_->SetLinearVelocity(b2Vec2(0, 0));
   w.lastStep = dt;
   w.world.Step(dt, kVelocityIterations, kPositionIterations);
 
-  // Objects follow their bodies, parents first, so that a child body keeps its own world pose.
+  // Objects follow their dynamic bodies, parents first, so that a child body keeps its own world
+  // pose; the rest go where their objects already are.
   std::vector<Rigidbody2D*> moving;
-  for (auto& ref : w.bodies) {
-    Rigidbody2D* rb = ref.get();
-    if (rb->body_ && rb->body_->IsEnabled()) moving.push_back(rb);
-  }
+  for (const Ref<Rigidbody2D>& ref : w.dynamicBodies)
+    if (Rigidbody2D* rb = ref.get(); rb && rb->body_ && rb->body_->IsEnabled()) moving.push_back(rb);
   sortAncestorsFirst(moving, [](Rigidbody2D* rb) -> Object& { return rb->object(); });
   for (Rigidbody2D* rb : moving) {
     Object& o = rb->object();
-    if (rb->def_.type == BodyType::Dynamic) {
-      // A body asleep is where its object already stands.
-      if (rb->body_->IsAwake()) {
-        Pose p = o.world();
-        p.position = vec3(fromB2(rb->body_->GetPosition()), p.position.z);
-        // Keep any turn about x and y; replace the turn about z.
-        const float old = angleAboutZ(p.rotation);
-        p.rotation = glm::angleAxis(rb->body_->GetAngle() - old, vec3(0, 0, 1)) * p.rotation;
-        o.setWorld(p);
-      }
-    } else {
-      rb->body_->SetLinearVelocity(b2Vec2(0, 0));
-      rb->body_->SetAngularVelocity(0);
+    // A body asleep is where its object already stands.
+    if (rb->body_->IsAwake()) {
+      Pose p = o.world();
+      p.position = vec3(fromB2(rb->body_->GetPosition()), p.position.z);
+      // Keep any turn about x and y; replace the turn about z.
+      const float old = angleAboutZ(p.rotation);
+      p.rotation = glm::angleAxis(rb->body_->GetAngle() - old, vec3(0, 0, 1)) * p.rotation;
+      o.setWorld(p);
     }
     rb->previous_ = rb->current_;
     rb->current_ = o.world();
   }
-  for (Rigidbody2D* rb : moving)
-    if (rb->def_.type == BodyType::Dynamic) rb->object().movedSinceSync2D = false;
+  for (Rigidbody2D* rb : moving) rb->object().movedSinceSync2D = false;
+  for (const Ref<Rigidbody2D>& ref : std::exchange(w.travellingBodies, {})) {
+    Rigidbody2D* rb = ref.get();
+    if (!rb || !rb->body_ || rb->def_.type == BodyType::Dynamic) continue;
+    rb->body_->SetLinearVelocity(b2Vec2(0, 0));
+    rb->body_->SetAngularVelocity(0);
+  }
   for (const Ref<Collider2D>& ref : std::exchange(w.travellers, {})) {
     Collider2D* c = ref.get();
     if (!c || !c->staticTravels_) continue;
@@ -704,15 +805,15 @@ void Physics2D::deliverContacts() {
 }
 
 void Physics2D::syncToScene(float alpha) {
-  for (auto& ref : world_->bodies) {
+  World& w = *world_;
+  // Those drawn between steps last time and no longer are drawn where they stand.
+  for (const Ref<Object>& o : std::exchange(w.drawnBetween, {}))
+    if (o) o->setDisplayOverride(std::nullopt);
+  for (const Ref<Rigidbody2D>& ref : w.dynamicBodies) {
     Rigidbody2D* rb = ref.get();
-    if (!rb || !rb->body_) continue;
-    Object& o = rb->object();
-    if (rb->def_.type == BodyType::Dynamic && rb->def_.interpolate && rb->body_->IsEnabled()) {
-      o.setDisplayOverride(Pose::between(rb->previous_, rb->current_, alpha));
-    } else {
-      o.setDisplayOverride(std::nullopt);
-    }
+    if (!rb || !rb->body_ || !rb->def_.interpolate || !rb->body_->IsEnabled()) continue;
+    rb->object().setDisplayOverride(Pose::between(rb->previous_, rb->current_, alpha));
+    w.drawnBetween.emplace_back(&rb->object());
   }
 }
 
