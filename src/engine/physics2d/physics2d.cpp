@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <optional>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include "engine/scene/contact_relay.h"
 #include "engine/scene/object.h"
+#include "engine/scene/roles_by_class.h"
 #include "engine/scene/world.h"
 
 namespace eng {
@@ -44,9 +46,12 @@ void jump(b2Body& body, const Planar& target, bool stop) {
 
 /// Puts a body that no dynamic one is near where its object went, still and left out of the steps:
 /// with nothing there to touch, carrying it there by a velocity would only cost a step's work.
-void settle(b2Body& body, const Planar& target) {
+/// Whether it moved.
+bool settle(b2Body& body, const Planar& target) {
+  const bool moved = body.GetPosition() != toB2(target.position) || body.GetAngle() != target.angle;
   jump(body, target, true);
   body.SetAwake(false);
+  return moved;
 }
 
 /// Gives a kinematic body the velocity that takes it to where its object went in one step.
@@ -56,6 +61,8 @@ void travel(b2Body& body, const Planar& target) {
   body.SetLinearVelocity(toB2((target.position - from) / Time::kStep));
   body.SetAngularVelocity(turn / Time::kStep);
 }
+
+enum class Role { None, Body, Collider };
 
 Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
@@ -80,6 +87,9 @@ class Reach {
   /// Far more than a step's travel at Box2D's limit of 2 units, and its broad phase's boxes grown
   /// ahead by four times that: a body comes within reach steps before a contact could begin.
   static constexpr float kReach = 20;
+  /// Steps that a body out of reach goes unlooked at while its object moves: a bike crosses at
+  /// most 8 units of the reach in them, and the body is given room for as many steps of its own.
+  static constexpr int kRestSteps = 4;
 
   explicit Reach(const std::vector<const b2Body*>& dynamic) {
     for (const b2Body* body : dynamic)
@@ -100,14 +110,24 @@ class Reach {
     boxes_ = std::move(merged);
   }
 
-  /// Whether a body that is not dynamic, going from where Box2D holds it to `target`, comes within
-  /// reach. One held by a joint always is: the joint feels its velocity.
+  /// Whether a body that is not dynamic, going from where Box2D holds it to `target` and on so for
+  /// its rest, comes within reach. One held by a joint always is: the joint feels its velocity.
   bool near(const b2Body& body, const Planar& target) const {
     if (body.GetJointList()) return true;
     std::optional<b2AABB> box = boxOf(body);
     if (!box) return !body.IsEnabled();
-    const b2Vec2 move = b2Vec2(target.position.x, target.position.y) - body.GetPosition();
+    const b2Vec2 at = body.GetPosition();
+    if (target.angle != body.GetAngle()) {
+      // Turning, it may sweep all round its origin.
+      const b2Vec2 corner = b2Max(b2Abs(box->lowerBound - at), b2Abs(box->upperBound - at));
+      const float radius = corner.Length();
+      *box = b2AABB{at - b2Vec2(radius, radius), at + b2Vec2(radius, radius)};
+    }
+    const b2Vec2 move = toB2(target.position) - at;
+    const b2Vec2 onward = kRestSteps * b2Abs(move);
     box->Combine(b2AABB{box->lowerBound + move, box->upperBound + move});
+    box->lowerBound -= onward;
+    box->upperBound += onward;
     return std::ranges::any_of(boxes_, [&](const b2AABB& reach) { return b2TestOverlap(reach, *box); });
   }
 
@@ -204,6 +224,16 @@ struct Physics2D::World : b2ContactListener, b2ContactFilter {
   /// The bodies held still by a frozen position, and the objects drawn between two steps.
   std::vector<Ref<Rigidbody2D>> frozenBodies;
   std::vector<Ref<Object>> drawnBetween;
+  /// Objects whose bodies are out of reach of every dynamic one, each left flagged as moved until
+  /// the step it is looked at again.
+  std::deque<std::pair<Ref<Object>, std::uint64_t>> resting;
+  std::uint64_t steps = 0;
+  /// What the components of an object that moved are to the physics.
+  RolesByClass<Role> roles{[](Component& c) {
+    return dynamic_cast<Rigidbody2D*>(&c)  ? Role::Body
+           : dynamic_cast<Collider2D*>(&c) ? Role::Collider
+                                           : Role::None;
+  }};
   float lastStep = Time::kStep;
 };
 
@@ -657,18 +687,31 @@ void Physics2D::syncFromScene(eng::World& scene) {
     std::erase_if(w.dynamicBodies, [](const Ref<Rigidbody2D>& r) { return !r; });
     w.listsHaveGaps = false;
   }
-  // Only what moved: the bodies first, then the colliders of their own, each in the order of its
-  // list, as a pass over the whole lists would meet them.
+  // Only what moved, and what rested out of reach and is due to be looked at again: the bodies
+  // first, then the colliders of their own, each in the order of its list, as a pass over the
+  // whole lists would meet them.
   std::vector<Ref<Object>> moved = scene.takeMoved(eng::World::Watcher::Physics2D);
+  std::vector<const Object*> waking;
+  for (; !w.resting.empty() && w.resting.front().second <= w.steps; w.resting.pop_front())
+    if (Object* o = w.resting.front().first.get()) {
+      moved.emplace_back(o);
+      waking.push_back(o);
+    }
+  std::ranges::sort(waking);
+  const auto wakes = [&](const Object& o) { return std::ranges::binary_search(waking, &o); };
   std::vector<Rigidbody2D*> bodies;
   std::vector<Collider2D*> colliders;
   for (const Ref<Object>& ref : moved) {
     Object* o = ref.get();
     if (!o || !o->movedSinceSync2D) continue;
     for (const auto& c : o->components()) {
-      if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->body_) bodies.push_back(rb);
-      if (auto* col = dynamic_cast<Collider2D*>(c.get()); col && col->listed_ && col->staticBody_)
-        colliders.push_back(col);
+      const Role role = w.roles.of(*c);
+      if (role == Role::Body) {
+        if (auto* rb = static_cast<Rigidbody2D*>(c.get()); rb->body_) bodies.push_back(rb);
+      } else if (role == Role::Collider) {
+        if (auto* col = static_cast<Collider2D*>(c.get()); col->listed_ && col->staticBody_)
+          colliders.push_back(col);
+      }
     }
   }
   const auto inListOrder = [](auto& list) {
@@ -681,43 +724,66 @@ void Physics2D::syncFromScene(eng::World& scene) {
   for (const Ref<Rigidbody2D>& rb : w.dynamicBodies)
     if (rb && rb->body_) dynamic.push_back(rb->body_);
   const Reach reach(dynamic);
+  // Whether each object looked at rests: all it carries went on moving out of reach.
+  std::vector<std::pair<Object*, bool>> rests;
+  const auto follow = [&](Object& o, b2Body& body, const Planar& target, const auto& travelBy) {
+    bool rest = false;
+    if (o.jumpedSinceSync2D || (wakes(o) && reach.near(body, target))) {
+      // Back from a rest, where its body stood still, it jumps rather than dart.
+      jump(body, target, true);
+    } else if (reach.near(body, target)) {
+      travelBy();
+    } else {
+      rest = settle(body, target);
+    }
+    rests.emplace_back(&o, rest);
+  };
   for (Rigidbody2D* body : bodies) {
     Rigidbody2D& rb = *body;
     Object& o = rb.object();
     const Planar target = planar(o.world());
-    if (rb.def_.type == BodyType::Dynamic || o.jumpedSinceSync2D) {
-      // A dynamic body keeps its velocity through a move; a kinematic one that jumps has none.
-      jump(*rb.body_, target, rb.def_.type != BodyType::Dynamic);
+    if (rb.def_.type == BodyType::Dynamic) {
+      // A dynamic body keeps its velocity through a move.
+      jump(*rb.body_, target, false);
       rb.current_ = rb.previous_ = o.world();
-    } else if (!reach.near(*rb.body_, target)) {
-      settle(*rb.body_, target);
-    } else {
+      rests.emplace_back(&o, false);
+      continue;
+    }
+    follow(o, *rb.body_, target, [&] {
       travel(*rb.body_, target);
       w.travellingBodies.emplace_back(&rb);
-    }
+    });
   }
   // Each collider of its own follows, however many its object carries.
   for (Collider2D* collider : colliders) {
     Collider2D& c = *collider;
-    const Object& o = c.object();
+    Object& o = c.object();
     const Planar target = planar(o.world());
-    if (o.jumpedSinceSync2D) {
-      jump(*c.staticBody_, target, true);
-    } else if (!reach.near(*c.staticBody_, target)) {
-      settle(*c.staticBody_, target);
-    } else {
+    follow(o, *c.staticBody_, target, [&] {
       // A collider of its own that travels becomes kinematic, so that it carries what it meets.
       if (c.staticBody_->GetType() == b2_staticBody) c.staticBody_->SetType(b2_kinematicBody);
       travel(*c.staticBody_, target);
       if (!std::exchange(c.staticTravels_, true)) w.travellers.emplace_back(&c);
-    }
+    });
   }
-  for (Rigidbody2D* rb : bodies) rb->object().movedSinceSync2D = rb->object().jumpedSinceSync2D = false;
-  for (Collider2D* c : colliders) c->object().movedSinceSync2D = c->object().jumpedSinceSync2D = false;
-  // What stays flagged (a collider on a body's child, which moves with the body) is looked at
-  // again next time, as the whole lists would look at it.
+  // An object rests only if all it carries does.
+  std::ranges::sort(rests);
+  for (auto at = rests.begin(); at != rests.end();) {
+    Object* o = at->first;
+    const auto end = std::ranges::find_if(at, rests.end(), [o](const auto& r) { return r.first != o; });
+    if (std::all_of(at, end, [](const auto& r) { return r.second; })) {
+      w.resting.emplace_back(o, w.steps + Reach::kRestSteps);
+    } else {
+      o->movedSinceSync2D = o->jumpedSinceSync2D = false;
+    }
+    at = end;
+  }
+  // What stays flagged and was not looked at (a collider on a body's child, which moves with the
+  // body) is looked at again next time, as the whole lists would look at it.
   for (const Ref<Object>& ref : moved)
-    if (Object* o = ref.get(); o && o->movedSinceSync2D) scene.stillMoved(*o, eng::World::Watcher::Physics2D);
+    if (Object* o = ref.get(); o && o->movedSinceSync2D &&
+                               !std::ranges::binary_search(rests, o, {}, &std::pair<Object*, bool>::first))
+      scene.stillMoved(*o, eng::World::Watcher::Physics2D);
 }
 
 void Physics2D::step(float dt) {
@@ -727,6 +793,7 @@ void Physics2D::step(float dt) {
   for (const Ref<Rigidbody2D>& rb : w.frozenBodies)
     if (rb->body_) rb->body_->SetLinearVelocity(b2Vec2(0, 0));
   w.lastStep = dt;
+  ++w.steps;
   w.world.Step(dt, kVelocityIterations, kPositionIterations);
 
   // Objects follow their dynamic bodies, parents first, so that a child body keeps its own world

@@ -25,6 +25,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
+#include "engine/scene/roles_by_class.h"
 #include "engine/scene/world.h"
 
 namespace eng {
@@ -177,7 +178,7 @@ struct SceneContents {
     for (const auto& c : o.components()) {
       if (!c->enabled()) continue;
       Component* p = c.get();
-      switch (roleOf(*p)) {
+      switch (roles_.of(*p)) {
         case Role::Mesh:
           meshes.push_back(static_cast<MeshRenderer*>(p));
           break;
@@ -202,23 +203,15 @@ struct SceneContents {
 
  private:
   enum class Role { None, Mesh, Sprite, Particles, Camera, Environment };
-
-  /// What a component is to the frame, found once for each class: the frame walks thousands of
-  /// components, and casting each to every kind it might be cost more than the rest of the walk.
-  Role roleOf(Component& c) {
-    const std::type_info* type = &typeid(c);
-    for (const auto& [known, role] : roles_)
-      if (known == type) return role;
-    const Role role = dynamic_cast<MeshRenderer*>(&c)     ? Role::Mesh
-                      : dynamic_cast<SpriteRenderer*>(&c) ? Role::Sprite
-                      : dynamic_cast<ParticleSystem*>(&c) ? Role::Particles
-                      : dynamic_cast<Camera*>(&c)         ? Role::Camera
-                      : dynamic_cast<Environment*>(&c)    ? Role::Environment
-                                                          : Role::None;
-    roles_.emplace_back(type, role);
-    return role;
+  static Role roleOf(Component& c) {
+    return dynamic_cast<MeshRenderer*>(&c)     ? Role::Mesh
+           : dynamic_cast<SpriteRenderer*>(&c) ? Role::Sprite
+           : dynamic_cast<ParticleSystem*>(&c) ? Role::Particles
+           : dynamic_cast<Camera*>(&c)         ? Role::Camera
+           : dynamic_cast<Environment*>(&c)    ? Role::Environment
+                                               : Role::None;
   }
-  std::vector<std::pair<const std::type_info*, Role>> roles_;
+  RolesByClass<Role> roles_{roleOf};
 };
 
 struct DrawItem {

@@ -91,11 +91,13 @@ Object* findIn(const std::vector<std::unique_ptr<Object>>& list, std::string_vie
   return nullptr;
 }
 
-Object* findDeep(const std::vector<std::unique_ptr<Object>>& list, std::string_view name) {
+/// The first active object, parents before their children, that `match` takes.
+template <typename Match>
+Object* findDeep(const std::vector<std::unique_ptr<Object>>& list, const Match& match) {
   for (const auto& o : list) {
     if (!o->activeInHierarchy()) continue;
-    if (o->name() == name) return o.get();
-    if (Object* f = findDeep(o->children(), name)) return f;
+    if (match(*o)) return o.get();
+    if (Object* f = findDeep(o->children(), match)) return f;
   }
   return nullptr;
 }
@@ -112,13 +114,11 @@ void collectTag(const std::vector<std::unique_ptr<Object>>& list, std::string_vi
 
 Object* World::find(std::string_view nameOrPath) const {
   if (nameOrPath.find('/') != std::string_view::npos) return findIn(roots_, nameOrPath);
-  return findDeep(roots_, nameOrPath);
+  return findDeep(roots_, [&](const Object& o) { return o.name() == nameOrPath; });
 }
 
 Object* World::findWithTag(std::string_view tag) const {
-  std::vector<Object*> all;
-  collectTag(roots_, tag, all);
-  return all.empty() ? nullptr : all.front();
+  return findDeep(roots_, [&](const Object& o) { return o.tag == tag; });
 }
 
 std::vector<Object*> World::findAllWithTag(std::string_view tag) const {
