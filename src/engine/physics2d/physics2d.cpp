@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
+#include <limits>
 #include <map>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include <box2d/box2d.h>
@@ -81,15 +82,17 @@ std::optional<b2AABB> boxOf(const b2Body& body) {
 
 /// Where the dynamic bodies could meet something in the steps to come: the box about each grown by
 /// a reach, boxes that overlap along x merged. Box2D lets only a dynamic body touch anything, so a
-/// body that moves out of reach of them all has nothing to meet.
+/// body that moves out of reach of them all has nothing to meet, and may rest unlooked at for as
+/// many steps as the two could take to close the gap.
 class Reach {
  public:
-  /// Far more than a step's travel at Box2D's limit of 2 units, and its broad phase's boxes grown
-  /// ahead by four times that: a body comes within reach steps before a contact could begin.
+  /// Far more than a step's travel at Box2D's limit, and its broad phase's boxes grown ahead by
+  /// four times that: a body comes within reach steps before a contact could begin.
   static constexpr float kReach = 20;
-  /// Steps that a body out of reach goes unlooked at while its object moves: a bike crosses at
-  /// most 8 units of the reach in them, and the body is given room for as many steps of its own.
-  static constexpr int kRestSteps = 4;
+  /// The farthest Box2D carries a body in a step, whatever its velocity.
+  static constexpr float kMostTravel = b2_maxTranslation;
+  /// Steps that a body out of reach rests at most, so that one that speeds up is not left for long.
+  static constexpr int kLongestRest = 240;
 
   explicit Reach(const std::vector<const b2Body*>& dynamic) {
     for (const b2Body* body : dynamic)
@@ -110,12 +113,14 @@ class Reach {
     boxes_ = std::move(merged);
   }
 
-  /// Whether a body that is not dynamic, going from where Box2D holds it to `target` and on so for
-  /// its rest, comes within reach. One held by a joint always is: the joint feels its velocity.
-  bool near(const b2Body& body, const Planar& target) const {
-    if (body.GetJointList()) return true;
+  /// For a body that is not dynamic, going from where Box2D holds it to `target`: none if that
+  /// brings it within reach, else the steps it may rest before it could come within reach, going on
+  /// as it goes while the dynamic bodies come at it as fast as Box2D lets them. One held by a joint
+  /// is always within reach: the joint feels its velocity.
+  int restFor(const b2Body& body, const Planar& target) const {
+    if (body.GetJointList()) return 0;
     std::optional<b2AABB> box = boxOf(body);
-    if (!box) return !body.IsEnabled();
+    if (!box) return body.IsEnabled() ? kLongestRest : 0;
     const b2Vec2 at = body.GetPosition();
     if (target.angle != body.GetAngle()) {
       // Turning, it may sweep all round its origin.
@@ -124,11 +129,16 @@ class Reach {
       *box = b2AABB{at - b2Vec2(radius, radius), at + b2Vec2(radius, radius)};
     }
     const b2Vec2 move = toB2(target.position) - at;
-    const b2Vec2 onward = kRestSteps * b2Abs(move);
     box->Combine(b2AABB{box->lowerBound + move, box->upperBound + move});
-    box->lowerBound -= onward;
-    box->upperBound += onward;
-    return std::ranges::any_of(boxes_, [&](const b2AABB& reach) { return b2TestOverlap(reach, *box); });
+    float gap = std::numeric_limits<float>::infinity();
+    for (const b2AABB& reach : boxes_) {
+      // Along either axis, the nearer the two come; neither closes faster than a body travels.
+      const b2Vec2 apart = b2Max(reach.lowerBound - box->upperBound, box->lowerBound - reach.upperBound);
+      gap = std::min(gap, std::max(apart.x, apart.y));
+    }
+    if (gap <= 0) return 0;
+    const float steps = gap / (kMostTravel + move.Length());
+    return steps >= kLongestRest ? kLongestRest : std::max(1, static_cast<int>(steps));
   }
 
  private:
@@ -225,9 +235,16 @@ struct Physics2D::World : b2ContactListener, b2ContactFilter {
   std::vector<Ref<Rigidbody2D>> frozenBodies;
   std::vector<Ref<Object>> drawnBetween;
   /// Objects whose bodies are out of reach of every dynamic one, each left flagged as moved until
-  /// the step it is looked at again.
-  std::deque<std::pair<Ref<Object>, std::uint64_t>> resting;
+  /// the step it is looked at again: a heap, the soonest first.
+  struct Resting {
+    std::uint64_t until;
+    Ref<Object> object;
+  };
+  std::vector<Resting> resting;
   std::uint64_t steps = 0;
+  /// Whether a dynamic body came or was moved by code: the reach changed other than by the steps,
+  /// and what rests is looked at again at once.
+  bool reachJumped = false;
   /// What the components of an object that moved are to the physics.
   RolesByClass<Role> roles{[](Component& c) {
     return dynamic_cast<Rigidbody2D*>(&c)  ? Role::Body
@@ -260,8 +277,11 @@ Rigidbody2D::~Rigidbody2D() {
 }
 
 void Rigidbody2D::onEnable() {
-  object().engine().physics2d().enlist(*this);
-  if (body_) body_->SetEnabled(true);
+  Physics2D& physics = object().engine().physics2d();
+  physics.enlist(*this);
+  if (!body_) return;
+  body_->SetEnabled(true);
+  if (def_.type == BodyType::Dynamic) physics.world_->reachJumped = true;
 }
 
 void Rigidbody2D::onDisable() {
@@ -329,6 +349,7 @@ void Rigidbody2D::setType(BodyType type) {
     const auto at = std::ranges::upper_bound(w.dynamicBodies, serial_, {},
                                              [](const Ref<Rigidbody2D>& r) { return r ? r->serial_ : 0; });
     w.dynamicBodies.emplace(at, this);
+    w.reachJumped = true;
     // It is drawn between steps from here.
     current_ = previous_ = object().world();
   }
@@ -638,7 +659,10 @@ void Physics2D::flush() const {
       rb->current_ = rb->previous_ = rb->object().world();
       rb->serial_ = w.nextBodySerial++;
       w.bodies.emplace_back(rb);
-      if (rb->def_.type == BodyType::Dynamic) w.dynamicBodies.emplace_back(rb);
+      if (rb->def_.type == BodyType::Dynamic) {
+        w.dynamicBodies.emplace_back(rb);
+        w.reachJumped = true;
+      }
       rb->object().movedSinceSync2D = false;
       rb->object().engine().watchMoves(rb->object(), eng::World::Watcher::Physics2D);
       // Colliders below that were built on another body move to this one.
@@ -691,64 +715,83 @@ void Physics2D::syncFromScene(eng::World& scene) {
   // first, then the colliders of their own, each in the order of its list, as a pass over the
   // whole lists would meet them.
   std::vector<Ref<Object>> moved = scene.takeMoved(eng::World::Watcher::Physics2D);
-  std::vector<const Object*> waking;
-  for (; !w.resting.empty() && w.resting.front().second <= w.steps; w.resting.pop_front())
-    if (Object* o = w.resting.front().first.get()) {
-      moved.emplace_back(o);
-      waking.push_back(o);
-    }
-  std::ranges::sort(waking);
-  const auto wakes = [&](const Object& o) { return std::ranges::binary_search(waking, &o); };
   std::vector<Rigidbody2D*> bodies;
   std::vector<Collider2D*> colliders;
-  for (const Ref<Object>& ref : moved) {
-    Object* o = ref.get();
-    if (!o || !o->movedSinceSync2D) continue;
-    for (const auto& c : o->components()) {
-      const Role role = w.roles.of(*c);
-      if (role == Role::Body) {
-        if (auto* rb = static_cast<Rigidbody2D*>(c.get()); rb->body_) bodies.push_back(rb);
-      } else if (role == Role::Collider) {
-        if (auto* col = static_cast<Collider2D*>(c.get()); col->listed_ && col->staticBody_)
-          colliders.push_back(col);
+  const auto carried = [&](std::span<const Ref<Object>> objects) {
+    for (const Ref<Object>& ref : objects) {
+      Object* o = ref.get();
+      if (!o || !o->movedSinceSync2D) continue;
+      for (const auto& c : o->components()) {
+        const Role role = w.roles.of(*c);
+        if (role == Role::Body) {
+          auto* rb = static_cast<Rigidbody2D*>(c.get());
+          if (!rb->body_) continue;
+          bodies.push_back(rb);
+          // Moved by code, a dynamic body may have gone anywhere.
+          if (rb->def_.type == BodyType::Dynamic) w.reachJumped = true;
+        } else if (role == Role::Collider) {
+          if (auto* col = static_cast<Collider2D*>(c.get()); col->listed_ && col->staticBody_)
+            colliders.push_back(col);
+        }
       }
     }
+  };
+  carried(moved);
+  std::vector<Ref<Object>> waking;
+  const auto soonest = [](const World::Resting& r) { return r.until; };
+  while (!w.resting.empty() && (w.reachJumped || w.resting.front().until <= w.steps)) {
+    std::ranges::pop_heap(w.resting, std::greater{}, soonest);
+    waking.push_back(std::move(w.resting.back().object));
+    w.resting.pop_back();
   }
+  w.reachJumped = false;
+  carried(waking);
+  moved.insert(moved.end(), waking.begin(), waking.end());
+  std::vector<const Object*> wakers;
+  for (const Ref<Object>& o : waking)
+    if (o) wakers.push_back(o.get());
+  std::ranges::sort(wakers);
+  const auto wakes = [&](const Object& o) { return std::ranges::binary_search(wakers, &o); };
   const auto inListOrder = [](auto& list) {
     std::ranges::sort(list, {}, [](const auto* item) { return item->serial_; });
     list.erase(std::unique(list.begin(), list.end()), list.end());
   };
   inListOrder(bodies);
   inListOrder(colliders);
+  std::vector<std::pair<Object*, int>> rests;
+  // The dynamic bodies first, which keep their velocity through a move: the reach is where they
+  // went.
+  for (Rigidbody2D* rb : bodies) {
+    if (rb->def_.type != BodyType::Dynamic) continue;
+    Object& o = rb->object();
+    jump(*rb->body_, planar(o.world()), false);
+    rb->current_ = rb->previous_ = o.world();
+    rests.emplace_back(&o, 0);
+  }
   std::vector<const b2Body*> dynamic;
   for (const Ref<Rigidbody2D>& rb : w.dynamicBodies)
     if (rb && rb->body_) dynamic.push_back(rb->body_);
   const Reach reach(dynamic);
-  // Whether each object looked at rests: all it carries went on moving out of reach.
-  std::vector<std::pair<Object*, bool>> rests;
+  // How long each object looked at rests: as long as the least of what it carries, out of reach
+  // and still moving; none if anything is within reach or stood still.
   const auto follow = [&](Object& o, b2Body& body, const Planar& target, const auto& travelBy) {
-    bool rest = false;
-    if (o.jumpedSinceSync2D || (wakes(o) && reach.near(body, target))) {
+    const int rest = reach.restFor(body, target);
+    if (o.jumpedSinceSync2D || (rest == 0 && wakes(o))) {
       // Back from a rest, where its body stood still, it jumps rather than dart.
       jump(body, target, true);
-    } else if (reach.near(body, target)) {
+      rests.emplace_back(&o, 0);
+    } else if (rest == 0) {
       travelBy();
+      rests.emplace_back(&o, 0);
     } else {
-      rest = settle(body, target);
+      rests.emplace_back(&o, settle(body, target) ? rest : 0);
     }
-    rests.emplace_back(&o, rest);
   };
   for (Rigidbody2D* body : bodies) {
     Rigidbody2D& rb = *body;
+    if (rb.def_.type == BodyType::Dynamic) continue;
     Object& o = rb.object();
     const Planar target = planar(o.world());
-    if (rb.def_.type == BodyType::Dynamic) {
-      // A dynamic body keeps its velocity through a move.
-      jump(*rb.body_, target, false);
-      rb.current_ = rb.previous_ = o.world();
-      rests.emplace_back(&o, false);
-      continue;
-    }
     follow(o, *rb.body_, target, [&] {
       travel(*rb.body_, target);
       w.travellingBodies.emplace_back(&rb);
@@ -766,13 +809,16 @@ void Physics2D::syncFromScene(eng::World& scene) {
       if (!std::exchange(c.staticTravels_, true)) w.travellers.emplace_back(&c);
     });
   }
-  // An object rests only if all it carries does.
   std::ranges::sort(rests);
   for (auto at = rests.begin(); at != rests.end();) {
     Object* o = at->first;
     const auto end = std::ranges::find_if(at, rests.end(), [o](const auto& r) { return r.first != o; });
-    if (std::all_of(at, end, [](const auto& r) { return r.second; })) {
-      w.resting.emplace_back(o, w.steps + Reach::kRestSteps);
+    if (const int rest =
+            std::min_element(at, end, [](const auto& a, const auto& b) { return a.second < b.second; })
+                ->second;
+        rest > 0) {
+      w.resting.push_back({w.steps + static_cast<std::uint64_t>(rest), Ref<Object>(o)});
+      std::ranges::push_heap(w.resting, std::greater{}, soonest);
     } else {
       o->movedSinceSync2D = o->jumpedSinceSync2D = false;
     }
@@ -782,7 +828,7 @@ void Physics2D::syncFromScene(eng::World& scene) {
   // body) is looked at again next time, as the whole lists would look at it.
   for (const Ref<Object>& ref : moved)
     if (Object* o = ref.get(); o && o->movedSinceSync2D &&
-                               !std::ranges::binary_search(rests, o, {}, &std::pair<Object*, bool>::first))
+                               !std::ranges::binary_search(rests, o, {}, &std::pair<Object*, int>::first))
       scene.stillMoved(*o, eng::World::Watcher::Physics2D);
 }
 

@@ -250,8 +250,8 @@ class Physics2D {
   bool layersCollide(int a, int b) const { return (rules_[a] >> b) & 1u; }
 
   /// The first solid collider along the ray; one that holds the origin is hit there. Triggers are
-  /// never hit. `layerMask` selects the colliders' object layers. Far from every dynamic body, a
-  /// body that goes on moving is found where it stood up to four steps before.
+  /// never hit. `layerMask` selects the colliders' object layers. Out of reach of every dynamic
+  /// body, one that goes on moving may be found where it stood up to four seconds before.
   RayHit2D raycast(vec2 origin, vec2 direction, float distance, std::uint32_t layerMask = ~0u) const;
 
   // The engine's side.

@@ -104,7 +104,9 @@ Object* Object::findInSubtree(std::string_view name) {
 void Object::registerComponent(Component& c) { engine_->componentAdded(c); }
 
 void Object::markMoved(Move move) {
-  if (watched2D && !movedSinceSync2D) engine_->stillMoved(*this, World::Watcher::Physics2D);
+  // One resting in the 2D physics stays flagged as moved; a jump wakes it, for it may land anywhere.
+  if (watched2D && (!movedSinceSync2D || (move == Move::Jump && !jumpedSinceSync2D)))
+    engine_->stillMoved(*this, World::Watcher::Physics2D);
   if (watched3D && !movedSinceSync3D) engine_->stillMoved(*this, World::Watcher::Physics3D);
   movedSinceSync3D = movedSinceSync2D = true;
   if (move == Move::Jump) jumpedSinceSync3D = jumpedSinceSync2D = true;
