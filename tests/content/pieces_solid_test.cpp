@@ -55,7 +55,7 @@ struct SolidPieces : ridetest::RideWorld {
   Object& rider(std::string_view name, std::string_view tag, vec3 at, bool wheel = false, float mass = 16) {
     Object& o = engine.create(std::string(name));
     o.tag = std::string(tag);
-    o.layer = layers::kMotorcycle;
+    o.setLayer(layers::kMotorcycle);
     o.setPosition(at);
     o.add<eng::Rigidbody3D>(
         eng::Rigidbody3D::Def{.mass = mass,

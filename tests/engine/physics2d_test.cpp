@@ -82,7 +82,7 @@ TEST_F(Physics2DTest, RaysIgnoreTriggersAndMaskedLayers) {
   box.size = {4, 4};
   box.isTrigger = true;
   Object& wall = engine.create("Wall");
-  wall.layer = 9;
+  wall.setLayer(9);
   wall.setPosition({0, -5, 0});
   wall.add<eng::BoxCollider2D>().size = {4, 1};
   engine.frame();

@@ -135,7 +135,7 @@ TEST_F(Physics3DTest, LayerRulesStopAPairWhileTheGameRuns) {
   EXPECT_EQ(physics.layerNamed("Nothing"), -1);
   ground();
   Object& limb = body<eng::CapsuleCollider3D>("Limb", {0, 2, 0});
-  limb.layer = physics.layerNamed("Ragdoll");
+  limb.setLayer(physics.layerNamed("Ragdoll"));
   run(60);
   ASSERT_NEAR(limb.position().y, 1.5f, 0.03f);  // a capsule 2 tall stands on the ground
   physics.setLayerCollision(0, 3, false);
@@ -147,7 +147,7 @@ TEST_F(Physics3DTest, RaysFindTheNearestColliderOnTheirLayersAndTriggersOnlyWhen
   auto wall = [&](const char* name, float x, int layer, bool trigger) {
     Object& o = engine.create(name);
     o.setPosition({x, 0, 0}, eng::Move::Jump);
-    o.layer = layer;
+    o.setLayer(layer);
     auto& box = o.add<eng::BoxCollider3D>();
     box.size = {1, 4, 4};
     box.isTrigger = trigger;

@@ -206,7 +206,7 @@ TEST_F(RenderTest, ObjectsOnLayersOutsideTheCullingMaskAreNotDrawn) {
   cam.cullingMask = ~(1u << kHiddenLayer);
   environment();
   MeshRenderer& hidden = box(vec3(-2, 0, 0), kRed, vec3(2), "Hidden");
-  hidden.object().layer = kHiddenLayer;
+  hidden.object().setLayer(kHiddenLayer);
   box(vec3(2, 0, 0), kRed, vec3(2), "Shown");
   const Image image = drawn();
 
@@ -303,11 +303,11 @@ TEST_F(RenderTest, ASecondOrthographicDepthOnlyCameraDrawsOverTheFirst) {
   const vec4 blue{0.1f, 0.2f, 1, 1};
   MeshRenderer& badge = box(vec3(-2, 100, 0), blue, vec3(2), "Badge");
   badge.material().shading = Shading::Unlit;
-  badge.object().layer = kInterfaceLayer;
+  badge.object().setLayer(kInterfaceLayer);
   // Far off in depth, yet over the world's box: the overlay clears only depth, and draws after.
   MeshRenderer& cover = box(vec3(0, 100, 10), blue, vec3(1), "Cover");
   cover.material().shading = Shading::Unlit;
-  cover.object().layer = kInterfaceLayer;
+  cover.object().setLayer(kInterfaceLayer);
   const Image image = drawn();
 
   EXPECT_LT(difference(colourAt(image, world, vec3(1, 1, -1.5f)), vec3(kRed)), 0.03f);

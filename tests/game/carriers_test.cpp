@@ -118,7 +118,7 @@ TEST_F(CarriersTest, TheLiftReturnsTenSecondsOfGameTimeAfterEachLeavingAndWaitsW
   sensor.setParent(&lift);
   auto& back = sensor.add<OpenDisablelift>();
   eng::Object& bike = engine.create("Motorcycle");
-  bike.layer = layers::kMotorcycle;
+  bike.setLayer(layers::kMotorcycle);
   engine.frame();
 
   const vec3 up{0, 9, 0};

@@ -26,14 +26,14 @@ struct RiderCrash : RideWorld {
   eng::Object& lowBeam(std::string tag = "Untagged", int layer = 0) {
     eng::Object& b = engine.create("Beam");
     b.tag = std::move(tag);
-    b.layer = layer;
+    b.setLayer(layer);
     b.setPosition({20, 1.9f, 0});
     b.add<eng::BoxCollider2D>().size = {1, 0.6f};
     return b;
   }
   eng::Object& water(float x, int layer = 0) {
     eng::Object& w = engine.create("waterTrigger");
-    w.layer = layer;
+    w.setLayer(layer);
     w.setPosition({x, 1.5f, 0});
     auto& box = w.add<eng::BoxCollider2D>();
     box.size = {1, 3};

@@ -52,26 +52,26 @@ struct Bodies {
 
 Bodies composeRide(Object& set, const BikeBuild& b) {
   Object& bike = set.addChild("Bike");
-  bike.layer = layers::kBike2D;
+  bike.setLayer(layers::kBike2D);
   auto& body = bike.add<eng::Rigidbody2D>(eng::Rigidbody2D::Def{
       .mass = b.bodyMass, .inertia = b.bodyInertia, .angularDrag = b.bodyAngularDrag, .continuous = true});
 
   // The frame's collider: it bumps but never crashes; only the rider's colliders do.
   Object& frame = bike.addChild(std::string(names::kBikeBody));
-  frame.layer = layers::kBike2D;
+  frame.setLayer(layers::kBike2D);
   auto& frameShape = frame.add<eng::PolygonCollider2D>();
   frameShape.points = {{-0.95f, 0.12f}, {0.6f, 0.12f}, {0.95f, 0.55f}, {0.4f, 0.85f}, {-1.0f, 0.8f}};
   frameShape.material.friction = 0.3f;
 
   // The rider's head and back: a touch of the track crashes him.
   Object& head = bike.addChild("RiderHead");
-  head.layer = layers::kBike2D;
+  head.setLayer(layers::kBike2D);
   auto& headShape = head.add<eng::CircleCollider2D>();
   headShape.radius = 0.19f;
   headShape.offset = {0.22f, 1.55f};
   head.add<RCollisionTester>();
   Object& back = bike.addChild("RiderBack");
-  back.layer = layers::kBike2D;
+  back.setLayer(layers::kBike2D);
   auto& backShape = back.add<eng::PolygonCollider2D>();
   backShape.points = {{-0.62f, 1.0f}, {-0.3f, 0.9f}, {0.12f, 1.3f}, {-0.05f, 1.48f}};
   back.add<RCollisionTester>();
@@ -79,7 +79,7 @@ Bodies composeRide(Object& set, const BikeBuild& b) {
   // The coins' collector: a weightless ball round bike and rider, so that a coin brushed by any
   // part of them counts.
   Object& star = bike.addChild(std::string(names::kStarCollider));
-  star.layer = layers::kBike2D;
+  star.setLayer(layers::kBike2D);
   auto& starShape = star.add<eng::CircleCollider2D>();
   starShape.radius = kCoinReach;
   starShape.offset = {0, 0.8f};
@@ -91,7 +91,7 @@ Bodies composeRide(Object& set, const BikeBuild& b) {
 
   auto wheel = [&](std::string_view name, float x) -> eng::Rigidbody2D& {
     Object& w = bike.addChild(std::string(name));
-    w.layer = layers::kBike2D;
+    w.setLayer(layers::kBike2D);
     w.setLocalPosition({x, 0, 0});
     auto& rb = w.add<eng::Rigidbody2D>(
         eng::Rigidbody2D::Def{.mass = b.wheelMass, .angularDrag = b.wheelAngularDrag, .continuous = true});
@@ -188,7 +188,7 @@ std::vector<Object*> composeAnimatedRider(Object& bike, RBike& rb, const eng::Mo
   // What the track's 3D pieces meet: the wipe-out obstacles and the carrying ladders. It lies on
   // the ragdoll's layer, so that neither the physics rider nor the bike's 3D copy sets it off.
   Object& trigger = rider.addChild("RiderTrigger");
-  trigger.layer = layers::kRagdoll;
+  trigger.setLayer(layers::kRagdoll);
   trigger.setLocalPosition(kRiderTriggerCentre);
   auto& capsule = trigger.add<eng::CapsuleCollider3D>();
   capsule.radius = kRiderTriggerRadius;
@@ -224,7 +224,7 @@ void composePhysicsRider(Object& set, Object& copy, RBike& rb, const std::vector
     if (j.kind == RiderJoint::End) continue;
     Object& o = *joints[i];
     o.setName(j.ragdoll);
-    o.layer = layers::kRagdoll;
+    o.setLayer(layers::kRagdoll);
     // The bone's length is the distance to its first child joint; the head has none.
     float length = 0.3f;
     for (const auto& child : o.children()) {
@@ -303,7 +303,7 @@ eng::ModelInstance composeBikeModel(Object& bike, RBike& rb, const BikeBuild& b)
 /// The 3D copy that takes the bike's fall at a crash; kinematic and carried until then.
 Object& composeCrashCopy(Object& bike, const BikeBuild& b) {
   Object& copy = bike.addChild("Bike3D");
-  copy.layer = layers::kMotorcycle;
+  copy.setLayer(layers::kMotorcycle);
   eng::Freeze freeze;
   freeze.pz = freeze.rx = freeze.ry = true;
   copy.add<eng::Rigidbody3D>(eng::Rigidbody3D::Def{
@@ -313,7 +313,7 @@ Object& composeCrashCopy(Object& bike, const BikeBuild& b) {
   frame.centre = {0, 0.45f, 0};
   for (float x : {-kHalfWheelbase, kHalfWheelbase}) {
     Object& w = copy.addChild(x < 0 ? "RearWheel3D" : "FrontWheel3D");
-    w.layer = layers::kMotorcycle;
+    w.setLayer(layers::kMotorcycle);
     w.setLocalPosition({x, 0, 0});
     w.add<eng::SphereCollider3D>().radius = b.wheelRadius;
   }

@@ -40,7 +40,7 @@ const Button kButtons[] = {
 /// A flat picture facing the controls' camera, `lift` units in front of its button.
 eng::SpriteRenderer& picture(Object& button, const char* name, const char* texture, float lift) {
   Object& o = button.addChild(name);
-  o.layer = layers::kUi;
+  o.setLayer(layers::kUi);
   o.setLocalPosition({0, 0, -lift});
   auto& sprite = o.add<eng::SpriteRenderer>();
   sprite.texture = eng::resources().texture(texture);
@@ -67,7 +67,7 @@ void compose(Object& root) {
   const eng::vec2 half = e.logicalSize() / 2.0f;
   for (const Button& b : kButtons) {
     Object& o = root.addChild(std::string(b.name));
-    o.layer = layers::kUi;
+    o.setLayer(layers::kUi);
     o.setLocalPosition({(b.centre.x - half.x) * kUnitsPerPixel, (half.y - b.centre.y) * kUnitsPerPixel, 0});
     o.setLocalScale(eng::vec3(kRestScale));
     auto& shape = o.add<eng::SphereCollider3D>();

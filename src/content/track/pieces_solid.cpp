@@ -420,7 +420,7 @@ void ContactCue::onContactEnter3D(const eng::Contact3D& contact) {
   const Object& other = *contact.other;
   const bool wheel = other.name() == names::kFrontWheel3D || other.name() == names::kRearWheel3D;
   if (when == AnyTouch || (when == WheelTouches && wheel) ||
-      (when == BikeTouches && other.layer == layers::kMotorcycle))
+      (when == BikeTouches && other.layer() == layers::kMotorcycle))
     voice->Startnow();
 }
 

@@ -33,7 +33,7 @@ std::vector<Camera*> topmostFirst(World& engine) {
 
 bool PointerRouter::screenPointOf(World& engine, Object& object, vec2& at) {
   for (Camera* cam : topmostFirst(engine)) {
-    if (!cam->sees(object.layer)) continue;
+    if (!cam->sees(object.layer())) continue;
     const auto p = cam->worldToScreen(object.position());
     if (!p) continue;
     const vec2 size = engine.logicalSize();

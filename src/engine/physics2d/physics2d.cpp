@@ -206,7 +206,7 @@ struct Physics2D::World : b2ContactListener, b2ContactFilter {
   bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
     const Collider2D* a = colliderOf(fa);
     const Collider2D* b = colliderOf(fb);
-    return owner.layersCollide(a->object().layer & 31, b->object().layer & 31);
+    return owner.layersCollide(a->object().layer() & 31, b->object().layer() & 31);
   }
 
   Physics2D& owner;
@@ -937,7 +937,7 @@ RayHit2D Physics2D::raycast(vec2 origin, vec2 direction, float distance, std::ui
   if (len < 1e-9f) return best;
   const vec2 dir = direction / len;
   auto wanted = [&](const Collider2D* c) {
-    return !c->isTrigger && ((mask >> (c->object().layer & 31)) & 1u);
+    return !c->isTrigger && ((mask >> (c->object().layer() & 31)) & 1u);
   };
 
   // A ray that starts inside a solid hits it where it starts.

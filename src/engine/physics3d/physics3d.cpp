@@ -23,6 +23,7 @@
 
 #include "engine/scene/contact_relay.h"
 #include "engine/scene/object.h"
+#include "engine/scene/roles_by_class.h"
 #include "engine/scene/world.h"
 
 namespace eng {
@@ -235,7 +236,7 @@ Part makePart(const Collider3D& c, const Pose& toFrame, bool concaveAllowed, Phy
         p.indices.push_back(static_cast<int>(index));
       }
       if (triangles == 0) return Part{};
-      const int layer = c.object().layer & 31;
+      const int layer = c.object().layer() & 31;
       std::shared_ptr<MeshShape> made = shared ? shared->find(p.vertices, p.indices, layer) : nullptr;
       if (!made) {
         made = std::make_shared<MeshShape>();
@@ -267,7 +268,7 @@ Part makePart(const Collider3D& c, const Pose& toFrame, bool concaveAllowed, Phy
   if (p.shape) {
     // Each leaf carries its layer and its world's rules, for the filter between compound children.
     p.shape->setUserPointer(&physics);
-    p.shape->setUserIndex(c.object().layer & 31);
+    p.shape->setUserIndex(c.object().layer() & 31);
   }
   return p;
 }
@@ -475,6 +476,10 @@ class SteppedWorld : public btDiscreteDynamicsWorld {
 
 }  // namespace
 
+namespace {
+enum class Role { None, Body, Collider };
+}  // namespace
+
 struct Physics3D::World : btOverlapFilterCallback {
   explicit World(Physics3D& owner)
       : owner(owner),
@@ -527,6 +532,13 @@ struct Physics3D::World : btOverlapFilterCallback {
   /// Whether an item of those lists has gone since they were last swept: sweeping thousands of
   /// colliders at every step for none costs a scene of many pieces a good share of its step.
   bool listsHaveGaps = false;
+  std::uint64_t layersSeen = 0;  // the world's count of layer changes when last looked over
+  /// What the components of an object that moved are to the physics.
+  RolesByClass<Role> roles{[](Component& c) {
+    return dynamic_cast<Rigidbody3D*>(&c)  ? Role::Body
+           : dynamic_cast<Collider3D*>(&c) ? Role::Collider
+                                           : Role::None;
+  }};
   /// The colliders that a step must visit, kept as they come so that it need not search all of
   /// them: the triggers that ride on bodies, and the lone solids travelling in this step.
   std::vector<Ref<Collider3D>> bodyTriggers, travellers;
@@ -612,10 +624,10 @@ struct Physics3D::World : btOverlapFilterCallback {
     ci.owner = Owner{};
     ci.owner.collider = &c;
     ci.owner.body = attached ? ci.body.get() : nullptr;
-    ci.owner.layers = 1u << (c.object().layer & 31);
+    ci.owner.layers = 1u << (c.object().layer() & 31);
     ci.owner.moving = attached || ci.travels;
     ci.owner.trigger = c.isTrigger;
-    ci.builtLayer = c.object().layer & 31;
+    ci.builtLayer = c.object().layer() & 31;
     ci.object->setUserPointer(&ci.owner);
     placeOwn(c);
     enter(*ci.object);
@@ -717,7 +729,7 @@ struct Physics3D::World : btOverlapFilterCallback {
       removeOwn(*c);
       ci.body = Ref<Rigidbody3D>(&rb);
       ci.toBody = fromFrame * c->object().world();
-      ci.builtLayer = c->object().layer & 31;
+      ci.builtLayer = c->object().layer() & 31;
       if (c->isTrigger) {
         triggers.push_back(c);
         continue;
@@ -779,7 +791,7 @@ struct Physics3D::World : btOverlapFilterCallback {
     }
     for (Collider3D* c : solids) {
       b.owner.children.emplace_back(c);
-      b.owner.layers |= 1u << (c->object().layer & 31);
+      b.owner.layers |= 1u << (c->object().layer() & 31);
     }
 
     if (!b.body) {
@@ -1044,7 +1056,7 @@ struct Physics3D::World : btOverlapFilterCallback {
       for (size_t i = 0; i < o.children.size(); ++i) {
         Collider3D* c = o.children[i].get();
         if (!c) continue;
-        const int layer = c->object().layer & 31;
+        const int layer = c->object().layer() & 31;
         layers |= 1u << layer;
         if (layer != c->impl_->builtLayer) {
           c->impl_->builtLayer = layer;
@@ -1059,7 +1071,7 @@ struct Physics3D::World : btOverlapFilterCallback {
     for (auto& ref : colliders) {
       Collider3D* c = ref.get();
       if (!c || !c->impl_->object) continue;
-      const int layer = c->object().layer & 31;
+      const int layer = c->object().layer() & 31;
       if (layer == c->impl_->builtLayer) continue;
       c->impl_->builtLayer = layer;
       c->impl_->owner.layers = 1u << layer;
@@ -1407,9 +1419,12 @@ void Physics3D::syncFromScene(eng::World& scene) {
     Object* o = ref.get();
     if (!o || !o->movedSinceSync3D) continue;
     for (const auto& c : o->components()) {
-      if (auto* rb = dynamic_cast<Rigidbody3D*>(c.get()); rb && rb->impl_->listed) movedBodies.push_back(rb);
-      if (auto* col = dynamic_cast<Collider3D*>(c.get()); col && col->impl_->listed)
-        movedColliders.push_back(col);
+      const Role role = w.roles.of(*c);
+      if (role == Role::Body) {
+        if (auto* rb = static_cast<Rigidbody3D*>(c.get()); rb->impl_->listed) movedBodies.push_back(rb);
+      } else if (role == Role::Collider) {
+        if (auto* col = static_cast<Collider3D*>(c.get()); col->impl_->listed) movedColliders.push_back(col);
+      }
     }
   }
   const auto inListOrder = [](auto& list) {
@@ -1506,7 +1521,9 @@ void Physics3D::syncFromScene(eng::World& scene) {
   // the whole lists would look at it.
   for (const Ref<Object>& ref : moved)
     if (Object* o = ref.get(); o && o->movedSinceSync3D) scene.stillMoved(*o, eng::World::Watcher::Physics3D);
-  w.refreshLayers();
+  // Colliders take their objects' layers as they are built; one changed since is looked for only
+  // after a change of some object's layer.
+  if (std::exchange(w.layersSeen, scene.layerVersion()) != scene.layerVersion()) w.refreshLayers();
 }
 
 void Physics3D::step(float dt) {
@@ -1669,7 +1686,7 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
     const int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
     Collider3D* c = colliderOf(ownerOf(r.m_collisionObject), index);
-    if (!c || !((mask >> (c->object().layer & 31)) & 1u)) return m_closestHitFraction;
+    if (!c || !((mask >> (c->object().layer() & 31)) & 1u)) return m_closestHitFraction;
     found = c;
     return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
   }

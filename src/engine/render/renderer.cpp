@@ -676,7 +676,7 @@ void Renderer::Impl::gatherItems(const Camera& camera) {
 
   for (const MeshRenderer* r : contents.meshes) {
     const Object& o = r->object();
-    if (!r->mesh || r->mesh->indices.empty() || !camera.sees(o.layer)) continue;
+    if (!r->mesh || r->mesh->indices.empty() || !camera.sees(o.layer())) continue;
     const Bounds bounds = r->worldBounds();
     if (!frustum.sees(bounds)) continue;
     const Material& m = r->drawnMaterial();
@@ -702,7 +702,7 @@ void Renderer::Impl::gatherItems(const Camera& camera) {
 
   for (const SpriteRenderer* s : contents.sprites) {
     const Object& o = s->object();
-    if (!camera.sees(o.layer)) continue;
+    if (!camera.sees(o.layer())) continue;
     const Pose pose = o.displayWorld();
     const vec2 size = s->size * vec2(pose.scale);
     const float radius = glm::length(size);
@@ -729,7 +729,7 @@ void Renderer::Impl::gatherItems(const Camera& camera) {
   }
 
   for (const ParticleSystem* ps : contents.particles) {
-    if (ps->particles().empty() || !camera.sees(ps->object().layer)) continue;
+    if (ps->particles().empty() || !camera.sees(ps->object().layer())) continue;
     if (!frustum.sees(ps->worldBounds())) continue;
     const ParticleSystem::Settings& s = ps->settings;
     frameMaterials.push_back({.shading = Shading::Sprite,

@@ -103,6 +103,10 @@ Object* Object::findInSubtree(std::string_view name) {
 
 void Object::registerComponent(Component& c) { engine_->componentAdded(c); }
 
+void Object::setLayer(int layer) {
+  if (std::exchange(layer_, layer) != layer) engine_->layerChanged();
+}
+
 void Object::markMoved(Move move) {
   // One resting in the 2D physics stays flagged as moved; a jump wakes it, for it may land anywhere.
   if (watched2D && (!movedSinceSync2D || (move == Move::Jump && !jumpedSinceSync2D)))

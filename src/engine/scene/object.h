@@ -30,7 +30,9 @@ class Object : public Tracked {
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
   std::string tag = "Untagged";
-  int layer = 0;
+  /// Which cameras see it and which colliders it meets; a change is heard by the physics.
+  int layer() const { return layer_; }
+  void setLayer(int layer);
 
   // Activity.
   bool activeSelf() const { return active_; }
@@ -117,6 +119,7 @@ class Object : public Tracked {
   void registerComponent(Component& c);
 
   World* engine_;
+  int layer_ = 0;
   std::string name_;
   bool active_ = true;
   bool destroyed_ = false;

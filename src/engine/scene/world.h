@@ -137,6 +137,10 @@ class World {
   void objectDeactivated(Object& o);
   void componentEnabled(Component& c, bool on);
   void componentRests(Component& c, Hook hook, bool rest);
+  /// Counts the changes of any object's layer, so that a physics world looks its colliders' layers
+  /// over only after one.
+  void layerChanged() { ++layerVersion_; }
+  std::uint64_t layerVersion() const { return layerVersion_; }
   /// Which physics world hears of an object's moves.
   enum class Watcher { Physics2D, Physics3D };
   /// A physics world's side of moves: it watches the objects that carry its bodies and colliders,
@@ -207,6 +211,7 @@ class World {
   std::vector<Ref<Component>> unstarted_;
   std::uint64_t composed_ = 0;  // components added so far
   std::uint64_t treeVersion_ = ++treeVersions_;
+  std::uint64_t layerVersion_ = 0;
   bool hookedHasDead_ = false;  // an object was destroyed since `hooked_` was last swept
   int composing_ = 0;
   struct DelayedDestroy {

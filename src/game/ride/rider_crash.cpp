@@ -137,7 +137,7 @@ void RCollisionTester::camoff() {
 void RCollisionTester::onTriggerEnter2D(const eng::Contact2D& contact) {
   eng::Object* other = contact.other.get();
   if (!other || other->tag == names::kTagOpponent || object().tag == names::kTagOpponent ||
-      other->name() == names::kOpponentBike || other->layer == layers::kOpponent ||
+      other->name() == names::kOpponentBike || other->layer() == layers::kOpponent ||
       other->name() != names::kWaterTrigger)
     return;
   if (RBike* bike = RBike::obj.get()) {

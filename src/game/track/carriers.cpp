@@ -65,7 +65,7 @@ void Disablelift::onStart() {
 
 void Disablelift::onContactExit3D(const eng::Contact3D& contact) {
   // Each leaving has its own return; none cancels another.
-  if (contact.other && contact.other->layer == layers::kMotorcycle) run(returnLater());
+  if (contact.other && contact.other->layer() == layers::kMotorcycle) run(returnLater());
 }
 
 eng::Routine Disablelift::returnLater() {

@@ -78,7 +78,7 @@ void Collisioncheck::onContactExit3D(const eng::Contact3D& contact) {
   spdlog::debug(" hit with {} {} myName{} {}", other->tag, other->name(), object().name(), object().tag);
   // The opponent's bike drops nothing, and nothing drops under it.
   if (other->tag == names::kTagOpponent || object().tag == names::kTagOpponent ||
-      object().name() == names::kOpponentBike || other->layer == layers::kOpponent)
+      object().name() == names::kOpponentBike || other->layer() == layers::kOpponent)
     return;
   spdlog::debug("-----# {}", other->name());
   if (other->tag == names::kTagBridge)

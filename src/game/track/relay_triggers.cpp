@@ -62,7 +62,7 @@ void pendulumTrigger::onContactEnter3D(const eng::Contact3D& contact) {
 }
 
 void enabellift::onContactEnter3D(const eng::Contact3D& contact) {
-  if (isactivate || !contact.other || contact.other->layer != layers::kMotorcycle) return;
+  if (isactivate || !contact.other || contact.other->layer() != layers::kMotorcycle) return;
   isactivate = true;
   if (eng::Object* parent = object().parent())
     if (auto* lift = parent->get<Loopmove>()) lift->setEnabled(true);
