@@ -12,6 +12,7 @@
 #include "game/level/finish_line.h"
 #include "game/names/object_names.h"
 #include "game/ride/camera_volume.h"
+#include "game/track/far_from_view.h"
 #include "game/track/loop_gate.h"
 
 namespace content {
@@ -184,6 +185,7 @@ void buildTrack(eng::Object& parent, const TrackLayout& layout, const WorldLook&
         break;
     }
   }
+  parent.add<FarFromView>();
 }
 
 }  // namespace content

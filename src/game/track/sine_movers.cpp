@@ -32,6 +32,11 @@ eng::quat nlerp(eng::quat a, eng::quat b, float t) {
 
 }  // namespace
 
+void ClockSwing::comeBack(double /*away*/) {
+  wake(eng::Hook::Frame);
+  if (isActiveAndEnabled()) onFrame();
+}
+
 void Pend::onStart() {
   qStart = turnAbout(Angles, angle);
   qEnd = turnAbout(Angles, -angle);

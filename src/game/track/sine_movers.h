@@ -5,15 +5,24 @@
 #include "engine/maths/pose.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/ref.h"
+#include "game/track/far_from_view.h"
 #include "game/track/rider_contacts.h"
 
 /// The shared sine of the family: 0..1 from the game clock, so that pieces with the same speed
 /// are in step whenever they appeared.
 float swingShare(float speed, float factor);
 
+/// What the family shares: a pose from the clock alone, so that one rested out of view takes its
+/// pose back at once.
+class ClockSwing : public eng::Behaviour, public RunsAlone {
+ public:
+  void restAway() override { rest(eng::Hook::Frame); }
+  void comeBack(double away) override;
+};
+
 /// A pendulum: swings between `angle` and -`angle` about the world axis `Angles`; held still by
 /// the pendulum gate when `pendTrigger` is set.
-class Pend : public eng::Behaviour {
+class Pend : public ClockSwing {
  public:
   float angle = -40;   // degrees, half the swing
   float speed = 1.5f;  // radians of the sine per second of game time
@@ -30,7 +39,7 @@ class Pend : public eng::Behaviour {
 };
 
 /// A platform that slides between two offsets from where it stood on its first frame.
-class pingPongMove : public eng::Behaviour, public RiderCarrier {
+class pingPongMove : public ClockSwing, public RiderCarrier {
  public:
   float speed = 1.5f;  // radians of the sine per second of game time
   float factor = 1;
@@ -39,6 +48,7 @@ class pingPongMove : public eng::Behaviour, public RiderCarrier {
   bool isTriggerControled = false;  // holds the platform where it stands
   bool MakeParent = false;          // a rider touching this ladder is carried by it
   bool carriesRider() const override { return MakeParent; }
+  float travel() const override { return glm::length(endPos) + glm::length(startPos); }
 
   eng::vec3 qStart{0};  // world positions of the two ends
   eng::vec3 qEnd{0};
@@ -49,7 +59,7 @@ class pingPongMove : public eng::Behaviour, public RiderCarrier {
 };
 
 /// A piece that tilts between two offsets from its first-frame Euler angles.
-class pingpongrot : public eng::Behaviour {
+class pingpongrot : public ClockSwing {
  public:
   float speed = 1.5f;
   float factor = 1;
