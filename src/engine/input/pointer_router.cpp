@@ -2,6 +2,7 @@
 #include "engine/input/pointer_router.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
@@ -22,9 +23,24 @@ void collectCameras(const std::vector<std::unique_ptr<Object>>& list, std::vecto
   }
 }
 
+/// The tree's cameras, topmost first. They are gathered from the whole tree again only after it
+/// changed: on a long track a walk of its thousands of objects at each press cost more than all
+/// the rest of the frame's logic.
 std::vector<Camera*> topmostFirst(World& engine) {
+  struct Gathered {
+    std::uint64_t treeVersion = 0;  // no world's tree has this one
+    std::vector<Ref<Camera>> cameras;
+  };
+  thread_local Gathered gathered;
+  if (gathered.treeVersion != engine.treeVersion()) {
+    std::vector<Camera*> found;
+    collectCameras(engine.roots(), found);
+    gathered.cameras.assign(found.begin(), found.end());
+    gathered.treeVersion = engine.treeVersion();
+  }
   std::vector<Camera*> cameras;
-  collectCameras(engine.roots(), cameras);
+  for (const Ref<Camera>& c : gathered.cameras)
+    if (c && c->isActiveAndEnabled()) cameras.push_back(c.get());
   std::ranges::stable_sort(cameras, std::greater<>{}, [](Camera* c) { return c->depth; });
   return cameras;
 }
