@@ -109,6 +109,14 @@ class MeshBuilder:
         tris = self.triangles()
         self._colours = [pick(t, c) for t, c in zip(tris, self._colours)]
 
+    def leave_out(self, unseen):
+        """Drops every face for which unseen(triangle) holds, with its colour and bones."""
+        tris = self.triangles()
+        keep = np.array([not unseen(t) for t in tris], dtype=bool)
+        self._triangles = [tris[keep]]
+        self._colours = [c for c, k in zip(self._colours, keep) if k]
+        self._bones = [b for b, k in zip(self._bones, keep) if k]
+
     def triangles(self):
         if not self._triangles:
             return np.zeros((0, 3, 3))

@@ -16,7 +16,8 @@ import numpy as np
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 
 from kit.colour import mix, rgb, shade  # noqa: E402
-from kit.mesh import MeshBuilder, rot_x, rot_y, rot_z  # noqa: E402
+from kit.detail import in_full, is_lighter  # noqa: E402
+from kit.mesh import MeshBuilder, face_normals, rot_x, rot_y, rot_z  # noqa: E402
 from kit.props import Glow, Shadowless, export_props  # noqa: E402
 from kit.shapes import beam, box, disc, loft, polygon, tube  # noqa: E402
 
@@ -52,7 +53,8 @@ SIGN_BACK = "1c1440"
 
 def rect_ring(half_x, half_y, z, chamfer=0.0, pitch=None):
     """A rectangle about the z axis starting at the front (-y) face; chamfer cuts its corners,
-    pitch splits each side into panels about that wide, to hold face colours and baked light."""
+    pitch splits each side into panels about that wide, to hold face colours and baked light (a
+    lighter version's sides stay whole: drawn that small, a side holds them as well)."""
     if chamfer:
         c = chamfer
         corners = [
@@ -72,7 +74,7 @@ def rect_ring(half_x, half_y, z, chamfer=0.0, pitch=None):
         a, e = np.asarray(a), np.asarray(e)
         # The back of a plain block is never seen from the track, so it stays one panel.
         unseen = pitch is None or (len(corners) == 4 and side == 2)
-        parts = 1 if unseen else panels_along(np.linalg.norm(e - a) / 2, pitch)
+        parts = 1 if unseen or is_lighter() else panels_along(np.linalg.norm(e - a) / 2, pitch)
         points += [a + (e - a) * t for t in np.arange(parts) / parts]
     return [(x, y, z) for x, y in points]
 
@@ -251,7 +253,8 @@ def mid_block(rng, tiers, wall, crown_steps=0, neon=None, tank=False):
         top = crown(b, half_x, top + 0.6, crown_steps, wall, neon)
         spire(b, top, half_x * 1.2, half_x * 0.06, shade(wall, 0.8))
     elif tank:
-        with b.placed((half_x * 0.4, 0, top + 0.6), scale=3.5):
+        # The tank keeps its staves and hoops in a lighter block: they are what reads it.
+        with b.placed((half_x * 0.4, 0, top + 0.6), scale=3.5), in_full():
             water_tank_body(b, sides=10)
     else:
         roof_box(b, -half_x * 0.3, 0, (half_x * 0.7, half_y * 0.7, 2.5), top + 0.6, wall)
@@ -277,6 +280,7 @@ def horizon_skyline(rng, width, count):
     b = MeshBuilder()
     xs = np.sort(rng.uniform(-width / 2, width / 2, count))
     xs = (xs - (xs.min() + xs.max()) / 2) * width / (np.ptp(xs) + 1e-9) * 0.9
+    solids = []
     for x in xs:
         half_x = rng.uniform(6.0, 12.0)
         height = rng.choice([35.0, 50.0, 70.0, 95.0]) * rng.uniform(0.8, 1.2)
@@ -284,11 +288,29 @@ def horizon_skyline(rng, width, count):
         if rng.uniform() < 0.4:
             tiers.append((height * 0.25, half_x * 0.65, half_x * 0.55))
         with b.placed((x, rng.uniform(-10, 10), 0)):
+            solids += tier_solids(b, tiers)
             top = tiered_body(b, tiers, height, HORIZON, rng)
             windows(b, tiers, HORIZON_WINDOWS, window_colours(rng, 0.24, 0.0, HORIZON), rng, False)
             if rng.uniform() < 0.3:
                 spire(b, top, height * 0.18, 0.6, HORIZON)
+    # The towers stand into one another: walls and windows inside a neighbour are never seen.
+    b.leave_out(lambda t: any(within(t, low, high) for low, high in solids))
     return b
+
+
+def tier_solids(b, tiers):
+    """The box that each tier fills, as its lowest and highest corners where b places it."""
+    solids, z = [], 0.0
+    for height, half_x, half_y in tiers:
+        corners = b.to_world([(-half_x, -half_y, z), (half_x, half_y, z + height)])
+        solids.append((corners.min(0), corners.max(0)))
+        z += height
+    return solids
+
+
+def within(triangle, low, high, margin=1e-3):
+    """Whether every corner of the triangle lies inside the box, off its faces by margin (m)."""
+    return bool(((triangle > low + margin) & (triangle < high - margin)).all())
 
 
 def landmark_tower(rng):
@@ -679,8 +701,39 @@ PROPS = {
 }
 
 
+# The blocks of the near and middle bands and the far bands' towers and skyline have a lighter
+# version, drawn where the view holds more than this many metres of height at a prop of its own
+# size: the near band's in the long views and far along the line, where a block stands small, the
+# middle band's where the ride sees it, the far bands' in every view of them.
+NEAR_VIEW = 50.0
+MIDDLE_VIEW = 40.0
+FAR_VIEW = 100.0
+LIGHTER = {
+    "Block.Near.A": NEAR_VIEW,
+    "Block.Near.B": NEAR_VIEW,
+    "Block.Mid.A": MIDDLE_VIEW,
+    "Block.Mid.B": MIDDLE_VIEW,
+    "Block.Mid.C": MIDDLE_VIEW,
+    "Tower.Far.A": FAR_VIEW,
+    "Tower.Far.B": FAR_VIEW,
+    "Tower.Far.C": FAR_VIEW,
+    "Skyline.Horizon": FAR_VIEW,
+}
+
+# Every view of a block looks at its front: a band turns it by at most 10 degrees, so a face turned
+# square to its back is never seen.
+SQUARE_TO_THE_BACK = 0.9999  # of a face's normal along +y
+
+
+def without_its_back(name, part):
+    """A lighter version leaves out the faces turned square to the back of the prop."""
+    if is_lighter():
+        part.leave_out(lambda t: face_normals(t[None])[0][1] > SQUARE_TO_THE_BACK)
+    return part
+
+
 def main():
-    export_props(PROPS)
+    export_props(PROPS, prepare=without_its_back, lighter=LIGHTER)
 
 
 if __name__ == "__main__":

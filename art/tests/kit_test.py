@@ -126,6 +126,17 @@ def test_open_box_leaves_out_only_its_sunk_face():
     assert (normals * (tris.mean(1) - 0)).sum(1).min() > 0, "a face points inward"
 
 
+def test_left_out_faces_take_their_colours_and_bones_with_them():
+    b = MeshBuilder()
+    box(b, (0, 0, 0), (1, 1, 1), "aaa")
+    with b.bound_to("Arm"):
+        box(b, (3, 0, 0), (1, 1, 1), "bbb")
+    b.leave_out(lambda t: t.mean(0)[0] < 1 and np.cross(t[1] - t[0], t[2] - t[0])[1] > 0)
+    assert len(b) == len(b.face_colours()) == len(b.face_bones()) == 22, "the first box's back"
+    kept = zip(b.triangles().mean(1)[:, 0], b.face_colours(), b.face_bones())
+    assert all((c, bone) == (("aaa", None) if x < 1 else ("bbb", ("Arm",))) for x, c, bone in kept)
+
+
 def decode_png(path):
     data = Path(path).read_bytes()
     assert data[:8] == b"\x89PNG\r\n\x1a\n"
