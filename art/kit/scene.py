@@ -29,6 +29,9 @@ def baked_colours(colours, light, rng, jitter=FACE_JITTER):
 
 def plain_material(name, image=None):
     material = bpy.data.materials.new(name)
+    # Every part is wound outward, so the game leaves out the faces turned away from the view: a
+    # part drawn from both sides pays twice for its triangles on a software rasteriser.
+    material.use_backface_culling = True
     material.use_nodes = True
     shader = material.node_tree.nodes["Principled BSDF"]
     # White, so that the vertex colours (or the picture) are the whole albedo.

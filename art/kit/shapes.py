@@ -15,8 +15,10 @@ def _colour_of(colour):
     return lambda i, k: colour
 
 
-def loft(builder, rings, colour, closed=True, caps=True, flip=False, facing=None):
-    """Skins a stack of rings (m rings of n points) with quads split into triangles."""
+def loft(builder, rings, colour, closed=True, caps=True, flip=False, facing=None, shell=False):
+    """Skins a stack of rings (m rings of n points) with quads split into triangles. A shell's
+    last ring is its first, so that the skin closes on itself without caps: like a capped solid,
+    it is turned outward."""
     rings = np.asarray(rings, float)
     m, n = rings.shape[:2]
     pick = _colour_of(colour)
@@ -38,7 +40,7 @@ def loft(builder, rings, colour, closed=True, caps=True, flip=False, facing=None
     tris = np.asarray(tris)
     if flip:
         tris = tris[:, [0, 2, 1]]
-    builder.add(tris, colours, solid=closed and caps, facing=facing)
+    builder.add(tris, colours, solid=closed and (caps or shell), facing=facing)
 
 
 def _radius_pair(radius):
@@ -146,8 +148,8 @@ def torus(builder, centre, profile, segments, colour, phase=0.0):
     for i in range(segments + 1):
         a = (i + phase) * 2 * np.pi / segments
         rings.append([c + (r * np.cos(a), y, r * np.sin(a)) for r, y in profile])
-    loft(builder, rings, colour, caps=False)
-    # The revolution is a closed surface, so its winding can be checked like a solid's.
+    # Revolved all the way round, a closed profile is a closed surface, whichever way it runs.
+    loft(builder, rings, colour, caps=False, shell=True)
 
 
 def polygon(builder, points, colour, facing):

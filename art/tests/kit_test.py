@@ -37,6 +37,9 @@ SOLIDS = {
     "prism extruded toward -y": lambda b: prism(b, [(0, 0), (1, 0), (0.5, 1)], 0.3, -0.2, "fff"),
     "disc": lambda b: disc(b, (0, 0, 0), 0.3, 0.05, "fff"),
     "torus": lambda b: torus(b, (0, 0, 0), [(1, -0.1), (1.2, 0), (1, 0.1), (0.9, 0)], 12, "fff"),
+    "torus of a profile running the other way": lambda b: torus(
+        b, (0, 0, 0), [(0.9, 0), (1, 0.1), (1.2, 0), (1, -0.1)], 12, "fff"
+    ),
     "loft of clockwise rings": lambda b: loft(
         b, [ring(1, 0, clockwise=True), ring(0.8, 1, clockwise=True)], "fff"
     ),
