@@ -57,12 +57,14 @@ void checkContent() {
   } catch (const TrackError& e) {
     throw std::runtime_error(e.what());
   }
+  // The main menu's garage takes every bike, and its riverside the rider and the canyon's props:
+  // read ahead of it, each is read once.
   std::string error;
   for (const char* model :
        {"models/bike_01.glb", "models/rider.glb", "models/canyon_props.glb", "models/pickups.glb"})
-    if (!eng::resources().tryModel(model, error)) throw std::runtime_error(error);
+    if (!eng::resources().tryModelAhead(model, error)) throw std::runtime_error(error);
   for (int n = 2; n <= kShopBikes; ++n)
-    if (!eng::resources().tryModel(bikeModel(n), error)) throw std::runtime_error(error);
+    if (!eng::resources().tryModelAhead(bikeModel(n), error)) throw std::runtime_error(error);
 }
 
 void registerGame(eng::Engine& engine) {

@@ -1150,6 +1150,24 @@ TEST(Resources, AModelStaysWhileWhatWasMadeFromItLives) {
   EXPECT_NE(cache.model("tiny_model.glb"), nullptr);  // read again when it is wanted
 }
 
+// A model read ahead, as the start-up's check reads the menu's, waits for the scene that takes it
+// however many loads come first; once taken and let go, it goes like any other.
+TEST(Resources, AModelReadAheadWaitsForTheSceneThatTakesIt) {
+  Engine engine{{.faultsAreFatal = true}};
+  Resources cache(fixtures());
+  std::string error;
+  std::weak_ptr<Model> model = cache.tryModelAhead("tiny_model.glb", error);
+  ASSERT_FALSE(model.expired()) << error;
+  for (int load = 0; load < kIdleLoads + 1; ++load) cache.forgetUnused();
+  ASSERT_FALSE(model.expired());
+  model.lock()->instantiate(engine.create("Made"));
+  cache.forgetUnused();
+  engine.destroy(*engine.find("Made"));
+  engine.frame();
+  for (int load = 0; load < kIdleLoads; ++load) cache.forgetUnused();
+  EXPECT_TRUE(model.expired());
+}
+
 // The rasteriser's threads are counted from the cores that the game may run on, not from the
 // machine's, and a player's own count stands.
 TEST(SoftwareRasteriser, LeavesTheGameThreadACoreOfThoseItMayRunOn) {

@@ -75,6 +75,12 @@ std::shared_ptr<Model> Resources::tryModel(std::string_view path, std::string& e
   return model;
 }
 
+std::shared_ptr<Model> Resources::tryModelAhead(std::string_view path, std::string& error) {
+  auto model = tryModel(path, error);
+  if (model) models_.find(path)->second.awaited = true;
+  return model;
+}
+
 std::shared_ptr<Texture> Resources::texture(std::string_view path) { return texture(path, TextureOptions{}); }
 
 std::shared_ptr<Texture> Resources::texture(std::string_view path, const TextureOptions& options) {

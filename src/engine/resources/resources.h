@@ -37,6 +37,9 @@ class Resources {
   std::shared_ptr<Texture> tryTexture(std::string_view path, const TextureOptions& options,
                                       std::string& error);
   std::shared_ptr<Model> tryModel(std::string_view path, std::string& error);
+  /// Reads a model ahead of the scene that will take it, as the start-up's check does for the
+  /// menu: it stays cached through the scene loads before, however many they are.
+  std::shared_ptr<Model> tryModelAhead(std::string_view path, std::string& error);
 
   /// Forgets everything; what is in use stays alive with its users.
   void clear();
