@@ -742,6 +742,8 @@ void Driver::tree() {
 }
 
 void Driver::stats() {
+  // Read before the figures below are gathered: their lists grow with the frames counted.
+  const double heapMb = heapInUseMegabytes();
   auto p99 = [](std::vector<double> v) {
     if (v.empty()) return 0.0;
     std::sort(v.begin(), v.end());
@@ -768,8 +770,8 @@ void Driver::stats() {
       "work_ms={:.1f} draw_calls={} triangles={} objects={} rss_mb={} peak_mb={} heap_mb={:.2f} "
       "time_scale={}\n",
       samples_.size(), mean(sim), p99(sim), mean(draw), p99(draw), p99(whole), frameMax, work, ds.drawCalls,
-      ds.triangles, engine_->objectCount(), statusMegabytes("VmRSS"), statusMegabytes("VmHWM"),
-      heapInUseMegabytes(), engine_->time().timeScale());
+      ds.triangles, engine_->objectCount(), statusMegabytes("VmRSS"), statusMegabytes("VmHWM"), heapMb,
+      engine_->time().timeScale());
   samples_.clear();
 }
 
