@@ -57,8 +57,8 @@ void checkContent() {
   } catch (const TrackError& e) {
     throw std::runtime_error(e.what());
   }
-  // The main menu's garage takes every bike, and its riverside the rider and the canyon's props:
-  // read ahead of it, each is read once.
+  // The main menu's garage takes every bike, its riverside the rider and the canyon's props, and
+  // the first ride the pickups: read ahead of them, each is read once.
   std::string error;
   for (const char* model :
        {"models/bike_01.glb", "models/rider.glb", "models/canyon_props.glb", "models/pickups.glb"})
