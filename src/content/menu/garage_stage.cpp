@@ -21,6 +21,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/object.h"
 #include "game/menus/menu_buttons.h"
+#include "game/names/object_names.h"
 #include "game/progress/bike_preview.h"
 
 namespace content {
@@ -425,6 +426,31 @@ Object& station(Object& root, std::string name, vec3 at, vec3 lookAt) {
   return o;
 }
 
+/// How far a station sees to the bike: along its view to the upright plane through the middle of
+/// the turntable.
+float viewDepth(const Object& station) {
+  const eng::Pose& p = station.local();
+  return -p.position.z / (p.rotation * vec3(0, 0, 1)).z;
+}
+
+/// Gives a station the places of the item arrows in its view: where they stand in the whole view,
+/// carried into this one and brought nearer with it, so that they keep their place and size on the
+/// screen and stay in front of the bike. The page moves them there with the camera.
+void keepArrows(Object& station, const Object& whole, const Object& next, const Object& prev) {
+  // They come nearer in proportion to the way the camera comes to the plane that stops this far
+  // before the bike's, which nothing on the stand reaches.
+  constexpr float kReach = 1.5f;  // m
+  const float nearer = (viewDepth(station) - kReach) / (viewDepth(whole) - kReach);
+  const eng::Pose fromWhole = whole.world().inverse();
+  for (auto [arrow, name] :
+       {std::pair{&next, names::kNextArrowSpot}, std::pair{&prev, names::kPrevArrowSpot}}) {
+    eng::Pose inView = fromWhole * arrow->world();
+    inView.position *= nearer;
+    inView.scale *= nearer;
+    station.addChild(std::string(name)).setLocal(inView);
+  }
+}
+
 }  // namespace
 
 GarageStage composeGarageStage(Object& root) {
@@ -445,12 +471,15 @@ GarageStage composeGarageStage(Object& root) {
   stage.trouserCamPos = &station(root, "trouserCamPos", {0.7f, 1.69f, -3.57f}, {0, 1.3f, 0});
   stage.pantCamPos = &station(root, "pantCamPos", {0.7f, 1.06f, -2.95f}, {0, 0.9f, 0});
   stage.helmetPos = &station(root, "helmetPos", {0.83f, 2.03f, -2.25f}, {0.18f, 1.8f, 0});
-  // Beside the bike, clear of the page's tabs and its stats.
+  // Beside the bike in the whole view, clear of the page's tabs and its stats.
   Object& buttons = root.addChild("StageButtons");
   stage.buttons = &buttons;
   stage.nextBike = &arrowButton(buttons, "Next_Bike", {1.2f, 0.8f, -0.6f}, 1);
   stage.prevBike = &arrowButton(buttons, "Prev_Bike", {-1.2f, 0.8f, -0.6f}, -1);
   stage.ride = &rideButton(buttons);
+  for (Object* view :
+       {stage.upgradeCamPos.get(), stage.trouserCamPos.get(), stage.pantCamPos.get(), stage.helmetPos.get()})
+    keepArrows(*view, *stage.upgradeCamPos, *stage.nextBike, *stage.prevBike);
   buttons.setActive(false);
   return stage;
 }

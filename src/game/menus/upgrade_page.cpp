@@ -20,6 +20,17 @@ namespace {
 
 constexpr int kChangeClip = 1;  // of the sound manager's first effects source
 
+/// Moves a stage object to a place over the camera's move, turning and scaling it there.
+void followTo(eng::Object* object, const eng::Object* place) {
+  if (!object || !place) return;
+  const eng::Pose& to = place->world();
+  eng::tween::stop(*object);
+  eng::tween::moveTo(*object, {.position = to.position, .time = UpgradePage_Tarnwick::kCameraMove});
+  eng::tween::rotateTo(
+      *object, {.rotation = eng::eulerAngles(to.rotation), .time = UpgradePage_Tarnwick::kCameraMove});
+  eng::tween::scaleTo(*object, {.scale = to.scale, .time = UpgradePage_Tarnwick::kCameraMove});
+}
+
 }  // namespace
 
 void UpgradePage_Tarnwick::moveCamTo(int category) {
@@ -36,6 +47,11 @@ void UpgradePage_Tarnwick::moveCamTo(int category) {
   eng::tween::stop(*camera);
   eng::tween::moveTo(*camera, {.position = targPos, .time = kCameraMove});
   eng::tween::rotateTo(*camera, {.rotation = targRotation, .time = kCameraMove});
+  // The item arrows go with it to where the new view keeps them.
+  if (UpgradeController_TW* shop = upgradeCtrScriptRef.get()) {
+    followTo(shop->nxtBtn.get(), station->find(names::kNextArrowSpot));
+    followTo(shop->PrevBtn.get(), station->find(names::kPrevArrowSpot));
+  }
 }
 
 void UpgradePage_Tarnwick::SetBikesRotation() {

@@ -35,6 +35,10 @@ inline constexpr std::string_view kLevelEnd = "LevelComplete_End";
 inline constexpr std::string_view kLevelEnd1 = "LevelComplete_End1";
 inline constexpr std::string_view kSavepoint1 = "Savepoint1";
 
+// The upgrade stage: where a camera station keeps the item arrows in its view.
+inline constexpr std::string_view kNextArrowSpot = "NextArrowSpot";
+inline constexpr std::string_view kPrevArrowSpot = "PrevArrowSpot";
+
 // Tags.
 inline constexpr std::string_view kTagOpponent = "Opponent";
 inline constexpr std::string_view kTagPlayer = "Player";
