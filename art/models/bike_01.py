@@ -296,6 +296,12 @@ def guard_rings(rows):
 
 
 def rear_guard_and_seat(b):
+    rear_guard(b, RED)
+    seat(b, RUBBER)
+
+
+def rear_guard(b, colour):
+    """The long rear mudguard over the back wheel, reaching past it to the tail."""
     rows = [
         (-0.45, 0.93, 0.115, 0.06),
         (-0.7, 0.975, 0.115, 0.07),
@@ -303,15 +309,24 @@ def rear_guard_and_seat(b):
         (-1.07, 1.05, 0.065, 0.025),
         (-1.12, 1.055, 0.03, 0.012),
     ]
-    loft(b, guard_rings(rows), RED)
-    seat = [
+    loft(b, guard_rings(rows), colour)
+
+
+def seat(b, colour, front=0.2, length=1.0, drop=0.0):
+    """The saddle from the tail forward to front, cut to a share of the first bike's length from
+    the front and dropped by drop layout units."""
+    full = [
         (-0.72, 0.995, 0.07),
         (-0.6, 1.0, 0.105),
         (-0.35, 0.975, 0.11),
         (-0.1, 0.975, 0.1),
         (0.08, 1.01, 0.085),
-        (0.2, 1.055, 0.05),
+        (front, 1.055, 0.05),
     ]
+    back = front - (front + 0.72) * length
+    rows = [(x, z - drop, w) for x, z, w in full if x >= back - 1e-6]
+    if len(rows) < 2:
+        rows = [(back, full[-2][1] - drop, 0.1)] + rows
     loft(
         b,
         [
@@ -323,9 +338,9 @@ def rear_guard_and_seat(b):
                 (x, w * 0.85, z - 0.02),
                 (x, w, z - 0.075),
             ]
-            for x, z, w in seat
+            for x, z, w in rows
         ],
-        lambda i, k: DARK if k == 2 else RUBBER,
+        lambda i, k: DARK if k == 2 else colour,
     )
 
 

@@ -319,48 +319,14 @@ def side_number_plate(b, bike):
 
 
 def seat(b, bike, front=0.2, height=0.0):
-    """The saddle from the tail forward, cut to the bike's length and dropped by seat_drop."""
-    z0 = -bike.seat_drop + height
-    full = [
-        (-0.72, 0.995, 0.07),
-        (-0.6, 1.0, 0.105),
-        (-0.35, 0.975, 0.11),
-        (-0.1, 0.975, 0.1),
-        (0.08, 1.01, 0.085),
-        (front, 1.055, 0.05),
-    ]
-    back = front - (front + 0.72) * bike.seat_length
-    rows = [(x, z + z0, w) for x, z, w in full if x >= back - 1e-6]
-    if len(rows) < 2:
-        rows = [(back, full[-2][1] + z0, 0.1)] + rows
-    loft(
-        b,
-        [
-            [
-                (x, -w, z - 0.075),
-                (x, -w * 0.85, z - 0.02),
-                (x, -w * 0.4, z),
-                (x, w * 0.4, z),
-                (x, w * 0.85, z - 0.02),
-                (x, w, z - 0.075),
-            ]
-            for x, z, w in rows
-        ],
-        lambda i, k: DARK if k == 2 else bike.paint.seat,
-    )
+    """The first bike's saddle, cut to the bike's length and dropped by seat_drop."""
+    first.seat(b, bike.paint.seat, front, bike.seat_length, bike.seat_drop - height)
 
 
 def tail(b, bike):
     p = bike.paint
     if bike.tail == "long":
-        rows = [
-            (-0.45, 0.93, 0.115, 0.06),
-            (-0.7, 0.975, 0.115, 0.07),
-            (-0.9, 1.02, 0.095, 0.055),
-            (-1.07, 1.05, 0.065, 0.025),
-            (-1.12, 1.055, 0.03, 0.012),
-        ]
-        loft(b, first.guard_rings(rows), p.body)
+        first.rear_guard(b, p.body)
     elif bike.tail == "stub":
         rows = [(-0.45, 0.93, 0.11, 0.06), (-0.7, 0.96, 0.1, 0.06), (-0.8, 0.96, 0.05, 0.02)]
         loft(b, first.guard_rings(rows), p.body)
