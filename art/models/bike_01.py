@@ -192,8 +192,9 @@ def handlebar(b):
         )
 
 
-def front_plate(b):
-    with b.placed(fork_point(0.9) + (0.075, 0, 0.035), rot_y(FORK_ANGLE - 96)):
+def front_plate(b, head, rake, colour, number=True):
+    """The number board on the fork's clamps: head is the fork's point at 0.9, rake its angle."""
+    with b.placed(head + (0.075, 0, 0.035), rot_y(rake - 96)):
         rows = [(-0.13, 0.055), (-0.05, 0.1), (0.09, 0.11), (0.14, 0.07)]
         loft(
             b,
@@ -201,9 +202,10 @@ def front_plate(b):
                 [(-0.04, -w - 0.025, z), (0, -w, z), (0, w, z), (-0.04, w + 0.025, z)]
                 for z, w in rows
             ],
-            WHITE,
+            colour,
         )
-        seven(b, (0.003, 0, 0.01), rot_z(90), 0.11, (0, -1, 0))
+        if number:
+            seven(b, (0.003, 0, 0.01), rot_z(90), 0.11, (0, -1, 0))
 
 
 def frame_tubes(b):
@@ -435,7 +437,7 @@ def frame_part():
     with on_layout(b):
         upper_forks(b)
         handlebar(b)
-        front_plate(b)
+        front_plate(b, fork_point(0.9), FORK_ANGLE, WHITE)
         frame_tubes(b)
         shrouds(b)
         side_panels(b)
@@ -458,17 +460,22 @@ def front_fork_part():
             tube(b, guard, [0.028, 0.036, 0.026], WHITE, 6)
             disc(b, LAYOUT_FRONT_AXLE + (0, side * 0.114, 0), 0.028, 0.05, DARK, 6)
         box(b, LAYOUT_FRONT_AXLE + (-0.09, -0.075, 0.06), (0.06, 0.04, 0.1), RED, rot_y(-30))
-        rows = [
-            (0.37, 0.7, 0.05, 0.02),
-            (0.43, 0.82, 0.07, 0.04),
-            (0.54, 0.895, 0.08, 0.055),
-            (0.72, 0.925, 0.092, 0.06),
-            (0.92, 0.905, 0.085, 0.042),
-            (1.06, 0.86, 0.06, 0.025),
-            (1.11, 0.835, 0.025, 0.012),
-        ]
-        loft(b, guard_rings(rows), RED)
+        front_guard(b, RED)
     return b
+
+
+def front_guard(b, colour):
+    """The high front mudguard, hung under the fork's lower clamp."""
+    rows = [
+        (0.37, 0.7, 0.05, 0.02),
+        (0.43, 0.82, 0.07, 0.04),
+        (0.54, 0.895, 0.08, 0.055),
+        (0.72, 0.925, 0.092, 0.06),
+        (0.92, 0.905, 0.085, 0.042),
+        (1.06, 0.86, 0.06, 0.025),
+        (1.11, 0.835, 0.025, 0.012),
+    ]
+    loft(b, guard_rings(rows), colour)
 
 
 def swing_arm_part():

@@ -481,19 +481,6 @@ def twin_shocks(b, bike):
         tube(b, coil, 0.008, bike.paint.spring, 3)
 
 
-def front_plate(b, bike):
-    with b.placed(fork_point(bike, 0.9) + (0.075, 0, 0.035), rot_y(bike.fork_angle - 96)):
-        rows = [(-0.13, 0.055), (-0.05, 0.1), (0.09, 0.11), (0.14, 0.07)]
-        loft(
-            b,
-            [
-                [(-0.04, -w - 0.025, z), (0, -w, z), (0, w, z), (-0.04, w + 0.025, z)]
-                for z, w in rows
-            ],
-            bike.paint.trim,
-        )
-
-
 def body_parts(b, bike):
     """The bodywork by family: motocross plastics, an old-style tank, a shell, or bare trials."""
     kind = bike.body
@@ -514,7 +501,7 @@ def body_parts(b, bike):
     elif kind == "trials":
         trials_body(b, bike)
     if "plate" in bike.extras:
-        front_plate(b, bike)
+        first.front_plate(b, fork_point(bike, 0.9), bike.fork_angle, bike.paint.trim, number=False)
     if "rally" in bike.extras:
         rally_fairing(b, bike)
     if "panniers" in bike.extras:
@@ -597,16 +584,7 @@ def front_fork_part(bike):
             tube(b, guard, [0.028, 0.036, 0.026], p.trim, 6)
             disc(b, first.LAYOUT_FRONT_AXLE + (0, side * 0.114, 0), 0.028, 0.05, DARK, 6)
         if bike.front_guard == "high":
-            rows = [
-                (0.37, 0.7, 0.05, 0.02),
-                (0.43, 0.82, 0.07, 0.04),
-                (0.54, 0.895, 0.08, 0.055),
-                (0.72, 0.925, 0.092, 0.06),
-                (0.92, 0.905, 0.085, 0.042),
-                (1.06, 0.86, 0.06, 0.025),
-                (1.11, 0.835, 0.025, 0.012),
-            ]
-            loft(b, first.guard_rings(rows), p.body)
+            first.front_guard(b, p.body)
         else:
             wheel_guard(b, first.LAYOUT_FRONT_AXLE, 25, 145, 0.085, p.body, 0.025)
     return b
