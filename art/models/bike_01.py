@@ -237,8 +237,9 @@ def frame_tubes(b):
         box(b, (0.3, side * 0.1, 0.76), (0.06, 0.13, 0.22), RUBBER, rot_y(8))
 
 
-def shrouds(b):
-    """The red tank shrouds with a white flash, wrapping the radiators."""
+def shrouds(b, body, trim, shade, reach=1.0, vents=True):
+    """The tank shrouds with a flash of trim, wrapping the radiators, stretched back from their
+    front by reach."""
     rings = [
         [(-0.16, 0.09, 0.91), (0.08, 0.1, 0.965), (0.25, 0.11, 1.01), (0.39, 0.14, 0.985)],
         [(-0.17, 0.14, 0.86), (0.09, 0.16, 0.9), (0.28, 0.19, 0.94), (0.47, 0.19, 0.935)],
@@ -246,24 +247,28 @@ def shrouds(b):
         [(-0.17, 0.143, 0.83), (0.09, 0.166, 0.85), (0.26, 0.198, 0.86), (0.41, 0.197, 0.847)],
         [(-0.15, 0.138, 0.79), (0.09, 0.155, 0.78), (0.2, 0.175, 0.69), (0.3, 0.18, 0.68)],
     ]
+    rings = [[(0.3 + (x - 0.3) * reach, y, z) for x, y, z in r] for r in rings]
     for side in SIDES:
         loft(
             b,
             [side_points(r, side) for r in rings],
-            [RED, WHITE, RUBBER, RED_SHADE],
+            [body, trim, RUBBER, shade],
             closed=False,
             facing=(0, side, 0),
         )
-        vent = [
-            (0.15, 0.186, 0.82),
-            (0.37, 0.203, 0.825),
-            (0.335, 0.2, 0.785),
-            (0.24, 0.195, 0.785),
-        ]
-        polygon(b, side_points(vent, side), RUBBER, facing=(0, side, 0))
+        if vents:
+            vent = [
+                (0.15, 0.186, 0.82),
+                (0.37, 0.203, 0.825),
+                (0.335, 0.2, 0.785),
+                (0.24, 0.195, 0.785),
+            ]
+            polygon(b, side_points(vent, side), RUBBER, facing=(0, side, 0))
 
 
-def side_panels(b):
+def side_panels(b, body, trim, length=1.0, number=True):
+    """The side panels under the saddle with a flash each, stretched back from their front by
+    length, and the race number on them."""
     outline = [
         (-0.17, 0.9),
         (-0.5, 0.905),
@@ -273,13 +278,15 @@ def side_panels(b):
         (-0.3, 0.66),
         (-0.18, 0.74),
     ]
+    outline = [(-0.17 + (x + 0.17) * length, z) for x, z in outline]
     flash = [(-0.2, 0.86), (-0.33, 0.87), (-0.39, 0.715), (-0.3, 0.69), (-0.205, 0.755)]
     for side in SIDES:
-        prism(b, outline, side * 0.07, side * 0.165, WHITE, 0.028)
-        # The far side's number is mirrored so that it reads from that side too.
-        mirror = np.diag([-side, 1.0, 1.0])
-        seven(b, (-0.47, side * 0.168, 0.835), rot_y(-4) @ mirror, 0.085, (0, side, 0))
-        polygon(b, [(x, side * 0.168, z) for x, z in flash], RED, facing=(0, side, 0))
+        prism(b, outline, side * 0.07, side * 0.165, trim, 0.028)
+        if number:
+            # The far side's number is mirrored so that it reads from that side too.
+            mirror = np.diag([-side, 1.0, 1.0])
+            seven(b, (-0.47, side * 0.168, 0.835), rot_y(-4) @ mirror, 0.085, (0, side, 0))
+        polygon(b, [(x, side * 0.168, z) for x, z in flash], body, facing=(0, side, 0))
 
 
 def guard_rings(rows):
@@ -439,8 +446,8 @@ def frame_part():
         handlebar(b)
         front_plate(b, fork_point(0.9), FORK_ANGLE, WHITE)
         frame_tubes(b)
-        shrouds(b)
-        side_panels(b)
+        shrouds(b, RED, WHITE, RED_SHADE)
+        side_panels(b, RED, WHITE)
         rear_guard_and_seat(b)
         tank(b)
         engine(b)

@@ -273,44 +273,6 @@ def frame_tubes(b, bike):
         box(b, (-0.14, side * 0.2, 0.385), (0.07, 0.15, 0.022), STEEL)
 
 
-def shrouds(b, bike, reach=1.0):
-    """Tank shrouds that wrap the radiators, as on the first bike, stretched by reach."""
-    p = bike.paint
-    rings = [
-        [(-0.16, 0.09, 0.91), (0.08, 0.1, 0.965), (0.25, 0.11, 1.01), (0.39, 0.14, 0.985)],
-        [(-0.17, 0.14, 0.86), (0.09, 0.16, 0.9), (0.28, 0.19, 0.94), (0.47, 0.19, 0.935)],
-        [(-0.17, 0.143, 0.84), (0.09, 0.165, 0.865), (0.27, 0.198, 0.885), (0.43, 0.197, 0.875)],
-        [(-0.17, 0.143, 0.83), (0.09, 0.166, 0.85), (0.26, 0.198, 0.86), (0.41, 0.197, 0.847)],
-        [(-0.15, 0.138, 0.79), (0.09, 0.155, 0.78), (0.2, 0.175, 0.69), (0.3, 0.18, 0.68)],
-    ]
-    rings = [[(0.3 + (x - 0.3) * reach, y, z) for x, y, z in r] for r in rings]
-    for side in SIDES:
-        loft(
-            b,
-            [first.side_points(r, side) for r in rings],
-            [p.body, p.trim, RUBBER, p.shade],
-            closed=False,
-            facing=(0, side, 0),
-        )
-
-
-def side_panels(b, bike, length=1.0):
-    outline = [
-        (-0.17, 0.9),
-        (-0.5, 0.905),
-        (-0.8, 0.965),
-        (-0.73, 0.84),
-        (-0.5, 0.715),
-        (-0.3, 0.66),
-        (-0.18, 0.74),
-    ]
-    outline = [(-0.17 + (x + 0.17) * length, z) for x, z in outline]
-    for side in SIDES:
-        prism(b, outline, side * 0.07, side * 0.165, bike.paint.trim, 0.028)
-        flash = [(-0.2, 0.86), (-0.33, 0.87), (-0.39, 0.715), (-0.3, 0.69), (-0.205, 0.755)]
-        polygon(b, [(x, side * 0.168, z) for x, z in flash], bike.paint.body, facing=(0, side, 0))
-
-
 def side_number_plate(b, bike):
     """A small oval plate under the saddle, where a small bike has no side panels."""
     plate = [(-0.28, 0.9), (-0.52, 0.92), (-0.56, 0.8), (-0.44, 0.74), (-0.3, 0.76)]
@@ -485,9 +447,10 @@ def body_parts(b, bike):
     """The bodywork by family: motocross plastics, an old-style tank, a shell, or bare trials."""
     kind = bike.body
     if kind == "motocross":
-        shrouds(b, bike, bike.plastics)
+        p = bike.paint
+        first.shrouds(b, p.body, p.trim, p.shade, bike.plastics, vents=False)
         if bike.plastics >= 1:
-            side_panels(b, bike, bike.plastics)
+            first.side_panels(b, p.body, p.trim, bike.plastics, number=False)
         else:
             side_number_plate(b, bike)
         motocross_tank(b, bike)
