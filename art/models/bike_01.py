@@ -51,6 +51,8 @@ FORK_HALF_SPREAD = 0.095  # layout units from the centre line to each leg
 FRONT_DISC = 0.138  # m, brake disc radius
 REAR_DISC = 0.11  # m
 SIDES = (-1, 1)
+# The bar clamp sits where the grips put it: the bend lifts and sweeps each grip back.
+BAR_CLAMP = GRIP * (1, 0, 1) + (0.041, 0, -0.058)
 TYRE_STEPS = 18  # round the tyre, one knob on each
 
 
@@ -162,20 +164,11 @@ def upper_forks(b):
 
 def handlebar(b):
     top = fork_point(1.0)
-    # The bar clamp sits where the grips put it: the bend lifts and sweeps each grip back.
-    centre = GRIP * (1, 0, 1) + (0.041, 0, -0.058)
+    centre = BAR_CLAMP
     beam(b, top, centre - (0, 0, 0.02), 0.08, 0.04, STEEL)
     tube(b, [centre + (0, -0.09, 0.03), centre + (0, 0.09, 0.03)], 0.03, RED, 6)
     for side in SIDES:
-        bar = [
-            centre,
-            centre + (0, side * 0.11, 0),
-            centre + (-0.015, side * 0.2, 0.05),
-            centre + (-0.05, side * 0.4, 0.06),
-        ]
-        tube(b, bar, 0.014, ALUMINIUM, 5, up=(1, 0, 0))
-        grip = [centre + (-0.03, side * 0.28, 0.055), centre + (-0.052, side * 0.42, 0.061)]
-        tube(b, grip, 0.021, RUBBER, 6)
+        bar_and_grip(b, side)
         lever = [
             centre + (-0.015, side * 0.22, 0.05),
             centre + (0.065, side * 0.27, 0.055),
@@ -190,6 +183,20 @@ def handlebar(b):
             4,
             up=(0, 0, 1),
         )
+
+
+def bar_and_grip(b, side):
+    """One side's bar, bent from the bar clamp, and its grip."""
+    centre = BAR_CLAMP
+    bar = [
+        centre,
+        centre + (0, side * 0.11, 0),
+        centre + (-0.015, side * 0.2, 0.05),
+        centre + (-0.05, side * 0.4, 0.06),
+    ]
+    tube(b, bar, 0.014, ALUMINIUM, 5, up=(1, 0, 0))
+    grip = [centre + (-0.03, side * 0.28, 0.055), centre + (-0.052, side * 0.42, 0.061)]
+    tube(b, grip, 0.021, RUBBER, 6)
 
 
 def front_plate(b, head, rake, colour, number=True):

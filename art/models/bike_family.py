@@ -10,7 +10,7 @@ from dataclasses import dataclass
 import numpy as np
 
 import bike_01 as first
-from bike_01_mounts import GRIP, LAYOUT_SCALE, on_layout
+from bike_01_mounts import LAYOUT_SCALE, on_layout
 from kit import scene
 from kit.detail import fewer_rings, is_lighter, steps
 from kit.export import export_glb
@@ -182,7 +182,7 @@ def upper_forks(b, bike):
 
 def handlebar(b, bike):
     top = fork_point(bike, 1.0)
-    centre = GRIP * (1, 0, 1) + (0.041, 0, -0.058)
+    centre = first.BAR_CLAMP
     riser = centre - (0, 0, 0.02 + bike.bar_rise)
     beam(b, top, riser, 0.08, 0.04, STEEL)
     if bike.bar_rise:
@@ -190,15 +190,7 @@ def handlebar(b, bike):
             tube(b, [riser + (0, side * 0.05, 0), centre + (0, side * 0.09, 0)], 0.016, STEEL, 5)
     tube(b, [centre + (0, -0.09, 0.03), centre + (0, 0.09, 0.03)], 0.03, bike.paint.body, 6)
     for side in SIDES:
-        bar = [
-            centre,
-            centre + (0, side * 0.11, 0),
-            centre + (-0.015, side * 0.2, 0.05),
-            centre + (-0.05, side * 0.4, 0.06),
-        ]
-        tube(b, bar, 0.014, ALUMINIUM, 5, up=(1, 0, 0))
-        grip = [centre + (-0.03, side * 0.28, 0.055), centre + (-0.052, side * 0.42, 0.061)]
-        tube(b, grip, 0.021, RUBBER, 6)
+        first.bar_and_grip(b, side)
         if "guards" in bike.extras:
             hand_guard(b, centre, side, bike.paint.trim)
 
