@@ -51,6 +51,8 @@ FORK_HALF_SPREAD = 0.095  # layout units from the centre line to each leg
 FRONT_DISC = 0.138  # m, brake disc radius
 REAR_DISC = 0.11  # m
 SIDES = (-1, 1)
+# The bar clamp sits where the grips put it: the bend lifts and sweeps each grip back.
+BAR_CLAMP = GRIP * (1, 0, 1) + (0.041, 0, -0.058)
 TYRE_STEPS = 18  # round the tyre, one knob on each
 
 
@@ -162,20 +164,11 @@ def upper_forks(b):
 
 def handlebar(b):
     top = fork_point(1.0)
-    # The bar clamp sits where the grips put it: the bend lifts and sweeps each grip back.
-    centre = GRIP * (1, 0, 1) + (0.041, 0, -0.058)
+    centre = BAR_CLAMP
     beam(b, top, centre - (0, 0, 0.02), 0.08, 0.04, STEEL)
     tube(b, [centre + (0, -0.09, 0.03), centre + (0, 0.09, 0.03)], 0.03, RED, 6)
     for side in SIDES:
-        bar = [
-            centre,
-            centre + (0, side * 0.11, 0),
-            centre + (-0.015, side * 0.2, 0.05),
-            centre + (-0.05, side * 0.4, 0.06),
-        ]
-        tube(b, bar, 0.014, ALUMINIUM, 5, up=(1, 0, 0))
-        grip = [centre + (-0.03, side * 0.28, 0.055), centre + (-0.052, side * 0.42, 0.061)]
-        tube(b, grip, 0.021, RUBBER, 6)
+        bar_and_grip(b, side)
         lever = [
             centre + (-0.015, side * 0.22, 0.05),
             centre + (0.065, side * 0.27, 0.055),
@@ -192,8 +185,23 @@ def handlebar(b):
         )
 
 
-def front_plate(b):
-    with b.placed(fork_point(0.9) + (0.075, 0, 0.035), rot_y(FORK_ANGLE - 96)):
+def bar_and_grip(b, side):
+    """One side's bar, bent from the bar clamp, and its grip."""
+    centre = BAR_CLAMP
+    bar = [
+        centre,
+        centre + (0, side * 0.11, 0),
+        centre + (-0.015, side * 0.2, 0.05),
+        centre + (-0.05, side * 0.4, 0.06),
+    ]
+    tube(b, bar, 0.014, ALUMINIUM, 5, up=(1, 0, 0))
+    grip = [centre + (-0.03, side * 0.28, 0.055), centre + (-0.052, side * 0.42, 0.061)]
+    tube(b, grip, 0.021, RUBBER, 6)
+
+
+def front_plate(b, head, rake, colour, number=True):
+    """The number board on the fork's clamps: head is the fork's point at 0.9, rake its angle."""
+    with b.placed(head + (0.075, 0, 0.035), rot_y(rake - 96)):
         rows = [(-0.13, 0.055), (-0.05, 0.1), (0.09, 0.11), (0.14, 0.07)]
         loft(
             b,
@@ -201,9 +209,10 @@ def front_plate(b):
                 [(-0.04, -w - 0.025, z), (0, -w, z), (0, w, z), (-0.04, w + 0.025, z)]
                 for z, w in rows
             ],
-            WHITE,
+            colour,
         )
-        seven(b, (0.003, 0, 0.01), rot_z(90), 0.11, (0, -1, 0))
+        if number:
+            seven(b, (0.003, 0, 0.01), rot_z(90), 0.11, (0, -1, 0))
 
 
 def frame_tubes(b):
@@ -235,8 +244,9 @@ def frame_tubes(b):
         box(b, (0.3, side * 0.1, 0.76), (0.06, 0.13, 0.22), RUBBER, rot_y(8))
 
 
-def shrouds(b):
-    """The red tank shrouds with a white flash, wrapping the radiators."""
+def shrouds(b, body, trim, shade, reach=1.0, vents=True):
+    """The tank shrouds with a flash of trim, wrapping the radiators, stretched back from their
+    front by reach."""
     rings = [
         [(-0.16, 0.09, 0.91), (0.08, 0.1, 0.965), (0.25, 0.11, 1.01), (0.39, 0.14, 0.985)],
         [(-0.17, 0.14, 0.86), (0.09, 0.16, 0.9), (0.28, 0.19, 0.94), (0.47, 0.19, 0.935)],
@@ -244,24 +254,28 @@ def shrouds(b):
         [(-0.17, 0.143, 0.83), (0.09, 0.166, 0.85), (0.26, 0.198, 0.86), (0.41, 0.197, 0.847)],
         [(-0.15, 0.138, 0.79), (0.09, 0.155, 0.78), (0.2, 0.175, 0.69), (0.3, 0.18, 0.68)],
     ]
+    rings = [[(0.3 + (x - 0.3) * reach, y, z) for x, y, z in r] for r in rings]
     for side in SIDES:
         loft(
             b,
             [side_points(r, side) for r in rings],
-            [RED, WHITE, RUBBER, RED_SHADE],
+            [body, trim, RUBBER, shade],
             closed=False,
             facing=(0, side, 0),
         )
-        vent = [
-            (0.15, 0.186, 0.82),
-            (0.37, 0.203, 0.825),
-            (0.335, 0.2, 0.785),
-            (0.24, 0.195, 0.785),
-        ]
-        polygon(b, side_points(vent, side), RUBBER, facing=(0, side, 0))
+        if vents:
+            vent = [
+                (0.15, 0.186, 0.82),
+                (0.37, 0.203, 0.825),
+                (0.335, 0.2, 0.785),
+                (0.24, 0.195, 0.785),
+            ]
+            polygon(b, side_points(vent, side), RUBBER, facing=(0, side, 0))
 
 
-def side_panels(b):
+def side_panels(b, body, trim, length=1.0, number=True):
+    """The side panels under the saddle with a flash each, stretched back from their front by
+    length, and the race number on them."""
     outline = [
         (-0.17, 0.9),
         (-0.5, 0.905),
@@ -271,13 +285,15 @@ def side_panels(b):
         (-0.3, 0.66),
         (-0.18, 0.74),
     ]
+    outline = [(-0.17 + (x + 0.17) * length, z) for x, z in outline]
     flash = [(-0.2, 0.86), (-0.33, 0.87), (-0.39, 0.715), (-0.3, 0.69), (-0.205, 0.755)]
     for side in SIDES:
-        prism(b, outline, side * 0.07, side * 0.165, WHITE, 0.028)
-        # The far side's number is mirrored so that it reads from that side too.
-        mirror = np.diag([-side, 1.0, 1.0])
-        seven(b, (-0.47, side * 0.168, 0.835), rot_y(-4) @ mirror, 0.085, (0, side, 0))
-        polygon(b, [(x, side * 0.168, z) for x, z in flash], RED, facing=(0, side, 0))
+        prism(b, outline, side * 0.07, side * 0.165, trim, 0.028)
+        if number:
+            # The far side's number is mirrored so that it reads from that side too.
+            mirror = np.diag([-side, 1.0, 1.0])
+            seven(b, (-0.47, side * 0.168, 0.835), rot_y(-4) @ mirror, 0.085, (0, side, 0))
+        polygon(b, [(x, side * 0.168, z) for x, z in flash], body, facing=(0, side, 0))
 
 
 def guard_rings(rows):
@@ -296,6 +312,12 @@ def guard_rings(rows):
 
 
 def rear_guard_and_seat(b):
+    rear_guard(b, RED)
+    seat(b, RUBBER)
+
+
+def rear_guard(b, colour):
+    """The long rear mudguard over the back wheel, reaching past it to the tail."""
     rows = [
         (-0.45, 0.93, 0.115, 0.06),
         (-0.7, 0.975, 0.115, 0.07),
@@ -303,15 +325,24 @@ def rear_guard_and_seat(b):
         (-1.07, 1.05, 0.065, 0.025),
         (-1.12, 1.055, 0.03, 0.012),
     ]
-    loft(b, guard_rings(rows), RED)
-    seat = [
+    loft(b, guard_rings(rows), colour)
+
+
+def seat(b, colour, front=0.2, length=1.0, drop=0.0):
+    """The saddle from the tail forward to front, cut to a share of the first bike's length from
+    the front and dropped by drop layout units."""
+    full = [
         (-0.72, 0.995, 0.07),
         (-0.6, 1.0, 0.105),
         (-0.35, 0.975, 0.11),
         (-0.1, 0.975, 0.1),
         (0.08, 1.01, 0.085),
-        (0.2, 1.055, 0.05),
+        (front, 1.055, 0.05),
     ]
+    back = front - (front + 0.72) * length
+    rows = [(x, z - drop, w) for x, z, w in full if x >= back - 1e-6]
+    if len(rows) < 2:
+        rows = [(back, full[-2][1] - drop, 0.1)] + rows
     loft(
         b,
         [
@@ -323,9 +354,9 @@ def rear_guard_and_seat(b):
                 (x, w * 0.85, z - 0.02),
                 (x, w, z - 0.075),
             ]
-            for x, z, w in seat
+            for x, z, w in rows
         ],
-        lambda i, k: DARK if k == 2 else RUBBER,
+        lambda i, k: DARK if k == 2 else colour,
     )
 
 
@@ -420,10 +451,10 @@ def frame_part():
     with on_layout(b):
         upper_forks(b)
         handlebar(b)
-        front_plate(b)
+        front_plate(b, fork_point(0.9), FORK_ANGLE, WHITE)
         frame_tubes(b)
-        shrouds(b)
-        side_panels(b)
+        shrouds(b, RED, WHITE, RED_SHADE)
+        side_panels(b, RED, WHITE)
         rear_guard_and_seat(b)
         tank(b)
         engine(b)
@@ -443,17 +474,22 @@ def front_fork_part():
             tube(b, guard, [0.028, 0.036, 0.026], WHITE, 6)
             disc(b, LAYOUT_FRONT_AXLE + (0, side * 0.114, 0), 0.028, 0.05, DARK, 6)
         box(b, LAYOUT_FRONT_AXLE + (-0.09, -0.075, 0.06), (0.06, 0.04, 0.1), RED, rot_y(-30))
-        rows = [
-            (0.37, 0.7, 0.05, 0.02),
-            (0.43, 0.82, 0.07, 0.04),
-            (0.54, 0.895, 0.08, 0.055),
-            (0.72, 0.925, 0.092, 0.06),
-            (0.92, 0.905, 0.085, 0.042),
-            (1.06, 0.86, 0.06, 0.025),
-            (1.11, 0.835, 0.025, 0.012),
-        ]
-        loft(b, guard_rings(rows), RED)
+        front_guard(b, RED)
     return b
+
+
+def front_guard(b, colour):
+    """The high front mudguard, hung under the fork's lower clamp."""
+    rows = [
+        (0.37, 0.7, 0.05, 0.02),
+        (0.43, 0.82, 0.07, 0.04),
+        (0.54, 0.895, 0.08, 0.055),
+        (0.72, 0.925, 0.092, 0.06),
+        (0.92, 0.905, 0.085, 0.042),
+        (1.06, 0.86, 0.06, 0.025),
+        (1.11, 0.835, 0.025, 0.012),
+    ]
+    loft(b, guard_rings(rows), colour)
 
 
 def swing_arm_part():

@@ -10,7 +10,7 @@ from dataclasses import dataclass
 import numpy as np
 
 import bike_01 as first
-from bike_01_mounts import GRIP, LAYOUT_SCALE, on_layout
+from bike_01_mounts import LAYOUT_SCALE, on_layout
 from kit import scene
 from kit.detail import fewer_rings, is_lighter, steps
 from kit.export import export_glb
@@ -182,7 +182,7 @@ def upper_forks(b, bike):
 
 def handlebar(b, bike):
     top = fork_point(bike, 1.0)
-    centre = GRIP * (1, 0, 1) + (0.041, 0, -0.058)
+    centre = first.BAR_CLAMP
     riser = centre - (0, 0, 0.02 + bike.bar_rise)
     beam(b, top, riser, 0.08, 0.04, STEEL)
     if bike.bar_rise:
@@ -190,15 +190,7 @@ def handlebar(b, bike):
             tube(b, [riser + (0, side * 0.05, 0), centre + (0, side * 0.09, 0)], 0.016, STEEL, 5)
     tube(b, [centre + (0, -0.09, 0.03), centre + (0, 0.09, 0.03)], 0.03, bike.paint.body, 6)
     for side in SIDES:
-        bar = [
-            centre,
-            centre + (0, side * 0.11, 0),
-            centre + (-0.015, side * 0.2, 0.05),
-            centre + (-0.05, side * 0.4, 0.06),
-        ]
-        tube(b, bar, 0.014, ALUMINIUM, 5, up=(1, 0, 0))
-        grip = [centre + (-0.03, side * 0.28, 0.055), centre + (-0.052, side * 0.42, 0.061)]
-        tube(b, grip, 0.021, RUBBER, 6)
+        first.bar_and_grip(b, side)
         if "guards" in bike.extras:
             hand_guard(b, centre, side, bike.paint.trim)
 
@@ -273,44 +265,6 @@ def frame_tubes(b, bike):
         box(b, (-0.14, side * 0.2, 0.385), (0.07, 0.15, 0.022), STEEL)
 
 
-def shrouds(b, bike, reach=1.0):
-    """Tank shrouds that wrap the radiators, as on the first bike, stretched by reach."""
-    p = bike.paint
-    rings = [
-        [(-0.16, 0.09, 0.91), (0.08, 0.1, 0.965), (0.25, 0.11, 1.01), (0.39, 0.14, 0.985)],
-        [(-0.17, 0.14, 0.86), (0.09, 0.16, 0.9), (0.28, 0.19, 0.94), (0.47, 0.19, 0.935)],
-        [(-0.17, 0.143, 0.84), (0.09, 0.165, 0.865), (0.27, 0.198, 0.885), (0.43, 0.197, 0.875)],
-        [(-0.17, 0.143, 0.83), (0.09, 0.166, 0.85), (0.26, 0.198, 0.86), (0.41, 0.197, 0.847)],
-        [(-0.15, 0.138, 0.79), (0.09, 0.155, 0.78), (0.2, 0.175, 0.69), (0.3, 0.18, 0.68)],
-    ]
-    rings = [[(0.3 + (x - 0.3) * reach, y, z) for x, y, z in r] for r in rings]
-    for side in SIDES:
-        loft(
-            b,
-            [first.side_points(r, side) for r in rings],
-            [p.body, p.trim, RUBBER, p.shade],
-            closed=False,
-            facing=(0, side, 0),
-        )
-
-
-def side_panels(b, bike, length=1.0):
-    outline = [
-        (-0.17, 0.9),
-        (-0.5, 0.905),
-        (-0.8, 0.965),
-        (-0.73, 0.84),
-        (-0.5, 0.715),
-        (-0.3, 0.66),
-        (-0.18, 0.74),
-    ]
-    outline = [(-0.17 + (x + 0.17) * length, z) for x, z in outline]
-    for side in SIDES:
-        prism(b, outline, side * 0.07, side * 0.165, bike.paint.trim, 0.028)
-        flash = [(-0.2, 0.86), (-0.33, 0.87), (-0.39, 0.715), (-0.3, 0.69), (-0.205, 0.755)]
-        polygon(b, [(x, side * 0.168, z) for x, z in flash], bike.paint.body, facing=(0, side, 0))
-
-
 def side_number_plate(b, bike):
     """A small oval plate under the saddle, where a small bike has no side panels."""
     plate = [(-0.28, 0.9), (-0.52, 0.92), (-0.56, 0.8), (-0.44, 0.74), (-0.3, 0.76)]
@@ -319,48 +273,14 @@ def side_number_plate(b, bike):
 
 
 def seat(b, bike, front=0.2, height=0.0):
-    """The saddle from the tail forward, cut to the bike's length and dropped by seat_drop."""
-    z0 = -bike.seat_drop + height
-    full = [
-        (-0.72, 0.995, 0.07),
-        (-0.6, 1.0, 0.105),
-        (-0.35, 0.975, 0.11),
-        (-0.1, 0.975, 0.1),
-        (0.08, 1.01, 0.085),
-        (front, 1.055, 0.05),
-    ]
-    back = front - (front + 0.72) * bike.seat_length
-    rows = [(x, z + z0, w) for x, z, w in full if x >= back - 1e-6]
-    if len(rows) < 2:
-        rows = [(back, full[-2][1] + z0, 0.1)] + rows
-    loft(
-        b,
-        [
-            [
-                (x, -w, z - 0.075),
-                (x, -w * 0.85, z - 0.02),
-                (x, -w * 0.4, z),
-                (x, w * 0.4, z),
-                (x, w * 0.85, z - 0.02),
-                (x, w, z - 0.075),
-            ]
-            for x, z, w in rows
-        ],
-        lambda i, k: DARK if k == 2 else bike.paint.seat,
-    )
+    """The first bike's saddle, cut to the bike's length and dropped by seat_drop."""
+    first.seat(b, bike.paint.seat, front, bike.seat_length, bike.seat_drop - height)
 
 
 def tail(b, bike):
     p = bike.paint
     if bike.tail == "long":
-        rows = [
-            (-0.45, 0.93, 0.115, 0.06),
-            (-0.7, 0.975, 0.115, 0.07),
-            (-0.9, 1.02, 0.095, 0.055),
-            (-1.07, 1.05, 0.065, 0.025),
-            (-1.12, 1.055, 0.03, 0.012),
-        ]
-        loft(b, first.guard_rings(rows), p.body)
+        first.rear_guard(b, p.body)
     elif bike.tail == "stub":
         rows = [(-0.45, 0.93, 0.11, 0.06), (-0.7, 0.96, 0.1, 0.06), (-0.8, 0.96, 0.05, 0.02)]
         loft(b, first.guard_rings(rows), p.body)
@@ -515,26 +435,14 @@ def twin_shocks(b, bike):
         tube(b, coil, 0.008, bike.paint.spring, 3)
 
 
-def front_plate(b, bike):
-    with b.placed(fork_point(bike, 0.9) + (0.075, 0, 0.035), rot_y(bike.fork_angle - 96)):
-        rows = [(-0.13, 0.055), (-0.05, 0.1), (0.09, 0.11), (0.14, 0.07)]
-        loft(
-            b,
-            [
-                [(-0.04, -w - 0.025, z), (0, -w, z), (0, w, z), (-0.04, w + 0.025, z)]
-                for z, w in rows
-            ],
-            bike.paint.trim,
-        )
-
-
 def body_parts(b, bike):
     """The bodywork by family: motocross plastics, an old-style tank, a shell, or bare trials."""
     kind = bike.body
     if kind == "motocross":
-        shrouds(b, bike, bike.plastics)
+        p = bike.paint
+        first.shrouds(b, p.body, p.trim, p.shade, bike.plastics, vents=False)
         if bike.plastics >= 1:
-            side_panels(b, bike, bike.plastics)
+            first.side_panels(b, p.body, p.trim, bike.plastics, number=False)
         else:
             side_number_plate(b, bike)
         motocross_tank(b, bike)
@@ -548,7 +456,7 @@ def body_parts(b, bike):
     elif kind == "trials":
         trials_body(b, bike)
     if "plate" in bike.extras:
-        front_plate(b, bike)
+        first.front_plate(b, fork_point(bike, 0.9), bike.fork_angle, bike.paint.trim, number=False)
     if "rally" in bike.extras:
         rally_fairing(b, bike)
     if "panniers" in bike.extras:
@@ -631,16 +539,7 @@ def front_fork_part(bike):
             tube(b, guard, [0.028, 0.036, 0.026], p.trim, 6)
             disc(b, first.LAYOUT_FRONT_AXLE + (0, side * 0.114, 0), 0.028, 0.05, DARK, 6)
         if bike.front_guard == "high":
-            rows = [
-                (0.37, 0.7, 0.05, 0.02),
-                (0.43, 0.82, 0.07, 0.04),
-                (0.54, 0.895, 0.08, 0.055),
-                (0.72, 0.925, 0.092, 0.06),
-                (0.92, 0.905, 0.085, 0.042),
-                (1.06, 0.86, 0.06, 0.025),
-                (1.11, 0.835, 0.025, 0.012),
-            ]
-            loft(b, first.guard_rings(rows), p.body)
+            first.front_guard(b, p.body)
         else:
             wheel_guard(b, first.LAYOUT_FRONT_AXLE, 25, 145, 0.085, p.body, 0.025)
     return b
