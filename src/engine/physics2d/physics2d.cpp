@@ -159,6 +159,8 @@ struct Physics2D::World : b2ContactListener, b2ContactFilter {
   explicit World(Physics2D& owner) : owner(owner), world(b2Vec2(0, -9.81f)) {
     world.SetContactListener(this);
     world.SetContactFilter(this);
+    const b2BodyDef def;
+    ground = world.CreateBody(&def);
   }
 
   struct Pair {
@@ -211,6 +213,8 @@ struct Physics2D::World : b2ContactListener, b2ContactFilter {
 
   Physics2D& owner;
   b2World world;
+  /// The static body at the origin that the colliders of their own stand on until they travel.
+  b2Body* ground = nullptr;
   std::vector<Ref<Rigidbody2D>> bodies;
   std::vector<Ref<Collider2D>> colliders;
   std::vector<Ref<Joint2D>> joints;
@@ -416,6 +420,10 @@ void Collider2D::teardown() {
   if (Rigidbody2D* rb = body_.get(); rb && rb->body_) {
     for (b2Fixture* f : fixtures_) rb->body_->DestroyFixture(f);
   }
+  if (ground_) {
+    for (b2Fixture* f : fixtures_) ground_->DestroyFixture(f);
+    ground_ = nullptr;
+  }
   fixtures_.clear();
   body_.reset();
   if (staticBody_) {
@@ -443,16 +451,32 @@ void Collider2D::build() {
     toBody = bodyPose.inverse() * mine;
     body_ = Ref<Rigidbody2D>(rb);
   } else {
-    b2BodyDef def;
+    // On the ground its shapes stand as a body of its own at its place would hold them.
     const Planar p = planar(mine);
-    def.type = b2_staticBody;
-    def.position = toB2(p.position);
-    def.angle = p.angle;
-    staticBody_ = physics.world_->world.CreateBody(&def);
-    body = staticBody_;
-    toBody = Pose{vec3(0), quat(1, 0, 0, 0), mine.scale};
+    ground_ = body = physics.world_->ground;
+    groundAt_ = p.position;
+    groundAngle_ = p.angle;
+    groundScale_ = mine.scale;
+    toBody = Pose{vec3(p.position, 0), glm::angleAxis(p.angle, vec3(0, 0, 1)), mine.scale};
   }
   if (!body) return;
+  makeFixtures(*body, toBody);
+  if (rb) rb->setType(rb->def_.type);  // mass data again, now with these fixtures
+  if (rb && rb->centreOfMass_) rb->setCentreOfMass(*rb->centreOfMass_);
+}
+
+void Collider2D::leaveGround() {
+  for (b2Fixture* f : fixtures_) ground_->DestroyFixture(f);
+  fixtures_.clear();
+  b2BodyDef def;
+  def.position = toB2(groundAt_);
+  def.angle = groundAngle_;
+  staticBody_ = ground_->GetWorld()->CreateBody(&def);
+  ground_ = nullptr;
+  makeFixtures(*staticBody_, Pose{vec3(0), quat(1, 0, 0, 0), groundScale_});
+}
+
+void Collider2D::makeFixtures(b2Body& body, const Pose& toBody) {
   std::vector<Shape> list;
   shapes(toBody, list);
   for (const Shape& s : list) {
@@ -486,10 +510,8 @@ void Collider2D::build() {
       }
       fd.shape = &chain;
     }
-    fixtures_.push_back(body->CreateFixture(&fd));
+    fixtures_.push_back(body.CreateFixture(&fd));
   }
-  if (rb) rb->setType(rb->def_.type);  // mass data again, now with these fixtures
-  if (rb && rb->centreOfMass_) rb->setCentreOfMass(*rb->centreOfMass_);
 }
 
 bool Collider2D::overlapsPoint(vec2 point) const {
@@ -730,7 +752,7 @@ void Physics2D::syncFromScene(eng::World& scene) {
           // Moved by code, a dynamic body may have gone anywhere.
           if (rb->def_.type == BodyType::Dynamic) w.reachJumped = true;
         } else if (role == Role::Collider) {
-          if (auto* col = static_cast<Collider2D*>(c.get()); col->listed_ && col->staticBody_)
+          if (auto* col = static_cast<Collider2D*>(c.get()); col->listed_ && col->lone())
             colliders.push_back(col);
         }
       }
@@ -801,6 +823,15 @@ void Physics2D::syncFromScene(eng::World& scene) {
   for (Collider2D* collider : colliders) {
     Collider2D& c = *collider;
     Object& o = c.object();
+    if (c.ground_) {
+      if (o.jumpedSinceSync2D) {
+        // Put somewhere by code, it stays on the ground there.
+        c.build();
+        rests.emplace_back(&o, 0);
+        continue;
+      }
+      c.leaveGround();
+    }
     const Planar target = planar(o.world());
     follow(o, *c.staticBody_, target, [&] {
       // A collider of its own that travels becomes kinematic, so that it carries what it meets.

@@ -138,8 +138,22 @@ class Collider2D : public Component {
   friend class Rigidbody2D;
   void build();
   void teardown();
+  /// Makes its fixtures on `body`, its shapes placed there by `toBody`.
+  void makeFixtures(b2Body& body, const Pose& toBody);
+  /// Moves a collider of its own off the ground onto a body of its own, where it stood.
+  void leaveGround();
+  /// Whether it is a collider of its own, on no body's object.
+  bool lone() const { return staticBody_ || ground_; }
   Ref<Rigidbody2D> body_;
-  b2Body* staticBody_ = nullptr;  // a collider without a body stands on one of its own
+  /// A collider of its own stands on the world's ground, the static body that all of them share,
+  /// until it first travels; then on one of its own. Box2D walks every body of its world several
+  /// times a step, and a track holds hundreds of triggers and solids that never move.
+  b2Body* staticBody_ = nullptr;
+  b2Body* ground_ = nullptr;
+  // The place and scale that its fixtures on the ground were made for.
+  vec2 groundAt_{0};
+  float groundAngle_ = 0;  // radians
+  vec3 groundScale_{1};
   bool staticTravels_ = false;
   bool listed_ = false;       // on the world's list of colliders
   std::uint64_t serial_ = 0;  // from 1, in the order of the world's list of colliders
